@@ -1,0 +1,91 @@
+#include "engine/io/SettingsStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/util/Strings.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+bool IsObjectOfTexts(const nlohmann::json& json) {
+    return json.is_object() && std::all_of(json.begin(), json.end(), [](const auto& item) { return item.is_string(); });
+}
+
+void SetAside(const std::filesystem::path& file) {
+    const std::string aside = file.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    Log(LogLevel::Warning, fmt::format("{} is damaged and {}", file.string(),
+                                       error ? "could not be set aside" : "was set aside as " + aside));
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : m_File(std::move(file)) {
+    if (!Files::Exists(m_File)) return;
+    const auto stored = nlohmann::json::parse(Files::Read(m_File).value_or(""), nullptr, false);
+    if (!IsObjectOfTexts(stored)) {
+        SetAside(m_File);
+        return;
+    }
+    for (const auto& [key, value] : stored.items()) {
+        m_Values[key] = value.get<std::string>();
+    }
+}
+
+SettingsStore::~SettingsStore() {
+    Save();
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return m_Values.contains(key);
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto found = m_Values.find(key);
+    return found != m_Values.end() ? found->second : std::string(fallback);
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    return ParseInt(GetString(key)).value_or(fallback);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    return ParseFloat(GetString(key)).value_or(fallback);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    const auto [entry, isNew] = m_Values.try_emplace(std::string(key));
+    m_IsChanged |= isNew || entry->second != value;
+    entry->second = value;
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    SetString(key, fmt::to_string(value));
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    SetString(key, fmt::to_string(value));
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    m_IsChanged |= m_Values.erase(std::string(key)) > 0;
+}
+
+void SettingsStore::DeleteAll() {
+    m_Values.clear();
+    m_IsChanged = true;
+}
+
+bool SettingsStore::Save() {
+    if (!m_IsChanged || m_File.empty()) return true;
+    const std::string text = nlohmann::json(m_Values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    m_IsChanged = !Files::WriteAtomically(m_File, text);
+    if (m_IsChanged) Log(LogLevel::Error, fmt::format("cannot write {}", m_File.string()));
+    return !m_IsChanged;
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The service that keeps values by key from one run to the next. Changes reach the disk on Save, and at the latest
+/// when the store ends.
+class SettingsStore {
+public:
+    /// A store that is forgotten when it ends.
+    SettingsStore() = default;
+    /// A file that cannot be understood is renamed to FILE.damaged, and the store starts empty.
+    explicit SettingsStore(std::filesystem::path file);
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    ~SettingsStore();
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// False when the file could not be written. The values are then kept for the next try.
+    bool Save();
+
+private:
+    std::filesystem::path m_File;
+    std::map<std::string, std::string, std::less<>> m_Values;
+    bool m_IsChanged = false;
+};
+
+/// The service that keeps secrets apart from the settings, in a file of their own that only the user can read.
+class CredentialStore : public SettingsStore {
+public:
+    using SettingsStore::SettingsStore;
+};
+
+} // namespace engine
