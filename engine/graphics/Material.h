@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Texture;
+struct Shader;
+
+enum class BlendMode { Normal, Additive, Multiply, Replace };
+
+/// How triangles are painted: a shader (Shader.h lists them) and the values of its properties.
+class Material {
+public:
+    /// An unknown name gives the default shader and a warning.
+    explicit Material(std::string_view shaderName = "Default", std::shared_ptr<Texture> mainTexture = nullptr);
+
+    const Shader& GetShader() const { return *m_Shader; }
+    bool HasProperty(std::string_view property) const;
+
+    /// Setting a property that the shader lacks does nothing, and reading one gives zero.
+    void SetFloat(std::string_view property, float value);
+    void SetColor(std::string_view property, const Color& value);
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
+    float GetFloat(std::string_view property) const;
+    Color GetColor(std::string_view property) const;
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+
+    std::string name;
+    /// Used where the drawable brings no texture of its own.
+    std::shared_ptr<Texture> mainTexture;
+    BlendMode blend = BlendMode::Normal;
+
+private:
+    const Shader* m_Shader;
+    std::map<std::string, Color, std::less<>> m_Numbers;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_Textures;
+};
+
+} // namespace engine
