@@ -1,0 +1,20 @@
+#include "engine/device/Clipboard.h"
+
+#include <memory>
+
+#include <SDL.h>
+
+namespace engine {
+
+std::string Clipboard::GetText() const {
+    if (!m_HasDesktop) return m_Text;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+void Clipboard::SetText(std::string text) {
+    m_Text = std::move(text);
+    if (m_HasDesktop) SDL_SetClipboardText(m_Text.c_str());
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/device/Sharing.h"
+
+#include "engine/io/Files.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+
+bool Sharing::Share(const Post& post) const {
+    const std::filesystem::path folder = NextFolder();
+    if (!post.picture.empty()) {
+        const auto picture = Files::Read(post.picture);
+        if (!picture || !Files::WriteAtomically(folder / post.picture.filename(), *picture)) return false;
+    }
+    return Files::WriteAtomically(folder / "post.txt",
+                                  fmt::format("service {}\n{}\n{}\n", post.service, post.text, post.link));
+}
+
+std::filesystem::path Sharing::NextFolder() const {
+    for (int number = 1;; ++number) {
+        const std::filesystem::path folder = m_Outbox / fmt::format("{:04}", number);
+        std::error_code error;
+        if (!std::filesystem::exists(folder, error)) return folder;
+    }
+}
+
+} // namespace engine

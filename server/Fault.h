@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+/// A way in which requests are made to go wrong, to see how the client copes.
+struct Fault {
+    enum class Kind {
+        /// The call is not run, and answers the result code VALUE.
+        Status,
+        /// The request is not run, and gets the HTTP status VALUE.
+        HttpStatus,
+        /// The request waits until Server::ReleaseStalled, and is then run.
+        Stall,
+        /// The request is run, and the connection breaks in place of the answer.
+        LostAnswer,
+        /// The request is run, and its answer is damaged at random.
+        MangledAnswer,
+        /// The request is not run, and is answered with TEXT.
+        Answer,
+    };
+    static constexpr int Always = -1;
+
+    /// A call's path such as "user/login", or a file's such as "/help.html". Empty for every call.
+    std::string path;
+    Kind kind = Kind::Status;
+    int value = 0;
+    std::string text;
+    /// How many requests it strikes.
+    int times = Always;
+    /// The probability that it strikes a request of its path.
+    double chance = 1;
+};
+
+} // namespace server

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "server/Fault.h"
+#include "server/core/Time.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace server {
+
+class Game;
+class Player;
+
+struct Options {
+    /// The folder that purrel-pack wrote.
+    std::filesystem::path content;
+    /// Where the certificate and the database are kept. Only Listen needs it when the database is in memory.
+    std::filesystem::path dataFolder;
+    bool isDatabaseInMemory = false;
+    /// Opens the debug menu's calls.
+    bool isDevelopment = false;
+    /// Keeps every request for Server::Requests.
+    bool recordsRequests = false;
+};
+
+struct RecordedRequest {
+    std::string path;
+    std::string body;
+    int httpStatus = 0;
+    std::string answer;
+};
+
+/// The local stand-in for the game server and the web site. Any thread may use it; calls run one at a time.
+class Server {
+public:
+    explicit Server(Options options);
+    ~Server();
+
+    /// Starts to serve HTTPS on the loopback address. Port 0 takes any free one. Throws when it cannot.
+    void Listen(int port = 0);
+    /// Such as "https://127.0.0.1:8443".
+    std::string Address() const;
+    /// The certificate that a client must trust.
+    std::filesystem::path CertificateFile() const;
+
+    /// Answers one call without the network. Empty for an unknown path.
+    std::string Post(const std::string& path, const std::string& body);
+
+    /// Runs WORK as one transaction, to prepare state or to look at it.
+    void Edit(const std::function<void(Game&)>& work);
+    /// The same for the account of the device UIID, which is registered first when there is none.
+    void EditAccount(const std::string& uiid, const std::function<void(Player&)>& work);
+
+    /// NOW is called on the server's threads.
+    void SetClock(std::function<Time()> now);
+    /// Stops the clock at NOW.
+    void SetTime(Time now);
+    void SetSeed(std::uint64_t seed);
+    /// While it is on, every call is answered with 9900.
+    void SetMaintenance(bool isOn);
+    /// Replaces the content version that the answers carry.
+    void SetDataVersion(int version);
+
+    void AddFault(Fault fault);
+    /// Also releases what is stalled.
+    void ClearFaults();
+    int StalledCount() const;
+    void ReleaseStalled();
+
+    /// The finished requests of one path, or of all, oldest first.
+    std::vector<RecordedRequest> Requests(const std::string& path = {}) const;
+    /// The server's own mistakes so far: handlers that threw, and paths that have none.
+    std::vector<std::string> Errors() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_Parts;
+};
+
+} // namespace server

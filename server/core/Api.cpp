@@ -1,0 +1,86 @@
+#include "server/core/Api.h"
+
+#include "server/core/Credentials.h"
+#include "server/core/Secrets.h"
+
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+void CheckEnvelope(const Call& call, Access access) {
+    Require(!call.Text("uiid").empty(), Status::DeviceMissing);
+    if (access == Access::Anyone) return;
+    const std::string& expected = call.Caller().State<Credentials>().passwordHash;
+    Require(HashSecret(call.Text("password")) == expected, Status::NotLoggedIn);
+}
+
+} // namespace
+
+Api::Api(const std::filesystem::path& databaseFile, std::filesystem::path tableFolder)
+    : m_Database(databaseFile), m_Tables(std::move(tableFolder)), m_Random(std::random_device()()) {}
+
+std::optional<std::string> Api::Answer(const std::string& path, const std::string& body) {
+    const std::scoped_lock lock(m_Mutex);
+    const Route* const route = Route::Find(path);
+    if (!route) {
+        Report(path, "there is no such call");
+        return std::nullopt;
+    }
+    try {
+        return Run(*route, body);
+    } catch (const Refusal& refusal) {
+        return Wrap({}, refusal.status);
+    } catch (const std::exception& error) {
+        Report(path, error.what());
+        return Wrap({}, Status::UnknownError);
+    }
+}
+
+std::string Api::Refused(int status) {
+    const std::scoped_lock lock(m_Mutex);
+    return Wrap({}, status);
+}
+
+void Api::Edit(const std::function<void(Game&)>& work) {
+    const std::scoped_lock lock(m_Mutex);
+    Game game(m_Database, m_Tables, m_Random, m_Settings.clock());
+    work(game);
+    game.Commit();
+}
+
+void Api::Configure(const std::function<void(Settings&)>& change) {
+    const std::scoped_lock lock(m_Mutex);
+    change(m_Settings);
+}
+
+std::vector<std::string> Api::Errors() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Errors;
+}
+
+std::string Api::Run(const Route& route, const std::string& body) {
+    Require(!m_Settings.isUnderMaintenance, Status::UnderMaintenance);
+    Require(route.access != Access::Development || m_Settings.isDevelopment);
+
+    const Json request = Json::parse(body, nullptr, false);
+    Game game(m_Database, m_Tables, m_Random, m_Settings.clock());
+    Call call(game, request);
+    CheckEnvelope(call, route.access);
+    std::string answer = Wrap(route.handler(call), Status::Success);
+    game.Commit();
+    return answer;
+}
+
+std::string Api::Wrap(Json answer, int status) const {
+    answer["Status"] = status;
+    answer["DataVersion"] = m_Settings.dataVersion;
+    return answer.dump();
+}
+
+void Api::Report(const std::string& path, const std::string& error) {
+    m_Errors.push_back(path + ": " + error);
+    fmt::print(stderr, "purrel-server: {}\n", m_Errors.back());
+}
+
+} // namespace server

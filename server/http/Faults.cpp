@@ -1,0 +1,99 @@
+#include "server/http/Faults.h"
+
+#include "server/core/Json.h"
+
+namespace server {
+namespace {
+
+/// How often a mangled answer is cut off, rather than given one wrong value.
+constexpr double CutChance = 0.2;
+
+void CollectValues(Json& json, std::vector<Json*>& values) {
+    if (!json.is_structured()) return;
+    for (Json& value : json) {
+        values.push_back(&value);
+        CollectValues(value, values);
+    }
+}
+
+bool Concerns(const Fault& fault, const std::string& path) {
+    return fault.path.empty() ? !path.starts_with('/') : fault.path == path;
+}
+
+} // namespace
+
+Reply Faults::Apply(const std::string& path, const Run& run) {
+    const std::optional<Fault> fault = Strike(path);
+    if (!fault) return run({});
+    if (fault->kind == Fault::Kind::Status) return run(fault->value);
+    if (fault->kind == Fault::Kind::HttpStatus) return {.httpStatus = fault->value};
+    if (fault->kind == Fault::Kind::Answer) return {.body = fault->text};
+    if (fault->kind == Fault::Kind::Stall) Stall();
+
+    Reply reply = run({});
+    reply.isLost = fault->kind == Fault::Kind::LostAnswer;
+    if (fault->kind == Fault::Kind::MangledAnswer) reply.body = Mangle(reply.body);
+    return reply;
+}
+
+void Faults::Add(Fault fault) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Faults.push_back(std::move(fault));
+}
+
+void Faults::Clear() {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Faults.clear();
+    }
+    ReleaseStalled();
+}
+
+void Faults::SetSeed(std::uint64_t seed) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Random = Random(seed);
+}
+
+int Faults::StalledCount() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_StalledCount;
+}
+
+void Faults::ReleaseStalled() {
+    const std::scoped_lock lock(m_Mutex);
+    m_StalledCount = 0;
+    ++m_ReleaseCount;
+    m_Released.notify_all();
+}
+
+std::optional<Fault> Faults::Strike(const std::string& path) {
+    const std::scoped_lock lock(m_Mutex);
+    for (Fault& fault : m_Faults) {
+        if (fault.times == 0 || !Concerns(fault, path) || !m_Random.Chance(fault.chance)) continue;
+        if (fault.times != Fault::Always) --fault.times;
+        return fault;
+    }
+    return std::nullopt;
+}
+
+void Faults::Stall() {
+    std::unique_lock lock(m_Mutex);
+    ++m_StalledCount;
+    // With no fault left, they were cleared just after this one struck, and no further release will come.
+    if (m_Faults.empty()) m_StalledCount = 0;
+    m_Released.wait(lock, [this, before = m_ReleaseCount] { return m_ReleaseCount != before || m_Faults.empty(); });
+}
+
+std::string Faults::Mangle(const std::string& body) {
+    static const Json wrongValues = Json::parse(R"([null, -1, 0, 2147483647, 0.5, "", "?", [], {}, true])");
+    const std::scoped_lock lock(m_Mutex);
+    Json json = Json::parse(body, nullptr, false);
+    std::vector<Json*> values;
+    CollectValues(json, values);
+    if (values.empty() || m_Random.Chance(CutChance)) return body.substr(0, body.size() / 2);
+
+    *m_Random.Pick(values) = m_Random.Pick(wrongValues);
+    return json.dump();
+}
+
+} // namespace server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/Fault.h"
+#include "server/core/Random.h"
+#include "server/http/Message.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+namespace server {
+
+/// The faults in force. They draw from a generator of their own, so that they leave the game's luck as it is.
+class Faults {
+public:
+    /// Runs a request or, given a result code, answers that in its place.
+    using Run = std::function<Reply(std::optional<int> forcedStatus)>;
+
+    /// Answers a request of PATH as the first fault that strikes it would have it.
+    Reply Apply(const std::string& path, const Run& run);
+
+    void Add(Fault fault);
+    void Clear();
+    void SetSeed(std::uint64_t seed);
+    int StalledCount();
+    void ReleaseStalled();
+
+private:
+    std::optional<Fault> Strike(const std::string& path);
+    void Stall();
+    std::string Mangle(const std::string& body);
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Released;
+    std::vector<Fault> m_Faults;
+    Random m_Random;
+    int m_StalledCount = 0;
+    int m_ReleaseCount = 0;
+};
+
+} // namespace server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/player/Rewards.h"
+
+namespace server {
+
+struct Present {
+    int id = 0;
+    Reward reward;
+    std::string message;
+    /// When above 0, the client shows this master text in place of the message.
+    int textId = 0;
+    Time sentAt = 0;
+
+    STORED(Present, id, reward, message, textId, sentAt)
+};
+
+/// What waits for a player to take it, oldest first.
+struct PresentBox {
+    static constexpr auto Key = "presents";
+
+    std::vector<Present> presents;
+    int lastId = 0;
+
+    STORED(PresentBox, presents, lastId)
+};
+
+void SendPresent(Player& player, const Reward& reward, const std::string& message, int textId = 0);
+
+} // namespace server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "server/core/Game.h"
+
+namespace server {
+
+/// The kinds of things that a player can hold, by their numbers in the calls and the tables.
+enum class RewardType {
+    None = 0,
+    Coin = 1,
+    Apple = 2,
+    Diamond = 3,
+    Dice = 4,
+    /// Event points count as crystals, and are told from them by their id.
+    Crystal = 5,
+    BoardItem = 6,
+    Decoration = 7,
+    OutfitPart = 8,
+    GachaTicket = 12,
+    RecoveryTicket = 13,
+    FriendPoint = 14,
+};
+
+/// So many of one thing: a gift, a yield or a price. Currencies need no id.
+struct Reward {
+    RewardType type = RewardType::None;
+    int id = 0;
+    int count = 0;
+
+    /// Takes the type from the range that the master id lies in.
+    static Reward OfItem(int id, int count);
+
+    STORED(Reward, type, id, count)
+};
+
+int Held(Player& player, RewardType type, int id = 0);
+/// The most that the player may hold. It is 0 for a kind that cannot be held.
+int Cap(Player& player, RewardType type, int id = 0);
+bool Fits(Player& player, const Reward& reward);
+
+/// Gives all of REWARD or, when it does not fit, sends all of it to the present box and answers false. The client
+/// adds a reward to its own copy by the same all-or-nothing rule.
+bool Grant(Player& player, const Reward& reward);
+/// Gives as much as fits and drops the rest. Answers how many were given.
+int GrantUpToCap(Player& player, const Reward& reward);
+/// Takes PRICE, or refuses the call when the player holds less. Decorations are removed by their own id instead.
+void Spend(Player& player, const Reward& price);
+
+} // namespace server
