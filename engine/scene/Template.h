@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/Value.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// A scene, window, cell or effect as the pack tool compiled it. Every key of a node may be left out:
+///
+///     {"name": "Ok", "id": "ok", "source": "file:line", "tag": "", "layer": "UI" or 5 (else the parent's),
+///      "active": true, "position": [x, y, z], "rotation": [x, y, z] or z in degrees, "scale": [x, y, z] or one number,
+///      "components": [{"type": "Button", "enabled": true, "source": "file:line", "sources": {"click": "file:line"},
+///                      "click": "OnClickOk", ...its other fields}],
+///      "children": [...]}
+///
+/// An id is unique in its template. Binder says how values, references and handlers are written.
+class Template : public Asset {
+public:
+    static constexpr std::string_view Kind = "template";
+
+    explicit Template(Value compiled) : m_Compiled(std::move(compiled)) {}
+
+    /// The dormant tree that Instantiate copies. It is built on first use, which throws a TemplateError for a faulty
+    /// template, and then lasts as long as the world.
+    Ref<Object> Root() const;
+
+private:
+    Value m_Compiled;
+    mutable Ref<Object> m_Root;
+};
+
+/// The dormant tree of the template `name`; empty when there is none.
+Ref<Object> FindTemplate(std::string_view name);
+
+/// A live copy of the template `name`. Throws when there is none.
+Ref<Object> InstantiateTemplate(std::string_view name, Ref<Object> parent = {});
+
+} // namespace engine
