@@ -15,6 +15,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # The game's formulas are pinned to plain 32-bit arithmetic, so nothing may be fused.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# With Clang 19, std::stable_sort of libstdc++ 12 warns about its own insides.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(PURREL_VERSION="${PROJECT_VERSION}" PURREL_DEVELOPMENT=$<BOOL:${PURREL_DEVELOPMENT}>)
 
 if(PURREL_SANITIZE)

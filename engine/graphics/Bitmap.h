@@ -16,7 +16,7 @@ struct Bitmap {
 
     /// Reads the bytes of a PNG or JPEG file. Gives nothing for anything else, or for a damaged or huge picture.
     static std::optional<Bitmap> Decode(std::string_view file);
-    /// The bytes of a PNG file.
+    /// The bytes of a PNG file. Empty for an empty picture.
     std::string EncodePng() const;
 
     /// Outside the picture, the nearest pixel of its edge.

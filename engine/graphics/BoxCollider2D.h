@@ -37,6 +37,9 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    bool ContainsLocal(Vec2 point) const;
 };
 
 } // namespace engine

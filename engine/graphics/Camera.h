@@ -51,13 +51,16 @@ public:
     Color background{0, 0, 0, 1};
     /// Null for the screen.
     std::shared_ptr<RenderTexture> targetTexture;
-    /// For templates: the layers that make up `cullingMask`. None means all.
-    std::vector<int> layers;
 
 protected:
-    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    DESCRIBED;
+
+    LayerList SeenLayers() const { return {cullingMask}; }
+    void SetSeenLayers(LayerList layers) { cullingMask = layers.mask; }
 };
 
 } // namespace engine

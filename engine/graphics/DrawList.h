@@ -3,6 +3,7 @@
 #include "engine/graphics/Mesh.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -63,14 +64,24 @@ public:
     const std::vector<Batch>& Batches() const { return m_Batches; }
 
 private:
-    Clip Project(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const;
+    /// Like Clip, but neither rounded nor cut to the target.
+    struct Area {
+        float left;
+        float bottom;
+        float right;
+        float top;
+    };
+
+    Area Project(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const;
     Batch& StartBatch(const Paint& paint);
-    void AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
+    bool ContinuesBatch(const Paint& paint) const;
+    /// Copies the mesh into the last batch, and returns the copied vertices.
+    std::span<Vertex> Append(const Mesh& mesh);
     void AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
 
     Mat4 m_ViewProjection{1};
     Vec2 m_TargetSize{};
-    std::vector<Clip> m_Clips;
+    std::vector<Clip> m_Clips{1};
     Mesh m_Triangles;
     std::vector<Batch> m_Batches;
 };

@@ -26,7 +26,7 @@ public:
     /// alone. A group below another is still sorted by itself.
     virtual bool IsGroup() const { return false; }
 
-    /// A name from Layers. Empty is "Default".
+    /// A name given to NameSortingLayer. Empty is "Default".
     std::string sortingLayer;
     int sortingOrder = 0;
 

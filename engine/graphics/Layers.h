@@ -1,16 +1,18 @@
 #pragma once
 
+#include "engine/scene/Layers.h"
+
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
 
-/// One bit for each of the layers 0 to 31.
+class Binder;
+class Value;
+
+/// One bit for each layer.
 using LayerMask = std::uint32_t;
 
-inline constexpr int LayerCount = 32;
 inline constexpr LayerMask AllLayers = ~LayerMask{0};
 
 /// Empty for a number that is no layer.
@@ -18,18 +20,18 @@ constexpr LayerMask MaskOf(int layer) {
     return layer >= 0 && layer < LayerCount ? LayerMask{1} << layer : 0;
 }
 
-/// The names that the game gives to object layers and to sorting layers. Both start with only "Default".
-namespace Layers {
+/// A mask as a template writes it: a list of layer names or numbers.
+struct LayerList {
+    void ReadFrom(const Value& value, Binder& binder);
 
-void Name(int layer, std::string name);
-/// -1 for an unknown name.
-int Find(std::string_view name);
+    LayerMask mask = AllLayers;
+};
 
-/// `names` go from back to front, and include "Default".
-void SetSortingLayers(std::vector<std::string> names);
-/// The place of a sorting layer. An empty or unknown name has that of "Default".
-int SortingRank(std::string_view name);
+/// Gives a sorting layer its rank: higher ranks are drawn later, and "Default" has 0. The result is there to
+/// initialise a static with.
+bool NameSortingLayer(int rank, std::string name);
 
-} // namespace Layers
+/// 0 for an empty or unknown name.
+int SortingRank(const std::string& name);
 
 } // namespace engine

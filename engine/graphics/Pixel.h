@@ -22,4 +22,7 @@ inline constexpr Pixel WhitePixel{255, 255, 255, 255};
 Pixel ToPixel(const Color& color);
 Color ToColor(Pixel pixel);
 
+/// Channel by channel, with 255 standing for 1.
+Pixel operator*(Pixel left, Pixel right);
+
 } // namespace engine

@@ -28,7 +28,6 @@ struct Shader {
 
     static std::span<const Shader> All();
     static const Shader* Find(std::string_view name);
-    const Property* FindProperty(std::string_view property) const;
 
     std::string_view name;
     /// GLSL statements that set `result` from `uv`, `color`, `_MainTex` and the properties, all premultiplied.

@@ -29,12 +29,13 @@ struct SpriteLayout {
 /// A named picture in a texture.
 class Sprite : public Asset {
 public:
-    Sprite(std::string name, std::shared_ptr<Texture> texture, const SpriteLayout& layout);
-    /// The whole of `texture`.
-    explicit Sprite(const std::shared_ptr<Texture>& texture);
+    static constexpr std::string_view Kind = "sprite";
 
-    const std::string& Name() const { return m_Name; }
-    const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
+    Sprite(std::string name, AssetPtr<Texture> texture, const SpriteLayout& layout);
+    /// The whole of `texture`.
+    explicit Sprite(const AssetPtr<Texture>& texture);
+
+    const AssetPtr<Texture>& GetTexture() const { return m_Texture; }
     const SpriteLayout& Layout() const { return m_Layout; }
     /// The default material with the sprite's texture: one object for all the sprites of a texture.
     const std::shared_ptr<Material>& GetMaterial() const;
@@ -50,8 +51,7 @@ public:
     const Mesh& Geometry() const { return m_Geometry; }
 
 private:
-    std::string m_Name;
-    std::shared_ptr<Texture> m_Texture;
+    AssetPtr<Texture> m_Texture;
     SpriteLayout m_Layout;
     Mesh m_Geometry;
     mutable std::shared_ptr<Material> m_Material;

@@ -10,18 +10,20 @@ namespace engine {
 /// Sprites that belong together and are picked by name.
 class SpriteCollection : public Asset {
 public:
-    SpriteCollection() = default;
-    explicit SpriteCollection(const std::vector<std::shared_ptr<Sprite>>& sprites);
+    static constexpr std::string_view Kind = "sprites";
 
-    void Add(std::string name, std::shared_ptr<Sprite> sprite);
+    SpriteCollection() = default;
+    explicit SpriteCollection(const std::vector<AssetPtr<Sprite>>& sprites);
+
+    void Add(std::string name, AssetPtr<Sprite> sprite);
     /// Null when there is no such sprite.
-    std::shared_ptr<Sprite> Find(std::string_view name) const;
+    AssetPtr<Sprite> Find(std::string_view name) const;
     /// In the order added.
-    const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return m_Sprites; }
+    const std::vector<AssetPtr<Sprite>>& Sprites() const { return m_Sprites; }
 
 private:
-    std::vector<std::shared_ptr<Sprite>> m_Sprites;
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_ByName;
+    std::vector<AssetPtr<Sprite>> m_Sprites;
+    std::map<std::string, AssetPtr<Sprite>, std::less<>> m_ByName;
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ enum class TextureFilter { Point, Smooth, Mipmapped };
 /// first needed and uploaded when it is first drawn, so a run that draws nothing pays for neither.
 class Texture : public Asset {
 public:
+    static constexpr std::string_view Kind = "texture";
+
     explicit Texture(Bitmap bitmap);
     Texture(int width, int height, Pixel fill = {});
     /// A picture of a known size that `decode` makes on demand. If that fails, the texture is transparent.

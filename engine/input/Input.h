@@ -68,7 +68,8 @@ private:
 
     void AgeTouches();
     bool Apply(const FingerEvent& event);
-    int FreeFingerId() const;
+    bool Begin(const FingerEvent& event);
+    Touch& TouchOf(int fingerId);
 
     Frame m_Now;
     Frame m_Next;

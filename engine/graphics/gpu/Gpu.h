@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/gpu/GpuProgram.h"
+#include "engine/graphics/gpu/GpuTextures.h"
+
+#include <array>
+#include <map>
+
+namespace engine {
+
+/// The graphics device: it turns draw lists into OpenGL ES calls. It lives while its host has a context.
+class Gpu {
+public:
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    ~Gpu();
+
+    /// Null in a run that has not drawn anything.
+    static Gpu* Current();
+
+    /// What is drawn into `standIn` goes straight to the window.
+    void SetWindow(const RenderTexture* standIn) { m_Window = standIn; }
+
+    void Clear(const RenderTexture& target, const Color& color);
+    void Draw(const DrawList& list, const RenderTexture& target);
+    Bitmap ReadBack(const RenderTexture& source);
+    void CompileShaders();
+    void FreeUnusedTextures() { m_Textures.Sweep(); }
+
+private:
+    void BindTarget(const RenderTexture& target, bool needsDepth);
+    void CopyWindowToStandIn();
+    void BindTextures(const Texture* mainTexture, const Material& material);
+    void DrawBatch(const DrawList::Batch& batch, const Mat4& toClipSpace, const RenderTexture& target);
+    const GpuProgram& ProgramOf(const Shader& shader);
+
+    GpuTextures m_Textures;
+    std::map<const Shader*, GpuProgram> m_Programs;
+    /// The vertices, and the indices.
+    std::array<unsigned, 2> m_Buffers{};
+    const RenderTexture* m_Window = nullptr;
+    Texture m_White{1, 1, WhitePixel};
+    Material m_DefaultMaterial;
+};
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/host/HeadlessHost.h"
+
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/gpu/Gpu.h"
+#include "engine/graphics/gpu/OffscreenContext.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+
+struct HeadlessHost::Device {
+    OffscreenContext context;
+    Gpu gpu;
+};
+
+HeadlessHost::HeadlessHost(const HostOptions& options) : Host(options, true) {
+    GetWorld().AddToPhase(Phase::Drawing, [this] {
+        Renderer& renderer = Renderer::Current();
+        if (renderer.IsImageWanted()) renderer.Draw(ScreenTarget());
+    });
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        RunFrame(FrameSeconds);
+}
+
+void HeadlessHost::Resize(int width, int height) {
+    Screen& screen = Service<Screen>();
+    screen.width = width;
+    screen.height = height;
+}
+
+Input& HeadlessHost::GetInput() {
+    return Service<Input>();
+}
+
+void HeadlessHost::Tap(Vec2 screenPoint) {
+    GetInput().Press(0, screenPoint);
+    GetInput().Release(0, screenPoint);
+    Step(2);
+}
+
+void HeadlessHost::StartGraphics() {
+    if (!m_Device) m_Device = std::make_unique<Device>();
+}
+
+Bitmap HeadlessHost::Screenshot() {
+    StartGraphics();
+    Renderer::Current().Draw(ScreenTarget());
+    return m_Device->gpu.ReadBack(ScreenTarget());
+}
+
+bool HeadlessHost::SaveScreenshot(const std::filesystem::path& file) {
+    return Files::WriteAtomically(file, Screenshot().EncodePng());
+}
+
+} // namespace engine

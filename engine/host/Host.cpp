@@ -1,0 +1,57 @@
+#include "engine/host/Host.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Random.h"
+#include "engine/device/PlatformServices.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/host/Application.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+Host::Host(const HostOptions& options, bool isHeadless) {
+    m_World.Provide(std::make_shared<Config>(options.config));
+    m_World.Provide(std::make_shared<Screen>(options.screen));
+    m_World.Provide(std::make_shared<Random>(options.seed));
+    m_World.Provide(std::make_shared<Input>());
+    m_World.Provide(std::make_shared<Application>());
+    ProvidePlatformServices(m_World, {options.folders, options.config.Get("certificate_file"), isHeadless});
+}
+
+Host::~Host() {
+    m_World.NotifyQuitting();
+}
+
+bool Host::IsQuitting() const {
+    return Service<Application>().IsQuitting();
+}
+
+void Host::Pause() {
+    if (std::exchange(m_IsPaused, true)) return;
+    Service<Input>().CancelTouches();
+    m_World.NotifyPaused();
+    Service<AudioDevice>().SetSuspended(true);
+}
+
+void Host::Resume() {
+    if (!std::exchange(m_IsPaused, false)) return;
+    Service<AudioDevice>().SetSuspended(false);
+    m_World.NotifyResumed();
+}
+
+void Host::RunFrame(float seconds) {
+    Service<Input>().BeginFrame();
+    Renderer::Current().BeginFrame();
+    m_World.RunFrame(seconds);
+}
+
+RenderTexture& Host::ScreenTarget() {
+    const Screen& screen = Service<Screen>();
+    if (!m_ScreenTarget || m_ScreenTarget->Size() != screen.Size()) {
+        m_ScreenTarget = std::make_unique<RenderTexture>(screen.width, screen.height);
+    }
+    return *m_ScreenTarget;
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "tests/support/HostTest.h"
+
+#include "engine/graphics/gpu/Gpu.h"
+#include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+/// Stores what happens to it in the settings.
+struct Diarist : Component {
+    static void Note(const std::string& word) {
+        auto& settings = Service<SettingsStore>();
+        settings.SetString("diary", settings.GetString("diary") + word);
+    }
+
+    void OnPaused() override { Note("paused "); }
+    void OnResumed() override { Note("resumed "); }
+    void OnQuitting() override { Note("quit"); }
+};
+
+} // namespace
+
+TEST_F(HostTest, TellsTheGameOfPauseAndQuitOnceAndRestartsOnTheSameFolders) {
+    Object::Create("Diarist")->Add<Diarist>();
+    host->Step();
+    EXPECT_EQ(Gpu::Current(), nullptr);
+    host->Resume();
+    host->Pause();
+    host->Pause();
+    host->Resume();
+    host->StartGraphics();
+
+    host.emplace(Options());
+    EXPECT_EQ(Service<SettingsStore>().GetString("diary"), "paused resumed quit");
+    host->Resize(64, 48);
+    ASSERT_TRUE(host->SaveScreenshot(folder.Path() / "shot.png"));
+    EXPECT_EQ(Bitmap::Decode(Files::Read(folder.Path() / "shot.png").value()).value().height, 48);
+}
+
+TEST(Config, ReadsSettingsAndNamesTheLineThatIsWrong) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "purrel.conf";
+    ASSERT_TRUE(Files::WriteAtomically(file, "# A comment\n\n store = https://host/?a=b#c \r\nbase=one\nnonsense\n"));
+
+    Config config;
+    EXPECT_THAT([&] { config.Load(file); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("conf:5")));
+    EXPECT_THROW(config.Load(folder.Path() / "missing"), std::runtime_error);
+    EXPECT_TRUE(config.Assign("base=two"));
+    EXPECT_FALSE(config.Assign("=two"));
+    EXPECT_EQ(config.Get("store"), "https://host/?a=b#c");
+    EXPECT_EQ(config.Get("base"), "two");
+    EXPECT_EQ(config.Get("other", "fallback"), "fallback");
+}
