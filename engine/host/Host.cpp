@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/device/PlatformServices.h"
@@ -17,6 +18,10 @@ Host::Host(const HostOptions& options, bool isHeadless) {
     m_World.Provide(std::make_shared<Input>());
     m_World.Provide(std::make_shared<Application>());
     ProvidePlatformServices(m_World, {options.folders, options.config.Get("certificate_file"), isHeadless});
+    if (options.content.empty()) return;
+    const auto assets = std::make_shared<AssetLibrary>(options.content);
+    m_World.Provide<AssetLibrary>(assets);
+    m_World.Provide<AssetSource>(assets);
 }
 
 Host::~Host() {

@@ -24,6 +24,7 @@ public:
     /// The dormant tree that Instantiate copies. It is built on first use, which throws a TemplateError for a faulty
     /// template, and then lasts as long as the world.
     Ref<Object> Root() const;
+    const Value& Compiled() const { return m_Compiled; }
 
 private:
     Value m_Compiled;

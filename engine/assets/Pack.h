@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/PackError.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+class Asset;
+
+/// An open pack file: a zip archive with one member "<kind>/<name>" for each asset.
+class Pack {
+public:
+    struct Entry {
+        std::string kind;
+        std::string name;
+    };
+
+    /// Throws a PackError when the file is missing or is no pack.
+    explicit Pack(std::filesystem::path file);
+
+    const std::filesystem::path& File() const { return m_File; }
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+    bool Contains(std::string_view kind, std::string_view name) const;
+    /// The stored bytes. Throws a PackError when they are missing or damaged.
+    std::string Read(std::string_view kind, std::string_view name) const;
+
+private:
+    friend class AssetLibrary;
+
+    static std::string MemberName(std::string_view kind, std::string_view name);
+
+    std::filesystem::path m_File;
+    std::unique_ptr<zip, void (*)(zip*)> m_Archive;
+    std::vector<Entry> m_Entries;
+    /// By member name. An asset is null until the library has decoded it.
+    std::unordered_map<std::string, std::shared_ptr<Asset>> m_Assets;
+};
+
+} // namespace engine

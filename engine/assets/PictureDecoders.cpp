@@ -1,0 +1,75 @@
+// Textures are stored as PNG files, sprites as JSON that names a texture or another sprite, and sprite collections as
+// JSON lists of names.
+
+#include "engine/assets/AssetDecoder.h"
+#include "engine/core/Value.h"
+#include "engine/graphics/SpriteCollection.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t PngWidthOffset = 16;
+constexpr size_t PngHeightOffset = 20;
+constexpr uint32_t LargestTextureSide = 8192;
+
+/// Zero when the bytes end before it.
+uint32_t ReadBigEndian(std::string_view bytes, size_t offset) {
+    if (bytes.size() < offset + sizeof(uint32_t)) return 0;
+    uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(offset, sizeof(uint32_t)))
+        number = number << 8 | byte;
+    return number;
+}
+
+template <class T>
+std::shared_ptr<T> Require(AssetSource& source, const Value& name) {
+    const AssetPtr<T> asset = source.Find<T>(name.AsString());
+    if (!asset) throw std::runtime_error(fmt::format("unknown {} '{}'", T::Kind, name.AsString()));
+    return std::const_pointer_cast<T>(asset);
+}
+
+Vec2 ReadPair(const Value& list, size_t first = 0) {
+    return {list[first].AsFloat(), list[first + 1].AsFloat()};
+}
+
+std::shared_ptr<Asset> DecodeTexture(const std::string&, std::string png, AssetSource&) {
+    const uint32_t width = ReadBigEndian(png, PngWidthOffset);
+    const uint32_t height = ReadBigEndian(png, PngHeightOffset);
+    if (std::min(width, height) == 0 || std::max(width, height) > LargestTextureSide) return nullptr;
+    const auto texture =
+        std::make_shared<Texture>(width, height, [png = std::move(png)] { return Bitmap::Decode(png); });
+    texture->filter = TextureFilter::Mipmapped;
+    return texture;
+}
+
+std::shared_ptr<Asset> DecodeSprite(const std::string& name, std::string json, AssetSource& source) {
+    const Value stored = Value::Parse(json).value_or(Value());
+    if (stored.Has("alias")) {
+        const auto original = Require<Sprite>(source, stored["alias"]);
+        return std::make_shared<Sprite>(name, original->GetTexture(), original->Layout());
+    }
+    const SpriteLayout layout{.origin = ReadPair(stored["origin"]),
+                              .size = ReadPair(stored["size"]),
+                              .pivot = ReadPair(stored["pivot"]),
+                              .border = Vec4(ReadPair(stored["border"]), ReadPair(stored["border"], 2)),
+                              .pixelsPerUnit = stored["pixelsPerUnit"].AsFloat(1),
+                              .density = stored["density"].AsFloat(1)};
+    return std::make_shared<Sprite>(name, Require<Texture>(source, stored["texture"]), layout);
+}
+
+std::shared_ptr<Asset> DecodeCollection(const std::string&, std::string json, AssetSource& source) {
+    const std::optional<Value> names = Value::Parse(json);
+    if (!names) return nullptr;
+    const auto collection = std::make_shared<SpriteCollection>();
+    for (const Value& name : names->Items())
+        collection->Add(name.AsString(), Require<Sprite>(source, name));
+    return collection;
+}
+
+const AssetDecoder textures{Texture::Kind, DecodeTexture};
+const AssetDecoder sprites{Sprite::Kind, DecodeSprite};
+const AssetDecoder collections{SpriteCollection::Kind, DecodeCollection};
+
+} // namespace
+} // namespace engine
