@@ -23,7 +23,7 @@ public:
 
     bool IsLoadingUserData(const std::string& userId) const;
     bool IsLoadedUserData(const std::string& userId) const;
-    bool UnloadUserData(const std::string& userId);
+    bool UnloadUserData(std::string userId);
     /// Drops every player. Loads that are under way come to nothing.
     void AllClear();
 
@@ -42,7 +42,7 @@ private:
         std::shared_ptr<OtherUserData> data;
     };
 
-    void StartLoad(const std::string& userId, std::shared_ptr<OtherUserData> known, bool forceReload);
+    void StartLoad(std::string userId, std::shared_ptr<OtherUserData> known, bool forceReload);
     engine::Routine LoadUserDataFromAPI(std::string userId);
     void TakeMap(const std::string& userId, const FriendMap& map);
 

@@ -53,6 +53,14 @@ public:
         return Where([](const Record&) { return true; });
     }
 
+    std::vector<Record> Copies() const {
+        std::vector<Record> records;
+        for (const Pointer& record : Values()) {
+            records.push_back(*record);
+        }
+        return records;
+    }
+
 private:
     std::size_t TakeSlot() {
         if (m_FreeSlots.empty()) {

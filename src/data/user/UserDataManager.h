@@ -17,6 +17,7 @@ public:
     enum class UserDataAPIState { INITIAL, WAITING, SUCCESS, ERROR };
 
     UserDataManager();
+    void Update() override;
 
     UserProfileData& Profile() const { return *m_Profile; }
     UserBoardData& Board() const { return *m_Board; }
@@ -67,7 +68,6 @@ public:
 
 protected:
     void OnAwake() override;
-    void Update() override;
 
 private:
     void ApplySoundChoices() const;

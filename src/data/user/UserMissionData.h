@@ -4,13 +4,11 @@
 #include "data/user/MyData.h"
 #include "data/user/SlotTable.h"
 #include "engine/core/Record.h"
+#include "engine/scene/Routine.h"
 
 #include <map>
 #include <string>
 
-namespace engine {
-class Routine;
-}
 namespace MasterData {
 struct MasterMissionData;
 }

@@ -10,13 +10,11 @@
 #include "data/wire/LoginBonusGet.h"
 #include "data/wire/RewardInfo.h"
 #include "engine/core/Callback.h"
+#include "engine/scene/Routine.h"
 
 #include <optional>
 #include <string>
 
-namespace engine {
-class Routine;
-}
 struct BatchInfo;
 struct UserInfo;
 
@@ -80,7 +78,8 @@ public:
     int AddFriendPoint(int value);
     int SetApple(int value) { return m_Apple = value; }
 
-    // Outfits. A set number outside 0 to 2 means set 0.
+    // Outfits. Reading or selecting a set outside 0 to 2 gives set 0.
+    static bool IsWearSet(int set) { return set >= 0 && set < WearSetNum; }
     UserAvatarWearSetData& WearSet(int set);
     const UserAvatarWearSetData& WearSet(int set) const;
     void AvatarWearInitialSet(std::span<const int> ids);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/SingletonComponent.h"
+
+/// Stands the characters of open missions on the board.
+class MapCharacterController : public App::SingletonComponent<MapCharacterController> {
+public:
+    void SetNewMapCharacter(int missionId);
+};

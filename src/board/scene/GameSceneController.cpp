@@ -1,0 +1,8 @@
+#include "board/scene/GameSceneController.h"
+
+#include "foundation/NotBuilt.h"
+
+bool GameSceneController::IsNowMyMap() const {
+    NotBuilt("GameSceneController::IsNowMyMap");
+    return true;
+}

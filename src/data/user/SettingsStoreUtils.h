@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Record.h"
+#include "engine/io/SettingsStore.h"
+
+#include <optional>
+#include <vector>
+
+/// Keeps whole records in the stored settings, as JSON text. Nothing here flushes.
+namespace SettingsStoreUtils {
+
+/// The stored shape of a dictionary: its values.
+template <class Element>
+struct StoredArray {
+    std::vector<Element> Array;
+    FIELDS(Array)
+};
+
+engine::SettingsStore& Store();
+bool HasObject(std::string_view key);
+
+/// Nothing when the key is absent or its text is damaged.
+template <class Record>
+std::optional<Record> GetObject(std::string_view key) {
+    return engine::FromJson<Record>(Store().GetString(key));
+}
+
+template <class Record>
+void SetObject(std::string_view key, const Record& record) {
+    Store().SetString(key, engine::ToJson(record));
+}
+
+} // namespace SettingsStoreUtils

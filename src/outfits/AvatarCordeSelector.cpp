@@ -1,0 +1,12 @@
+#include "outfits/AvatarCordeSelector.h"
+
+#include "foundation/NotBuilt.h"
+
+OutfitParts AvatarCordeSelector::nowSetparts() const {
+    NotBuilt("AvatarCordeSelector::nowSetparts");
+    return {};
+}
+
+void AvatarCordeSelector::CustomSelector(const AvatarCustomParam&) {
+    NotBuilt("AvatarCordeSelector::CustomSelector");
+}

@@ -1,0 +1,7 @@
+#include "ui/screens/ContentErrorDialog.h"
+
+#include "foundation/NotBuilt.h"
+
+void ShowContentErrorDialog() {
+    NotBuilt("ShowContentErrorDialog");
+}

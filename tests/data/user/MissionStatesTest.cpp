@@ -1,0 +1,134 @@
+#include "tests/data/user/UserDataTest.h"
+
+#include "data/master/MasterTime.h"
+#include "data/user/MissionUnlock.h"
+
+using namespace MasterData;
+using namespace MissionDefs;
+
+namespace {
+
+Ids IdsOf(const UserMissionData::List& states) {
+    Ids ids;
+    std::ranges::transform(states, std::back_inserter(ids), &UserMissionData::UserMissionInfo::Id);
+    return ids;
+}
+
+class MissionStates : public UserDataTest {
+protected:
+    /// Missions 1 to 3 take turns for the next minute.
+    void SetPool(SpanMethodDefine method, int heldAtATime) {
+        std::vector<MasterMissionData> pool;
+        for (const int id : {1, 2, 3}) {
+            pool.push_back({.Id = id,
+                            .Category = Category::Event,
+                            .SubCategory = SubCategory::Common,
+                            .UnlockTimeUsed = true,
+                            .UnlockTimeStart = ToSerialDay(Now()),
+                            .UnlockTimeFinish = ToSerialDay(Now().AddSeconds(60)),
+                            .SpanKind = 9,
+                            .SpanNum = heldAtATime,
+                            .SpanMethod = method});
+        }
+        SetTable("mission", pool);
+    }
+
+    void Restore(int id, bool isRewarded = false) {
+        missions.RestoreUserMissionsData(id, isRewarded, isRewarded, 4, 0, "", false, false);
+    }
+
+    Ids CheckAndDraw() {
+        missions.CheckEventCommonMissions();
+        return missions.CheckAndLotteryEventCommonMissions();
+    }
+
+    UserMissionData& missions = MyMissions();
+};
+
+} // namespace
+
+TEST_F(MissionStates, ANewStateTakesTheSlotFreedLast) {
+    for (const int id : {9, 5, 7, 3}) {
+        Restore(id);
+    }
+    missions.RemoveCommonMissionData(Ids{9, 7});
+    Restore(1);
+    Restore(5, true);
+    missions.MissionAdd(2, 0, true, 1);
+    EXPECT_EQ(IdsOf(missions.GetAllList()), (Ids{2, 5, 1, 3}));
+    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayList()), (Ids{1, 3, 2}));
+}
+
+TEST_F(MissionStates, AClearCountsOnceAndStaysDirtyThroughAnUpdate) {
+    SetTable<MasterMissionData>("mission",
+                                {{.Id = 1, .CaractorId = 300002}, {.Id = 2, .Category = Category::Campaign}});
+    for (const int id : {2, 99, 1}) {
+        EXPECT_FALSE(missions.CanRewardCheck());
+        Restore(id);
+        missions.MissionClear(id, true);
+        missions.MissionClear(id, true);
+    }
+    EXPECT_TRUE(missions.CanRewardCheck());
+    EXPECT_EQ(missions.CharacterMissionCountGet(300002), 1);
+
+    missions.UpdateUserMissionsData(1, true, false, 8, 0, "", false, false);
+    EXPECT_TRUE(missions.MissionGet(1)->IsDirty);
+    EXPECT_EQ(missions.MissionGet(1)->OldValue, 4);
+}
+
+TEST_F(MissionStates, ALoopGoesRoundAndSkipsWhatIsHeld) {
+    SetPool(SpanMethodDefine::Loop, 2);
+    Restore(1);
+    Restore(3, true);
+    missions.CheckAndRestoreEventCommonMissions();
+    EXPECT_EQ(missions.CheckAndGetDeleteMissionIds(), Ids{3});
+    EXPECT_EQ(CheckAndDraw(), Ids{2});
+
+    Restore(2);
+    missions.SetDeleteEventCommonMission(1);
+    EXPECT_EQ(CheckAndDraw(), Ids{3});
+}
+
+TEST_F(MissionStates, ARandomDrawAvoidsHeldAndDroppedMissions) {
+    SetPool(SpanMethodDefine::Random, 3);
+    Restore(1);
+    Restore(2, true);
+    missions.CheckAndRestoreEventCommonMissions();
+    EXPECT_EQ(CheckAndDraw(), Ids{3});
+
+    Restore(3);
+    EXPECT_EQ(CheckAndDraw(), Ids{});
+    EXPECT_TRUE(missions.IsNeedLotteryEventCommonMission());
+}
+
+TEST_F(MissionStates, APoolEndsJustAfterItsWindow) {
+    SetPool(SpanMethodDefine::Loop, 2);
+    missions.RefleshSpanEventCommonMission();
+    EXPECT_EQ(CheckAndDraw(), (Ids{1, 2}));
+    Restore(1);
+    Restore(2);
+
+    Pass(60);
+    missions.CheckEventCommonMissions();
+    EXPECT_FALSE(missions.IsNeedDeleteEventCommonMission());
+    Pass(1);
+    missions.CheckEventCommonMissions();
+    EXPECT_EQ(missions.CheckAndGetDeleteMissionIds(), (Ids{1, 2}));
+    missions.RefleshSpanEventCommonMission();
+    EXPECT_TRUE(missions.EventCommonMissions.empty());
+}
+
+TEST_F(MissionStates, ANegativeValueTurnsAnUnlockEntryRound) {
+    MyProfile().m_UserLevel = 10;
+    MyProfile().m_HappyPoint[8] = 50;
+    Restore(1, true);
+    using enum UnlockType;
+    const std::pair<UnlockData, bool> cases[] = {{{Level, 0, 10}, true},       {{Level, 0, 11}, false},
+                                                 {{Level, 0, -10}, true},      {{Level, 0, -9}, false},
+                                                 {{Mission, 1, 0}, true},      {{Mission, 1, -1}, false},
+                                                 {{DecoParts, 5, -1}, true},   {{HappyPointKyusyu, 0, 50}, true},
+                                                 {{HappyPoint, 0, 50}, false}, {{UnlockType{40}, 0, 0}, false}};
+    for (const auto& [entry, passes] : cases) {
+        EXPECT_EQ(MeetsUnlockEntries({.UnlockDataList = {{}, entry}}), passes) << ToJson(entry);
+    }
+}
