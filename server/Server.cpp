@@ -6,6 +6,8 @@
 #include "server/http/StaticFiles.h"
 #include "server/player/Account.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
@@ -37,6 +39,7 @@ struct Server::Parts {
     }
 
     Reply Record(const std::string& path, const std::string& body, Reply reply) {
+        if (options.logsRequests) fmt::print(stderr, "{} {}\n", path, reply.httpStatus);
         if (!options.recordsRequests) return reply;
         const std::scoped_lock lock(recordMutex);
         requests.push_back({path, body, reply.httpStatus, reply.contentType == Reply::JsonType ? reply.body : ""});

@@ -23,6 +23,8 @@ struct Options {
     bool isDevelopment = false;
     /// Keeps every request for Server::Requests.
     bool recordsRequests = false;
+    /// Writes each request's path and HTTP status to the standard error stream.
+    bool logsRequests = false;
 };
 
 struct RecordedRequest {

@@ -43,6 +43,7 @@ void DescribeOptions(CLI::App& app, Arguments& arguments) {
     app.add_option("--port", arguments.port, "The port; 0 takes any free one")->check(CLI::Range(0, 65535));
     app.add_option("--seed", arguments.seed, "Fixes the game's luck");
     app.add_flag("--development", options.isDevelopment, "Answer the debug menu's calls");
+    app.add_flag("--log-requests", options.logsRequests, "Write a line for each request");
     app.add_flag("--maintenance", arguments.isUnderMaintenance, "Answer every call as under maintenance");
     app.add_option("--force-code", arguments.forcedCodes, "Answer a call with a result code")->type_name("PATH CODE");
     app.add_option("--force-http", arguments.forcedHttpStatuses, "Answer with an HTTP status")

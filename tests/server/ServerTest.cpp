@@ -1,12 +1,14 @@
 #include "tests/server/ServerTest.h"
 
+#include "tests/support/BuiltContent.h"
+
 #include <gmock/gmock.h>
 
 namespace server {
 namespace {
 
 Options ForTests(Options options) {
-    options.content = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    options.content = BuiltContentFolder();
     options.isDatabaseInMemory = true;
     return options;
 }
