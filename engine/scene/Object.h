@@ -97,6 +97,7 @@ public:
     void SetWorldPosition(Vec3 position);
     void SetWorldRotation(Quat rotation);
 
+    Mat4 LocalMatrix() const;
     const Mat4& LocalToWorld() const;
     Vec3 ToWorldPoint(Vec3 localPoint) const;
     Vec3 ToLocalPoint(Vec3 worldPoint) const;

@@ -30,14 +30,18 @@ void Object::SetWorldRotation(Quat rotation) {
     SetLocalRotation(m_Parent ? glm::inverse(m_Parent->WorldRotation()) * rotation : rotation);
 }
 
-const Mat4& Object::LocalToWorld() const {
-    if (!m_HasMoved) return m_LocalToWorld;
+Mat4 Object::LocalMatrix() const {
     Mat4 local = glm::mat4_cast(m_Rotation);
     local[0] *= m_Scale.x;
     local[1] *= m_Scale.y;
     local[2] *= m_Scale.z;
     local[3] = Vec4(m_Position, 1);
-    m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
+    return local;
+}
+
+const Mat4& Object::LocalToWorld() const {
+    if (!m_HasMoved) return m_LocalToWorld;
+    m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
     m_HasMoved = false;
     ++m_TransformVersion;
     return m_LocalToWorld;

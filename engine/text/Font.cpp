@@ -1,0 +1,186 @@
+#include "engine/text/Font.h"
+
+#include "engine/text/LineBreaking.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+namespace engine {
+namespace {
+
+constexpr const char* Family = "MotoyaLMaru:lang=ja";
+constexpr char32_t MissingCharacter = U'□';
+constexpr int FixedPointOne = 64;
+constexpr int FixedPointPerKeyUnit = FixedPointOne / GlyphKey::UnitsPerPixel;
+constexpr float EmojiAdvance = 1.2f;
+
+struct Character {
+    FT_Face face = nullptr;
+    FT_UInt index = 0;
+    float advance = 0;
+};
+
+GlyphBitmap ToRgba(const FT_Bitmap& source, int left, int top) {
+    GlyphBitmap result{.width = static_cast<int>(source.width),
+                       .height = static_cast<int>(source.rows),
+                       .left = left,
+                       .top = top,
+                       .colored = source.pixel_mode == FT_PIXEL_MODE_BGRA};
+    if (!result.colored && source.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
+
+    result.pixels.resize(static_cast<size_t>(result.width) * result.height * 4);
+    uint8_t* to = result.pixels.data();
+    for (int y = 0; y < result.height; ++y) {
+        const uint8_t* row = source.buffer + y * source.pitch;
+        for (int x = 0; x < result.width; ++x) {
+            for (const int channel : {2, 1, 0, 3}) {
+                *to++ = result.colored ? row[x * 4 + channel] : row[x];
+            }
+        }
+    }
+    return result;
+}
+
+GlyphBitmap RenderEmoji(const Character& character, const GlyphKey& key) {
+    if (FT_Select_Size(character.face, 0) || FT_Load_Glyph(character.face, character.index, FT_LOAD_COLOR)) return {};
+    const FT_GlyphSlot slot = character.face->glyph;
+    GlyphBitmap bitmap = ToRgba(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
+    if (bitmap.width > 0) bitmap.scale = EmojiAdvance * key.size / GlyphKey::UnitsPerPixel / bitmap.width;
+    return bitmap;
+}
+
+/// Adds the coverage of `shape` to `border`, which encloses it.
+void FillIn(GlyphBitmap& border, const GlyphBitmap& shape) {
+    const int left = shape.left - border.left;
+    const int top = border.top - shape.top;
+    if (left < 0 || top < 0 || left + shape.width > border.width || top + shape.height > border.height) return;
+    for (int y = 0; y < shape.height; ++y) {
+        const uint8_t* from = &shape.pixels[y * shape.width * 4];
+        uint8_t* to = &border.pixels[((top + y) * border.width + left) * 4];
+        for (int byte = 0; byte < shape.width * 4; ++byte) {
+            to[byte] = std::min(to[byte] + from[byte], 255);
+        }
+    }
+}
+
+/// Renders the glyph in the slot; with a spread, the band of that reach along its edges instead.
+GlyphBitmap RenderSlot(FT_GlyphSlot slot, int spread) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph)) return {};
+    FT_Stroker stroker = nullptr;
+    if (spread > 0 && !FT_Stroker_New(slot->library, &stroker)) {
+        FT_Stroker_Set(stroker, spread * FixedPointPerKeyUnit, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_Stroke(&glyph, stroker, true);
+        FT_Stroker_Done(stroker);
+    }
+    GlyphBitmap result;
+    if (!FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true)) {
+        const auto rendered = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        result = ToRgba(rendered->bitmap, rendered->left, rendered->top);
+    }
+    FT_Done_Glyph(glyph);
+    return result;
+}
+
+GlyphBitmap RenderOutlined(const Character& character, const GlyphKey& key) {
+    if (FT_Set_Char_Size(character.face, 0, key.size * FixedPointPerKeyUnit, 0, 0)) return {};
+    if (FT_Load_Glyph(character.face, character.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+    GlyphBitmap shape = RenderSlot(character.face->glyph, 0);
+    if (key.spread == 0 || shape.pixels.empty()) return shape;
+    GlyphBitmap grown = RenderSlot(character.face->glyph, key.spread);
+    FillIn(grown, shape);
+    return grown;
+}
+
+} // namespace
+
+/// The installed fonts in order of likeness to our own, each opened when a character first needs it.
+class Font::Faces {
+public:
+    Faces() : m_Config(FcInitLoadConfigAndFonts()) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(Family));
+        FcConfigSubstitute(m_Config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        m_Fonts = FcFontSort(m_Config, pattern, FcTrue, nullptr, &result);
+        FcPatternDestroy(pattern);
+        if (!m_Fonts || m_Fonts->nfont == 0 || FT_Init_FreeType(&m_Library)) {
+            throw std::runtime_error("no font is installed (the package fonts-motoya-l-maruberi has ours)");
+        }
+        m_Opened.resize(m_Fonts->nfont);
+    }
+
+    ~Faces() {
+        FT_Done_FreeType(m_Library);
+        FcFontSetDestroy(m_Fonts);
+        FcConfigDestroy(m_Config);
+    }
+
+    const Character& Find(char32_t code) {
+        const auto known = m_Characters.find(code);
+        if (known != m_Characters.end()) return known->second;
+        Character character = Search(code);
+        if (!character.face) character = Search(MissingCharacter);
+        return m_Characters[code] = character;
+    }
+
+private:
+    Character Search(char32_t code) {
+        for (int font = 0; font < m_Fonts->nfont; ++font) {
+            FcCharSet* covered = nullptr;
+            FcPatternGetCharSet(m_Fonts->fonts[font], FC_CHARSET, 0, &covered);
+            const FT_Face face = covered && FcCharSetHasChar(covered, code) ? Open(font) : nullptr;
+            if (!face) continue;
+
+            const FT_UInt index = FT_Get_Char_Index(face, code);
+            if (!FT_IS_SCALABLE(face)) return {face, index, EmojiAdvance};
+            FT_Fixed advance = 0;
+            FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
+            return {face, index, static_cast<float>(advance) / face->units_per_EM};
+        }
+        return {};
+    }
+
+    FT_Face Open(int font) {
+        FcChar8* file = nullptr;
+        if (!m_Opened[font] && FcPatternGetString(m_Fonts->fonts[font], FC_FILE, 0, &file) == FcResultMatch) {
+            int index = 0;
+            FcPatternGetInteger(m_Fonts->fonts[font], FC_INDEX, 0, &index);
+            FT_New_Face(m_Library, reinterpret_cast<const char*>(file), index, &m_Opened[font]);
+        }
+        return m_Opened[font];
+    }
+
+    FcConfig* m_Config = nullptr;
+    FcFontSet* m_Fonts = nullptr;
+    FT_Library m_Library = nullptr;
+    std::vector<FT_Face> m_Opened;
+    std::unordered_map<char32_t, Character> m_Characters;
+};
+
+Font::Font() : m_Faces(std::make_unique<Faces>()) {}
+
+Font::~Font() = default;
+
+Font& Font::Default() {
+    static Font font;
+    return font;
+}
+
+float Font::Advance(char32_t code) {
+    if (IsInvisible(code)) return 0;
+    return m_Faces->Find(code == U'\t' ? U'\u3000' : code).advance;
+}
+
+GlyphBitmap Font::Render(const GlyphKey& key) {
+    if (IsInvisible(key.code) || IsSpace(key.code)) return {};
+    const Character& character = m_Faces->Find(key.code);
+    if (!character.face) return {};
+    return FT_IS_SCALABLE(character.face) ? RenderOutlined(character, key) : RenderEmoji(character, key);
+}
+
+} // namespace engine

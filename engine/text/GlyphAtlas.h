@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/text/Font.h"
+
+#include <map>
+
+namespace engine {
+
+class Texture;
+
+/// Where a glyph is in the atlas, and its corners in pixels from the pen (y up).
+struct AtlasGlyph {
+    Vec2 lowerLeft{0};
+    Vec2 upperRight{0};
+    Vec2 uvLowerLeft{0};
+    Vec2 uvUpperRight{0};
+    bool colored = false;
+};
+
+/// Packs rendered glyphs into one texture, the page. When that is full it starts afresh on a new page; the old one
+/// lives on for as long as some text still holds it.
+class GlyphAtlas {
+public:
+    /// Null for a character without a picture. The answer holds until the next call.
+    const AtlasGlyph* Find(const GlyphKey& key);
+    const std::shared_ptr<Texture>& Page();
+
+private:
+    /// A row of the page, filled from the left with glyphs of about one height.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    AtlasGlyph Add(const GlyphBitmap& bitmap);
+    Shelf& FindShelf(int width, int height);
+
+    std::shared_ptr<Texture> m_Page;
+    std::vector<Shelf> m_Shelves;
+    std::map<GlyphKey, std::optional<AtlasGlyph>> m_Glyphs;
+};
+
+} // namespace engine

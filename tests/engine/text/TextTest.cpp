@@ -1,0 +1,86 @@
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
+#include "engine/util/Utf.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr float Em = 20;
+
+/// The lines of a text in a box so many full-width characters wide, joined by bars.
+std::string Lines(std::string_view text, float columns) {
+    std::u32string joined;
+    int line = 0;
+    for (const auto& character : LayOutText(ParsePlainText(text), {.size = Em}, {columns * Em, 999}).characters) {
+        joined.append(character.line - std::exchange(line, character.line), U'|');
+        if (character.code != U'\n') joined += character.code;
+    }
+    return EncodeUtf8(joined);
+}
+
+std::string Shown(std::string_view markup) {
+    std::u32string codes;
+    for (const auto& character : ParseRichText(markup)) {
+        if (Font::Default().Advance(character.code) > 0) codes += character.code;
+    }
+    return EncodeUtf8(codes);
+}
+
+TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
+    EXPECT_EQ(Lines("あいうえおか", 4), "あいうえ|おか");
+    EXPECT_EQ(Lines("あいうえ。お", 4), "あいう|え。お");
+    EXPECT_EQ(Lines("あいうしゃー", 4), "あいう|しゃー");
+    EXPECT_EQ(Lines("あいう「え」", 4), "あいう|「え」");
+    EXPECT_EQ(Lines("あいう1200円", 4), "あいう|1200円");
+    EXPECT_EQ(Lines("roll the dice", 4), "roll the |dice");
+    EXPECT_EQ(Lines("abcdefghij", 4), "abcdefgh|ij");
+    EXPECT_EQ(Lines("あ\n\nい", 4), "あ||い");
+    EXPECT_EQ(Lines("あい", 0), "あ|い");
+}
+
+TEST(TextLayout, AlignsInItsBox) {
+    const auto penAt = [](Alignment align) {
+        return LayOutText(ParsePlainText("あい"), {.size = Em, .align = align}, {100, 60}).characters[0].pen;
+    };
+    const Vec2 corner = penAt(Alignment::UpperLeft);
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_LT(glm::distance(penAt(Alignment::MiddleCenter) - corner, Vec2(30, -20)), 0.01f);
+    EXPECT_LT(glm::distance(penAt(Alignment::LowerRight) - corner, Vec2(60, -40)), 0.01f);
+}
+
+TEST(TextLayout, ShrinksToFitButNotBeyondReading) {
+    const StyledText text = ParsePlainText("あいうえおかきくけこ");
+    EXPECT_TRUE(LayOutText(text, {.size = Em}, {150, 24}).overflows);
+    const TextLayout shrunk = LayOutText(text, {.size = Em, .shrink = true}, {150, 24});
+    EXPECT_FALSE(shrunk.overflows);
+    EXPECT_NEAR(shrunk.extent.x, 145, 6);
+    EXPECT_TRUE(LayOutText(text, {.size = Em, .shrink = true}, {40, 12}).overflows);
+}
+
+TEST(RichText, NestsTagsInAnyLetterCase) {
+    const StyledText text = ParseRichText("a<COLOR=#FF0000>b<Size=40><b>c</b></size></Color>d");
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[1].color, Color::Parse("#ff0000"));
+    EXPECT_EQ(text[2].color, text[1].color);
+    EXPECT_EQ(text[2].size, 40);
+    EXPECT_TRUE(text[2].bold);
+    EXPECT_FALSE(text[3].color || text[3].size || text[3].bold);
+}
+
+TEST(RichText, LeavesAloneWhatIsNoTag) {
+    for (const char* text : {"1<2>0", "(>_<)", "<size=big>a", "a</b>", "<color=#12>", "<"}) {
+        EXPECT_EQ(Shown(text), text);
+    }
+    EXPECT_EQ(Shown(EscapeMarkup("<size=99>ねこ")), "<size=99>ねこ");
+}
+
+TEST(Font, FallsBackForCharactersThatItLacks) {
+    const int size = 24 * GlyphKey::UnitsPerPixel;
+    EXPECT_TRUE(Font::Default().Render({U'😺', size}).colored);
+    EXPECT_EQ(Font::Default().Render({U'\U0010fffd', size}).pixels, Font::Default().Render({U'□', size}).pixels);
+}
+
+} // namespace
+} // namespace engine
