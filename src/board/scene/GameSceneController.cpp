@@ -6,3 +6,7 @@ bool GameSceneController::IsNowMyMap() const {
     NotBuilt("GameSceneController::IsNowMyMap");
     return true;
 }
+
+void GameSceneController::GotoTitle() {
+    NotBuilt("GameSceneController::GotoTitle");
+}

@@ -6,4 +6,5 @@
 class GameSceneController : public App::SingletonComponent<GameSceneController> {
 public:
     bool IsNowMyMap() const;
+    void GotoTitle();
 };

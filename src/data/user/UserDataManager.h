@@ -54,7 +54,10 @@ public:
     UserDataAPIState GetStateFromAPIPreMaster() const { return m_ProfileDataAPIState; }
     /// Loads all of the player's data, after a login if there has been none.
     void LoadFromAPIPostMaster();
+    /// WAITING for as long as any load is, and only then ERROR if one failed.
     UserDataAPIState CheckUserDataAPIState() const;
+    /// Whether the login and the game data have arrived, without which no board can be built.
+    bool IsGameDataLoaded() const;
     void RestartLoadProfileData();
 
     int LocalAssetBundleVersion = 0;
@@ -75,30 +78,13 @@ private:
     engine::Routine LoadProfileDataFromAPILoginOnly(bool infoView);
     engine::Routine LoadProfileDataFromAPIALL();
     void LoadUserDataFromAPIAfterLogin();
+    engine::Routine RunStartUpLoad(size_t index);
 
     bool m_IsInitialize = false;
     bool m_IsInitializeFromAPI = false;
 
     UserDataAPIState m_ProfileDataAPIState{};
-    UserDataAPIState m_DecoPartsDataAPIState{};
-    UserDataAPIState m_GameDataAPIState{};
-    UserDataAPIState m_BoardDataAPIState{};
-    UserDataAPIState m_BoardItemDataAPIState{};
-    UserDataAPIState m_CrystalDataAPIState{};
-    UserDataAPIState m_AreaOpenDataAPIState{};
-    UserDataAPIState m_BoardItemEffectAPIState{};
-    UserDataAPIState m_FriendListDataAPIState{};
-    UserDataAPIState m_MissionDataAPIState{};
-    UserDataAPIState m_CordeListDataAPIState{};
-    UserDataAPIState m_CordeSetDataAPIState{};
-    UserDataAPIState m_MultiGoalDataAPIState{};
-    UserDataAPIState m_BirthdayDataAPIState{};
-    UserDataAPIState m_LoginBonusCheckAPIState{};
-    UserDataAPIState m_AdCheckAPIState{};
-    UserDataAPIState m_MultiGoalScheduleAPIState{};
-    UserDataAPIState m_EventDetailAPIState{};
-    UserDataAPIState m_RecommendShopAPIState{};
-    UserDataAPIState m_RotationBannerAPIState{};
+    std::vector<UserDataAPIState> m_LoadStates; ///< In the order of StartUpLoads.
 
     std::shared_ptr<UserProfileData> m_Profile;
     std::shared_ptr<UserBoardData> m_Board;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/device/UsageEvents.h"
+
+/// Usage events for the analytics service.
+namespace Analytics {
+
+void CustomEvent(std::string_view name, const engine::UsageEvents::Parameters& parameters = {});
+void CustomEvent(std::string_view name, engine::Vec3 position);
+
+} // namespace Analytics

@@ -1,0 +1,122 @@
+#include "data/user/StartUpLoads.h"
+
+#include "foundation/Engine.h"
+#include "foundation/NotBuilt.h"
+#include "net/login/NetworkRequestGameDataLoad.h"
+
+namespace {
+
+template <class Request, class... Arguments>
+RoutineOf<bool> Load(Arguments... arguments) {
+    co_return static_cast<bool>(co_await Call<Request>(arguments...));
+}
+
+RoutineOf<bool> LoadDecoPartsDataFromAPI() {
+    NotBuilt("NetworkRequestDecoListGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadGameDataFromAPI() {
+    return Load<NetworkRequestGameDataLoad>();
+}
+
+RoutineOf<bool> LoadBoardDataFromAPI() {
+    NotBuilt("NetworkRequestFieldListGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadBoardItemDataFromAPI() {
+    NotBuilt("NetworkRequestBoardItemGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadCrystalDataFromAPI() {
+    NotBuilt("NetworkRequestCrystalGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadAreaOpenListDataFromAPI() {
+    NotBuilt("NetworkRequestAreaOpenList");
+    co_return false;
+}
+
+RoutineOf<bool> LoadBoardItemEffectFromAPI() {
+    NotBuilt("NetworkRequestBoardItemEffect");
+    co_return false;
+}
+
+RoutineOf<bool> LoadFriendListDataFromAPI() {
+    NotBuilt("NetworkRequestFriendListGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadMissionListDataFromAPI() {
+    NotBuilt("NetworkRequestMissionListGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadCordeListDataFromAPI() {
+    NotBuilt("NetworkRequestCordeListGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadCordeSetDataFromAPI() {
+    NotBuilt("NetworkRequestCordeSetGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadMultiGoalFromAPI() {
+    NotBuilt("NetworkRequestMultiGoalNowInformation");
+    co_return false;
+}
+
+RoutineOf<bool> LoadBirthdayFromAPI() {
+    NotBuilt("NetworkRequestBirthdayCheck");
+    co_return false;
+}
+
+RoutineOf<bool> LoadLoginBonusCheckFromAPI() {
+    NotBuilt("NetworkRequestLoginBonusCheck");
+    co_return false;
+}
+
+RoutineOf<bool> LoadAdCheckFromAPI() {
+    NotBuilt("NetworkRequestAdCheck");
+    co_return false;
+}
+
+RoutineOf<bool> LoadMultiGoalScheduleFromAPI() {
+    NotBuilt("NetworkRequestMultiGoalTodaySchedule");
+    co_return false;
+}
+
+RoutineOf<bool> LoadEventDetailDataFromAPI() {
+    NotBuilt("NetworkRequestLimitedEventGet");
+    co_return false;
+}
+
+RoutineOf<bool> LoadRecommendShopDataFromAPI() {
+    NotBuilt("NetworkRequestRecommendShopLineup");
+    co_return false;
+}
+
+RoutineOf<bool> LoadRotationBannerDataFromAPI() {
+    NotBuilt("NetworkRequestBannerGet");
+    co_return false;
+}
+
+constexpr StartUpLoad Loads[] = {
+    {LoadDecoPartsDataFromAPI},      {LoadGameDataFromAPI, true},  {LoadBoardDataFromAPI},
+    {LoadBoardItemDataFromAPI},      {LoadCrystalDataFromAPI},     {LoadAreaOpenListDataFromAPI},
+    {LoadBoardItemEffectFromAPI},    {LoadFriendListDataFromAPI},  {LoadMissionListDataFromAPI},
+    {LoadCordeListDataFromAPI},      {LoadCordeSetDataFromAPI},    {LoadMultiGoalFromAPI},
+    {LoadBirthdayFromAPI},           {LoadLoginBonusCheckFromAPI}, {LoadAdCheckFromAPI},
+    {LoadMultiGoalScheduleFromAPI},  {LoadEventDetailDataFromAPI}, {LoadRecommendShopDataFromAPI},
+    {LoadRotationBannerDataFromAPI},
+};
+
+} // namespace
+
+std::span<const StartUpLoad> StartUpLoads() {
+    return Loads;
+}

@@ -1,0 +1,101 @@
+#include "net/NetWorkBase.h"
+
+#include "data/user/UserDataManager.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/io/HttpClient.h"
+#include "engine/util/Clock.h"
+#include "engine/util/Format.h"
+#include "foundation/DebugCommon.h"
+#include "net/NetWorkURL.h"
+#include "net/NetWorkUtility.h"
+
+namespace {
+
+constexpr int HttpOk = 200;
+
+NetWorkBase::SendDataCommon MakeEnvelope() {
+    const DeviceInfo& device = Service<DeviceInfo>();
+    NetWorkBase::SendDataCommon envelope{
+        .app_version = device.applicationVersion,
+        .device_os_detail = device.operatingSystem,
+        .device_model = device.model,
+    };
+    if (UserDataManager::isExist()) {
+        envelope.uiid = MyData().GetUIID();
+        envelope.password = MyData().AccessPassword;
+    }
+    return envelope;
+}
+
+std::vector<std::pair<std::string, std::string>> MakeHeaders() {
+    const int assetVersion = UserDataManager::isExist() ? MyData().LocalAssetBundleVersion : 0;
+    std::vector<std::pair<std::string, std::string>> headers = {
+        {"Content-Type", "application/json"},
+        {"X-TAVLIN-PLATFORM", "2"},
+        {"X-TAVLIN-ASSET-VERSION", std::to_string(assetVersion)},
+        {"X-TAVLIN-CLIENT-VERSION", Service<DeviceInfo>().applicationVersion},
+        {"X-TAVLIN-CLIENT-TIMESTAMP", std::to_string(NetWorkUtility::GetCurrentUnixTimestamp())},
+        {"X-TAVLIN-CLIENT-TIMEZONE", Service<Clock>().ZoneName()},
+    };
+    std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
+    return headers;
+}
+
+} // namespace
+
+void NetWorkBase::Post(std::string_view path, const Value& fields) {
+    Value body = ToValue(MakeEnvelope());
+    for (const auto& [key, value] : fields.Entries()) {
+        body.Set(key, value);
+    }
+    const std::string url = NetWorkURL::GetURLBase() + std::string(path);
+    DebugCommon::Log(url);
+    m_WebRequest = Service<HttpClient>().Send({.url = url, .body = body.Dump(), .headers = MakeHeaders()});
+    m_NetWorkState = NETWORK_STATE::CONNECT;
+    m_ErrorStatus = ErrorStatus::SUCCESS;
+    m_Deadline = Time::UnscaledNow() + TimeOutDefault;
+}
+
+bool NetWorkBase::Poll() {
+    if (isDone()) return false;
+    if (!m_WebRequest->isDone && Time::UnscaledNow() <= m_Deadline) return false;
+    m_ErrorStatus = m_WebRequest->isDone ? ReadOutcome(*m_WebRequest) : ErrorStatus::TIMEOUT;
+    Abort();
+    if (isError()) NetWorkError::DispErrorLog(m_ErrorStatus);
+    return true;
+}
+
+void NetWorkBase::Abort() {
+    m_WebRequest.reset();
+    m_NetWorkState = NETWORK_STATE::DONE;
+}
+
+std::string NetWorkBase::GetErrorMessage() const {
+    const bool namesHttpStatus = m_ErrorStatus == ErrorStatus::HTTP_ERROR;
+    return NetWorkError::GetErrorMessage(m_ErrorStatus, namesHttpStatus ? Format("({0})", m_ResponseCode) : "");
+}
+
+float NetWorkBase::GetProgress() const {
+    if (m_WebRequest) return m_WebRequest->progress;
+    return m_NetWorkState == NETWORK_STATE::DONE ? 1.0f : 0.0f;
+}
+
+ErrorStatus NetWorkBase::ReadOutcome(const HttpExchange& exchange) {
+    m_ResponseCode = exchange.status;
+    if (exchange.error == HttpError::NoNetwork) return ErrorStatus::NO_NETWORK_CONNECTION;
+    if (exchange.error == HttpError::TimedOut) return ErrorStatus::TIMEOUT;
+    if (exchange.error != HttpError::None) return ErrorStatus::TRANSPORT_ERROR;
+    if (exchange.status == 0) return ErrorStatus::TIMEOUT;
+    if (exchange.status != HttpOk) return ErrorStatus::HTTP_ERROR;
+    return GetDeserializeData(exchange.body);
+}
+
+ErrorStatus NetWorkBase::GetDeserializeData(std::string_view text) {
+    m_Answer = Value::Parse(text).value_or(Value());
+    if (!m_Answer.IsObject()) return ErrorStatus::UNKNOWN_ERROR;
+
+    ResponsStatus status;
+    FromValue(m_Answer, status);
+    if (status.DataVersion >= 0 && UserDataManager::isExist()) MyData().ServerAssetBundleVersion = status.DataVersion;
+    return status.Status >= 0 ? static_cast<ErrorStatus>(status.Status) : ErrorStatus::UNKNOWN_ERROR;
+}

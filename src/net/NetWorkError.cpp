@@ -1,0 +1,61 @@
+#include "net/NetWorkError.h"
+
+#include "data/master/MasterDataManager.h"
+#include "engine/util/Format.h"
+#include "foundation/DebugCommon.h"
+
+namespace NetWorkError {
+namespace {
+
+constexpr int FirstFatalFeatureCode = 2082;
+constexpr int LastFatalFeatureCode = 2084;
+
+std::string TextOf(ErrorStatus code) {
+    if (!MasterDataManager::isExist()) return {};
+    return Master().GetText(TextCategory::NetworkError, GetErrorMessageID(code), false);
+}
+
+} // namespace
+
+std::string GetErrorMessage(ErrorStatus code, std::string_view suffix) {
+    const std::string own = TextOf(code);
+    if (code != ErrorStatus::HTTP_ERROR && !own.empty()) return own;
+    return Format(TextOf(ErrorStatus::HTTP_ERROR), Format("{0}{1}", static_cast<int>(code), suffix));
+}
+
+int GetErrorMessageID(ErrorStatus code) {
+    return static_cast<int>(code);
+}
+
+bool IsFatalError(ErrorStatus code) {
+    using enum ErrorStatus;
+    switch (code) {
+    case UIID_NO_INPUT:
+    case UIID_REJECT:
+    case USER_ID_REJECT:
+    case PASSWORD_NO_INPUT:
+    case PASSWORD_REJECT:
+    case LOGIN_BANNED:
+    case CLIENT_VERSION_ERROR:
+    case DATA_UPDATED_ERROR:
+    case UNDER_MAINTENANCE:
+    case UNKNOWN_ERROR:
+    case TRANSPORT_ERROR: return true;
+    default: return static_cast<int>(code) >= FirstFatalFeatureCode && static_cast<int>(code) <= LastFatalFeatureCode;
+    }
+}
+
+bool IsRetryError(ErrorStatus code) {
+    using enum ErrorStatus;
+    return code == UNKNOWN_ERROR || code == TRANSPORT_ERROR || code == TIMEOUT || code == NOT_LOGIN;
+}
+
+bool IsStatusSuccess(ErrorStatus code) {
+    return code == ErrorStatus::SUCCESS;
+}
+
+void DispErrorLog(ErrorStatus code) {
+    DebugCommon::LogWarning(Format("call failed with {0}: {1}", static_cast<int>(code), GetErrorMessage(code)));
+}
+
+} // namespace NetWorkError

@@ -1,0 +1,150 @@
+#include "net/NetworkManager.h"
+
+#include "engine/scene/Describe.h"
+#include "engine/util/Format.h"
+#include "foundation/DebugCommon.h"
+#include "net/NetWorkHelper.h"
+#include "net/login/NetworkRequestLogin.h"
+
+DESCRIBE(NetworkManager, Component) {}
+
+namespace {
+
+/// Whether a failure is met by a re-send that the player does not see. Counts that re-send.
+bool TakeSilentRetry(NetworkRequestBase& request, ErrorStatus code) {
+    if (!request.m_IsResendable || request.m_ErrorHandling == ErrorHandling::Notice) return false;
+    if (!NetWorkError::IsRetryError(code)) {
+        return request.m_ErrorHandling == ErrorHandling::Retry && request.m_RetryCount < 0;
+    }
+    if (request.IsRetry()) return request.UpdateRetry();
+    request.SetRetry();
+    return true;
+}
+
+} // namespace
+
+int NetworkManager::Request(std::shared_ptr<NetworkRequestBase> request) {
+    m_NWObjs[++m_IndexNo] = request;
+    request->Request();
+    return m_IndexNo;
+}
+
+bool NetworkManager::RequestIsDone(int handle) const {
+    const auto request = GetRequestObj(handle);
+    return !request || request->IsDone();
+}
+
+std::shared_ptr<NetworkRequestBase> NetworkManager::GetRequestObj(int handle) const {
+    const auto entry = m_NWObjs.find(handle);
+    return entry == m_NWObjs.end() ? nullptr : entry->second;
+}
+
+void NetworkManager::Destroy(int handle) {
+    if (const auto request = GetRequestObj(handle)) request->Done();
+    m_NWObjs.erase(handle);
+}
+
+int NetworkManager::ConnectCount() const {
+    const auto isConnecting = [](const auto& entry) { return !entry.second->NWObj().isDone(); };
+    return static_cast<int>(std::ranges::count_if(m_NWObjs, isConnecting));
+}
+
+bool NetworkManager::IsBusy() const {
+    return std::ranges::any_of(m_NWObjs, [](const auto& entry) { return !entry.second->IsDone(); });
+}
+
+void NetworkManager::NetworkObjectsDumping() const {
+    for (const auto& [handle, request] : m_NWObjs) {
+        DebugCommon::Log(Format("{0}: {1}", handle, request->Path()));
+    }
+}
+
+// Releasing comes first, so that what ends in this frame stays readable to the end of it.
+void NetworkManager::Update() {
+    std::erase_if(m_NWObjs, [](const auto& entry) { return entry.second->IsDone() && entry.second->m_Suicide; });
+    PollExchanges();
+    if (!m_LoginRetry) CountDownRetries();
+    UpdateErrorDialog();
+}
+
+// Over a copy, because an answer may send further calls.
+void NetworkManager::PollExchanges() {
+    for (const auto& [handle, request] : std::map(m_NWObjs)) {
+        NetWorkBase& transport = request->NWObj();
+        if (!transport.Poll()) continue;
+        if (transport.isError()) {
+            OnNetworkCommonFail(handle, *request, transport.GetErrorStatus(), transport.GetErrorMessage());
+        } else {
+            OnNetworkCommonSuccess(handle, *request);
+        }
+    }
+}
+
+void NetworkManager::OnNetworkCommonSuccess(int handle, NetworkRequestBase& request) {
+    bool isUsable = true;
+    RunGuarded(request.Path(), [&] { isUsable = request.TakeAnswer(request.NWObj().GetReturnData()); });
+    if (isUsable) {
+        request.Done();
+    } else {
+        constexpr ErrorStatus Code = ErrorStatus::UNKNOWN_ERROR;
+        OnNetworkCommonFail(handle, request, Code, NetWorkError::GetErrorMessage(Code));
+    }
+}
+
+void NetworkManager::OnNetworkCommonFail(int handle, NetworkRequestBase& request, ErrorStatus code,
+                                         const std::string& message) {
+    if (code == ErrorStatus::NOT_LOGIN && request.Path() != NWLogin::Path) {
+        QueueRetry(handle, request);
+        if (!m_LoginRetry) StartRoutine(RetryLogin());
+        return;
+    }
+    if (TakeSilentRetry(request, code)) {
+        m_RetryList.push_back({handle});
+        return;
+    }
+
+    request.ResetRetry();
+    request.ErrorPerther(code);
+    if (request.m_ErrorHandling == ErrorHandling::Retry || request.OnFail(code)) {
+        request.Done();
+    } else {
+        CommonErrorCall(code, message, handle);
+    }
+}
+
+void NetworkManager::QueueRetry(int handle, NetworkRequestBase& request) {
+    request.SetRetry();
+    m_RetryList.push_back({handle});
+}
+
+void NetworkManager::CountDownRetries() {
+    std::erase_if(m_RetryList, [this](const RetryInfo& retry) { return RequestIsDone(retry.Handle); });
+    if (!m_RetryList.empty() && NetWorkHelper::isExist()) NetWorkHelper::Instance()->IndicatorDispExtend();
+    for (RetryInfo& retry : std::exchange(m_RetryList, {})) {
+        if (retry.Delay <= 0) {
+            GetRequestObj(retry.Handle)->Request();
+        } else {
+            m_RetryList.push_back({retry.Handle, retry.Delay - Time::UnscaledDelta()});
+        }
+    }
+}
+
+Routine NetworkManager::RetryLogin() {
+    const auto holdsRetries = Hold(m_LoginRetry);
+    for (int attemptsLeft = NETWORKMANAGER_RETRY_MAX;; --attemptsLeft) {
+        const ErrorStatus code = (co_await Call<NetworkRequestLogin>(false)).result_code;
+        if (code == ErrorStatus::SUCCESS) co_return;
+        if (NetWorkError::IsFatalError(code)) {
+            // The login's own dialog has told the player. The calls that wait for it would only ask for it again.
+            for (const RetryInfo& retry : m_RetryList) {
+                EndWith(retry.Handle, code);
+            }
+            co_return;
+        }
+        if (attemptsLeft == 0) {
+            CommonErrorCall(code, NetWorkError::GetErrorMessage(code), 0);
+            co_return;
+        }
+        co_await UnscaledSeconds(NETWORKMANAGER_RETRY_INTERVAL);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foundation/SingletonComponent.h"
+#include "net/NetworkRequestBase.h"
+
+#include <map>
+
+/// Owns every outstanding server call. It sends them again after failures that may pass, logs in again when the server
+/// asks, shows one dialog for each result code, and leads to the title on a fatal one. Features use it through Call.
+class NetworkManager : public App::SingletonComponent<NetworkManager> {
+public:
+    using ErrorHandling = ::ErrorHandling;
+
+    /// Logins after the first failed one.
+    static constexpr int NETWORKMANAGER_RETRY_MAX = 3;
+    /// Seconds before a re-send.
+    static constexpr float NETWORKMANAGER_RETRY_INTERVAL = 5;
+
+    /// Sends at once, and gives the request's handle.
+    int Request(std::shared_ptr<NetworkRequestBase> request);
+    /// Also true for a handle that has been released.
+    bool RequestIsDone(int handle) const;
+    /// A request that releases itself can be read through the frame in which it is done.
+    std::shared_ptr<NetworkRequestBase> GetRequestObj(int handle) const;
+    void Destroy(int handle);
+
+    /// The exchanges that are on the wire now.
+    int ConnectCount() const;
+    /// Whether any call is unfinished, for whatever reason.
+    bool IsBusy() const;
+    void NetworkObjectsDumping() const;
+
+    void Update() override;
+
+private:
+    struct RetryInfo {
+        int Handle = 0;
+        float Delay = NETWORKMANAGER_RETRY_INTERVAL;
+    };
+
+    /// One dialog, and the requests that wait for it.
+    struct ErrorInfo {
+        ErrorStatus Status{};
+        std::string Message;
+        std::vector<int> HandleList;
+        bool IsClosed = false;
+        /// Held by the dialog's callback, so it expires when the dialog is destroyed without calling back. The dialog
+        /// is then opened again.
+        std::weak_ptr<void> Dialog;
+    };
+
+    void PollExchanges();
+    void OnNetworkCommonSuccess(int handle, NetworkRequestBase& request);
+    void OnNetworkCommonFail(int handle, NetworkRequestBase& request, ErrorStatus code, const std::string& message);
+    void QueueRetry(int handle, NetworkRequestBase& request);
+    void CountDownRetries();
+    Routine RetryLogin();
+
+    /// Files a failure under the dialog of its code. Handle 0 is no request.
+    void CommonErrorCall(ErrorStatus code, const std::string& message, int handle);
+    void UpdateErrorDialog();
+    void OpenErrorDialog(ErrorInfo& error);
+    void OnErrorDialogClosed(const ErrorInfo& error);
+    void RetrySet(int handle, ErrorStatus code);
+    void EndWith(int handle, ErrorStatus code);
+    void TitleJump(ErrorStatus code);
+
+    std::map<int, std::shared_ptr<NetworkRequestBase>> m_NWObjs;
+    std::vector<RetryInfo> m_RetryList;
+    std::vector<ErrorInfo> m_ErrorList;
+    int m_IndexNo = 0;
+    bool m_LoginRetry = false;
+};

@@ -1,0 +1,85 @@
+// The error dialogs, and what follows when one is closed.
+#include "net/NetworkManager.h"
+
+#include "board/scene/GameSceneController.h"
+#include "data/user/UserDataManager.h"
+#include "engine/device/Links.h"
+#include "engine/host/Config.h"
+#include "engine/util/Strings.h"
+#include "foundation/NotBuilt.h"
+#include "ui/screens/Dialogs.h"
+#include "ui/screens/MenuManager.h"
+#include "ui/screens/MenuSysManager.h"
+
+void NetworkManager::CommonErrorCall(ErrorStatus code, const std::string& message, int handle) {
+    auto error = std::ranges::find(m_ErrorList, code, &ErrorInfo::Status);
+    if (error == m_ErrorList.end()) error = m_ErrorList.insert(error, {code, message});
+    error->HandleList.push_back(handle);
+}
+
+void NetworkManager::UpdateErrorDialog() {
+    if (m_ErrorList.empty()) return;
+    ErrorInfo& error = m_ErrorList.front();
+    if (error.IsClosed) {
+        const ErrorInfo closed = std::move(error);
+        m_ErrorList.erase(m_ErrorList.begin());
+        OnErrorDialogClosed(closed);
+    } else if (error.Dialog.expired()) {
+        OpenErrorDialog(error);
+    }
+}
+
+void NetworkManager::OpenErrorDialog(ErrorInfo& error) {
+    const auto shownCode = std::make_shared<ErrorStatus>(error.Status);
+    error.Dialog = shownCode;
+    const auto onClose = [this, shownCode](const DialogValue&) {
+        const auto shown = std::ranges::find(m_ErrorList, *shownCode, &ErrorInfo::Status);
+        if (shown != m_ErrorList.end()) shown->IsClosed = true;
+    };
+    (void)onClose;
+    NotBuilt("NetworkManager::OpenErrorDialog");
+}
+
+void NetworkManager::OnErrorDialogClosed(const ErrorInfo& error) {
+    const bool isFatal = NetWorkError::IsFatalError(error.Status);
+    for (const int handle : error.HandleList) {
+        if (isFatal) {
+            EndWith(handle, error.Status);
+        } else {
+            RetrySet(handle, error.Status);
+        }
+    }
+    if (!isFatal) return;
+
+    if (error.Status == ErrorStatus::USER_ID_REJECT) MyData().AllClearSaveData();
+    if (error.Status == ErrorStatus::CLIENT_VERSION_ERROR) {
+        Service<Links>().Open(Service<Config>().Get("store_link"));
+    } else if (World::Current().SceneName() != "TitleScene") {
+        TitleJump(error.Status);
+    }
+}
+
+void NetworkManager::RetrySet(int handle, ErrorStatus code) {
+    if (RequestIsDone(handle)) return;
+    NetworkRequestBase& request = *GetRequestObj(handle);
+    const bool mayPass = code == ErrorStatus::TIMEOUT || code == ErrorStatus::NO_NETWORK_CONNECTION;
+    if (request.m_IsResendable && (mayPass || request.m_ErrorHandling == ErrorHandling::RetryAndNoticeLoop)) {
+        QueueRetry(handle, request);
+    } else {
+        request.Done();
+    }
+}
+
+void NetworkManager::EndWith(int handle, ErrorStatus code) {
+    if (RequestIsDone(handle)) return;
+    const auto request = GetRequestObj(handle);
+    request->ErrorPerther(code);
+    request->Done();
+}
+
+void NetworkManager::TitleJump(ErrorStatus code) {
+    for (const auto& [handle, request] : m_NWObjs) {
+        EndWith(handle, code);
+    }
+    NotBuilt("NetworkManager::TitleJump");
+}

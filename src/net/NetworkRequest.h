@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "net/NetworkRequestBase.h"
+
+/// The record of a call that sends nothing but the envelope, or answers nothing but its status.
+struct NoFields {
+    FIELDS()
+};
+
+/// What a caller gets: the result code and, after a success, the answer's fields. It tests true on success.
+template <class Fields>
+struct Answer : NetworkRequestBase::Response, Fields {};
+
+/// A server call. `Transport` says what travels, and the request says what an answer changes:
+///
+///     struct NWLampLight {
+///         static constexpr auto Path = "lamp/light";
+///         static constexpr std::array Required = {"User_info"}; // Optional: keys without which an answer is unusable.
+///         struct SendData { int lamp_id = 0; FIELDS(lamp_id) }; // The envelope is added for you.
+///         struct Response { UserInfo User_info; FIELDS(User_info) };
+///     };
+///
+///     struct NetworkRequestLampLight : NetworkRequest<NWLampLight> {
+///         using NetworkRequest::NetworkRequest;
+///         void Perther(const Response& answer) override;
+///     };
+///
+///     const auto answer = co_await Call<NetworkRequestLampLight>(lampId);
+///     if (!answer) co_return;
+///
+/// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
+template <class Transport>
+class NetworkRequest : public NetworkRequestBase {
+public:
+    using SendData = typename Transport::SendData;
+    using Response = typename Transport::Response;
+    using Result = Answer<Response>;
+
+    /// Takes the fields of SendData, in their order.
+    template <class... Values>
+    explicit NetworkRequest(Values... values) : m_Param{std::move(values)...} {}
+
+    const Result& response() const { return m_ResponseData; }
+    std::string_view Path() const final { return Transport::Path; }
+
+    bool TakeAnswer(const engine::Value& json) final {
+        if constexpr (requires { Transport::Required; }) {
+            for (const char* key : Transport::Required) {
+                if (!HoldsUsable(json, key)) return false;
+            }
+        }
+        Result answer;
+        engine::FromValue(json, static_cast<Response&>(answer));
+        if (!IsUsable(answer)) return false;
+        answer.result_code = ErrorStatus::SUCCESS;
+        m_ResponseData = std::move(answer);
+        Perther(m_ResponseData);
+        return true;
+    }
+
+    void ErrorPerther(ErrorStatus status) final {
+        m_ResponseData = {};
+        m_ResponseData.result_code = status;
+    }
+
+protected:
+    /// An answer that fails this test counts as UNKNOWN_ERROR.
+    virtual bool IsUsable(const Response&) const { return true; }
+
+    /// Writes a successful answer into the game's data. It runs even when the caller has gone.
+    virtual void Perther(const Response&) {}
+
+    engine::Value Fields() const final { return engine::ToValue(m_Param); }
+
+    SendData m_Param;
+
+private:
+    /// The key is there, and is an object or a list where the record expects one.
+    static bool HoldsUsable(const engine::Value& json, std::string_view key) {
+        static const engine::Value Blank = engine::ToValue(Response());
+        const engine::Value& given = json[key];
+        if (Blank[key].IsNull()) return !given.IsNull();
+        return !given.IsNull() && given.IsObject() == Blank[key].IsObject() && given.IsArray() == Blank[key].IsArray();
+    }
+
+    Result m_ResponseData;
+};
+
+/// Hands a request to the NetworkManager and returns at once.
+void Dispatch(std::shared_ptr<NetworkRequestBase> request);
+
+/// Sends a request and waits until it is done. Re-sends, a new login and the error dialog have all happened by then.
+engine::Routine Send(std::shared_ptr<NetworkRequestBase> request);
+
+/// Makes a request of `arguments`, sends it and gives its Answer.
+template <class Request, class... Arguments>
+engine::RoutineOf<typename Request::Result> Call(Arguments... arguments) {
+    const auto request = std::make_shared<Request>(std::move(arguments)...);
+    co_await Send(request);
+    co_return request->response();
+}
+
+/// The same for a call that nobody waits for.
+template <class Request, class... Arguments>
+void CallAndForget(Arguments... arguments) {
+    Dispatch(std::make_shared<Request>(std::move(arguments)...));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "net/NetWorkBase.h"
+
+/// How the failures of a request are met.
+enum class ErrorHandling {
+    /// Sent again a few times, and then the player is told.
+    RetryAndNotice,
+    /// The same, and sent again after every notice.
+    RetryAndNoticeLoop,
+    /// The player is never told.
+    Retry,
+    /// The player is told at once.
+    Notice,
+};
+
+/// One server call on its way: its transport, its re-sends and its result. Calls derive from NetworkRequest.
+class NetworkRequestBase {
+public:
+    struct Response {
+        /// A call that has not been answered has not succeeded.
+        ErrorStatus result_code = ErrorStatus::UNKNOWN_ERROR;
+
+        explicit operator bool() const { return result_code == ErrorStatus::SUCCESS; }
+    };
+
+    virtual ~NetworkRequestBase() = default;
+
+    /// Sends it, or sends it again.
+    void Request();
+    bool IsRequested() const { return m_IsRequested; }
+    bool IsDone() const { return m_Done; }
+    /// Ends it with the result that it has. An answer that is still on its way is dropped.
+    void Done();
+
+    virtual std::string_view Path() const = 0;
+    NetWorkBase& NWObj() { return m_NWObj; }
+
+    /// Reads a successful answer and applies it. False, with nothing changed, when the answer is unusable.
+    virtual bool TakeAnswer(const engine::Value& json) = 0;
+    virtual void ErrorPerther(ErrorStatus status) = 0;
+
+    /// Lets a call meet its final failure itself. When it answers true, the request is done and no dialog is shown.
+    virtual bool OnFail(ErrorStatus /*status*/) { return false; }
+
+    bool IsRetry() const { return m_Retry != 0; }
+    /// Starts the count of re-sends.
+    void SetRetry() { m_Retry = m_RetryCount; }
+    void ResetRetry() { m_Retry = 0; }
+    /// Counts one re-send, and tells whether another may follow.
+    bool UpdateRetry();
+
+    /// The manager forgets it once it is done. Otherwise its sender calls NetworkManager::Destroy.
+    bool m_Suicide = true;
+    /// Re-sends after a failure that may pass; with 0 or less there is no limit.
+    int m_RetryCount = 2;
+    ErrorHandling m_ErrorHandling = ErrorHandling::RetryAndNotice;
+    /// False for a call that must never be applied twice: it is sent again only when the server asks for a login.
+    bool m_IsResendable = true;
+
+protected:
+    virtual engine::Value Fields() const = 0;
+
+private:
+    NetWorkBase m_NWObj;
+    int m_Retry = 0;
+    bool m_IsRequested = false;
+    bool m_Done = false;
+};

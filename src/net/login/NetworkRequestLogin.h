@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/wire/UserInfo.h"
+#include "net/NetworkRequest.h"
+
+struct NWLogin {
+    static constexpr auto Path = "user/login";
+    static constexpr std::array Required = {"User_info"};
+    using SendData = NoFields;
+
+    struct Response {
+        int GoodCount = 0;
+        UserInfo User_info;
+        std::string DateTime;
+        int Bonus30Diff = 0;
+        FIELDS(GoodCount, User_info, DateTime, Bonus30Diff)
+    };
+};
+
+/// Brings the access password, the profile and the server's time.
+class NetworkRequestLogin : public NetworkRequest<NWLogin> {
+public:
+    /// Only the login from the title, which passes true, is reported as a usage event.
+    explicit NetworkRequestLogin(bool maintenanceInfo) : m_WakeWebInfo(maintenanceInfo) {}
+
+protected:
+    bool IsUsable(const Response& answer) const override { return !answer.User_info.password.empty(); }
+    void Perther(const Response& answer) override;
+
+private:
+    bool m_WakeWebInfo;
+};

@@ -1,0 +1,49 @@
+#include "tests/support/Journey.h"
+
+#include "tests/support/BuiltContent.h"
+#include "tools/rig/LayoutCheck.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char* ShotFolder() {
+    return std::getenv("PURREL_SHOTS");
+}
+
+void ExpectNoFlaws(Object& root) {
+    for (const std::string& flaw : FindLayoutFlaws(root)) {
+        ADD_FAILURE() << flaw;
+    }
+}
+
+} // namespace
+
+Journey::Journey() : Rig(BuiltContentFolder(), Path()) {}
+
+void Journey::TearDown() {
+    EXPECT_THAT(Server().Errors(), testing::IsEmpty());
+    if (HasFailure() && World::Exists()) Shoot("failure");
+}
+
+void Journey::Look(const std::string& name) {
+    for (const auto& root : World::Current().Roots()) {
+        if (root->IsActive()) ExpectNoFlaws(*root);
+    }
+    Shoot(name);
+}
+
+void Journey::OnOpened(Object& window) {
+    ExpectNoFlaws(window);
+    Shoot(window.Name());
+}
+
+void Journey::OnHostStarted() {
+    if (ShotFolder()) Host().StartGraphics();
+}
+
+void Journey::Shoot(const std::string& name) {
+    if (!ShotFolder()) return;
+    std::filesystem::create_directories(ShotFolder());
+    EXPECT_TRUE(Host().SaveScreenshot(std::filesystem::path(ShotFolder()) / (name + ".png")));
+}

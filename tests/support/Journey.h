@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tests/support/TemporaryFolder.h"
+#include "tools/rig/Rig.h"
+
+#include <gmock/gmock.h>
+
+/// A test that plays the real game. Each dialog and screen is checked for layout flaws once it has opened, and with
+/// PURREL_SHOTS=DIR it is saved as DIR/<template name>.png. The server's own mistakes fail the test too.
+class Journey : public testing::Test, private TemporaryFolder, public Rig {
+protected:
+    Journey();
+    void TearDown() override;
+
+    /// Checks all that is on the screen now, and saves it as DIR/`name`.png.
+    void Look(const std::string& name);
+    /// How often the server has been sent a call.
+    int CallCount(const std::string& path) { return static_cast<int>(Server().Requests(path).size()); }
+
+private:
+    void OnOpened(Object& window) override;
+    void OnHostStarted() override;
+    void Shoot(const std::string& name);
+};

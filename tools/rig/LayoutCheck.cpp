@@ -1,0 +1,50 @@
+#include "tools/rig/LayoutCheck.h"
+
+#include "engine/graphics/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipMask.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+
+namespace {
+
+bool HoldsEmptyPlace(std::string_view words) {
+    const auto opensPlace = [](char first, char second) { return first == '{' && second >= '0' && second <= '9'; };
+    return std::ranges::adjacent_find(words, opensPlace) != words.end();
+}
+
+std::string TextFlaw(Text& text) {
+    if (const std::string id = text.MissingTextId(); !id.empty()) return "there is no text " + id;
+    if (HoldsEmptyPlace(text.GetText())) return "an argument is not filled in: " + text.GetText();
+    if (text.Overflows()) return "the text overflows its box: " + text.GetText();
+    return {};
+}
+
+bool IsOffScreen(Object& object) {
+    const Canvas* canvas = Canvas::RootOf(object);
+    if (!canvas || canvas->mode == CanvasMode::World || object.GetInParents<ClipMask>()) return false;
+    return !Rect::FromCorners(Vec2(0), Service<Screen>().Size()).Contains(ScreenRect(object).Center());
+}
+
+std::string FlawOf(Object& object) {
+    if (const auto image = object.Get<Image>(); image && image->IsEnabled() && !image->MissingSprite().empty()) {
+        return "there is no picture " + image->MissingSprite();
+    }
+    if (object.Get<Control>() && IsOffScreen(object)) return "the control is off the screen";
+    const auto text = object.Get<Text>();
+    return text && text->IsEnabled() ? TextFlaw(*text) : "";
+}
+
+} // namespace
+
+std::vector<std::string> FindLayoutFlaws(Object& root) {
+    std::vector<std::string> flaws;
+    root.ForEachInTree(Search::ActiveOnly, [&flaws](Object& object) {
+        const std::string flaw = FlawOf(object);
+        if (!flaw.empty() && CanvasGroup::EffectOn(object).alpha > 0) flaws.push_back(object.Path() + ": " + flaw);
+    });
+    return flaws;
+}

@@ -1,0 +1,187 @@
+#include "tools/rig/Rig.h"
+
+#include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/util/Clock.h"
+#include "foundation/NotBuilt.h"
+#include "net/NetworkManager.h"
+#include "server/core/Game.h"
+#include "server/player/Profile.h"
+#include "ui/screens/MenuDialogManager.h"
+#include "ui/screens/MenuManager.h"
+#include "ui/screens/MenuSysManager.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int Finger = 0;
+constexpr int FinishedTutorial = 1000;
+constexpr float BoardPatience = 120;
+/// The board ignores a touch that follows another within half a second.
+constexpr float TouchGuardSeconds = 0.6f;
+
+bool IsUncovered() {
+    NotBuilt("Rig");
+    return true;
+}
+
+} // namespace
+
+Rig::Rig(std::filesystem::path content, std::filesystem::path folder, uint64_t seed)
+    : m_Options{.folders = Folders::Below(folder / "client"), .content = content, .seed = seed},
+      m_NowTicks(ManualClock().Now().Ticks()), m_Server({.content = content,
+                                                         .dataFolder = folder / "server",
+                                                         .isDatabaseInMemory = true,
+                                                         .isDevelopment = PURREL_DEVELOPMENT,
+                                                         .recordsRequests = true}) {
+    m_Server.SetSeed(seed);
+    m_Server.SetClock([this] { return DateTime(m_NowTicks.load()).ToUnixSeconds(); });
+    m_Server.Listen();
+    m_Options.config.Set("server_base", m_Server.Address());
+    m_Options.config.Set("web_site_base", m_Server.Address());
+    m_Options.config.Set("store_link", m_Server.Address() + "/store");
+    m_Options.config.Set("certificate_file", m_Server.CertificateFile().string());
+}
+
+Rig::~Rig() {
+    m_Server.ClearFaults();
+}
+
+void Rig::StartHost() {
+    m_Host.emplace(m_Options);
+    ++m_Options.seed;
+    Service<ManualClock>().SetNow(DateTime(m_NowTicks.load()));
+    Service<HttpClient>().SetStalledCount([this] { return m_Server.StalledCount(); });
+    OnHostStarted();
+}
+
+void Rig::Launch() {
+    StartHost();
+    m_Host->GetWorld().LoadScene("CIScene");
+}
+
+void Rig::LaunchPrepared() {
+    EditAccount([](server::Player& player) { player.State<server::Profile>().isTutorialFinished = true; });
+    Launch();
+    SettingsStore& settings = Service<SettingsStore>();
+    settings.SetString("uiid", DeviceId);
+    settings.SetInt("registed", 1);
+    settings.SetInt("movieDisplay", 1);
+
+    WaitForScene("TitleScene");
+    MyProfile().m_TutorialID = FinishedTutorial;
+    MyProfile().m_FirstInfoFlag.fill(true);
+    MyData().SaveData();
+}
+
+void Rig::EnterBoard() {
+    WaitForScene("TitleScene");
+    Tap("start");
+    WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); }, BoardPatience);
+    Wait(TouchGuardSeconds);
+}
+
+void Rig::StartOnBoard() {
+    LaunchPrepared();
+    EnterBoard();
+}
+
+void Rig::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        m_NowTicks += TimeSpan::FromSeconds(HeadlessHost::FrameSeconds).Ticks();
+        m_Host->Step();
+        NoticeOpenedWindows();
+    }
+}
+
+void Rig::Wait(float seconds) {
+    Step(RoundToInt(seconds / HeadlessHost::FrameSeconds));
+}
+
+void Rig::SkipTime(TimeSpan span) {
+    m_NowTicks += span.Ticks();
+    Service<ManualClock>().Advance(span);
+}
+
+void Rig::WaitUntil(std::string_view what, const std::function<bool()>& condition, float patience) {
+    for (float waited = 0; !condition(); waited += HeadlessHost::FrameSeconds) {
+        if (waited > patience) throw RigError(fmt::format("waited in vain for {} ({})", what, Situation()));
+        Step();
+    }
+}
+
+void Rig::WaitForDialog(MenuDialogId id) {
+    WaitUntil("the dialog " + EnumName(id), [this, id] { return ReadyDialog() == id; });
+}
+
+void Rig::WaitForNoDialog() {}
+
+void Rig::WaitForScene(std::string_view name) {
+    WaitUntil(name, [name] { return World::Current().SceneName() == name && IsUncovered(); });
+}
+
+MenuDialogId Rig::ReadyDialog() const {
+    return MenuDialogId::None;
+}
+
+void Rig::Tap(std::string_view query) {
+    TapAt(WaitForReach([query] { return ReachOf(query); }));
+}
+
+void Rig::Tap(const Ref<Object>& target) {
+    TapAt(WaitForReach([&target] { return ReachOf(*target); }));
+}
+
+void Rig::LongPress(std::string_view query, float seconds) {
+    TapAt(WaitForReach([query] { return ReachOf(query); }), seconds);
+}
+
+void Rig::TapAt(Vec2 point, float seconds) {
+    m_Host->GetInput().Press(Finger, point);
+    Step();
+    Wait(seconds);
+    m_Host->GetInput().Release(Finger, point);
+    Step();
+}
+
+void Rig::Drag(Vec2 from, Vec2 to, int frames) {
+    m_Host->GetInput().Press(Finger, from);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        m_Host->GetInput().Move(Finger, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+    }
+    m_Host->GetInput().Release(Finger, to);
+    Step();
+}
+
+void Rig::Type(std::string text) {
+    m_Host->GetInput().Type(std::move(text));
+    Step();
+}
+
+void Rig::PressKey(Key key) {
+    m_Host->GetInput().PressKey(key);
+    Step();
+}
+
+std::string Rig::Situation() const {
+    return {};
+}
+
+// Like a player, it lets a window finish opening, and leaves a moment between two taps.
+Vec2 Rig::WaitForReach(const std::function<Reach()>& reach) {
+    const auto isSettled = [] { return true; };
+    Wait(TouchGuardSeconds);
+    for (float waited = 0;; waited += HeadlessHost::FrameSeconds) {
+        const Reach now = reach();
+        if (now.point && isSettled()) return *now.point;
+        if (waited > DefaultPatience) throw RigError(fmt::format("cannot tap: {} ({})", now.obstacle, Situation()));
+        Step();
+    }
+}
+
+void Rig::NoticeOpenedWindows() {}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+// Finding what a player would touch. A query is the words on a control, the name or template id of an object, or the
+// end of its path, such as "MenuDialogYesNo/close".
+
+/// The active objects that a query names, in tree order.
+std::vector<Ref<Object>> FindAll(std::string_view query);
+
+/// A screen point at which a touch reaches `target`, or else why there is none.
+struct Reach {
+    std::optional<Vec2> point;
+    std::string obstacle;
+};
+
+/// A target is out of reach when it is hidden, covered, disabled or off the screen.
+Reach ReachOf(Object& target);
+
+/// The first object of a query that is in reach.
+Reach ReachOf(std::string_view query);
+
+/// Whether an active text holds these words.
+bool IsTextShown(std::string_view words);
