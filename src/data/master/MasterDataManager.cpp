@@ -1,6 +1,7 @@
 #include "data/master/MasterDataManager.h"
 
 #include "data/master/MasterTables.h"
+#include "data/master/MasterTextSource.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Log.h"
 #include "net/content/ResourceManager.h"
@@ -50,6 +51,7 @@ MasterDataManager::~MasterDataManager() = default;
 
 void MasterDataManager::OnAwake() {
     GetObject().KeepAcrossScenes();
+    World::Current().Provide<TextSource>(std::make_shared<MasterTextSource>());
 }
 
 void MasterDataManager::Initialize(DataCategory dataCategory, bool force) {

@@ -24,7 +24,8 @@ enum ID : int {
     LOADER_PROGRESS,
     LOADER_DOWNLOAD,
     LOADER_CAUTION,
-    MAINTENANCE_TITLE
+    MAINTENANCE_TITLE,
+    CONTENT_ERROR_MESSAGE
 };
 
 } // namespace MasterTextTitleDefine
