@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Layers.h"
 #include "engine/scene/Layers.h"
 
 /// The object layers that the board's code asks for.

@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+struct UserBoardRouteData;
+
 namespace MasterData {
 
 struct MasterCityData;
@@ -43,6 +45,8 @@ struct MasterMapGridData {
     int GetFieldPrice() const;
     /// Null for any cell but a station.
     const MasterCityData* GetCityData() const;
+    /// What the player's board holds for an event cell. Null for any other.
+    UserBoardRouteData* GetUserRouteData() const;
 };
 
 } // namespace MasterData
