@@ -2,16 +2,76 @@
 
 #include "foundation/Engine.h"
 
-/// Lookups of scene objects. What is not found is empty.
+/// Lookups of scene objects. What is not found is empty. Searches below a parent go depth first and include what is
+/// switched off; searches of the whole scene see only active objects.
 namespace SceneNodeUtil {
 
-/// The first active object with that tag and name.
+Ref<Object> FindChildSceneNode(const Ref<Object>& parent, std::string_view name);
+std::vector<Ref<Object>> FindChildSceneNodes(const Ref<Object>& parent, std::string_view name);
+std::vector<Ref<Object>> FindChildSceneNodesContainsName(const Ref<Object>& parent, std::string_view text);
+/// The nearest object above `object` with that name.
+Ref<Object> FindParentSceneNode(const Ref<Object>& object, std::string_view name);
 Ref<Object> FindSceneNodeWithTag(std::string_view tag, std::string_view name);
+
+/// Branches that are switched off keep their layers.
+void SetLayerRecursive(const Ref<Object>& object, int layer);
+
+template <class T>
+Ref<T> ComponentOf(const Ref<Object>& object) {
+    return object ? object->Get<T>() : Ref<T>();
+}
+
+template <class T>
+Ref<T> FindChildSceneNodeComponent(const Ref<Object>& parent, std::string_view name) {
+    return ComponentOf<T>(FindChildSceneNode(parent, name));
+}
+
+/// One entry for each object of that name, which is empty when it has no `T`.
+template <class T>
+std::vector<Ref<T>> FindChildSceneNodesComponents(const Ref<Object>& parent, std::string_view name) {
+    std::vector<Ref<T>> found;
+    for (const Ref<Object>& object : FindChildSceneNodes(parent, name)) {
+        found.push_back(object->Get<T>());
+    }
+    return found;
+}
+
+template <class T>
+Ref<T> FindSceneNodeComponent(std::string_view name) {
+    return ComponentOf<T>(FindObject(name));
+}
 
 template <class T>
 Ref<T> FindSceneNodeComponentWithTag(std::string_view tag, std::string_view name) {
+    return ComponentOf<T>(FindSceneNodeWithTag(tag, name));
+}
+
+// These call `message(Handler&)` for each enabled component of the found objects that implements `Handler`.
+
+template <class Handler, class Message>
+Ref<Object> CallExecuteEventToFindSceneNode(std::string_view name, Message&& message) {
+    const Ref<Object> object = FindObject(name);
+    if (object) object->Send<Handler>(message);
+    return object;
+}
+
+template <class Handler, class Message>
+Ref<Object> CallExecuteEventToFindSceneNodeWithTag(std::string_view tag, std::string_view name, Message&& message) {
     const Ref<Object> object = FindSceneNodeWithTag(tag, name);
-    return object ? object->Get<T>() : Ref<T>();
+    if (object) object->Send<Handler>(message);
+    return object;
+}
+
+template <class Handler, class Message>
+void CallExecuteEventToTagSceneNodes(std::string_view tag, Message&& message) {
+    for (const Ref<Object>& object : FindObjectsWithTag(tag)) {
+        if (object) object->Send<Handler>(message);
+    }
+}
+
+template <class Handler, class Message>
+void SendMessageToTagObjects(std::string_view tag, Message&& message) {
+    CallExecuteEventToTagSceneNodes<Handler>(tag, message);
 }
 
 } // namespace SceneNodeUtil

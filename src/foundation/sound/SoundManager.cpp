@@ -1,19 +1,165 @@
 #include "foundation/sound/SoundManager.h"
 
-#include "foundation/NotBuilt.h"
+#include "data/user/MyData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/scene/Describe.h"
+#include "foundation/DebugCommon.h"
+#include "net/content/ResourceManager.h"
 
-void SoundControl::SoundManager::SetBgmVolume(float) {
-    NotBuilt("SoundManager::SetBgmVolume");
+DESCRIBE(SoundControl::SoundManager, Component) {}
+
+namespace SoundControl {
+namespace {
+
+constexpr const char* SettingsName = "sound_settings";
+constexpr const char* PresetFolder = "PresetData";
+
+bool IsSwitchedOn(Category category) {
+    if (category == Category::SYSTEM || !UserDataManager::isExist()) return true;
+    const bool isEffect = category == Category::SE || category == Category::SE_3D;
+    return isEffect ? MyProfile().GetUserDataSeSetting() : MyProfile().GetUserDataBgmSetting();
 }
 
-void SoundControl::SoundManager::SetSeVolume(float) {
-    NotBuilt("SoundManager::SetSeVolume");
+FadeType FadeOutType(bool isStop) {
+    return isStop ? FadeType::Stop : FadeType::VolumeChange;
 }
 
-void SoundControl::SoundManager::LoadBgmVolumeFromSettingData() {
-    NotBuilt("SoundManager::LoadBgmVolumeFromSettingData");
+Routine LoadPack(std::string name, bool isBuiltIn) {
+    const Ref<ResourceManager> resources = ResourceManager::Instance();
+    if (!resources) co_return;
+    const auto load = isBuiltIn ? resources->LoadBuildInResouce(ResourceCategory::SoundData, PresetFolder, name)
+                                : resources->LoadResource(ResourceCategory::SoundData, name);
+    co_await Until([&load] { return load.isDone() || load.isFailed(); });
+    if (load.isFailed()) DebugCommon::LogWarning("cannot load the sounds '" + name + "'");
 }
 
-void SoundControl::SoundManager::LoadSeVolumeFromSettingData() {
-    NotBuilt("SoundManager::LoadSeVolumeFromSettingData");
+} // namespace
+
+Routine SoundManager::LoadSettingData() {
+    co_await LoadPack(SettingsName, true);
+    if (const auto document = FindAsset<DataAsset>(SettingsName)) {
+        Binder binder(GetObject(), SettingsName);
+        ReadField(document->Content(), m_settingFile, binder);
+        if (!m_playingLimitManager) m_playingLimitManager.emplace(*m_settingFile);
+        LoadBgmVolumeFromSettingData();
+        LoadSeVolumeFromSettingData();
+    }
+    co_await NextFrame();
 }
+
+Routine SoundManager::LoadSoundData(std::string soundAsset, bool isPresetData) {
+    m_HasAskedForSounds = true;
+    ++m_isLoadSoundAssetNum;
+    Guard pending = Finally([this] { --m_isLoadSoundAssetNum; });
+    co_await LoadPack(soundAsset.empty() ? soundDefaultAssetName : soundAsset, isPresetData);
+    pending.Release();
+    co_await NextFrame();
+}
+
+void SoundManager::SetBgmVolume(float volume) {
+    Group(Category::BGM).SetMasterVolume(volume);
+    Group(Category::JINGLE).SetMasterVolume(volume);
+}
+
+void SoundManager::SetVoiceVolume(float volume) {
+    Group(Category::VOICE).SetMasterVolume(volume);
+}
+
+void SoundManager::SetSeVolume(float volume) {
+    for (const Category category : {Category::SYSTEM, Category::SE, Category::SE_3D}) {
+        Group(category).SetMasterVolume(volume);
+    }
+}
+
+void SoundManager::LoadBgmVolumeFromSettingData() {
+    if (m_settingFile) SetBgmVolume(m_settingFile->BgmVolume);
+}
+
+void SoundManager::LoadSeVolumeFromSettingData() {
+    if (m_settingFile) SetSeVolume(m_settingFile->SeVolume);
+}
+
+Ref<SoundPlayer> SoundManager::BgmPlay(std::string_view soundName, float crossFadeTime) {
+    const Ref<SoundPlayer> newest = Group(Category::BGM).lastSoundPlayer();
+    if (!IsSwitchedOn(Category::BGM) || (newest && newest->clipName() == soundName)) return {};
+    BgmFadeOut(crossFadeTime, true);
+    const Ref<SoundPlayer> player = Play(Category::BGM, soundName, true);
+    FadeIn(player, crossFadeTime, 0);
+    return player;
+}
+
+Ref<SoundPlayer> SoundManager::SePlay(std::string_view cueName, bool loopFlag) {
+    return Play(Category::SE, cueName, loopFlag);
+}
+
+Ref<SoundPlayer> SoundManager::Se3DPlay(Object& guideObject, std::string_view cueName, Se3DType type) {
+    const std::optional<AudioClipParameter> clip = GetAudioClipData(Category::SE_3D, cueName);
+    if (!clip) return {};
+    const bool isAttach = type == Se3DType::Attach;
+    const Ref<Object> carrier = isAttach ? Ref<Object>(guideObject) : Object::Create("SoundActor");
+    if (!isAttach) carrier->SetWorldPosition(guideObject.WorldPosition());
+    const Ref<SoundPlayer> player = carrier->Add<SoundPlayer>();
+    player->Play3D(*clip, false, type == Se3DType::Sync ? &guideObject : nullptr, isAttach, Group(Category::SE_3D));
+    m_playingLimitManager->Add(*clip, player);
+    return player;
+}
+
+void SoundManager::Stop(const Ref<SoundPlayer>& soundPlayer) {
+    if (soundPlayer) soundPlayer->Stop();
+}
+
+void SoundManager::Pause(const Ref<SoundPlayer>& soundPlayer, bool pause) {
+    if (soundPlayer) soundPlayer->Pause(pause);
+}
+
+void SoundManager::FadeIn(const Ref<SoundPlayer>& soundPlayer, float time, float startVolume) {
+    if (!soundPlayer) return;
+    soundPlayer->SetVolume(startVolume);
+    soundPlayer->FadeVolume(FadeType::VolumeChange, 1, time);
+}
+
+void SoundManager::FadeOut(const Ref<SoundPlayer>& soundPlayer, float time, bool isStop) {
+    if (soundPlayer) soundPlayer->FadeVolume(FadeOutType(isStop), 0, time);
+}
+
+void SoundManager::FadeIn(Category sourceId, float time, float startVolume) {
+    Group(sourceId).FadeInStart(time, startVolume);
+}
+
+void SoundManager::FadeOut(Category sourceId, float time, bool isStop) {
+    Group(sourceId).FadeOutStart(FadeOutType(isStop), time);
+}
+
+void SoundManager::StopAll() {
+    BgmStop();
+    SeStop();
+    Se3DStop();
+    JingleStop();
+    VoiceStop();
+}
+
+std::optional<AudioClipParameter> SoundManager::GetAudioClipData(Category category, std::string_view cueName) {
+    if (!m_playingLimitManager || cueName.empty() || !IsSwitchedOn(category)) return std::nullopt;
+    const AssetPtr<SoundClip> sound = FindAsset<SoundClip>(cueName);
+    if (!sound) {
+        const auto [name, isNew] = m_MissingCues.emplace(cueName);
+        if (isNew) DebugCommon::LogWarning("there is no sound '" + *name + "'");
+        return std::nullopt;
+    }
+    AudioClipParameter clip = m_settingFile->ParameterOf(sound);
+    if (!m_playingLimitManager->Check(clip)) return std::nullopt;
+    return clip;
+}
+
+Ref<SoundPlayer> SoundManager::Play(Category category, std::string_view cueName, bool loop) {
+    const std::optional<AudioClipParameter> clip = GetAudioClipData(category, cueName);
+    if (!clip) return {};
+    const Ref<SoundPlayer> player = GetObject().Add<SoundPlayer>();
+    player->Play(*clip, loop, Group(category));
+    m_playingLimitManager->Add(*clip, player);
+    return player;
+}
+
+} // namespace SoundControl

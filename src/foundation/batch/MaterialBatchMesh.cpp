@@ -1,0 +1,27 @@
+#include "foundation/batch/MaterialBatchMesh.h"
+
+#include "engine/graphics/Graphics.h"
+
+namespace BatchManager {
+
+MaterialBatchMesh::MaterialBatchMesh(Ref<Camera> camera, std::shared_ptr<Material> material, Ref<Object> root,
+                                     bool sortOrder)
+    : m_Material(std::move(material)), m_RootTransform(std::move(root)), m_BatchTree(std::move(camera), sortOrder) {}
+
+bool MaterialBatchMesh::CheckInsertMesh(const BatchObject& batchObject) const {
+    return batchObject.Material == m_Material &&
+           m_BatchTree.vertexCount() + batchObject.VertexCount() < BatchUtility::meshVertexLimit;
+}
+
+void MaterialBatchMesh::CalculateBatch() {
+    m_BatchedMesh->Clear();
+    m_BatchedMesh->vertices.reserve(m_BatchTree.vertexCount());
+    m_BatchedMesh->triangles.reserve(m_BatchTree.triangleCount());
+    m_BatchTree.ForEach([this](const BatchObject& object) { object.AppendTo(*m_BatchedMesh); });
+}
+
+void MaterialBatchMesh::DrawBatch(int layer) const {
+    Graphics::DrawMesh(m_BatchedMesh, m_RootTransform->LocalToWorld(), m_Material, layer);
+}
+
+} // namespace BatchManager
