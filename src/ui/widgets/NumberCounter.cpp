@@ -2,7 +2,7 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "foundation/NotBuilt.h"
+#include "foundation/sound/SoundUtil.h"
 #include "ui/widgets/MultiButton.h"
 
 DESCRIBE(NumberCounter, Component) {
@@ -50,7 +50,7 @@ void NumberCounter::Step(int direction) {
     m_Number += direction;
     Show();
     m_OnNumberUpdate(this);
-    NotBuilt("SoundUtil::PlaySystemSE");
+    SoundUtil::PlaySystemSE(SoundUtil::SystemSE::Tap);
 }
 
 void NumberCounter::Show() {

@@ -1,8 +1,8 @@
 #include "ui/widgets/touch/UICustomTouchInputModule.h"
 
-#include "engine/graphics/Screen.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/events/EventSystem.h"
+#include "foundation/iPhoneScreen.h"
 #include "ui/widgets/touch/UICustomTouchInputEventTrigger.h"
 
 DESCRIBE(UICustomTouchInputModule, Component) {
@@ -13,7 +13,6 @@ DESCRIBE(UICustomTouchInputModule, Component) {
 namespace {
 
 constexpr int FirstFinger = 0;
-constexpr Vec2 BaseScreenSize{1334, 750};
 
 template <class Handler, class Gesture>
 void Deliver(Ref<Object> pressed, void (Handler::*notice)(const Gesture&), const Gesture& gesture) {
@@ -67,7 +66,7 @@ void UICustomTouchInputModule::CheckLongPress(const PointerEvent& event) {
 }
 
 void UICustomTouchInputModule::CheckFlick(const PointerEvent& event) {
-    const Vec2 travel = (event.position - m_FlickStartPosition) * BaseScreenSize / Service<Screen>().Size();
+    const Vec2 travel = (event.position - m_FlickStartPosition) / iPhoneScreen::GetTouchScaler();
     if (glm::length(travel) < FlickDistance) return;
     m_FlickStartPosition = event.position;
     const FlickEventData flick{glm::degrees(std::atan2(travel.y, travel.x))};
