@@ -9,3 +9,16 @@ void MissionManager::OpenCheck() {
 void MissionManager::AddCount_Cloth(int) {
     NotBuilt("MissionManager::AddCount_Cloth");
 }
+
+void MissionManager::Initialize() {
+    NotBuilt("MissionManager::Initialize");
+}
+
+void MissionManager::UpdateMissionBadge() {
+    NotBuilt("MissionManager::UpdateMissionBadge");
+}
+
+Routine MissionManager::LimitedEventStartup() {
+    NotBuilt("MissionManager::LimitedEventStartup");
+    co_return;
+}

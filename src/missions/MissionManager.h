@@ -7,4 +7,7 @@ class MissionManager : public App::SingletonComponent<MissionManager> {
 public:
     void OpenCheck();
     void AddCount_Cloth(int masterId);
+    void Initialize();
+    void UpdateMissionBadge();
+    Routine LimitedEventStartup();
 };

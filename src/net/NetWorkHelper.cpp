@@ -1,7 +1,6 @@
 #include "net/NetWorkHelper.h"
 
 #include "engine/scene/Describe.h"
-#include "foundation/NotBuilt.h"
 #include "net/NetworkManager.h"
 #include "ui/screens/MenuSysManager.h"
 
@@ -10,13 +9,21 @@ DESCRIBE(NetWorkHelper, Component) {
     FIELD(m_DelayIntervalHide);
 }
 
+namespace {
+
+Ref<MenuIndicator> Indicator() {
+    return MenuSysManager::isExist() ? MenuSysManager::Instance()->GetIndicator() : nullptr;
+}
+
+} // namespace
+
 int NetWorkHelper::GetConnectCnt() const {
     return NetworkManager::isExist() ? NetworkManager::Instance()->ConnectCount() : 0;
 }
 
 void NetWorkHelper::IndicatorDispExtend() {
     m_hideDelayTime = m_DelayIntervalHide;
-    NotBuilt("NetWorkHelper::IndicatorDispExtend");
+    if (const auto indicator = Indicator()) indicator->Show(MenuIndicator::Types::Connect);
 }
 
 void NetWorkHelper::Update() {
@@ -26,6 +33,8 @@ void NetWorkHelper::Update() {
 
     if (m_hideDelayTime > 0) {
         m_hideDelayTime -= Time::UnscaledDelta();
+    } else if (const auto indicator = Indicator(); indicator && !isConnecting) {
+        indicator->Hide(MenuIndicator::Types::Connect);
     }
 }
 

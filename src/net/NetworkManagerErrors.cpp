@@ -6,7 +6,6 @@
 #include "engine/device/Links.h"
 #include "engine/host/Config.h"
 #include "engine/util/Strings.h"
-#include "foundation/NotBuilt.h"
 #include "ui/screens/Dialogs.h"
 #include "ui/screens/MenuManager.h"
 #include "ui/screens/MenuSysManager.h"
@@ -24,7 +23,7 @@ void NetworkManager::UpdateErrorDialog() {
         const ErrorInfo closed = std::move(error);
         m_ErrorList.erase(m_ErrorList.begin());
         OnErrorDialogClosed(closed);
-    } else if (error.Dialog.expired()) {
+    } else if (error.Dialog.expired() && MenuDialogManager::isExist()) {
         OpenErrorDialog(error);
     }
 }
@@ -36,8 +35,7 @@ void NetworkManager::OpenErrorDialog(ErrorInfo& error) {
         const auto shown = std::ranges::find(m_ErrorList, *shownCode, &ErrorInfo::Status);
         if (shown != m_ErrorList.end()) shown->IsClosed = true;
     };
-    (void)onClose;
-    NotBuilt("NetworkManager::OpenErrorDialog");
+    OpenMessage("", ReplaceAll(error.Message, "\\n", "\n"), {this, onClose});
 }
 
 void NetworkManager::OnErrorDialogClosed(const ErrorInfo& error) {
@@ -81,5 +79,10 @@ void NetworkManager::TitleJump(ErrorStatus code) {
     for (const auto& [handle, request] : m_NWObjs) {
         EndWith(handle, code);
     }
-    NotBuilt("NetworkManager::TitleJump");
+    if (MenuSysManager::isExist()) SystemFade().SetFadeColor(UIFade::ColorTypes::Black);
+    if (GameSceneController::isExist()) {
+        GameSceneController::Instance()->GotoTitle();
+    } else if (MenuManager::isExist()) {
+        MenuManager::Instance()->ChangeMenu(MenuId::TitleScene);
+    }
 }

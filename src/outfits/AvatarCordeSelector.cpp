@@ -10,3 +10,8 @@ OutfitParts AvatarCordeSelector::nowSetparts() const {
 void AvatarCordeSelector::CustomSelector(const AvatarCustomParam&) {
     NotBuilt("AvatarCordeSelector::CustomSelector");
 }
+
+Vec3 AvatarCordeSelector::overheadPosition() const {
+    NotBuilt("AvatarCordeSelector::overheadPosition");
+    return GetObject().WorldPosition();
+}

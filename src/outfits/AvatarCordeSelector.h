@@ -12,4 +12,5 @@ public:
 
     OutfitParts nowSetparts() const;
     void CustomSelector(const AvatarCustomParam& param);
+    Vec3 overheadPosition() const;
 };

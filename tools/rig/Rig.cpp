@@ -5,7 +5,6 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/util/Clock.h"
-#include "foundation/NotBuilt.h"
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
 #include "server/player/Profile.h"
@@ -24,8 +23,9 @@ constexpr float BoardPatience = 120;
 constexpr float TouchGuardSeconds = 0.6f;
 
 bool IsUncovered() {
-    NotBuilt("Rig");
-    return true;
+    const auto& system = MenuSysManager::Instance();
+    if (!system || !system->GetTouchEnable() || system->GetFade()->IsFade()) return false;
+    return system->GetFade()->FadeRange() <= 0 && !system->GetIndicator()->IsShow(MenuIndicator::Types::Loading);
 }
 
 } // namespace
@@ -117,14 +117,19 @@ void Rig::WaitForDialog(MenuDialogId id) {
     WaitUntil("the dialog " + EnumName(id), [this, id] { return ReadyDialog() == id; });
 }
 
-void Rig::WaitForNoDialog() {}
+void Rig::WaitForNoDialog() {
+    const auto& dialogs = MenuDialogManager::Instance();
+    WaitUntil("the dialogs to close",
+              [&dialogs] { return !dialogs || !(dialogs->IsOpen() || dialogs->IsOpenPending()); });
+}
 
 void Rig::WaitForScene(std::string_view name) {
     WaitUntil(name, [name] { return World::Current().SceneName() == name && IsUncovered(); });
 }
 
 MenuDialogId Rig::ReadyDialog() const {
-    return MenuDialogId::None;
+    const auto& dialogs = MenuDialogManager::Instance();
+    return dialogs && dialogs->IsForegroundReady() ? dialogs->GetForgroundDialogId() : MenuDialogId::None;
 }
 
 void Rig::Tap(std::string_view query) {
@@ -169,12 +174,19 @@ void Rig::PressKey(Key key) {
 }
 
 std::string Rig::Situation() const {
-    return {};
+    const auto& dialogs = MenuDialogManager::Instance();
+    const auto& network = NetworkManager::Instance();
+    return fmt::format("scene {}, dialog {}, {}", World::Current().SceneName(),
+                       dialogs ? EnumName(dialogs->GetForgroundDialogId()) : "None",
+                       network && network->IsBusy() ? "a call is unfinished" : "no call is running");
 }
 
 // Like a player, it lets a window finish opening, and leaves a moment between two taps.
 Vec2 Rig::WaitForReach(const std::function<Reach()>& reach) {
-    const auto isSettled = [] { return true; };
+    const auto isSettled = [this] {
+        const auto& dialogs = MenuDialogManager::Instance();
+        return !dialogs || !(dialogs->IsOpen() || dialogs->IsOpenPending()) || ReadyDialog() != MenuDialogId::None;
+    };
     Wait(TouchGuardSeconds);
     for (float waited = 0;; waited += HeadlessHost::FrameSeconds) {
         const Reach now = reach();
@@ -184,4 +196,14 @@ Vec2 Rig::WaitForReach(const std::function<Reach()>& reach) {
     }
 }
 
-void Rig::NoticeOpenedWindows() {}
+void Rig::NoticeOpenedWindows() {
+    if (ReadyDialog() != MenuDialogId::None) {
+        const Ref<Object> dialog = MenuDialogManager::Instance()->GetForegroundDialog()->GetObject();
+        if (std::exchange(m_LastDialog, dialog) != dialog) OnOpened(*dialog);
+    }
+    const auto& screens = MenuManager::Instance();
+    if (!screens || !screens->IsBegin() || !IsUncovered()) return;
+    const Ref<MenuBehaviour> screen = screens->FindMenu(screens->GetCurrentMenuId());
+    if (screen && std::exchange(m_LastScreen, screen->GetObject()) != &screen->GetObject())
+        OnOpened(screen->GetObject());
+}

@@ -6,3 +6,12 @@ int TutorialManager::NowPrevTutorialNumber() const {
     NotBuilt("TutorialManager::NowPrevTutorialNumber");
     return 0;
 }
+
+void TutorialManager::Initialize() {
+    NotBuilt("TutorialManager::Initialize");
+}
+
+bool TutorialManager::IsNowEnableTutorial() const {
+    NotBuilt("TutorialManager::IsNowEnableTutorial");
+    return false;
+}

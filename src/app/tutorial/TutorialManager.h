@@ -6,4 +6,6 @@
 class TutorialManager : public App::SingletonComponent<TutorialManager> {
 public:
     int NowPrevTutorialNumber() const;
+    void Initialize();
+    bool IsNowEnableTutorial() const;
 };

@@ -6,4 +6,7 @@
 class MapCharacterController : public App::SingletonComponent<MapCharacterController> {
 public:
     void SetNewMapCharacter(int missionId);
+    void Initialize();
+    void SetVisibleExitingDecoPhace();
+    void SetInvisibleEnteringDecoPhace();
 };

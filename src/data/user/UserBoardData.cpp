@@ -1,8 +1,8 @@
 #include "data/user/UserBoardData.h"
 
 #include "app/platform/PushNotificationController.h"
-#include "board/scene/FieldMapController.h"
-#include "board/scene/GridPanel.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/scene/map/GridPanel.h"
 #include "data/master/map/MasterMapGridDataEntry.h"
 #include "data/user/Search.h"
 #include "data/user/SettingsStoreUtils.h"

@@ -1,6 +1,5 @@
 #include "net/login/StartChecks.h"
 
-#include "foundation/NotBuilt.h"
 #include "net/NetWorkURL.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 bool MaintenanceView(ErrorStatus status) {
     if (status != ErrorStatus::UNDER_MAINTENANCE) return false;
-    NotBuilt("MaintenanceView");
+    if (MenuDialogManager::isExist()) MenuDialogManager::Instance()->OpenDialog(MenuDialogId::Maintenance);
     return true;
 }
 

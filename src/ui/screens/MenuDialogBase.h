@@ -54,6 +54,7 @@ protected:
 private:
     DESCRIBED;
 
+    void AdoptFrame();
     void CreateInputBlock();
 
     bool m_Initialize = false;

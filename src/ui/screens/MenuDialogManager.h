@@ -65,6 +65,7 @@ public:
     void SetOpenCallback(Callback<void()> listener) { OnOpenCallback.Add(std::move(listener)); }
     void SetCloseCallback(Callback<void()> listener) { OnCloseCallback.Add(std::move(listener)); }
 
+    void OnStarted() override;
     void Update() override;
     void OnDestroyed() override;
 
@@ -72,9 +73,6 @@ public:
     Event<> OnOpenCallback;
     /// The stack has become empty.
     Event<> OnCloseCallback;
-
-protected:
-    void OnAwake() override;
 
 private:
     DESCRIBED;
@@ -89,7 +87,8 @@ private:
     Ref<Object> ParentFor(MenuDialogId dialogId) const;
     Entry FindEntry(MenuDialogId id) const;
     void StartDialog(const Ref<MenuDialogBehaviour>& dialog, const DialogOpenParameter& parameter);
-    void DialogOpen(DialogOpenData& entry);
+    Ref<Object> CreateBackground(const Ref<Object>& parent, bool isDimmed) const;
+    void ShowTouchMask(bool isShown);
     void RemoveEndedEntries();
 
     std::vector<Ref<Camera>> m_CameraList;

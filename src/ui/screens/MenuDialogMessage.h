@@ -9,7 +9,7 @@ public:
 
 protected:
     void SetMessageStyle(int fontSize, const Ref<Object>& place);
-    /// Grows the frame by what the message is taller than its default range, and drops an empty title's plate.
+    /// Grows the frame by what the message is taller than its default range.
     void Resize();
 
 private:
@@ -17,5 +17,4 @@ private:
 
     Ref<RectTransform> m_WindowBackground;
     Ref<RectTransform> m_DefaultMessageRange;
-    Ref<Object> m_TitlePlate;
 };

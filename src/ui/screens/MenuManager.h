@@ -106,6 +106,7 @@ private:
     void SwitchScene();
     void CommitChange();
     Routine OpenScreen(Ref<MenuBehaviour> screen, Bars before);
+    void ShowScreen(MenuBehaviour& screen);
     void Uncover(const MenuBehaviour& screen);
     bool IsChangePlaying(const Ref<MenuBehaviour>& screen) const;
 

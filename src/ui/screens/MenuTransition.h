@@ -59,6 +59,7 @@ private:
     void ChooseStartState();
     Vec3 StartScale() const;
     Vec3 SlideOffset() const;
+    float Ratio() const;
     void Apply(float ratio);
     void Finish();
 
@@ -68,7 +69,6 @@ private:
 
     std::optional<Request> m_Request;
     AnimeType m_SaveAnimeType = AnimeType::None;
-    bool m_IsInitalize = false;
     bool m_IsPlay = false;
     bool m_IsClosing = false;
     bool m_IsAutoOpen = false;
@@ -79,7 +79,6 @@ private:
 
     Vec3 m_OriginalLocalPosition{0};
     Vec3 m_OriginalLocalScale{1};
-    float m_OriginalAlpha = 1;
     // Each is there only while the play animates it.
     std::optional<Vec3> m_StartLocalPosition;
     std::optional<Vec3> m_StartLocalScale;

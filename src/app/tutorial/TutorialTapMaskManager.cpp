@@ -1,0 +1,11 @@
+#include "app/tutorial/TutorialTapMaskManager.h"
+
+#include "engine/scene/Describe.h"
+#include "foundation/NotBuilt.h"
+
+DESCRIBE(TutorialTapMaskManager, Component) {}
+
+bool TutorialTapMaskManager::IsDead() const {
+    NotBuilt("TutorialTapMaskManager::IsDead");
+    return false;
+}

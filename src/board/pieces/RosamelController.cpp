@@ -1,0 +1,7 @@
+#include "board/pieces/RosamelController.h"
+
+#include "foundation/NotBuilt.h"
+
+void RosamelController::SetActive(bool) {
+    NotBuilt("RosamelController::SetActive");
+}

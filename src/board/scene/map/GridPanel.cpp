@@ -1,0 +1,1 @@
+#include "board/scene/map/GridPanel.h"

@@ -1,0 +1,107 @@
+#include "board/turn/hud/DecoPhaseParts.h"
+#include "board/turn/hud/GameMenuController.h"
+#include "board/turn/hud/PhaseController.h"
+#include "data/user/UserProfileData.h"
+#include "deco/DecoPartsListController.h"
+#include "ui/hud/FooterController.h"
+#include "ui/hud/HeaderController.h"
+#include "ui/screens/MenuManager.h"
+
+Ref<HeaderController> GameMenuController::Header() const {
+    return MenuManager::isExist() ? MenuManager::Instance()->GetHeader<HeaderController>() : nullptr;
+}
+
+Ref<FooterController> GameMenuController::Footer() const {
+    return MenuManager::isExist() ? MenuManager::Instance()->GetFooter<FooterController>() : nullptr;
+}
+
+Ref<PhaseController> GameMenuController::Phases() const {
+    const auto footer = Footer();
+    return footer ? footer->GamePhaseCtrl() : nullptr;
+}
+
+Ref<DecoPartsListController> GameMenuController::DecoList() const {
+    const auto phases = Phases();
+    return phases && phases->DecoPhase()->GetObject().IsActive() ? phases->DecoPhase()->DecoPartsList() : nullptr;
+}
+
+void GameMenuController::SetInteractable(bool isActive) {
+    if (const auto header = Header()) header->SetInteractable(isActive);
+    if (const auto footer = Footer()) footer->SetInteractable(isActive);
+}
+
+void GameMenuController::SetGlobalMenuNoticeMarkUpdate() {
+    using enum MenuDefs::GlobalMenuType;
+    for (const auto type : {Shop, Corde, Gacha, Friend, News, MailBox}) {
+        SetGlobalMenuNoticeMark(type, MyProfile().IsNotificationStatus(type));
+    }
+}
+
+void GameMenuController::SetGlobalMenuNoticeMark(MenuDefs::GlobalMenuType type, bool isVisible) {
+    if (const auto header = Header()) header->SetGlobalMenuNoticeMark(type, isVisible);
+}
+
+void GameMenuController::UpdateHappyPointDisplay(int targetAreaType) {
+    if (const auto header = Header()) header->UpdateUserDataDisplay(targetAreaType);
+}
+
+void GameMenuController::CloseMenuAdditionalLink() {
+    if (const auto header = Header()) header->CloseAdditionalLinks();
+}
+
+void GameMenuController::OpenMenuAdditionalLink() {
+    if (const auto header = Header()) header->OpenAdditionalLinks();
+}
+
+void GameMenuController::OpenMenuAdditionalLinkDelay() {
+    if (const auto header = Header()) header->OpenAdditionalLinksDelay();
+}
+
+void GameMenuController::OpenGlobalMenu() {
+    if (const auto header = Header()) header->OpenGlobalMenu();
+}
+
+void GameMenuController::CloseGlobalMenu() {
+    if (const auto header = Header()) header->CloseGlobalMenu();
+}
+
+void GameMenuController::BoardPhaseDisplay() {
+    if (const auto header = Header()) header->BoardPhaseDisplay();
+}
+
+void GameMenuController::BuildPhaseDisplay() {
+    if (const auto header = Header()) header->BuildPhaseDisplay();
+}
+
+void GameMenuController::UpdateItemIcon() {
+    if (const auto phases = Phases()) phases->UpdateItemIcon();
+}
+
+void GameMenuController::UpdateDecoListDisplay() {
+    if (const auto phases = Phases()) phases->UpdateDecoListDisplayImmediately();
+}
+
+void GameMenuController::CloseRotationBanner() {
+    if (const auto footer = Footer()) footer->CloseRotationBanner();
+}
+
+void GameMenuController::OpenRotationBanner() {
+    if (const auto footer = Footer()) footer->OpenRotationBanner();
+}
+
+void GameMenuController::OpenRotationBannerFromTutorial() {
+    if (const auto footer = Footer()) footer->OpenRotationBannerFromTutorial();
+}
+
+void GameMenuController::OpenDecoPartsList() {
+    if (const auto list = DecoList()) StartRoutine(list->Open());
+}
+
+void GameMenuController::CloseDecoPartsList() {
+    if (const auto list = DecoList()) StartRoutine(list->Close());
+}
+
+void GameMenuController::UpdateDecoPartsListDisplay(const MasterData::MasterDecopartsData* decoData, int level,
+                                                    bool isRemove, bool isClose) {
+    m_UpdateDeocpartsList(decoData, level, isRemove, isClose);
+}

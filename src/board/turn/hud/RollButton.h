@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/controls/Button.h"
+#include "foundation/Engine.h"
+
+/// A button that also tells when it is pressed, and when the finger slides off it.
+class RollButton : public Button, public IPointerExitHandler {
+public:
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerExit(PointerEvent&) override { moveOut(); }
+
+    Event<> pressStart;
+    Event<> moveOut;
+};

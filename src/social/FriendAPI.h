@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+/// The friend calls, with the windows that show their answers.
+namespace FriendAPI {
+
+Routine CallProfile(std::string userId, Callback<void(bool)> endCallback = {}, Callback<void()> successCallback = {});
+
+} // namespace FriendAPI

@@ -1,0 +1,8 @@
+#include "ui/hud/MultiEventNotice.h"
+
+#include "foundation/NotBuilt.h"
+
+Routine MultiEventNotice::Open() {
+    NotBuilt("MultiEventNotice::Open");
+    co_return;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+/// The header's notice of a multi-destination event.
+class MultiEventNotice : public Component {
+public:
+    Routine Open();
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+/// Plays the animated captions of the system canvas.
+class TelopManager : public Component {};

@@ -1,0 +1,54 @@
+#include "ui/screens/MenuSceneTrans.h"
+
+#include "app/SceneLoader.h"
+#include "engine/host/Application.h"
+#include "foundation/effects/EffectManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "net/content/ResourceManager.h"
+
+namespace MenuSceneTrans {
+namespace {
+
+using SceneType = SceneLoader::SceneType;
+
+void Goto(SceneType scene) {
+    if (const auto& effects = EffectManager::Instance()) effects->DestoryAll();
+    if (const auto& sounds = SoundControl::SoundManager::Instance()) sounds->StopAll();
+    if (scene == SceneType::TitleScene && ResourceManager::isExist()) {
+        ResourceManager::Instance()->UnLoadResource(ResourceManager::UnLoadFlg::ForceUnLoad);
+    }
+    SceneLoader::Instance()->SceneLoadAsync(scene);
+}
+
+} // namespace
+
+void GotoTitle() {
+    Goto(SceneType::TitleScene);
+}
+
+void GotoHome() {
+    Goto(SceneType::HomeScene);
+}
+
+void GotoGame() {
+    Goto(SceneType::GameScene);
+    SceneLoader::Instance()->DontHideOnLoadScene = true;
+}
+
+void GotoGacha() {
+    Goto(SceneType::GachaScene);
+}
+
+void GotoFriendMap() {
+    Goto(SceneType::OtherUserScene);
+}
+
+void GotoMovie() {
+    Goto(SceneType::MovieScene);
+}
+
+void ApplicationQuit() {
+    Service<Application>().Quit();
+}
+
+} // namespace MenuSceneTrans

@@ -1,0 +1,167 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
+#include "tests/ui/screens/ScreensTest.h"
+#include "ui/screens/MenuDialogDecide.h"
+#include "ui/screens/MenuDialogTwoButtons.h"
+
+namespace {
+
+using Answers = std::vector<bool>;
+
+Routine Ask(Answers* answers) {
+    answers->push_back(co_await AskYesNo("購入の確認", "ひろばの噴水を3400コインで\n購入しますか？"));
+}
+
+/// Writes down what the stack tells it.
+class WatchedDialog : public MenuDialogBehaviour {
+public:
+    void Open(const DialogValue&) override { calls += "open "; }
+    void OnShow() override { calls += "show "; }
+    void OnOpenAnimEnd() override { calls += "ready "; }
+    void OnHide(Callback<void()>) override { calls += "hide "; }
+
+    void OnForeground() override {
+        calls += "front ";
+        if (closesInFront) CloseSelf();
+    }
+
+    std::string calls;
+    bool closesInFront = false;
+};
+
+class DialogStackTest : public ScreensTest {
+protected:
+    void OpenQuestion() {
+        System().StartRoutine(Ask(&answers));
+        WaitForDialog(MenuDialogId::YesNo);
+    }
+
+    /// Opens a watched dialog as a resident of the scene.
+    Ref<WatchedDialog> OpenWatched() {
+        const auto dialog =
+            Object::Create("Profile", FindObject("dialogs", Search::IncludeInactive))->Add<WatchedDialog>();
+        Stack().OnStarted();
+        Stack().OpenDialog(MenuDialogId::Profile);
+        WaitForDialog(MenuDialogId::Profile);
+        return dialog;
+    }
+
+    Answers answers;
+};
+
+TEST_F(DialogStackTest, TheFirstPressDecidesAndTheWindowBelowIsBlockedMeanwhile) {
+    Stack().OpenDialog(MenuDialogId::Option);
+    WaitForDialog(MenuDialogId::Option);
+    OpenQuestion();
+    EXPECT_FALSE(ReachOf("MenuDialogOption/close").point);
+
+    const Vec2 no = ReachOf("いいえ").point.value();
+    Tap("はい");
+    TapAt(no);
+    WaitForDialog(MenuDialogId::Option);
+    EXPECT_EQ(answers, Answers{true});
+
+    Tap("MenuDialogOption/close");
+    WaitForNoDialog();
+}
+
+TEST_F(DialogStackTest, AQuestionThatEndsWithoutAPressAnswersNo) {
+    const std::vector<std::function<void()>> endings{
+        [] { Stack().CloseDialog(); },
+        [] { Stack().CloseAllDialog(); },
+        [] { Stack().ExecAndroidBackButton(); },
+        [] { Stack().DestroyDialog(MenuDialogId::YesNo); },
+        [] { Stack().DestroyAllDialog(); },
+        [] { Stack().GetForegroundDialog()->GetObject().Destroy(); },
+        [] { World::Current().LoadScene("ScreensTestScene"); },
+    };
+    for (const auto& end : endings) {
+        answers.clear();
+        OpenQuestion();
+        end();
+        Wait(1);
+        EXPECT_EQ(answers, Answers{false});
+        EXPECT_FALSE(FindObject("MenuDialogYesNo", Search::IncludeInactive));
+        EXPECT_FALSE(FindObject("DialogBackground", Search::IncludeInactive));
+    }
+}
+
+TEST_F(DialogStackTest, AHandSteppedRoutineGetsItsAnswer) {
+    SteppedRoutine task(Ask(&answers));
+    task.Step();
+    Tap("はい");
+    WaitUntil("the task", [&task] { return !task.Step(); });
+    EXPECT_EQ(answers, Answers{true});
+}
+
+TEST_F(DialogStackTest, AMissingDialogLeavesNothingBlockedOrHidden) {
+    Stack().OpenDialog(MenuDialogId::Option);
+    WaitForDialog(MenuDialogId::Option);
+    const RoutineHandle waiting = System().StartRoutine(ShowDialogInstead(MenuDialogId::Kind));
+    Tap("MenuDialogOption/close");
+    EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(DialogStackTest, ADialogHearsOfBeingCoveredHiddenAndUncovered) {
+    const auto dialog = OpenWatched();
+    EXPECT_EQ(std::exchange(dialog->calls, ""), "open show ready ");
+
+    Stack().OpenDialog_CurrentDialogHide(MenuDialogId::Option);
+    WaitForDialog(MenuDialogId::Option);
+    EXPECT_FALSE(dialog->GetObject().IsActive());
+    Stack().CloseDialog();
+    WaitForDialog(MenuDialogId::Profile);
+    EXPECT_EQ(std::exchange(dialog->calls, ""), "hide front show ready ");
+    EXPECT_TRUE(FindObject("DialogBackground"));
+
+    dialog->closesInFront = true;
+    OpenQuestion();
+    Tap("いいえ");
+    WaitForNoDialog();
+    EXPECT_EQ(dialog->calls, "front hide ");
+}
+
+TEST_F(DialogStackTest, ACloseCallbackMayChangeTheStack) {
+    int calls = 0;
+    Stack().OpenDialog(MenuDialogId::Option);
+    OpenMessage("", "ひとつめ", {&Stack(), [&calls](const DialogValue&) {
+                                     ++calls;
+                                     Stack().CloseDialog();
+                                     Stack().DestroyDialog(MenuDialogId::Option);
+                                     Stack().OpenDialog(MenuDialogId::YesNo);
+                                 }});
+    Tap("OK");
+    WaitForDialog(MenuDialogId::YesNo);
+    Stack().CloseDialog();
+    WaitForNoDialog();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DialogStackTest, ALongMessageWrapsAtTwentyCharactersAndItsFrameAndButtonGrow) {
+    std::string message;
+    for (int row = 0; row < 6; ++row) {
+        message += "いろはにほへとちりぬるをわかよたれそつね";
+    }
+    const MenuDialogDecide::OpenParameter custom{.ButtonName = "ホームへもどって確かめる", .MessageFontSize = 28};
+    Stack().OpenDialog(MenuDialogId::Decide, {},
+                       DialogParameter::With(custom, "とても長いおしらせがとどきました", message));
+    WaitForDialog(MenuDialogId::Decide);
+
+    Object& dialog = Stack().GetForegroundDialog()->GetObject();
+    const auto text = dialog.FindChild("message")->Get<Text>();
+    const float sixRows = text->PreferredHeight();
+    EXPECT_NEAR(text->GetRect().Height(), sixRows, 0.01);
+    EXPECT_GT(dialog.FindChild("ok")->Get<RectTransform>()->Width(), 300);
+    text->SetText(message + "な");
+    EXPECT_GT(text->PreferredHeight(), sixRows);
+}
+
+TEST_F(DialogStackTest, PositionChangeSwapsTheButtons) {
+    MenuDialogTwoButtons::OpenParameter parameter;
+    parameter.PositionChange = true;
+    Stack().OpenDialog(MenuDialogId::YesNo, {}, parameter);
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_LT(ReachOf("はい").point.value().x, ReachOf("いいえ").point.value().x);
+}
+
+} // namespace
