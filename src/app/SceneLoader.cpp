@@ -1,7 +1,8 @@
 #include "app/SceneLoader.h"
 
 #include "data/master/MasterDataManager.h"
-#include "foundation/NotBuilt.h"
+#include "ui/screens/MenuSysManager.h"
+#include "ui/screens/system/MenuTipsView.h"
 
 namespace {
 
@@ -44,9 +45,13 @@ Routine SceneLoader::Switch(SceneType type, Parameter param) {
 }
 
 void SceneLoader::ShowLoading() const {
-    NotBuilt("SceneLoader::ShowLoading");
+    const auto& system = MenuSysManager::Instance();
+    system->GetIndicator()->Show(MenuIndicator::Types::Loading);
+    if (m_Tips) system->GetTipsView()->Show();
 }
 
 void SceneLoader::HideLoading() {
-    NotBuilt("SceneLoader::HideLoading");
+    const auto& system = MenuSysManager::Instance();
+    system->GetIndicator()->Hide(MenuIndicator::Types::Loading);
+    if (std::exchange(m_Tips, false)) system->GetTipsView()->Hide();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "foundation/SingletonComponent.h"
+
 /// The reward videos of the advert spots on the map.
-namespace AdControlUtility {
-
-void PlayAdsense(int mapId);
-
-} // namespace AdControlUtility
+class AdControlUtility : public App::SingletonComponent<AdControlUtility> {
+public:
+    static void PlayAdsense(int mapId);
+};

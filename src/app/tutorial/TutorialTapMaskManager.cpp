@@ -9,3 +9,7 @@ bool TutorialTapMaskManager::IsDead() const {
     NotBuilt("TutorialTapMaskManager::IsDead");
     return false;
 }
+
+void TutorialTapMaskManager::SetActive(bool) {
+    NotBuilt("TutorialTapMaskManager::SetActive");
+}

@@ -6,4 +6,5 @@
 class TutorialTapMaskManager : public Component {
 public:
     bool IsDead() const;
+    void SetActive(bool isActive);
 };

@@ -1,5 +1,10 @@
 #include "ui/hud/TelopManager.h"
 
 #include "engine/scene/Describe.h"
+#include "foundation/NotBuilt.h"
 
 DESCRIBE(TelopManager, Component) {}
+
+void TelopManager::DestoryAll() {
+    NotBuilt("TelopManager::DestoryAll");
+}

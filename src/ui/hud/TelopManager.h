@@ -3,4 +3,7 @@
 #include "foundation/Engine.h"
 
 /// Plays the animated captions of the system canvas.
-class TelopManager : public Component {};
+class TelopManager : public Component {
+public:
+    void DestoryAll();
+};
