@@ -198,7 +198,7 @@ Ref<MenuDialogBehaviour> MenuDialogManager::GetForegroundDialog() const {
 }
 
 bool MenuDialogManager::IsForegroundReady() const {
-    return IsOpen() && !IsOpenPending() && m_DialogOpenDataList.back()->m_State == State::Show_Loop;
+    return GetForegroundDialog() && !IsOpenPending() && m_DialogOpenDataList.back()->m_State == State::Show_Loop;
 }
 
 Ref<MenuDialogBehaviour> MenuDialogManager::GetOpenDialog(MenuDialogId id) const {

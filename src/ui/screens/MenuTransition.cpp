@@ -58,10 +58,14 @@ void MenuTransition::MenuTransitionSkip(const Ref<Object>& menuRoot) {
 void MenuTransition::MenuOpenCloseAnimationPlay(const Ref<Object>& menuRoot, AnimePlayType animePlayType) {
     const char* state = StateOf(animePlayType);
     for (const auto& animator : RunningIn<Animator>(menuRoot)) {
-        if (!animator->HasState(state)) continue;
+        int layer = 0;
+        while (layer < animator->LayerCount() && !animator->HasState(state, layer)) {
+            ++layer;
+        }
+        if (layer == animator->LayerCount()) continue;
         animator->unscaledTime = true;
         animator->speed = AnimatorSpeed;
-        animator->Play(state);
+        animator->Play(state, layer);
         animator->Advance(0);
     }
 }

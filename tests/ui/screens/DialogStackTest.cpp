@@ -1,8 +1,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
+#include "shops/CrystalHintItem.h"
 #include "tests/ui/screens/ScreensTest.h"
+#include "ui/screens/MenuDialogCrystalHint.h"
 #include "ui/screens/MenuDialogDecide.h"
 #include "ui/screens/MenuDialogTwoButtons.h"
+#include "ui/screens/system/BackKey.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ TEST_F(DialogStackTest, TheFirstPressDecidesAndTheWindowBelowIsBlockedMeanwhile)
     OpenQuestion();
     EXPECT_FALSE(ReachOf("MenuDialogOption/close").point);
 
+    Look("QuestionOverWindow");
     const Vec2 no = ReachOf("いいえ").point.value();
     Tap("はい");
     TapAt(no);
@@ -147,6 +151,7 @@ TEST_F(DialogStackTest, ALongMessageWrapsAtTwentyCharactersAndItsFrameAndButtonG
                        DialogParameter::With(custom, "とても長いおしらせがとどきました", message));
     WaitForDialog(MenuDialogId::Decide);
 
+    Look("LongMessage");
     Object& dialog = Stack().GetForegroundDialog()->GetObject();
     const auto text = dialog.FindChild("message")->Get<Text>();
     const float sixRows = text->PreferredHeight();
@@ -154,6 +159,32 @@ TEST_F(DialogStackTest, ALongMessageWrapsAtTwentyCharactersAndItsFrameAndButtonG
     EXPECT_GT(dialog.FindChild("ok")->Get<RectTransform>()->Width(), 300);
     text->SetText(message + "な");
     EXPECT_GT(text->PreferredHeight(), sixRows);
+}
+
+TEST_F(DialogStackTest, OnTheBoardTheBackKeyClosesOneDialogAtATimeAndThenAsksToQuit) {
+    Stack().OpenDialog(MenuDialogId::Option);
+    OpenQuestion();
+    EXPECT_TRUE(RouteBackKeyOnBoard());
+    WaitForDialog(MenuDialogId::Option);
+    EXPECT_EQ(answers, Answers{false});
+    EXPECT_TRUE(RouteBackKeyOnBoard());
+    WaitForNoDialog();
+    EXPECT_FALSE(RouteBackKeyOnBoard());
+}
+
+TEST_F(DialogStackTest, CrystalHintRowsWithoutACrystalAreHidden) {
+    Stack().OpenDialog(MenuDialogId::CrystalHint);
+    Step(2);
+    for (const auto& row : FindComponents<CrystalHintItem>()) {
+        row->SetName("みどりのクリスタル");
+        row->SetHint("東北地方の青いマスに止まると、ときどき見つかります。");
+    }
+    WaitForDialog(MenuDialogId::CrystalHint);
+    const auto dialog = Stack().GetForegroundDialog();
+    dialog->Open(DialogParameter::With(MenuDialogCrystalHint::OpenParameter{{nullptr}}));
+    EXPECT_FALSE(FindComponent<CrystalHintItem>());
+    Tap("とじる");
+    WaitForNoDialog();
 }
 
 TEST_F(DialogStackTest, PositionChangeSwapsTheButtons) {

@@ -99,7 +99,10 @@ bool RouteBackKey() {
     if (NetWorkHelper::isExist() && NetWorkHelper::Instance()->GetConnectCntExclude() > 0) return true;
     if (World::Current().SceneName() != "GameScene") return false;
     if (TutorialManager::isExist() && TutorialManager::Instance()->IsNowEnableTutorial()) return false;
+    return RouteBackKeyOnBoard();
+}
 
+bool RouteBackKeyOnBoard() {
     const auto& stack = MenuDialogManager::Instance();
     if (stack && stack->IsOpen()) return RouteToDialog(*stack);
     return MenuManager::isExist() && RouteToBars(*MenuManager::Instance());
