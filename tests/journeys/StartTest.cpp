@@ -7,6 +7,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "net/NetWorkError.h"
 #include "net/content/AssetBundleAddress.h"
+#include "tests/support/BuiltContent.h"
 #include "tests/support/Journey.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -166,7 +167,8 @@ TEST_F(Start, TheHomeSceneLeadsBackToTheTitle) {
 }
 
 TEST_F(Start, TheBirthDialogNeedsYearAndMonthAndAsksToConfirm) {
-    StartOnBoard();
+    LaunchPrepared();
+    ASSERT_TRUE(Master().LoadFrom(*OpenBuiltContent(), DataCategory::Game));
     DialogValue answer;
     const auto keep = MenuDialogManager::OnDialogClose::Unowned([&](const DialogValue& given) { answer = given; });
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::BirthInput, keep);

@@ -9,3 +9,7 @@ void Analytics::CustomEvent(std::string_view name, const UsageEvents::Parameters
 void Analytics::CustomEvent(std::string_view name, Vec3 position) {
     CustomEvent(name, {{"x", position.x}, {"y", position.y}, {"z", position.z}});
 }
+
+void Analytics::SetUserID(std::string_view id) {
+    if (auto* service = FindService<AnalyticsService>()) service->SetUserId(id);
+}

@@ -8,5 +8,6 @@ namespace Analytics {
 
 void CustomEvent(std::string_view name, const engine::UsageEvents::Parameters& parameters = {});
 void CustomEvent(std::string_view name, engine::Vec3 position);
+void SetUserID(std::string_view id);
 
 } // namespace Analytics
