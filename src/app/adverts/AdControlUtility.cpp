@@ -5,3 +5,8 @@
 void AdControlUtility::PlayAdsense(int) {
     NotBuilt("AdControlUtility::PlayAdsense");
 }
+
+bool AdControlUtility::IsPlayable(int) {
+    NotBuilt("AdControlUtility::IsPlayable");
+    return false;
+}

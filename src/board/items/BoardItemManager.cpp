@@ -31,3 +31,23 @@ int BoardItemManager::LeftTurnItem(int) const {
     NotBuilt("BoardItemManager::LeftTurnItem");
     return 0;
 }
+
+bool BoardItemManager::IsAddRedPanelItem() const {
+    NotBuilt("BoardItemManager::IsAddRedPanelItem");
+    return false;
+}
+
+bool BoardItemManager::IsLoadClosedItem() const {
+    NotBuilt("BoardItemManager::IsLoadClosedItem");
+    return false;
+}
+
+bool BoardItemManager::IsHideGoalItem() const {
+    NotBuilt("BoardItemManager::IsHideGoalItem");
+    return false;
+}
+
+bool BoardItemManager::IsBlockPetitItem() const {
+    NotBuilt("BoardItemManager::IsBlockPetitItem");
+    return false;
+}

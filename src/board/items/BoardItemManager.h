@@ -11,6 +11,10 @@ public:
     void Initialize();
     void ShowDice();
     void HideDice();
+    bool IsAddRedPanelItem() const;
+    bool IsLoadClosedItem() const;
+    bool IsHideGoalItem() const;
+    bool IsBlockPetitItem() const;
     bool IsDisableBoaldItems() const;
     int GetEffectItemIdFromUser(ItemUserType user) const;
     int LeftTurnItem(int itemId) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Engine.h"
+#include "foundation/Vector2i.h"
 
 class AvatarCordeSelector;
 
@@ -8,4 +9,6 @@ class AvatarCordeSelector;
 class PlayerPiece : public Component {
 public:
     Ref<AvatarCordeSelector> cordeSelector() const;
+
+    App::Vector2i Position;
 };

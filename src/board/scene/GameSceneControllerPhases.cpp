@@ -1,7 +1,7 @@
 #include "board/items/BoardItemManager.h"
 #include "board/pieces/FriendPlayerController.h"
 #include "board/pieces/MapCharacterController.h"
-#include "board/pieces/RosamelController.h"
+#include "board/pieces/rival/RosamelController.h"
 #include "board/scene/GameDecoPartController.h"
 #include "board/scene/GameSceneController.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"

@@ -169,7 +169,6 @@ private:
     void ApplyItemEffects();
 
     void PlaceSymbol(GridPanel& panel, GridPanelSymbol::SymbolType type);
-    Ref<GridPanelSymbol> FindBalloon(int cityID) const;
     bool IsBorder(const GridPanel& panel) const;
 
     void ShowLand(bool isShown);

@@ -38,6 +38,8 @@ public:
     Ref<GridEvent> gridEvent() const { return m_Event; }
     Vec3 screenPos() const;
 
+    void Update() override;
+
 private:
     DESCRIBED;
 
@@ -48,7 +50,7 @@ private:
     void ShowRing();
     void RemoveRing();
     void EndReaction();
-    Routine UnMarkOnArrival();
+    bool IsPlayerHere() const;
 
     Ref<BoxCollider2D> m_Collider;
     std::vector<Ref<Object>> m_RingTemplates; ///< By EffectType.
@@ -63,5 +65,6 @@ private:
     Ref<Object> m_EffectObj;
     Ref<Object> m_ReactionObj;
     bool m_IsReserve = false;
+    bool m_ReactionDead = false;
     bool m_Mark = false;
 };

@@ -17,7 +17,6 @@ public:
     void Hide();
 
     bool IsIdle() const;
-    bool IsEnding() const { return m_Suicide; }
     SymbolType Type() const { return m_SymbolType; }
     GridPanel* Panel() const { return m_Panel; }
 

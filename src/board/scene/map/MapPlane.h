@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/Engine.h"
-#include "foundation/Vector2i.h"
 
 /// Where the cells of a map lie on the field: a grid of diamonds around the middle cell, in which +x runs right and
 /// down, and +y right and up.
@@ -18,6 +17,10 @@ struct MapPlane {
     }
 
     Vec2 PositionOf(Vec2 cell) const { return Offset(cell - Vec2(width / 2, height / 2)); }
+    Vec2 CellAt(Vec2 position) const {
+        const Vec2 images = position / Vec2(ImageWidth, ImageHeight);
+        return Vec2(images.x - images.y, images.x + images.y) + Vec2(width / 2, height / 2);
+    }
     Vec2 ImageSize() const { return Vec2(ImageWidth, ImageHeight) * static_cast<float>(width + height + 1) / 2.0f; }
 
     int width = 0;

@@ -1,0 +1,187 @@
+// The route searches. All share one walking rule: on each cell a walk tries left, then right, then straight on.
+
+#include "board/pieces/rival/RosamelController.h"
+#include "board/scene/map/FieldMapController.h"
+#include "foundation/RandomValue.h"
+
+#include <map>
+#include <set>
+
+using Grid::RouteNode;
+using MasterData::GridType;
+using MasterData::LinkDirection;
+
+namespace {
+
+/// A walk of this many cells is too long to count as a way to a target.
+constexpr int TooManyCells = 50;
+constexpr int MaxNearWaves = 100;
+
+/// Entering a panel in some direction, which decides where the walk can go from there.
+struct Step {
+    GridPanel* panel;
+    LinkDirection direction;
+
+    auto operator<=>(const Step&) const = default;
+
+    int Cost() const { return panel->IsRoad() ? 0 : 1; }
+    bool IsWalkable() const { return panel->IsGridActive(true); }
+};
+
+std::vector<Step> StepsAlong(const FieldMapController& map, const GridPanel* panel,
+                             std::initializer_list<LinkDirection> directions) {
+    std::vector<Step> steps;
+    for (const LinkDirection direction : directions) {
+        if (GridPanel* next = map.GetNextGrid(panel, direction)) steps.push_back({next, direction});
+    }
+    return steps;
+}
+
+std::vector<Step> FirstSteps(const FieldMapController& map, const GridPanel* start) {
+    return StepsAlong(map, start, {LinkDirection::Up, LinkDirection::Right, LinkDirection::Down, LinkDirection::Left});
+}
+
+std::vector<Step> StepsAfter(const FieldMapController& map, Step step) {
+    using namespace MasterData::LinkDirectionExtensions;
+    return StepsAlong(map, step.panel, {ToCrossLeft(step.direction), ToCrossRight(step.direction), step.direction});
+}
+
+RouteNode StartNode(GridPanel* panel) {
+    return std::make_shared<Grid::GridRouteReverseLinkData>(panel, nullptr);
+}
+
+/// Lists every walk that uses its steps up. Each is a result, so there is nothing to prune.
+struct ReachSearch {
+    void Walk(const RouteNode& from, Step step, int stepsLeft) {
+        if (!step.IsWalkable()) return;
+        const RouteNode node = from->AddNext(step.panel);
+        stepsLeft -= step.Cost();
+        if (stepsLeft < 1) return Arrive(node);
+        for (const Step next : StepsAfter(map, step)) {
+            Walk(node, next, stepsLeft);
+        }
+    }
+
+    void Arrive(const RouteNode& node) {
+        GridPanel* panel = node->GridPanelObject();
+        auto target = std::ranges::find(targets, panel, &Grid::GridTargetRouteData::TailGridPanel);
+        if (target == targets.end()) target = targets.insert(target, {.TailGridPanel = panel});
+        target->Routes.push_back(node);
+    }
+
+    const FieldMapController& map;
+    std::vector<Grid::GridTargetRouteData>& targets;
+};
+
+/// Finds the first of the shortest walks to each panel that can be passed: one that is entered with a step to spare
+/// and has a way on. A walk is dropped where an earlier one took the same step no later and with no fewer steps left.
+struct PassSearch {
+    struct Progress {
+        int cells;
+        int stepsLeft;
+    };
+
+    void Start(GridPanel* start, int steps) {
+        for (const Step step : FirstSteps(map, start)) {
+            Walk(StartNode(start), step, steps);
+        }
+    }
+
+    void Walk(const RouteNode& from, Step step, int stepsLeft) {
+        const Progress progress{from->GetParentLinkNum() + 1, stepsLeft - step.Cost()};
+        if (progress.stepsLeft < 1 || progress.cells >= cellLimit || !step.IsWalkable()) return;
+        if (!IsImprovement(step, progress)) return;
+        const std::vector<Step> onward = StepsAfter(map, step);
+        if (onward.empty()) return;
+
+        const RouteNode node = from->AddNext(step.panel);
+        RouteNode& best = shortest[step.panel];
+        if (!best || progress.cells < best->GetParentLinkNum()) best = node;
+        for (const Step next : onward) {
+            Walk(node, next, progress.stepsLeft);
+        }
+    }
+
+    bool IsImprovement(Step step, Progress progress) {
+        std::vector<Progress>& earlier = taken[step];
+        for (const Progress& other : earlier) {
+            if (other.cells <= progress.cells && other.stepsLeft >= progress.stepsLeft) return false;
+        }
+        earlier.push_back(progress);
+        return true;
+    }
+
+    const FieldMapController& map;
+    int cellLimit = std::numeric_limits<int>::max();
+    std::map<const GridPanel*, RouteNode> shortest;
+    std::map<Step, std::vector<Progress>> taken;
+};
+
+bool IsPanelSearchEventType(const GridPanel* panel, GridType type, bool noRosamel) {
+    if (panel->Data()->type != type) return false;
+    const auto& rival = RosamelController::Instance();
+    return !noRosamel || !rival || !rival->IsOnRosamel(panel, true);
+}
+
+} // namespace
+
+std::shared_ptr<Grid::GridRouteDataList> FieldMapController::CheckRouteData(int x, int y, int depth,
+                                                                            GridPanel::ReserveTypes reserve) const {
+    GridPanel* start = GetGrid(x, y);
+    if (!start) return nullptr;
+    const auto found = std::make_shared<Grid::GridRouteDataList>();
+    ReachSearch search{*this, found->RouteList};
+    const RouteNode root = StartNode(start);
+    for (const Step step : FirstSteps(*this, start)) {
+        search.Walk(root, step, depth);
+    }
+    if (reserve == GridPanel::ReserveTypes::DEFAULT) {
+        for (const Grid::GridTargetRouteData& target : found->RouteList) {
+            target.TailGridPanel->Reserve(true);
+        }
+    }
+    return found;
+}
+
+std::optional<std::vector<App::Vector2i>> FieldMapController::SearchTargetRouteData(GridPanel* target, GridPanel* route,
+                                                                                    int depthLimit) const {
+    if (!target || !route) return std::nullopt;
+    if (target == route) return std::vector<App::Vector2i>();
+    PassSearch search{.map = *this, .cellLimit = TooManyCells};
+    search.Start(route, depthLimit);
+    const RouteNode walk = search.shortest[target];
+    if (!walk) return std::nullopt;
+    std::vector<App::Vector2i> cells = walk->Cells();
+    std::ranges::reverse(cells);
+    return cells;
+}
+
+GridPanel* FieldMapController::FindNearPanel(int x, int y, GridType type, bool noRosamel) const {
+    std::vector<Step> frontier = FirstSteps(*this, GetGrid(x, y));
+    std::set<Step> seen;
+    for (int wave = 0; wave < MaxNearWaves && !frontier.empty(); ++wave) {
+        for (const Step step : std::exchange(frontier, {})) {
+            if (!seen.insert(step).second) continue;
+            if (IsPanelSearchEventType(step.panel, type, noRosamel)) return step.panel;
+            if (step.IsWalkable()) std::ranges::copy(StepsAfter(*this, step), std::back_inserter(frontier));
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GridPanel*> FieldMapController::GetRandomGrid(GridType type, int count, int depth, int x, int y) const {
+    std::vector<GridPanel*> candidates = PanelsOfType(type);
+    if (depth >= 1) {
+        GridPanel* start = GetGrid(x, y);
+        PassSearch search{.map = *this};
+        search.Start(start, depth);
+        std::erase_if(candidates, [&](GridPanel* panel) { return panel == start || !search.shortest.contains(panel); });
+    }
+    std::vector<GridPanel*> drawn;
+    while (std::ssize(drawn) < count && !candidates.empty()) {
+        const auto pick = candidates.begin() + App::RandomValue::Range(0, static_cast<int>(candidates.size()));
+        drawn.push_back(*pick);
+        candidates.erase(pick);
+    }
+    return drawn;
+}

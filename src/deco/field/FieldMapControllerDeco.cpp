@@ -1,0 +1,49 @@
+// The decorations on the map, and the cursor that places them.
+
+#include "board/scene/map/FieldMapController.h"
+#include "foundation/NotBuilt.h"
+
+void FieldMapController::SetUpDecoCursol() {
+    NotBuilt("FieldMapController::SetUpDecoCursol");
+}
+
+void FieldMapController::DecoPannelsSetup() {
+    NotBuilt("FieldMapController::DecoPannelsSetup");
+}
+
+std::vector<int> FieldMapController::CalculateHappypoint() {
+    NotBuilt("FieldMapController::CalculateHappypoint");
+    return std::vector<int>(static_cast<int>(AreaDefs::Region::Num));
+}
+
+bool FieldMapController::IsActivateDecoCursol() const {
+    NotBuilt("FieldMapController::IsActivateDecoCursol");
+    return false;
+}
+
+void FieldMapController::DeactivateDecoCursol() {
+    NotBuilt("FieldMapController::DeactivateDecoCursol");
+}
+
+void FieldMapController::DecoCursolPosSet(Vec3, bool) {
+    NotBuilt("FieldMapController::DecoCursolPosSet");
+}
+
+void FieldMapController::MoveDecoCursol(Vec3, bool) {
+    NotBuilt("FieldMapController::MoveDecoCursol");
+}
+
+Vec3 FieldMapController::DecoCursolWorldPosition() const {
+    NotBuilt("FieldMapController::DecoCursolWorldPosition");
+    return {};
+}
+
+bool FieldMapController::CheckHitHarvestBatchObject(Vec3) {
+    NotBuilt("FieldMapController::CheckHitHarvestBatchObject");
+    return false;
+}
+
+bool FieldMapController::RemoveBlock(int) {
+    NotBuilt("FieldMapController::RemoveBlock");
+    return false;
+}
