@@ -1,0 +1,108 @@
+#include "board/scene/GameSceneController.h"
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/FieldMapController.h"
+#include "data/user/UserBoardData.h"
+#include "engine/input/Input.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+constexpr Vec2 ScreenCentre{667, 375};
+
+/// Listens beside the turn for taps on panels.
+struct PanelTaps : Component, ISugorokuSelectGridHandler {
+    void OnSelectGrid(GridPanel* panel, float tapInterval) override { taps.emplace_back(panel->Cell(), tapInterval); }
+
+    std::vector<std::pair<App::Vector2i, float>> taps;
+};
+
+class BoardSceneJourney : public Journey {
+protected:
+    static GameCameraController& View() { return *GameCameraController::Instance(); }
+
+    void TurnWheel(float notches) {
+        Host().GetInput().TurnWheel(notches);
+        Step();
+    }
+};
+
+TEST_F(BoardSceneJourney, TheBoardOpensOnThePlayerAndScrollsAndZoomsWithinItsLimits) {
+    StartOnBoard();
+    EXPECT_EQ(MyBoard().Position, (App::Vector2i{107, 128}));
+    EXPECT_EQ(MyBoard().NumDistinations(), 3);
+    Look("Board");
+
+    const Vec2 start = View().ViewCentre();
+    Drag(ScreenCentre, ScreenCentre + Vec2(300, 0));
+    EXPECT_NEAR(View().ViewCentre().x, start.x - View().GetScreen2World(300, 0).x, 0.01);
+
+    TurnWheel(50);
+    EXPECT_EQ(View().GetOrthographicSize(), GameCameraController::ZoomSizeMin);
+    TurnWheel(-50);
+    EXPECT_EQ(View().GetOrthographicSize(), GameCameraController::ZoomSizeMax);
+    Look("BoardFromAfar");
+
+    View().SetCameraPosition(-9999, 0, 0);
+    Drag(ScreenCentre, ScreenCentre + Vec2(300, 0));
+    EXPECT_LT(-View().ViewCentre().x, FieldMapController::Instance()->FieldImageSize().x / 2);
+}
+
+TEST_F(BoardSceneJourney, APinchZoomsAndAnAnimatedZoomComesBackToIt) {
+    StartOnBoard();
+    const float size = View().GetOrthographicSize();
+    Input& input = Host().GetInput();
+    input.Press(1, ScreenCentre - Vec2(100, 0));
+    input.Press(2, ScreenCentre + Vec2(100, 0));
+    for (const float reach : {100, 125, 150, 175, 200}) {
+        input.Move(1, ScreenCentre - Vec2(reach, 0));
+        input.Move(2, ScreenCentre + Vec2(reach, 0));
+        Step();
+    }
+    input.CancelTouches();
+    EXPECT_NEAR(View().GetOrthographicSize(), size / 2, 0.01);
+
+    View().ZoomToTarget(12, 1);
+    Wait(1.1f);
+    EXPECT_EQ(View().GetOrthographicSize(), 12);
+    View().ResetZoomToSaved(0);
+    Step();
+    EXPECT_NEAR(View().GetOrthographicSize(), size / 2, 0.01);
+}
+
+TEST_F(BoardSceneJourney, AHoldOnAPanelIsReportedOnceAndAScrollFromItNever) {
+    StartOnBoard();
+    const auto listener = GameSceneController::Instance()->GetObject().Add<PanelTaps>();
+    const App::Vector2i cell = FieldMapController::Instance()->SearchStationGrid(1100001)->Cell();
+    GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
+    Drag(ScreenCentre, ScreenCentre + Vec2(100, 0), 30);
+    Wait(1);
+    EXPECT_TRUE(listener->taps.empty());
+
+    TapAt(ScreenCentre + Vec2(100, 0), 1);
+    ASSERT_EQ(listener->taps.size(), 1u);
+    EXPECT_EQ(listener->taps[0].first, cell);
+    EXPECT_NEAR(listener->taps[0].second, 0.55, 0.051);
+}
+
+TEST_F(BoardSceneJourney, ANewDayDuringAPauseLeadsToTheTitle) {
+    StartOnBoard();
+    Host().Pause();
+    SkipTime(TimeSpan::FromDays(1));
+    Host().Resume();
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitForScene("TitleScene");
+}
+
+TEST_F(BoardSceneJourney, WithoutTheGameDataNoBoardIsBuilt) {
+    Server().AddFault({.path = "board/gamedata", .kind = server::Fault::Kind::Answer, .text = R"({"Status":0})"});
+    LaunchPrepared();
+    Tap("start");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_FALSE(FieldMapController::Instance()->IsInitialized());
+    Tap("ok");
+    WaitForScene("TitleScene");
+}
+
+} // namespace
