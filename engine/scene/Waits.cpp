@@ -22,8 +22,6 @@ bool UnscaledSeconds::IsOver() {
     return Time::UnscaledNow() >= m_End;
 }
 
-While::While(std::function<bool()> condition) : Until([holds = std::move(condition)] { return !holds(); }) {}
-
 While::While(const bool& flag) : Until([&flag] { return !flag; }) {}
 
 } // namespace engine

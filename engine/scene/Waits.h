@@ -77,7 +77,8 @@ private:
 /// For as long as a condition, or a flag that outlives the wait, holds.
 class [[nodiscard]] While : public Until {
 public:
-    explicit While(std::function<bool()> condition);
+    template <std::predicate Condition>
+    explicit While(Condition condition) : Until([condition] { return !condition(); }) {}
     explicit While(const bool& flag);
     explicit While(const bool&& flag) = delete;
 };

@@ -22,3 +22,33 @@ Routine MissionManager::LimitedEventStartup() {
     NotBuilt("MissionManager::LimitedEventStartup");
     co_return;
 }
+
+int MissionManager::GetBaseValue(int) const {
+    NotBuilt("MissionManager::GetBaseValue");
+    return {};
+}
+
+void MissionManager::AddCount_Get(MissionDefs::ItemType, int, int) {
+    NotBuilt("MissionManager::AddCount_Get");
+}
+
+void MissionManager::AddCount_Use(MissionDefs::ItemType, int, int) {
+    NotBuilt("MissionManager::AddCount_Use");
+}
+
+void MissionManager::AddCount_DiceShrow() {
+    NotBuilt("MissionManager::AddCount_DiceShrow");
+}
+
+void MissionManager::SetCount_Custom(int, int) {
+    NotBuilt("MissionManager::SetCount_Custom");
+}
+
+bool MissionManager::IsMissionRegisting() const {
+    NotBuilt("MissionManager::IsMissionRegisting");
+    return {};
+}
+
+void MissionManager::AchievementCheck() {
+    NotBuilt("MissionManager::AchievementCheck");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/defs/MissionDefs.h"
 #include "foundation/SingletonComponent.h"
 
 /// Opens missions, counts what the player does towards them, and clears them.
@@ -10,4 +11,11 @@ public:
     void Initialize();
     void UpdateMissionBadge();
     Routine LimitedEventStartup();
+    int GetBaseValue(int missionId) const;
+    void AddCount_Get(MissionDefs::ItemType type, int masterId, int count);
+    void AddCount_Use(MissionDefs::ItemType type, int masterId, int count);
+    void AddCount_DiceShrow();
+    void SetCount_Custom(int type, int count);
+    bool IsMissionRegisting() const;
+    void AchievementCheck();
 };

@@ -1,6 +1,9 @@
 #include "outfits/AvatarCordeSelector.h"
 
+#include "engine/scene/Describe.h"
 #include "foundation/NotBuilt.h"
+
+DESCRIBE(AvatarCordeSelector, Component) {}
 
 OutfitParts AvatarCordeSelector::nowSetparts() const {
     NotBuilt("AvatarCordeSelector::nowSetparts");
@@ -14,4 +17,12 @@ void AvatarCordeSelector::CustomSelector(const AvatarCustomParam&) {
 Vec3 AvatarCordeSelector::overheadPosition() const {
     NotBuilt("AvatarCordeSelector::overheadPosition");
     return GetObject().WorldPosition();
+}
+
+void AvatarCordeSelector::Initialize(const OutfitParts&, const OutfitParts&) {
+    NotBuilt("AvatarCordeSelector::Initialize");
+}
+
+void AvatarCordeSelector::DirectionSet(bool, bool) {
+    NotBuilt("AvatarCordeSelector::DirectionSet");
 }

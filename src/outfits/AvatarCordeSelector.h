@@ -13,4 +13,6 @@ public:
     OutfitParts nowSetparts() const;
     void CustomSelector(const AvatarCustomParam& param);
     Vec3 overheadPosition() const;
+    void Initialize(const OutfitParts& now, const OutfitParts& defaults);
+    void DirectionSet(bool flip, bool force);
 };

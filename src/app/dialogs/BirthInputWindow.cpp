@@ -41,10 +41,6 @@ int ChosenNumber(const Dropdown& list) {
     return ParseInt(list.options.at(static_cast<size_t>(list.GetValue()))).value_or(0);
 }
 
-std::string HomeText(int id) {
-    return Master().GetText(TextCategory::Home, id);
-}
-
 } // namespace
 
 void BirthInputWindow::Initialize() {

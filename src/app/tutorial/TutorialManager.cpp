@@ -1,6 +1,9 @@
 #include "app/tutorial/TutorialManager.h"
 
+#include "engine/scene/Describe.h"
 #include "foundation/NotBuilt.h"
+
+DESCRIBE(TutorialManager, Component) {}
 
 int TutorialManager::NowPrevTutorialNumber() const {
     NotBuilt("TutorialManager::NowPrevTutorialNumber");
@@ -14,4 +17,18 @@ void TutorialManager::Initialize() {
 bool TutorialManager::IsNowEnableTutorial() const {
     NotBuilt("TutorialManager::IsNowEnableTutorial");
     return false;
+}
+
+bool TutorialManager::CheckAndPlayTutorial(TutorialDefs::TimingType, bool) {
+    NotBuilt("TutorialManager::CheckAndPlayTutorial");
+    return {};
+}
+
+void TutorialManager::CheckTapAndStopTutorial(TutorialDefs::TapTiming) {
+    NotBuilt("TutorialManager::CheckTapAndStopTutorial");
+}
+
+bool TutorialManager::IsNowPlayTutorial() const {
+    NotBuilt("TutorialManager::IsNowPlayTutorial");
+    return {};
 }

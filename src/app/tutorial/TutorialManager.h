@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/defs/TutorialDefs.h"
 #include "foundation/SingletonComponent.h"
 
 /// Plays the steps of the tutorial.
@@ -8,4 +9,7 @@ public:
     int NowPrevTutorialNumber() const;
     void Initialize();
     bool IsNowEnableTutorial() const;
+    bool CheckAndPlayTutorial(TutorialDefs::TimingType timing, bool isPushTask);
+    void CheckTapAndStopTutorial(TutorialDefs::TapTiming timing);
+    bool IsNowPlayTutorial() const;
 };

@@ -13,3 +13,7 @@ bool TutorialTapMaskManager::IsDead() const {
 void TutorialTapMaskManager::SetActive(bool) {
     NotBuilt("TutorialTapMaskManager::SetActive");
 }
+
+void TutorialTapMaskManager::DisableTapAll() {
+    NotBuilt("TutorialTapMaskManager::DisableTapAll");
+}

@@ -7,4 +7,5 @@ class TutorialTapMaskManager : public Component {
 public:
     bool IsDead() const;
     void SetActive(bool isActive);
+    void DisableTapAll();
 };

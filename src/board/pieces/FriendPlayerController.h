@@ -1,9 +1,42 @@
 #pragma once
 
+#include "board/turn/BoardMessages.h"
 #include "foundation/SingletonComponent.h"
 
-/// Keeps the pieces of the other players who walk the board.
-class FriendPlayerController : public App::SingletonComponent<FriendPlayerController> {
+class FriendPlayerPiece;
+struct UserBoardFriendData;
+
+/// Owns the pieces of the other players that the server stands on the board, and follows its list from turn to turn.
+class FriendPlayerController : public App::SingletonComponent<FriendPlayerController>, public ISugorokuPartTurnEnd {
 public:
-    void SetAllActive(bool isActive);
+    /// Who was crossed. The two Passed ones give no more points.
+    enum class FriendStateFlag { None, NotFriend, NotFriendPassed, Friend, FriendPassed };
+
+    void Initialize();
+    /// Asks for the list that the end of this turn applies.
+    void UpdateFriendListByTurn();
+    void OnTurnEnd() override;
+    void SetAllActive(bool active);
+
+    std::vector<Ref<FriendPlayerPiece>> GetFriend(App::Vector2i cell) const;
+    /// Counts the crossing: once a turn, and five times in all.
+    FriendStateFlag GetFriendStateFlag(const std::string& userId);
+    bool GetIsFriend(const std::string& userId) const;
+    bool GetIsPassed(const std::string& userId) const;
+    bool IsMoveEnd() const;
+
+private:
+    DESCRIBED;
+
+    Ref<FriendPlayerPiece> FindPiece(const std::string& userId) const;
+    void CreateCharacter(const std::shared_ptr<UserBoardFriendData>& record);
+    void RemoveCharacter(const UserBoardFriendData& record);
+    void CheckAndCreateNewCharacter();
+    void CheckAndRemoveCharacter();
+    void RefleshFriendDirection();
+
+    Ref<Object> m_pieceObject;
+    Ref<Object> m_FriendAppearEffect;
+    Ref<Object> m_FriendDisappearEffect;
+    std::vector<Ref<FriendPlayerPiece>> m_players;
 };

@@ -1,11 +1,38 @@
 #pragma once
 
-#include "foundation/Engine.h"
+#include "board/pieces/AvatarPiece.h"
+#include "board/turn/BoardMessages.h"
 
 struct UserBoardFriendData;
 
-/// Another player's piece on the board.
-class FriendPlayerPiece : public Component {
+/// Another player's piece. While the player walks, it walks towards the cell that the server gave for it, and it steps
+/// aside when the two end up on one cell.
+class FriendPlayerPiece : public AvatarPiece, public IMoveFriendEvent, public IMoveEndFriendEvent {
 public:
-    std::shared_ptr<UserBoardFriendData> GetUserData() const;
+    void Initialize(const GridPanel& panel) override;
+    /// Dresses it, and marks it when it is a friend's.
+    void SetUserData(std::shared_ptr<UserBoardFriendData> record);
+    const std::shared_ptr<UserBoardFriendData>& GetUserData() const { return m_userData; }
+    /// The cell to head for in the next turn.
+    void SetNextDirection(App::Vector2i cell) { m_NextDirection = cell; }
+
+    void OnFriendMove() override;
+    void OnFriendMoveEnd() override;
+
+protected:
+    /// With `isForceStop` it stays where it is.
+    Routine PlayMoving(Route route, bool isForceStop) override;
+
+private:
+    DESCRIBED;
+
+    /// Empty when it has nowhere to go.
+    Route PlanRoute(App::Vector2i target) const;
+    Routine HoldForMeeting(int step);
+    Routine SlideTo(Vec3 point);
+
+    Ref<Object> m_FriendMark;
+    std::shared_ptr<UserBoardFriendData> m_userData;
+    App::Vector2i m_NextDirection = App::NoCell;
+    RoutineHandle m_Slide;
 };

@@ -1,14 +1,47 @@
 #pragma once
 
-#include "foundation/Engine.h"
-#include "foundation/Vector2i.h"
+#include "board/pieces/AvatarPiece.h"
+#include "data/master/map/GridType.h"
 
-class AvatarCordeSelector;
-
-/// The player's own piece on the board.
-class PlayerPiece : public Component {
+/// The player's own piece. Its walk is where a turn's meetings happen: with the rival, with a mission character and
+/// with other players. At the end it hands the landing panel to that panel's event.
+class PlayerPiece : public AvatarPiece {
 public:
-    Ref<AvatarCordeSelector> cordeSelector() const;
+    void Initialize(const GridPanel& panel) override;
 
-    App::Vector2i Position;
+    /// Leaps to the nearest panel of a kind, and lands there as after a walk.
+    Routine PlayerJump(MasterData::GridType targetType);
+    bool PlayerJumpWait() const { return m_ExecuteJump; }
+    void PlayerForceMoveForWarp(App::Vector2i cell);
+
+    /// The steps that are left of the roll.
+    int LeftStepCount = 0;
+
+protected:
+    Routine PlayMoving(Route route, bool isForceStop) override;
+
+private:
+    DESCRIBED;
+
+    struct WalkOutcome {
+        /// The cells that were fully dealt with.
+        int finalStep = 0;
+        bool isRosamelTouch = false;
+        bool isMapCharacterTouch = false;
+    };
+
+    RoutineOf<WalkOutcome> Walk(Route route);
+    /// True when the rival ends the walk.
+    RoutineOf<bool> MeetRosamel();
+    Routine PlayMapCharacterActionFlow(int step);
+    void GreetCrossings(int step);
+    void SendNpcPassData(int finalStep);
+    Routine Land(WalkOutcome outcome, bool isForceStop);
+    Routine Celebrate();
+    Routine FollowCameraToPlayer();
+    Routine MoveBodyTo(float height);
+
+    Ref<Object> m_FriendContactEffect;
+    bool m_NowMoving = false;
+    bool m_ExecuteJump = false;
 };

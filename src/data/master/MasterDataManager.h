@@ -150,3 +150,8 @@ private:
 
 /// The manager, for code that cannot run without it. Throws when it does not exist.
 MasterDataManager& Master();
+
+/// A text of the board and its windows.
+inline std::string HomeText(int masterId) {
+    return Master().GetText(TextCategory::Home, masterId);
+}

@@ -1,5 +1,8 @@
 #include "data/user/StartUpLoads.h"
 
+#include "board/items/BoardItemCalls.h"
+#include "board/pieces/FriendListCalls.h"
+#include "board/turn/calls/DestinationCalls.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
@@ -26,8 +29,7 @@ RoutineOf<bool> LoadBoardDataFromAPI() {
 }
 
 RoutineOf<bool> LoadBoardItemDataFromAPI() {
-    NotBuilt("NetworkRequestBoardItemGet");
-    co_return false;
+    return Load<NetworkRequestBoardItemGet>();
 }
 
 RoutineOf<bool> LoadCrystalDataFromAPI() {
@@ -36,18 +38,15 @@ RoutineOf<bool> LoadCrystalDataFromAPI() {
 }
 
 RoutineOf<bool> LoadAreaOpenListDataFromAPI() {
-    NotBuilt("NetworkRequestAreaOpenList");
-    co_return false;
+    return Load<NetworkRequestAreaOpenList>();
 }
 
 RoutineOf<bool> LoadBoardItemEffectFromAPI() {
-    NotBuilt("NetworkRequestBoardItemEffect");
-    co_return false;
+    return Load<NetworkRequestBoardItemEffect>();
 }
 
 RoutineOf<bool> LoadFriendListDataFromAPI() {
-    NotBuilt("NetworkRequestFriendListGet");
-    co_return false;
+    return Load<NetworkRequestFriendListGet>();
 }
 
 RoutineOf<bool> LoadMissionListDataFromAPI() {

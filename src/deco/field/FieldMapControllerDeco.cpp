@@ -47,3 +47,7 @@ bool FieldMapController::RemoveBlock(int) {
     NotBuilt("FieldMapController::RemoveBlock");
     return false;
 }
+
+void FieldMapController::AllResetHarvestBatchObject() {
+    NotBuilt("FieldMapController::AllResetHarvestBatchObject");
+}

@@ -6,3 +6,8 @@ Routine MultiEventNotice::Open() {
     NotBuilt("MultiEventNotice::Open");
     co_return;
 }
+
+Routine MultiEventNotice::Close() {
+    NotBuilt("MultiEventNotice::Close");
+    co_return;
+}

@@ -6,4 +6,5 @@
 class MultiEventNotice : public Component {
 public:
     Routine Open();
+    Routine Close();
 };

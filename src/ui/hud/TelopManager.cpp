@@ -8,3 +8,8 @@ DESCRIBE(TelopManager, Component) {}
 void TelopManager::DestoryAll() {
     NotBuilt("TelopManager::DestoryAll");
 }
+
+Routine PlayTelop(TelopId) {
+    NotBuilt("PlayTelop");
+    co_return;
+}

@@ -54,11 +54,11 @@ TEST_F(KitTest, AFieldTakesTextUntilItIsLeft) {
     Tap(field->GetObject());
     Type("ねこ😺");
     PressKey(Key::Left);
-    Type("ず");
+    Type("っ");
     Look("KitTextField");
     TapAt({5, 5});
     PressKey(Key::Backspace);
-    EXPECT_EQ(field->GetText(), "ねずこ");
+    EXPECT_EQ(field->GetText(), "ねっこ");
 }
 
 TEST_F(KitTest, AnchoredRectanglesFollowTheScreen) {

@@ -1,12 +1,136 @@
 #include "board/pieces/rival/RosamelController.h"
 
-#include "foundation/NotBuilt.h"
+#include "board/pieces/rival/RosamelPiece.h"
+#include "board/pieces/rival/RosamelRules.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "data/user/UserBoardData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/scene/Describe.h"
+#include "foundation/RandomValue.h"
 
-void RosamelController::SetActive(bool) {
-    NotBuilt("RosamelController::SetActive");
+DESCRIBE(RosamelController, Component) {
+    FIELD(m_RosamelPieceObject);
 }
 
-bool RosamelController::IsOnRosamel(const GridPanel*, bool) const {
-    NotBuilt("RosamelController::IsOnRosamel");
-    return false;
+using namespace RosamelRules;
+
+void RosamelController::Initialize() {
+    m_CurrentPlayerPosition = Turn().PlayerPosition();
+    MyBoard().RemoveNpcData(CharacterId);
+    UserProfileData& profile = MyProfile();
+    const GridPanel* panel = profile.m_RosamelAppearance ? PanelAt(App::FromMapId(profile.m_RosamelPosition)) : nullptr;
+    const int turnsOnBoard = panel ? profile.m_RosamelAppearTurn : 0;
+    if (panel) {
+        MyBoard().AddNpcData(panel->Cell(), CharacterId);
+        CreateCharacter(*panel);
+    }
+    profile.m_RosamelAppearTurn = turnsOnBoard;
+}
+
+void RosamelController::OnTurnEnd() {
+    UserProfileData& profile = MyProfile();
+    if (profile.m_UserLevel < AppearPlayerLevel) return;
+    if (!m_Npc && playerLeftTurn() >= AppearPlayerLeftTurn) {
+        if (const GridPanel* panel = ChooseAppearancePanel()) CreateCharacter(*panel);
+    }
+    ++profile.m_RosamelHideTurn;
+}
+
+void RosamelController::SetActive(bool active) {
+    if (m_Npc) m_Npc->SetActive(active);
+}
+
+bool RosamelController::IsActive() const {
+    return m_Npc && m_Npc->GetObject().IsActive();
+}
+
+bool RosamelController::IsOnRosamel(const GridPanel* panel, bool) const {
+    return panel && IsOnBoardRosamel() && m_Npc->Position == panel->Cell();
+}
+
+bool RosamelController::IsOnBoardRosamel() const {
+    return m_Npc && m_Npc->IsVisible();
+}
+
+bool RosamelController::IsOnBoardRosamelWithinArrival() const {
+    return m_Npc && m_Npc->IsVisibleWithinArrival();
+}
+
+void RosamelController::ReportRosamelMapPosition() const {
+    if (m_Npc) Turn().Meetings().ReportRosamelState(m_Npc->Position);
+}
+
+std::optional<std::vector<App::Vector2i>> RosamelController::SetRosamelRoute() const {
+    auto route =
+        Field().SearchTargetRouteData(PanelAt(m_CurrentPlayerPosition), PanelAt(m_Npc->Position), ExistDistance);
+    if (!route) return std::nullopt;
+    std::ranges::reverse(*route);
+    route->resize(std::min<size_t>(route->size(), ChaseCells(npcLeftTurn(), MyProfile().m_UserLevel)));
+    return route;
+}
+
+Routine RosamelController::ExecuteEvent(bool isPlayer, Vec2 dir) {
+    if (!m_Npc) co_return;
+    if (isPlayer) {
+        co_await m_Npc->PlayContact(true, dir);
+        ResetRouteData();
+    } else {
+        co_await m_Npc->PlayCrash(dir);
+        m_Npc->PlayRecover();
+    }
+}
+
+Routine RosamelController::ForceExit(bool isFarAwayAction) {
+    using enum RosamelPiece::ReturnPattern;
+    const Guard leaving = Hold(m_ExitExecute);
+    if (m_Npc) co_await m_Npc->PlayExit(isFarAwayAction ? leave : goal);
+    ResetRouteData();
+}
+
+void RosamelController::ResetRouteData() {
+    if (const auto piece = std::exchange(m_Npc, nullptr)) piece->GetObject().Destroy();
+    MyBoard().RemoveNpcData(CharacterId);
+    MyProfile().m_RosamelHideTurn = 0;
+    MyProfile().m_RosamelAppearTurn = 0;
+}
+
+int RosamelController::playerLeftTurn() const {
+    return MyProfile().m_RosamelHideTurn;
+}
+
+int RosamelController::npcLeftTurn() const {
+    return MyProfile().m_RosamelAppearTurn;
+}
+
+// One of the panels that are StartDistance steps away by the shortest way.
+const GridPanel* RosamelController::ChooseAppearancePanel() const {
+    const App::Vector2i player = m_CurrentPlayerPosition;
+    const auto walks = Field().CheckRouteData(player.x, player.y, StartDistance, GridPanel::ReserveTypes::NPC);
+    if (!walks) return nullptr;
+    std::vector<const GridPanel*> candidates;
+    for (const auto& walk : walks->RouteList) {
+        const auto way = Field().SearchTargetRouteData(PanelAt(player), walk.TailGridPanel, StartDistance + 1);
+        if (!way) return nullptr;
+        if (way->size() >= StartDistance) candidates.push_back(walk.TailGridPanel);
+    }
+    return candidates.empty() ? nullptr : candidates[App::RandomValue::Range(0, static_cast<int>(candidates.size()))];
+}
+
+void RosamelController::CreateCharacter(const GridPanel& panel) {
+    if (m_Npc) return;
+    const Ref<Object> object = Instantiate(m_RosamelPieceObject, Field().FieldRoot());
+    object->SetName("Rosamel");
+    m_Npc = object->Get<RosamelPiece>();
+    m_Npc->OnMoveEnd = {this, [this](CharacterPieceBase&, bool) { OnPlayerMoveComplete(); }};
+    m_Npc->Initialize(panel);
+    MyProfile().m_RosamelAppearTurn = 0;
+    if (!m_Npc->IsCreated()) ResetRouteData();
+}
+
+void RosamelController::OnPlayerMoveComplete() {
+    ++MyProfile().m_RosamelAppearTurn;
+    if (const auto record = MyBoard().GetNpcData(CharacterId)) ++record->NowTurn;
+    Turn().NextState(GameSugorokuPartController::State::NPCMoveEnd);
 }

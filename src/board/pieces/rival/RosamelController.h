@@ -1,12 +1,48 @@
 #pragma once
 
+#include "board/turn/BoardMessages.h"
 #include "foundation/SingletonComponent.h"
 
-class GridPanel;
+class RosamelPiece;
 
-/// Brings the rival onto the board and sends it away.
-class RosamelController : public App::SingletonComponent<RosamelController> {
+/// Owns the rival: decides when and where it appears, plans its chase, counts its turns, and removes it.
+class RosamelController : public App::SingletonComponent<RosamelController>, public ISugorokuPartTurnEnd {
 public:
+    /// Puts the rival back on its cell when the server says that it is out.
+    void Initialize();
+    void OnTurnEnd() override;
+    void CreateCharacterForTutorial(const GridPanel& panel) { CreateCharacter(panel); }
+
+    void SetActive(bool active);
+    bool IsActive() const;
     bool IsOnRosamel(const GridPanel* panel, bool = true) const;
-    void SetActive(bool isActive);
+    /// It is neither arriving nor leaving.
+    bool IsOnBoardRosamel() const;
+    bool IsOnBoardRosamelWithinArrival() const;
+    void ReportRosamelMapPosition() const;
+    void SetPlayerCurrentPosition(App::Vector2i cell) { m_CurrentPlayerPosition = cell; }
+
+    /// This turn's cells towards the player, who is never passed. Nothing when the player is out of reach.
+    std::optional<std::vector<App::Vector2i>> SetRosamelRoute() const;
+    /// The contact that the player's walk starts; it ends with the rival's exit.
+    Routine ExecuteEvent(bool isPlayer, Vec2 dir);
+    Routine ForceExit(bool isFarAwayAction);
+    bool ForceExitWait() const { return m_ExitExecute; }
+    /// Destroys the piece, and starts the count of the turns away afresh.
+    void ResetRouteData();
+
+    int playerLeftTurn() const;
+    int npcLeftTurn() const;
+
+private:
+    DESCRIBED;
+
+    const GridPanel* ChooseAppearancePanel() const;
+    void CreateCharacter(const GridPanel& panel);
+    void OnPlayerMoveComplete();
+
+    Ref<Object> m_RosamelPieceObject;
+    Ref<RosamelPiece> m_Npc;
+    App::Vector2i m_CurrentPlayerPosition;
+    bool m_ExitExecute = false;
 };

@@ -147,6 +147,7 @@ public:
     void MoveDecoCursol(Vec3 delta, bool append);
     Vec3 DecoCursolWorldPosition() const;
     bool CheckHitHarvestBatchObject(Vec3 screenPoint);
+    void AllResetHarvestBatchObject();
     bool BuiltWait() const { return m_SendingRequest; }
 
 private:

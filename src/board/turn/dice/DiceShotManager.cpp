@@ -1,12 +1,152 @@
 #include "board/turn/dice/DiceShotManager.h"
 
-#include "foundation/NotBuilt.h"
+#include "app/tutorial/TutorialManager.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "board/turn/dice/DiceCalls.h"
+#include "board/turn/dice/DiceController.h"
+#include "board/turn/hud/GameMenuController.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Describe.h"
+#include "engine/scene/Template.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "foundation/sound/SoundUtil.h"
 
-void DiceShotManager::InitializeDices(int, const std::vector<int>&) {
-    NotBuilt("DiceShotManager::InitializeDices");
+DESCRIBE(DiceShotManager, Component) {
+    FIELD(m_DiceObject);
+    FIELD(OffsetParams);
 }
 
-bool DiceShotManager::DiceReady() const {
-    NotBuilt("DiceShotManager::DiceReady");
-    return false;
+namespace {
+
+constexpr float HoldSeconds = 0.1f;
+constexpr float ShowValueSeconds = 0.5f;
+constexpr float SpinDegreesPerFrame = 45;
+/// How far in front of their camera the dice are.
+constexpr float DiceDistance = 20;
+
+void Remove(Ref<Object>& object) {
+    if (const Ref<Object> removed = std::exchange(object, nullptr)) removed->Destroy();
+}
+
+} // namespace
+
+void DiceShotManager::InitializeDices(int type, const std::vector<int>& values) {
+    OnDestroyDice();
+    const size_t count = values.size();
+    const DiceOffsetParam& layout = OffsetParams.at(count == 2 || count == 3 ? count - 1 : 0);
+    for (size_t index = 0; index < count; ++index) {
+        const Vec3 offset = index < layout.Offset.size() ? layout.Offset[index] : Vec3(0);
+        const Ref<Object> die = Instantiate(m_DiceObject, GetObject());
+        die->SetLocalPosition(offset);
+        die->SetLocalScale(Vec3(layout.Scale));
+        m_DiceControllers.push_back(die->Get<DiceController>());
+        m_DiceControllers.back()->CreateDiceModel(count == 1 ? type : 0, values[index], offset,
+                                                  static_cast<float>(index) * layout.posScale, static_cast<int>(index));
+    }
+    ShowWaitEffect();
+}
+
+void DiceShotManager::OnRoll() {
+    if (!AnswersButton()) return;
+    StopSpinning();
+    Remove(m_waitEffect);
+    m_Spin = StartRoutine(Spin());
+}
+
+void DiceShotManager::OnShot() {
+    if (!AnswersButton()) return;
+    StopSpinning();
+    Remove(m_waitEffect);
+    StartRoutine(Throw());
+}
+
+void DiceShotManager::OnCancel() {
+    if (!AnswersButton()) return;
+    StopSpinning();
+    ShowWaitEffect();
+    for (const auto& die : m_DiceControllers) {
+        die->OnCancel();
+    }
+}
+
+void DiceShotManager::OnDestroyDice() {
+    StopSpinning();
+    Remove(m_waitEffect);
+    for (const auto& die : std::exchange(m_DiceControllers, {})) {
+        if (die) die->GetObject().Destroy();
+    }
+}
+
+// Every frame, because the roll button moves when the window changes its shape.
+void DiceShotManager::LateUpdate() {
+    if (!DiceReady()) return;
+    if (!m_DiceCamera) m_DiceCamera = GameCameraControllerUtil::GetDiceCamera();
+    if (m_DiceCamera)
+        GetObject().SetWorldPosition(m_DiceCamera->ScreenToWorld(Vec3(Vec2(DiceDispPos2D), DiceDistance)));
+}
+
+void DiceShotManager::OnDestroyed() {
+    OnDestroyDice();
+    SingletonComponent::OnDestroyed();
+}
+
+Routine DiceShotManager::Spin() {
+    co_await Seconds(HoldSeconds);
+    m_rollSE = SoundControl::SoundManager::Instance()->SePlay("SE_dice_roll", true);
+    for (const auto& die : m_DiceControllers) {
+        die->OnRoll(SpinDegreesPerFrame);
+    }
+    m_rollEffect = CreateEffect("EF_Dicerolling");
+}
+
+Routine DiceShotManager::Throw() {
+    m_Values.clear();
+    for (const auto& die : m_DiceControllers) {
+        die->OnShot({this, [this](int value) { m_Values.push_back(value); }});
+    }
+    BoardMessage::ToController(&ISugorokuDiceEventShot::OnShot);
+    Hud().SetActivePlayerMarker(false);
+    SoundUtil::PlaySE("SE_dice_shot");
+    TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::ShotDice);
+    const auto diceUse = std::make_shared<NetworkRequestDiceUse>();
+    Dispatch(diceUse);
+
+    co_await Until([this] { return m_Values.size() >= m_DiceControllers.size(); });
+    if (!DiceReady()) co_return;
+    MyData().CacheDiceValues(m_Values);
+    co_await Seconds(ShowValueSeconds);
+    co_await Until([&diceUse] { return diceUse->IsDone(); });
+    OnDestroyDice();
+
+    if (diceUse->response() || TutorialManager::Instance()->IsNowEnableTutorial()) {
+        BoardMessage::ToController(&ISugorokuDiceEventDecide::OnDecide, m_Values);
+    } else if (Turn().state() == GameSugorokuPartController::State::ShotDice) {
+        // The move was not spent, so the same values wait for another throw.
+        Turn().Ready();
+        Turn().SetState(GameSugorokuPartController::State::WaitDice);
+    }
+}
+
+void DiceShotManager::StopSpinning() {
+    m_Spin.Stop();
+    Remove(m_rollEffect);
+    if (const auto sound = std::exchange(m_rollSE, nullptr)) sound->Stop();
+}
+
+void DiceShotManager::ShowWaitEffect() {
+    if (!m_waitEffect && MyProfile().NumMove() >= 1) m_waitEffect = CreateEffect("EF_Dicewait");
+}
+
+Ref<Object> DiceShotManager::CreateEffect(std::string_view name) const {
+    const Ref<Object> effect = FindTemplate(name);
+    return effect ? Instantiate(effect, GetObject()) : nullptr;
+}
+
+void DiceShotManager::SetDrawn(bool isDrawn) {
+    if (m_DiceCamera) m_DiceCamera->SetEnabled(isDrawn);
 }

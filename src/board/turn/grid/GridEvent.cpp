@@ -1,10 +1,14 @@
 #include "board/turn/grid/GridEvent.h"
 
-#include "foundation/NotBuilt.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "data/user/UserBoardData.h"
 
-Ref<GridEvent> GridEvent::CreateGridEvent(Object&, const MasterData::MasterMapGridData&) {
-    NotBuilt("GridEvent::CreateGridEvent");
-    return {};
+Ref<GridEvent> GridEvent::CreateGridEvent(Object& obj, const MasterData::MasterMapGridData& gridData) {
+    const auto event = obj.Add("Grid" + EnumName(gridData.type) + "Event").As<GridEvent>();
+    if (event) event->Initialize(gridData);
+    return event;
 }
 
 Routine GridEvent::ExecuteTrap() {
@@ -21,4 +25,13 @@ Routine GridEvent::ExecuteNPC(Ref<CharacterPieceBase>) {
 
 Routine GridEvent::ExecuteTouch(bool, float) {
     co_await NextFrame();
+}
+
+bool GridEvent::IsExtraWalk() {
+    return Turn().state() == GameSugorokuPartController::State::PlayerExtMove;
+}
+
+void GridEvent::Spend() {
+    MyBoard().SetEventEndToRouteData(m_gridData.routeId);
+    Field().ChangeGrid(m_gridData.pos.x, m_gridData.pos.y, MasterData::GridType::Magenta);
 }

@@ -1,0 +1,40 @@
+#include "server/core/BoardMap.h"
+
+#include "server/core/Refusal.h"
+#include "server/player/Board.h"
+
+namespace server {
+namespace {
+
+int MapIdOf(const Json& row) {
+    return MapId(row.at("pos").at("x"), row.at("pos").at("y"));
+}
+
+std::map<int, RouteCell> ReadCells(const Json& rows) {
+    std::map<int, RouteCell> cells;
+    for (const Json& row : rows) {
+        RouteCell cell{MapIdOf(row), CellType(row.value("type", 0)), row.value("Region", 0),
+                       row.value("eventParamId", 0), row.value("eventParamValue", 0)};
+        for (const Json& link : row.at("Links")) {
+            const int index = link.value("Index", -1);
+            if (index >= 0) cell.neighbours.push_back(MapIdOf(rows.at(index)));
+        }
+        cells.emplace(cell.mapId, std::move(cell));
+    }
+    return cells;
+}
+
+} // namespace
+
+// A process serves one content folder, so the map is read once.
+const std::map<int, RouteCell>& RouteCells(Game& game) {
+    static const auto cells = ReadCells(game.tables.Rows("map_sample_routes"));
+    return cells;
+}
+
+const RouteCell& RouteCellAt(Game& game, int mapId) {
+    Require(RouteCells(game).contains(mapId));
+    return RouteCells(game).at(mapId);
+}
+
+} // namespace server

@@ -1,0 +1,68 @@
+// The player's board items, and the effects that they and the rival put in force.
+#include "server/Feature.h"
+#include "server/core/BoardMap.h"
+#include "server/player/Effects.h"
+#include "server/player/Turns.h"
+
+namespace server {
+namespace {
+
+constexpr int RoadBlockItem = 100106;
+
+Json ItemRows(Player& player) {
+    Json rows = Json::array();
+    for (const auto& [id, count] : player.State<Inventory>().boardItems) {
+        rows.push_back({{"item_id", id}, {"item_num", count}});
+    }
+    return rows;
+}
+
+Json ListItems(Call& call) {
+    return {{"ItemList", ItemRows(call.Caller())}};
+}
+
+Json ListEffects(Call& call) {
+    const Effects& effects = call.Caller().State<Effects>();
+    return {{"Effect_info", effects.inForce}, {"BlockWay", effects.roadBlock}};
+}
+
+Json UseItem(Call& call) {
+    Player& player = call.Caller();
+    const int item = call.Int("item_id");
+    Spend(player, {RewardType::BoardItem, item, 1});
+    StartEffect(player, EffectUser::Player, item);
+    return {{"Effect_info", player.State<Effects>().inForce}};
+}
+
+Json SetRoadBlock(Call& call) {
+    RouteCellAt(call.game, call.Int("map_id"));
+    call.Caller().State<Effects>().roadBlock = call.Int("map_id");
+    return {};
+}
+
+void CountDown(Player& player, const TurnReport&, Json& answer) {
+    Effects& effects = player.State<Effects>();
+    for (Effect& effect : effects.inForce) {
+        if (effect.remained_turn > 0) --effect.remained_turn;
+    }
+    std::erase_if(effects.inForce, [](const Effect& effect) { return effect.remained_turn == 0; });
+    if (std::ranges::count(effects.inForce, RoadBlockItem, &Effect::item_id) == 0) effects.roadBlock = 0;
+    answer["Effect_info"] = effects.inForce;
+}
+
+void ImposePenalty(Player& player, int item) {
+    StartEffect(player, EffectUser::Rival, item);
+}
+
+const OnTurnEnd countDown("board items", CountDown);
+const OnRivalPenalty imposePenalty("board items", ImposePenalty);
+
+const Route routes[] = {
+    {"item/list", ListItems},
+    {"boarditem/effect", ListEffects},
+    {"boarditem/use", UseItem},
+    {"board/blockway/set", SetRoadBlock},
+};
+
+} // namespace
+} // namespace server

@@ -1,0 +1,14 @@
+#include "server/player/Effects.h"
+
+namespace server {
+
+void StartEffect(Player& player, EffectUser user, int item) {
+    int turns = player.game.tables.Row("master_boarditems", item).value("DurationTime", 0);
+    if (user != EffectUser::Player && turns >= 0) ++turns;
+
+    std::vector<Effect>& inForce = player.State<Effects>().inForce;
+    std::erase_if(inForce, [user](const Effect& effect) { return effect.use_type == user; });
+    if (turns != 0) inForce.push_back({user, item, turns});
+}
+
+} // namespace server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "server/core/Game.h"
+#include "server/core/Hook.h"
+
+namespace server {
+
+/// What the client reports at the end of a turn.
+struct TurnReport {
+    /// The cell on which the last walk ended, and the one on which the piece stands. They differ after a jump.
+    int walkEnd = 0;
+    int position = 0;
+    /// Where the piece stood when the turn began.
+    int start = 0;
+};
+
+/// A feature's part in the end of a turn: it books what the turn has earned, and adds its keys to the answer. The
+/// wallet and the badges are read afterwards.
+using OnTurnEnd = Hook<struct TurnEndTag, Player&, const TurnReport&, Json&>;
+
+/// The rival's roulette has landed on this board item, for whichever feature it concerns.
+using OnRivalPenalty = Hook<struct RivalPenaltyTag, Player&, int>;
+
+} // namespace server

@@ -1,0 +1,35 @@
+#include "board/items/BoardItemCalls.h"
+
+#include "app/platform/Analytics.h"
+#include "board/items/BoardItemManager.h"
+#include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
+
+void NetworkRequestBoardItemGet::Perther(const Response& answer) {
+    MyItems().Initialize_BoardItem();
+    for (const BoardItemList::Row& row : answer.ItemList) {
+        MyItems().AddBoardItem(row.item_id, row.item_num);
+    }
+}
+
+void NetworkRequestBoardItemEffect::Perther(const Response& answer) {
+    BoardItemManager& effects = *BoardItemManager::Instance();
+    effects.ResetItem();
+    for (const EffectRow& row : answer.Effect_info) {
+        const auto user = static_cast<BoardItemManager::ItemUserType>(row.use_type);
+        effects.LoadBoardItemFromAPI(row.item_id, user, row.remained_turn);
+    }
+    MyBoard().RoadClosed.clear();
+    if (answer.BlockWay != 0) MyBoard().RoadClosed.push_back(App::FromMapId(answer.BlockWay));
+}
+
+void NetworkRequestBoardItemUse::Perther(const Response&) {
+    Analytics::CustomEvent("UseBoardItem", {{"ItemMasterID", m_Param.item_id}});
+}
+
+void NetworkRequestBoardItemTrade::Perther(const Response& answer) {
+    for (const BoardItemList::Row& row : answer.ItemList) {
+        if (UserBoardItemData* owned = MyItems().GetBoardItem(row.item_id)) owned->Num = row.item_num;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/wire/BatchInfo.h"
+#include "data/wire/EffectRow.h"
+#include "data/wire/UserInfo.h"
+#include "net/NetworkRequest.h"
+
+struct NWTurnEnd {
+    static constexpr auto Path = "board/turnend";
+    static constexpr std::array Required = {"User_info"};
+
+    struct SendData {
+        int dice_map_id = 0;  ///< Where the walk ended.
+        int bonus_map_id = 0; ///< Where the piece stands.
+        int goal_id = 0;      ///< The station cell of the destination that was drawn in this turn, or 0.
+        FIELDS(dice_map_id, bonus_map_id, goal_id)
+    };
+
+    struct Response {
+        int GoodCount = 0;
+        int NowMulti = 0;
+        std::vector<EffectRow> Effect_info;
+        UserInfo User_info;
+        BatchInfo Batch;
+        FIELDS(GoodCount, NowMulti, Effect_info, User_info, Batch)
+    };
+};
+
+/// Reports the turn, and takes back the server's word on the wallet, the moves and the effects in force.
+struct NetworkRequestTurnEnd : NetworkRequest<NWTurnEnd> {
+    NetworkRequestTurnEnd(int lastMapId, int moveMapId, int newGoalId)
+        : NetworkRequest(moveMapId, lastMapId, newGoalId) {}
+
+    void Perther(const Response& answer) override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/NetworkRequest.h"
+
+struct ReviewInfo {
+    int review_id = 0;
+    bool flag = false; ///< Its reward is on offer.
+    bool is_get = false;
+    FIELDS(review_id, flag, is_get)
+};
+
+struct NWReviewCheck {
+    static constexpr auto Path = "review/check";
+    using SendData = NoFields;
+
+    struct Response {
+        std::vector<ReviewInfo> Result;
+        FIELDS(Result)
+    };
+};
+
+using NetworkRequestReviewCheck = NetworkRequest<NWReviewCheck>;
+
+struct NWReviewReward {
+    static constexpr auto Path = "review/reward";
+    using Response = NWReviewCheck::Response;
+
+    struct SendData {
+        int review_id = 0;
+        FIELDS(review_id)
+    };
+};
+
+using NetworkRequestReviewReward = NetworkRequest<NWReviewReward>;

@@ -1,0 +1,83 @@
+#include "board/turn/states/WalkStates.h"
+
+#include "app/tutorial/TutorialManager.h"
+#include "board/pieces/CharacterPieceBase.h"
+#include "board/pieces/FriendPlayerController.h"
+#include "board/scene/GameSceneController.h"
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "board/turn/GameSugorokuPlayerRouteMoveController.h"
+#include "engine/scene/Describe.h"
+#include "foundation/sound/SoundUtil.h"
+
+DESCRIBE(GameSugorokuPartShotDice, Component) {}
+DESCRIBE(GameSugorokuPartSelectGrid, Component) {}
+DESCRIBE(GameSugorokuPartPlayerMove, Component) {}
+DESCRIBE(GameSugorokuPartPlayerExtMove, Component) {}
+
+namespace {
+
+using State = GameSugorokuPartController::State;
+
+constexpr float ChoiceZoom = 8;
+constexpr float CameraSeconds = 1;
+constexpr float PauseSeconds = 0.5f;
+constexpr float CheerSeconds = 0.8f;
+
+} // namespace
+
+Routine GameSugorokuPartShotDice::ExecuteUpdater() {
+    GameCameraControllerUtil::GotoMyPlayer(CameraSeconds);
+    co_await NextFrame();
+}
+
+void GameSugorokuPartShotDice::OnDecide(const std::vector<int>&) {
+    Turn().SetState(Turn().PlayerMoveController()->HasChoice() ? State::SelectGrid : State::FriendMoveInit);
+}
+
+Routine GameSugorokuPartSelectGrid::ExecuteUpdater() {
+    co_await Seconds(PauseSeconds);
+    BoardCamera().ZoomToTarget(ChoiceZoom, CameraSeconds);
+    TutorialManager::Instance()->CheckAndPlayTutorial(TutorialDefs::TimingType::DecideDice, false);
+    co_await NextFrame();
+}
+
+void GameSugorokuPartSelectGrid::OnSelectGrid(GridPanel* panel, float) {
+    SoundUtil::PlaySE("SE_decide_grid");
+    TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::SelectGrid);
+    if (Turn().PlayerMoveController()->SetSelectedPanel(panel)) Turn().NextState(State::SelectGrid);
+}
+
+Routine GameSugorokuPartPlayerMove::ExecuteUpdater() {
+    co_await Turn().PlayerMoveController()->ExecuteUpdater();
+    co_await Until([] { return FriendPlayerController::Instance()->IsMoveEnd(); });
+    if (!m_arrivedFriend.empty()) co_await PlayFriendArrivedAll();
+}
+
+void GameSugorokuPartPlayerMove::OnFriendArrivedMultiDist(Ref<CharacterPieceBase> character, App::Vector2i pos) {
+    m_arrivedFriend.push_back({std::move(character), pos});
+}
+
+Routine GameSugorokuPartPlayerMove::PlayFriendArrivedAll() {
+    for (const FriendArrivedData& arrival : std::exchange(m_arrivedFriend, {})) {
+        if (!arrival.m_characterPiece) continue;
+        co_await LookAtCell(arrival.m_panelPos, PauseSeconds);
+        if (arrival.m_characterPiece) arrival.m_characterPiece->ChangeAnimation(MotionType::Happy);
+        co_await Seconds(CheerSeconds);
+    }
+    co_await LookAtMyPlayer(PauseSeconds);
+}
+
+Routine GameSugorokuPartPlayerExtMove::ExecuteUpdater() {
+    BoardCamera().ZoomToTarget(ChoiceZoom, CameraSeconds);
+    co_await NextFrame();
+    co_await While(Turn().PlayerMoveController()->IsMoveing);
+}
+
+void GameSugorokuPartPlayerExtMove::OnSelectGrid(GridPanel* panel, float) {
+    SoundUtil::PlaySE("SE_decide_grid");
+    const auto mover = Turn().PlayerMoveController();
+    if (mover->SetSelectedPanel(panel)) BoardScene().PushTask(mover->ExecuteUpdater());
+}

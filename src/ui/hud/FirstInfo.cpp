@@ -1,0 +1,7 @@
+#include "ui/hud/FirstInfo.h"
+
+#include "foundation/NotBuilt.h"
+
+void PlayFirstInfo(MenuDefs::FirstInfoType) {
+    NotBuilt("PlayFirstInfo");
+}

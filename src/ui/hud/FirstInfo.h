@@ -1,0 +1,5 @@
+#pragma once
+
+#include "data/defs/MenuDefs.h"
+
+void PlayFirstInfo(MenuDefs::FirstInfoType type);

@@ -1,0 +1,43 @@
+#include "board/pieces/rival/RosamelController.h"
+#include "board/scene/map/GridPanel.h"
+#include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
+#include "server/Feature.h"
+#include "tests/support/BoardJourney.h"
+
+namespace {
+
+using TurnJourney = BoardJourney;
+
+TEST_F(TurnJourney, ARollAndAWalkAreKeptOverARestart) {
+    StartTurns();
+    Look("Board");
+    Roll(2);
+    Look("BoardChoice");
+    ASSERT_FALSE(LitPanels().empty());
+    const App::Vector2i chosen = LitPanels().front()->Cell();
+    WalkTo(*LitPanels().front());
+    Wait(0.8f);
+    Look("BoardWalk");
+    WaitForTurn();
+
+    EXPECT_EQ(MyBoard().Position, chosen);
+    EXPECT_EQ(CallCount("dice/use"), 1);
+    EXPECT_EQ(CallCount("board/turnend"), 1);
+
+    StartTurns();
+    EXPECT_EQ(MyBoard().Position, chosen);
+}
+
+TEST_F(TurnJourney, TurnAfterTurnNeverGetsStuck) {
+    constexpr int Turns = 12;
+    StartTurns([](server::Player& player) { player.State<server::Rival>().turnsUntilAppearance = 1; });
+    for (int turn = 0; turn < Turns; ++turn) {
+        Roll();
+        WalkTo(*LitPanels().at(turn % LitPanels().size()));
+        WaitForTurn();
+    }
+    EXPECT_EQ(CallCount("board/turnend"), Turns);
+}
+
+} // namespace
