@@ -1,7 +1,7 @@
 #include "net/NetWorkURL.h"
 
-#include "engine/host/Config.h"
 #include "foundation/Engine.h"
+#include "foundation/Env.h"
 
 namespace NetWorkURL {
 namespace {
@@ -13,10 +13,6 @@ struct MovedServer {
 std::string_view WithoutLastSlash(std::string_view address) {
     if (address.ends_with('/')) address.remove_suffix(1);
     return address;
-}
-
-std::string Setting(std::string_view key) {
-    return std::string(WithoutLastSlash(Service<Config>().Get(key)));
 }
 
 bool IsHttpsOrigin(std::string_view address) {
@@ -31,15 +27,15 @@ bool IsHttpsOrigin(std::string_view address) {
 
 std::string GetURLDomain() {
     const std::string& moved = Local<MovedServer>().DomainBase;
-    return moved.empty() ? Setting("server_base") : moved;
+    return moved.empty() ? App::Env::ApiHostName() : moved;
 }
 
 std::string GetURLBase() {
-    return GetURLDomain() + "/api/";
+    return GetURLDomain() + App::Env::ApiPath;
 }
 
 std::string GetURLBaseMovie() {
-    return GetURLDomain() + "/Assets/common/movie";
+    return GetURLDomain() + "/" + App::Env::MovieDataPath;
 }
 
 void ChangeURLDomain(std::string_view newBase) {
@@ -48,7 +44,7 @@ void ChangeURLDomain(std::string_view newBase) {
 }
 
 std::string GetURLWebSite() {
-    return Setting("web_site_base");
+    return App::Env::NoticeHostName();
 }
 
 std::string GetURLBaseImage() {
@@ -72,7 +68,7 @@ std::string GetURLMaintenance() {
 }
 
 std::string GetPlatformFolder() {
-    return "Android";
+    return App::Env::NorticeTargetRoot;
 }
 
 std::string ImageURL(std::string_view path) {

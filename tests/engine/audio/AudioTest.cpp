@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/PlatformServices.h"
 #include "engine/scene/World.h"
+#include "tests/support/SilentSound.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace engine {
@@ -9,22 +10,12 @@ namespace {
 
 using testing::ElementsAre;
 
-/// One second of 8-bit mono silence at 8000 Hz.
-AssetPtr<SoundClip> OneSecond() {
-    using namespace std::string_literals;
-    const std::string header =
-        "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0"s + "data\x40\x1F\0\0"s;
-    auto clip = std::make_shared<SoundClip>(header + std::string(8000, '\x80'));
-    clip->SetName("beep");
-    return clip;
-}
-
 class Sounds : public testing::Test {
 protected:
     Sounds() {
         ProvidePlatformServices(m_World, {.folders = Folders::Below(m_Folder.Path()), .isHeadless = true});
         m_Source = Object::Create("Speaker")->Add<AudioSource>();
-        m_Source->clip = OneSecond();
+        m_Source->clip = SilentSecond("beep");
     }
 
     void RunFrames(int count) {
@@ -64,7 +55,7 @@ TEST_F(Sounds, ALoopLastsUntilItsSourceIsGone) {
 TEST_F(Sounds, WithASoundCardTheCardDecidesWhenTheyEnd) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     AudioDevice device(true);
-    const auto voice = device.Play({.clip = OneSecond()});
+    const auto voice = device.Play({.clip = SilentSecond("beep")});
     device.SetSuspended(false);
     device.Update(5);
     EXPECT_FALSE(voice->hasEnded);
