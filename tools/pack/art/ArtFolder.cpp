@@ -41,8 +41,8 @@ void ArtFolder::ReadList(const Path& file) {
     for (const auto& [name, written, origin] : list.Entries()) {
         if (name == "defaults" || name == "collection") continue;
         Yaml settings = Inherit(written, list["defaults"]);
-        settings.AllowOnly({"svg", "id", "crop", "view", "replace", "emoji", "emojiBox", "size", "scale", "mirror",
-                            "pivot", "border", "pixelsPerUnit", "like", "alias"});
+        settings.AllowOnly({"svg", "id", "crop", "view", "replace", "emoji", "emojiBox", "badge", "size", "scale",
+                            "mirror", "pivot", "border", "pixelsPerUnit", "like", "alias"});
         if (!settings["svg"] && !settings["emoji"] && !settings["alias"]) {
             settings = settings.With(Yaml::Single("svg", Yaml::Scalar(name + ".svg", origin)));
         }

@@ -12,6 +12,8 @@ constexpr double LargestSide = 4000;
 constexpr float DefaultEmojiSize = 128;
 /// The share of its backing that an emoji covers when no box is given.
 constexpr double EmojiShare = 0.7;
+/// The size of a badge beside that of the emoji that it sits on.
+constexpr double BadgeShare = 0.55;
 
 RsvgRectangle ReadBox(const Yaml& box) {
     const auto numbers = box.Floats(4);
@@ -57,6 +59,10 @@ void AddEmoji(const DrawnSprite& backing) {
         side = box[2] * backing.scale;
     }
     picture.Draw(DrawEmoji(settings["emoji"]), corner.x, corner.y, side, side);
+    if (!settings["badge"]) return;
+    const double badgeSide = side * BadgeShare;
+    corner += side - badgeSide;
+    picture.Draw(DrawEmoji(settings["badge"]), corner.x, corner.y, badgeSide, badgeSide);
 }
 
 DrawnSprite DrawBareEmoji(const SpriteRecipe& recipe) {
