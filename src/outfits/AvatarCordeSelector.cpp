@@ -1,28 +1,110 @@
 #include "outfits/AvatarCordeSelector.h"
 
+#include "data/master/records/MasterCordePresetData.h"
+#include "data/user/FindMaster.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Describe.h"
-#include "foundation/NotBuilt.h"
+#include "engine/scene/Template.h"
+#include "ui/screens/MenuUtilityObjects.h"
 
-DESCRIBE(AvatarCordeSelector, Component) {}
-
-OutfitParts AvatarCordeSelector::nowSetparts() const {
-    NotBuilt("AvatarCordeSelector::nowSetparts");
-    return {};
+DESCRIBE(AvatarCordeSelector, Component) {
+    FIELD(m_NodeRoot);
+    OPTIONAL_FIELD(m_OverheadFixNode);
 }
 
-void AvatarCordeSelector::CustomSelector(const AvatarCustomParam&) {
-    NotBuilt("AvatarCordeSelector::CustomSelector");
+void AvatarCordeSelector::Initialize(const std::optional<OutfitParts>& now,
+                                     const std::optional<OutfitParts>& defaults) {
+    DirectionSet(false, true);
+    if (defaults) m_DefaultSetParts = *defaults;
+    if (now) CustomSelector({*now});
+}
+
+void AvatarCordeSelector::CustomSelector(const AvatarCustomParam& param) {
+    Show(AvatarLook::Dressed(param.id, m_DefaultSetParts));
+}
+
+bool AvatarCordeSelector::PartsSet(int partId) {
+    return Show(m_Look.With(partId, m_DefaultSetParts));
+}
+
+bool AvatarCordeSelector::PartsRemove(int partId) {
+    return Show(m_Look.Without(partId, m_DefaultSetParts));
+}
+
+bool AvatarCordeSelector::PartsRemoveDirect(AvatarDefs::Parts slot) {
+    AvatarLook look = m_Look;
+    look.Restore(slot, m_DefaultSetParts);
+    return Show(look);
+}
+
+std::optional<AvatarCordeSelector::AvatarCustomParam>
+AvatarCordeSelector::GetPresetParam(MasterCordepresetDefine::ID preset) {
+    if (!MasterDataManager::Instance()) return AvatarCustomParam{};
+    const auto* row = Master().GetMasterCordePresetData(static_cast<int>(preset));
+    if (!row) return std::nullopt;
+    return AvatarCustomParam{row->CategoryElementId};
+}
+
+void AvatarCordeSelector::SetDefault() {
+    if (const auto preset = GetPresetParam(m_DefaultAvatarType)) CustomSelector(*preset);
+}
+
+void AvatarCordeSelector::DefaultSelect(MasterCordepresetDefine::ID preset) {
+    m_DefaultAvatarType = preset;
+    if (const auto param = GetPresetParam(preset)) m_DefaultSetParts = param->id;
+    SetDefault();
+}
+
+void AvatarCordeSelector::RandomSelect() {
+    DefaultSelect(static_cast<MasterCordepresetDefine::ID>(Master().GetMasterCordePresetIdRandom()));
+}
+
+void AvatarCordeSelector::DirectionSet(bool flip, bool forceChange) {
+    if (!forceChange && flip == m_Flip) return;
+    m_Flip = flip;
+    for (int element = 0; element < AvatarDefs::PartsElementNum; ++element) {
+        ElementDirectionSet(element);
+    }
 }
 
 Vec3 AvatarCordeSelector::overheadPosition() const {
-    NotBuilt("AvatarCordeSelector::overheadPosition");
-    return GetObject().WorldPosition();
+    return m_OverheadFixNode ? m_OverheadFixNode->WorldPosition() : Vec3(0);
 }
 
-void AvatarCordeSelector::Initialize(const OutfitParts&, const OutfitParts&) {
-    NotBuilt("AvatarCordeSelector::Initialize");
+bool AvatarCordeSelector::Show(const AvatarLook& look) {
+    if (look.elements == m_Look.elements) return false;
+    for (int element = 0; element < AvatarDefs::PartsElementNum; ++element) {
+        if (look.elements[element] == m_Look.elements[element]) continue;
+        ElementRemove(element);
+        if (look.elements[element] != 0) ElementSelect(element, look.elements[element]);
+    }
+    m_Look = look;
+    return true;
 }
 
-void AvatarCordeSelector::DirectionSet(bool, bool) {
-    NotBuilt("AvatarCordeSelector::DirectionSet");
+void AvatarCordeSelector::ElementRemove(int element) {
+    const Ref<Object> picture = std::exchange(m_PartsObj[element], {});
+    if (!picture) return;
+    picture->Parent()->SetActive(false);
+    picture->DestroyNow();
+}
+
+void AvatarCordeSelector::ElementSelect(int element, int partId) {
+    if (element >= std::ssize(m_NodeRoot) || !m_NodeRoot[element]) return;
+    const std::string elementName = engine::EnumName(static_cast<AvatarDefs::PartsElement>(element));
+    const Ref<Object> original = FindTemplate("AVT" + std::to_string(partId) + "_" + elementName);
+    if (!original) return;
+
+    const Ref<Object>& node = m_NodeRoot[element];
+    m_PartsObj[element] = Instantiate(original, node);
+    MenuUtility::SetLayerChildren(*m_PartsObj[element], node->Layer());
+    node->SetActive(true);
+    ElementDirectionSet(element);
+}
+
+void AvatarCordeSelector::ElementDirectionSet(int element) {
+    const Ref<Object>& picture = m_PartsObj[element];
+    if (!picture) return;
+    if (const auto left = picture->FindChild("ImageL")) left->SetActive(!m_Flip);
+    if (const auto right = picture->FindChild("ImageR")) right->SetActive(m_Flip);
 }

@@ -6,6 +6,7 @@
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
+#include "outfits/CordeCalls.h"
 
 namespace {
 
@@ -55,13 +56,11 @@ RoutineOf<bool> LoadMissionListDataFromAPI() {
 }
 
 RoutineOf<bool> LoadCordeListDataFromAPI() {
-    NotBuilt("NetworkRequestCordeListGet");
-    co_return false;
+    return Load<NetworkRequestCordeListGet>();
 }
 
 RoutineOf<bool> LoadCordeSetDataFromAPI() {
-    NotBuilt("NetworkRequestCordeSetGet");
-    co_return false;
+    return Load<NetworkRequestCordeSetGet>();
 }
 
 RoutineOf<bool> LoadMultiGoalFromAPI() {

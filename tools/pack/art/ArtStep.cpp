@@ -35,7 +35,7 @@ Value BorderOf(const DrawnSprite& sprite) {
 
 Value Describe(const DrawnSprite& sprite, const Atlas::Place& place, const std::string& folderName) {
     const Yaml& settings = sprite.recipe->settings;
-    const auto pivot = settings["pivot"] ? settings["pivot"].Floats(2) : std::vector{0.5f, 0.5f};
+    const auto pivot = settings["pivot"] ? settings["pivot"].Floats(2) : sprite.usualPivot;
     const float pixelsPerUnit = settings["pixelsPerUnit"] ? settings["pixelsPerUnit"].Float() : UsualPixelsPerUnit;
     return Value::Members{{"texture", PageName(folderName, place.page)},
                           {"origin", Value::Array{place.x, place.y}},

@@ -43,8 +43,13 @@ DrawnSprite DrawSvg(const ArtFolder& folder, const SpriteRecipe& recipe) {
 
     const double width = settings["size"] ? settings["size"].Float() : view.width;
     const double height = view.height * width / view.width;
-    const DrawnSprite sprite = BlankSprite(recipe, width, height, std::max(width, height) > LargestDoubledSide ? 1 : 2);
+    DrawnSprite sprite = BlankSprite(recipe, width, height, std::max(width, height) > LargestDoubledSide ? 1 : 2);
     document.Draw(sprite.picture, view, ids);
+    if (settings["origin"]) {
+        const auto origin = settings["origin"].Floats(2);
+        sprite.usualPivot = {static_cast<float>((origin[0] - view.x) / view.width),
+                             static_cast<float>(1 - (origin[1] - view.y) / view.height)};
+    }
     return sprite;
 }
 

@@ -10,6 +10,8 @@ struct DrawnSprite {
     Picture picture;
     /// Pixels of the picture for each pixel of the design.
     float scale = 1;
+    /// The pivot unless the recipe gives one: the centre, or where its `origin` lies.
+    std::vector<float> usualPivot{0.5f, 0.5f};
 };
 
 /// Draws every sprite of the folder but the aliases.

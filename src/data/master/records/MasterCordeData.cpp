@@ -7,6 +7,8 @@ using AvatarDefs::Parts;
 
 constexpr int HairElementNum = static_cast<int>(AvatarDefs::PartsElement::HairTTR) + 1;
 
+} // namespace
+
 Parts SlotOf(AvatarDefs::PartsElement element) {
     using enum AvatarDefs::PartsElement;
     if (element <= HairTTR) return Parts::Hair;
@@ -20,8 +22,6 @@ Parts SlotOf(AvatarDefs::PartsElement element) {
     if (element <= BodyAcce) return Parts::Accessary;
     return Parts::Hand;
 }
-
-} // namespace
 
 std::vector<Parts> MasterCordeData::RejectCategoryId() const {
     // A hat that hides some of the hair does not push the hair off.

@@ -29,4 +29,7 @@ struct MasterCordeData {
     std::vector<AvatarDefs::Parts> RecoveryRejectCategoryId() const;
 };
 
+/// The slot whose default part fills a body element.
+AvatarDefs::Parts SlotOf(AvatarDefs::PartsElement element);
+
 } // namespace MasterData
