@@ -32,6 +32,7 @@ public:
 private:
     [[noreturn]] void Fail(std::string_view what);
     void Close();
+    bool IsNextEventEarly() const;
     void Read(const SDL_Event& event, Input& input);
     void ReadWindowEvent(int kind, Input& input);
     void ReadMouse(const SDL_Event& event, Input& input) const;
@@ -44,6 +45,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     std::optional<Input::TextArea> m_TextArea;
+    uint64_t m_PressedAt = 0;
     bool m_IsComposing = false;
     bool m_IsClosed = false;
     bool m_IsMinimized = false;

@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 
+constexpr uint64_t ShortestClickMilliseconds = 130;
+
 /// No finger of a touch screen has this number.
 constexpr std::int64_t MouseSource = -1;
 
@@ -49,8 +51,18 @@ void ReadKey(const SDL_KeyboardEvent& event, Input& input) {
 
 void Window::ReadEvents(Input& input) {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    SDL_PumpEvents();
+    while (!IsNextEventEarly() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        if (event.type == SDL_MOUSEBUTTONDOWN) m_PressedAt = SDL_GetTicks64();
         Read(event, input);
+    }
+}
+
+// A click can be far shorter than a finger's tap, which controls would take for a brush. Its release waits its turn.
+bool Window::IsNextEventEarly() const {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
+    return next.type == SDL_MOUSEBUTTONUP && SDL_GetTicks64() - m_PressedAt < ShortestClickMilliseconds;
 }
 
 void Window::Read(const SDL_Event& event, Input& input) {

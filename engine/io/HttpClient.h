@@ -18,6 +18,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     /// The exchange fails after this many real seconds without a byte.
     int idleTimeoutSeconds = 60;
+    /// In place of GET or POST.
+    std::string method;
 };
 
 enum class HttpError {
@@ -40,6 +42,9 @@ struct HttpExchange {
     std::string body;
     /// The share of the answer received, from 0 to 1.
     float progress = 0;
+    /// The share of the request's body sent.
+    float uploadProgress = 0;
+    std::vector<std::pair<std::string, std::string>> headers;
 
     bool Succeeded() const { return isDone && error == HttpError::None && status == 200; }
     void Abort();

@@ -46,6 +46,9 @@ void HttpTransfer::Start(CURLM* multi, const std::filesystem::path& trustedCerti
     curl_easy_setopt(m_Handle, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
+    curl_easy_setopt(m_Handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(m_Handle, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_Handle, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::NoteProgress);
     if (!trustedCertificates.empty()) {
         curl_easy_setopt(m_Handle, CURLOPT_CAINFO, trustedCertificates.c_str());
         curl_easy_setopt(m_Handle, CURLOPT_CAPATH, nullptr);
@@ -62,6 +65,7 @@ void HttpTransfer::SetMessage() {
     }
     curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
 
+    if (!m_Request.method.empty()) curl_easy_setopt(m_Handle, CURLOPT_CUSTOMREQUEST, m_Request.method.c_str());
     if (m_Request.body) {
         curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Request.body->size()));
         curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, m_Request.body->data());
@@ -82,7 +86,10 @@ void HttpTransfer::End(CURLcode result) {
     exchange->error = ErrorOf(result);
     if (result == CURLE_OK) {
         exchange->body = std::move(m_Received);
-        exchange->progress = 1;
+        exchange->progress = exchange->uploadProgress = 1;
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(m_Handle, CURLH_HEADER, -1, header));) {
+            exchange->headers.emplace_back(header->name, header->value);
+        }
     } else {
         const bool isUnreachable = exchange->error == HttpError::NoNetwork;
         exchange->errorText = isUnreachable ? "No Internet Connection" : curl_easy_strerror(result);
@@ -99,13 +106,16 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t size, std::size_t cou
     if (transfer.IsOver() || transfer.m_Received.size() > MaxAnswerBytes) return CURL_WRITEFUNC_ERROR;
     transfer.m_Received.append(bytes, size * count);
 
-    curl_off_t total = 0;
-    curl_easy_getinfo(transfer.m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    if (total > 0) {
-        transfer.m_Exchange.lock()->progress =
-            static_cast<float>(transfer.m_Received.size()) / static_cast<float>(total);
-    }
     return size * count;
+}
+
+int HttpTransfer::NoteProgress(void* self, curl_off_t toReceive, curl_off_t received, curl_off_t toSend,
+                               curl_off_t sent) {
+    const auto exchange = static_cast<HttpTransfer*>(self)->m_Exchange.lock();
+    if (!exchange) return 0;
+    if (toReceive > 0) exchange->progress = static_cast<float>(received) / static_cast<float>(toReceive);
+    if (toSend > 0) exchange->uploadProgress = static_cast<float>(sent) / static_cast<float>(toSend);
+    return 0;
 }
 
 } // namespace engine

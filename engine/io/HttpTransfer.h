@@ -24,6 +24,7 @@ public:
 private:
     void SetMessage();
     static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self);
+    static int NoteProgress(void* self, curl_off_t toReceive, curl_off_t received, curl_off_t toSend, curl_off_t sent);
 
     HttpRequest m_Request;
     std::weak_ptr<HttpExchange> m_Exchange;

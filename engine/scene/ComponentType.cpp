@@ -63,6 +63,14 @@ std::vector<const FieldInfo*> ComponentType::Fields() const {
     return fields;
 }
 
+std::vector<const HandlerInfo*> ComponentType::Handlers() const {
+    auto handlers = Base() ? Base()->Handlers() : std::vector<const HandlerInfo*>();
+    for (const HandlerInfo& handler : m_Handlers) {
+        handlers.push_back(&handler);
+    }
+    return handlers;
+}
+
 const FieldInfo* ComponentType::FindField(std::string_view name) const {
     const auto field = std::ranges::find(m_Fields, name, &FieldInfo::name);
     if (field != m_Fields.end()) return &*field;

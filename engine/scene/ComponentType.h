@@ -18,6 +18,10 @@ class ObjectCopier;
 struct FieldInfo {
     std::string name;
     bool isRequired = false;
+    const std::type_info* type = nullptr;
+    const std::type_info* declaringType = nullptr;
+    /// It is reached through a getter and a setter.
+    bool isProperty = false;
     std::function<void(Component&, const Value&, Binder&)> read;
     std::function<void(const Component& original, Component& copy, const ObjectCopier&)> copy;
 };
@@ -27,6 +31,8 @@ struct FieldInfo {
 struct HandlerInfo {
     std::string name;
     std::function<void(Component&, const std::any& argument)> call;
+    /// The type of the member function.
+    const std::type_info* signature = nullptr;
 };
 
 /// What a DESCRIBE block says of a component class. Lookups include its described bases.
@@ -47,6 +53,7 @@ public:
     std::shared_ptr<Component> Create() const { return m_Factory(); }
 
     std::vector<const FieldInfo*> Fields() const;
+    std::vector<const HandlerInfo*> Handlers() const;
     const FieldInfo* FindField(std::string_view name) const;
     const HandlerInfo* FindHandler(std::string_view name) const;
     void CopyFields(const Component& original, Component& copy, const ObjectCopier& copier) const;

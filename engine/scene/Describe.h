@@ -47,7 +47,7 @@ bool Register(const char* name, void (*list)(ComponentType&)) {
 
 template <class Class, class T>
 void AddField(ComponentType& type, const char* name, T Class::* member, bool mustBeBound) {
-    FieldInfo field{name, mustBeBound && (IsA<T, Ref> || IsA<T, std::shared_ptr>)};
+    FieldInfo field{name, mustBeBound && (IsA<T, Ref> || IsA<T, std::shared_ptr>), &typeid(T), &typeid(Class)};
     field.read = [member](Component& component, const Value& value, Binder& binder) {
         ReadField(value, static_cast<Class&>(component).*member, binder);
     };
@@ -61,7 +61,7 @@ void AddField(ComponentType& type, const char* name, T Class::* member, bool mus
 
 template <class Class, class Getter, class Setter>
 void AddProperty(ComponentType& type, const char* name, Getter getter, Setter setter) {
-    FieldInfo field{name};
+    FieldInfo field{name, false, &typeid(std::invoke_result_t<Getter, Class&>), &typeid(Class), true};
     field.read = [getter, setter](Component& component, const Value& value, Binder& binder) {
         auto held = (static_cast<Class&>(component).*getter)();
         ReadField(value, held, binder);
@@ -114,7 +114,7 @@ void AddHandler(ComponentType& type, const char* name, Operation operation) {
             CallHandler<Class>(component, operation, parameter);
         }
     };
-    type.AddHandler({name, call});
+    type.AddHandler({name, call, &typeid(Operation)});
 }
 
 } // namespace engine::detail

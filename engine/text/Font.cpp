@@ -16,6 +16,7 @@ constexpr const char* Family = "MotoyaLMaru:lang=ja";
 constexpr char32_t MissingCharacter = U'□';
 constexpr int FixedPointOne = 64;
 constexpr int FixedPointPerKeyUnit = FixedPointOne / GlyphKey::UnitsPerPixel;
+constexpr char32_t FirstEmoji = 0x1f300;
 constexpr float EmojiAdvance = 1.2f;
 
 struct Character {
@@ -123,18 +124,20 @@ public:
     const Character& Find(char32_t code) {
         const auto known = m_Characters.find(code);
         if (known != m_Characters.end()) return known->second;
-        Character character = Search(code);
+        // Some text fonts have plain outlines of emoji.
+        Character character = code >= FirstEmoji ? Search(code, true) : Character();
+        if (!character.face) character = Search(code);
         if (!character.face) character = Search(MissingCharacter);
         return m_Characters[code] = character;
     }
 
 private:
-    Character Search(char32_t code) {
+    Character Search(char32_t code, bool mustBeColored = false) {
         for (int font = 0; font < m_Fonts->nfont; ++font) {
             FcCharSet* covered = nullptr;
             FcPatternGetCharSet(m_Fonts->fonts[font], FC_CHARSET, 0, &covered);
             const FT_Face face = covered && FcCharSetHasChar(covered, code) ? Open(font) : nullptr;
-            if (!face) continue;
+            if (!face || (mustBeColored && !FT_HAS_COLOR(face))) continue;
 
             const FT_UInt index = FT_Get_Char_Index(face, code);
             if (!FT_IS_SCALABLE(face)) return {face, index, EmojiAdvance};

@@ -13,6 +13,8 @@ public:
     /// Shares the sprite's geometry and material.
     BatchObject(const AssetPtr<Sprite>& sprite, Vec3 position, Vec3 localScale = Vec3(1));
 
+    virtual ~BatchObject() = default;
+
     uint32_t uniqueId() const { return m_UniqueId; }
     int VertexCount() const { return static_cast<int>(Geometry->vertices.size()); }
     /// Adds its triangles, scaled, placed and tinted.

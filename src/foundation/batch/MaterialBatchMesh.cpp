@@ -6,7 +6,7 @@ namespace BatchManager {
 
 MaterialBatchMesh::MaterialBatchMesh(Ref<Camera> camera, std::shared_ptr<Material> material, Ref<Object> root,
                                      bool sortOrder)
-    : m_Material(std::move(material)), m_RootTransform(std::move(root)), m_BatchTree(std::move(camera), sortOrder) {}
+    : m_BatchTree(std::move(camera), sortOrder), m_Material(std::move(material)), m_RootTransform(std::move(root)) {}
 
 bool MaterialBatchMesh::CheckInsertMesh(const BatchObject& batchObject) const {
     return batchObject.Material == m_Material &&

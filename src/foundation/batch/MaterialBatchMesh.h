@@ -19,11 +19,13 @@ public:
     std::shared_ptr<Mesh> mesh() const override { return m_BatchedMesh; }
     std::shared_ptr<Material> material() const override { return m_Material; }
 
+protected:
+    BatchObjectTree m_BatchTree;
+
 private:
     std::shared_ptr<Material> m_Material;
     std::shared_ptr<Mesh> m_BatchedMesh = std::make_shared<Mesh>();
     Ref<Object> m_RootTransform;
-    BatchObjectTree m_BatchTree;
 };
 
 } // namespace BatchManager

@@ -1,0 +1,27 @@
+#include "foundation/batch/BatchMesh.h"
+
+#include "engine/graphics/Graphics.h"
+
+namespace BatchManager {
+
+bool BatchMesh::CheckInsertMesh(const Material* material, const std::vector<Vertex>& vertecis) const {
+    return material == m_Material.get() &&
+           m_BatchTree.vertexCount() + std::ssize(vertecis) < BatchUtility::meshVertexLimit;
+}
+
+void BatchMesh::CalculateBatch() {
+    m_BatchedMesh->Clear();
+    m_BatchTree.ForEach([this](const BatchObject& object) {
+        Mesh placed = *object.Geometry;
+        for (Vertex& vertex : placed.vertices) {
+            vertex = {vertex.position + object.Position, vertex.uv};
+        }
+        m_BatchedMesh->Append(placed);
+    });
+}
+
+void BatchMesh::DrawBatch(int layer) const {
+    Graphics::DrawMesh(m_BatchedMesh, Mat4(1), m_Material, layer);
+}
+
+} // namespace BatchManager

@@ -1,0 +1,102 @@
+#include "foundation/batch/ShaderBatchMesh.h"
+#include "foundation/batch/SkinnedBatchMesh.h"
+#include "foundation/qmlib/Clipboard.h"
+#include "foundation/qmlib/SceneNodePool.h"
+#include "foundation/qmlib/Splines.h"
+#include "foundation/qmlib/TypeUtility.h"
+#include "foundation/qmlib/xint.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Texture.h"
+#include "tests/support/HostTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace BatchManager;
+using namespace QMLib;
+using testing::Contains;
+using testing::ElementsAre;
+using LibraryTest = HostTest;
+
+std::shared_ptr<Mesh> Square() {
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->AddQuad(Vec2(0), Vec2(1), Vec2(0), Vec2(1));
+    return mesh;
+}
+
+TEST(MaskedIntegerTest, ItWrapsAndOrdersLikeAnInteger) {
+    EXPECT_EQ(xint(-2.9).intValue(), -2);
+    EXPECT_EQ((xint(INT_MAX) + xint(1)).intValue(), INT_MIN);
+    EXPECT_EQ(2 | xint(5), 7);
+    EXPECT_EQ((xint(1) << 33).intValue(), 2);
+    EXPECT_EQ(xint(INT_MIN).CompareTo(INT_MAX), -1);
+    EXPECT_THROW(xint(int64_t{INT_MAX} + 1), std::overflow_error);
+}
+
+TEST(SplinesTest, CurvesStartAndEndOnTheirPoints) {
+    const std::vector<Vec3> points = {{0, 0, 0}, {1, 4, 0}, {2, 0, 0}, {3, 4, 0}, {4, 0, 0}};
+    const std::vector<float> weights(points.size(), 1);
+    const std::vector<float> knot = NURBS::MakeKnotVector(3, 5);
+    EXPECT_THAT(knot, ElementsAre(0, 0, 0, 0, 0.5, 1, 1, 1, 1));
+    for (const float t : {0.0f, 0.5f, 1.0f}) {
+        EXPECT_NEAR(NURBS::GetCurve(3, t, points, weights, knot).x, 4 * t, 1e-5);
+        EXPECT_NEAR(B_Spline::GetCurve(t, points).x, 4 * t, 1e-5);
+    }
+}
+
+TEST_F(LibraryTest, APoolHandsOutWhatCameBackFirstAndForgetsTheDestroyed) {
+    const auto pool = Object::Create("Pool")->Add<SceneNodePool>();
+    pool->Resize(3);
+    const std::vector<Ref<Object>> taken = {pool->GetObject(), pool->GetObject(), pool->GetObject()};
+    EXPECT_FALSE(pool->GetObject());
+
+    SceneNodePool::ReleaseObject(*taken[2]);
+    SceneNodePool::ReleaseObject(*taken[2]);
+    EXPECT_FALSE(taken[2]->IsActive());
+    taken[0]->DestroyNow();
+    pool->ReleaseAllObjects();
+    EXPECT_EQ(pool->GetObject(), taken[2]);
+    EXPECT_EQ(pool->GetObject(), taken[1]);
+    EXPECT_TRUE(pool->isEmpty());
+}
+
+TEST_F(LibraryTest, TypesDescribeThemselvesAndTheClipboardKeepsAText) {
+    EXPECT_FALSE(TypeUtility::GetTypeFromName("Nothing"));
+    EXPECT_THAT(TypeUtility::GetFieldInfo(*TypeUtility::GetTypeFromName("QMLib::SceneNodePool")),
+                Contains("Name:capacity\nDeclaring Type:QMLib::SceneNodePool\nFieldType:int\n"));
+    EXPECT_THAT(TypeUtility::GetMethodInfo(*TypeUtility::GetTypeFromName("BoardPhaseParts")),
+                Contains("Name:OnUseItemButton\nReturnType:void\n"));
+
+    std::string pasted;
+    QMLib::Clipboard::SetText("旅");
+    QMLib::Clipboard::GetText([&pasted](std::string text) { pasted = std::move(text); });
+    EXPECT_EQ(pasted, "旅");
+}
+
+TEST_F(LibraryTest, AShaderBatchTakesAnyTextureAndIgnoresScale) {
+    ShaderBatchMesh batch({}, std::make_shared<Material>(), true);
+    for (const float x : {0.0f, 10.0f}) {
+        const auto material = std::make_shared<Material>("Default", std::make_shared<Texture>(1, 1));
+        const auto object = std::make_shared<BatchObject>(Square(), material, Vec3(x, 0, 0), Vec3(2));
+        ASSERT_TRUE(batch.CheckInsertMesh(*object));
+        batch.InsertBatchObject(object);
+    }
+    batch.CalculateBatch();
+    ASSERT_EQ(batch.mesh()->vertices.size(), 8u);
+    EXPECT_EQ(batch.mesh()->vertices[2].position, Vec3(11, 1, 0));
+}
+
+TEST_F(LibraryTest, ASkinnedPieceFollowsItsObject) {
+    const auto material = std::make_shared<Material>();
+    const Ref<Object> bone = Object::Create("Bone");
+    SkinnedBatchMesh batch({}, material, true);
+    batch.InsertBatchObject(std::make_shared<SkinnedBatchObject>(Square(), Vec3(5, 0, 0), bone, material));
+    batch.CalculateBatch();
+    bone->SetLocalPosition({0, 3, 0});
+    host->Step();
+    EXPECT_EQ(FindComponent<SkinnedMeshRenderer>()->mesh->vertices[0].position, Vec3(5, 3, 0));
+}
+
+} // namespace
