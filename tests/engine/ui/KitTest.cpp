@@ -1,4 +1,5 @@
 #include "engine/assets/AssetLibrary.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
@@ -35,6 +36,15 @@ TEST_F(KitTest, AButtonClicksOnlyWhenReleasedOnItWhileInteractable) {
     button->interactable = false;
     TapAt(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KitTest, AWindowHoldsAnAnimationAndParticles) {
+    const Ref<Object> sample = Show("KitLivelySample");
+    Wait(0.5f);
+    const auto particles = sample->GetInChildren<ParticleSystem>();
+    EXPECT_TRUE(particles->IsAlive());
+    EXPECT_GT(particles->GetObject().Parent()->LocalScale().x, 1.2f);
+    Look("KitLivelySample");
 }
 
 TEST_F(KitTest, AListScrollsByDragAndSpringsBackToItsEnd) {

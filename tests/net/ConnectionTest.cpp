@@ -1,0 +1,113 @@
+#include "board/turn/calls/DestinationCalls.h"
+#include "board/turn/dice/DiceCalls.h"
+#include "data/user/UserDataManager.h"
+#include "net/NetworkManager.h"
+#include "server/Feature.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/screens/MenuIndicator.h"
+#include "ui/screens/MenuSysManager.h"
+
+namespace {
+
+using server::Fault;
+using testing::MatchesRegex;
+
+constexpr auto CallPath = "dice/use";
+
+class ConnectionTest : public BoardJourney {
+protected:
+    ConnectionTest() { StartTurns(); }
+
+    std::shared_ptr<NetworkRequestDiceUse> Send() {
+        const auto request = std::make_shared<NetworkRequestDiceUse>();
+        Dispatch(request);
+        return request;
+    }
+
+    static bool IsIndicatorShown() {
+        return MenuSysManager::Instance()->GetIndicator()->IsShow(MenuIndicator::Types::Connect);
+    }
+};
+
+TEST_F(ConnectionTest, ARequestIsTheEnvelopeInItsOrderAndThenItsOwnFields) {
+    CallAndForget<NetworkRequestDiceRecovery>(true);
+    WaitUntil("the call", [this] { return CallCount("dice/recovery") == 1; });
+    EXPECT_THAT(Server().Requests("dice/recovery").front().body,
+                MatchesRegex(R"(\{"uiid":"[-0-9]{36}","app_version":"[^"]+","password":"[^"]+","device_os":"Android",)"
+                             R"("device_os_detail":"[^"]*","device_model":"[^"]*","is_diamond":0\})"));
+}
+
+struct Reaction {
+    const char* name;
+    Fault fault;
+    int sends;
+    bool leadsToTitle;
+    const char* shown = "";
+};
+
+class ResultCodeTest : public ConnectionTest, public testing::WithParamInterface<Reaction> {};
+
+TEST_P(ResultCodeTest, ShowsOneDialog) {
+    Fault fault = GetParam().fault;
+    fault.path = CallPath;
+    Server().AddFault(fault);
+    const auto request = Send();
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown(GetParam().shown));
+    Tap("OK");
+    Wait(NetworkManager::NETWORKMANAGER_RETRY_INTERVAL + 1);
+
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->response());
+    EXPECT_EQ(CallCount(CallPath), GetParam().sends);
+    EXPECT_EQ(World::Current().SceneName(), GetParam().leadsToTitle ? "TitleScene" : "GameScene");
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ResultCodeTest,
+    testing::Values(Reaction{"Malformed", {.value = 9700}, 1, false},
+                    Reaction{"HttpError", {.kind = Fault::Kind::HttpStatus, .value = 503}, 1, false, "10002(503)"},
+                    Reaction{"NewData", {.value = 9200}, 1, true}, Reaction{"Maintenance", {.value = 9900}, 1, true},
+                    Reaction{"Banned", {.value = 8002}, 1, true}, Reaction{"Unknown", {.value = 9999}, 3, true},
+                    Reaction{"NoJson", {.kind = Fault::Kind::Answer, .text = "<html>"}, 3, true},
+                    Reaction{"BrokenLine", {.kind = Fault::Kind::LostAnswer}, 3, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ConnectionTest, ADroppedSessionLogsInSilentlyAndRepeatsTheCall) {
+    MyData().AccessPassword = "stale";
+    const auto request = Send();
+    Wait(NetworkManager::NETWORKMANAGER_RETRY_INTERVAL + 1);
+    EXPECT_TRUE(request->response());
+    EXPECT_EQ(CallCount("user/login"), 2);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+}
+
+TEST_F(ConnectionTest, OnlyASlowCallShowsTheIndicator) {
+    Server().AddFault({.path = CallPath, .kind = Fault::Kind::Stall});
+    const auto request = Send();
+    Wait(0.4f);
+    EXPECT_FALSE(IsIndicatorShown());
+    Wait(1.6f);
+    EXPECT_TRUE(IsIndicatorShown());
+    Server().ClearFaults();
+    Wait(0.2f);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_TRUE(IsIndicatorShown());
+    Wait(0.3f);
+    EXPECT_FALSE(IsIndicatorShown());
+}
+
+TEST_F(ConnectionTest, ASilentServerIsAskedThreeTimesAndThenAgainAfterTheDialog) {
+    Server().AddFault({.path = CallPath, .kind = Fault::Kind::Stall, .times = 3});
+    const auto request = Send();
+    Wait(99);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+    WaitForDialog(MenuDialogId::Decide);
+    Look("ConnectionTimedOut");
+    Tap("OK");
+    WaitUntil("the answer", [&request] { return request->IsDone(); });
+    EXPECT_TRUE(request->response());
+}
+
+} // namespace
