@@ -52,3 +52,12 @@ bool MissionManager::IsMissionRegisting() const {
 void MissionManager::AchievementCheck() {
     NotBuilt("MissionManager::AchievementCheck");
 }
+
+bool MissionManager::IsMissionUpdating() const {
+    NotBuilt("MissionManager::IsMissionUpdating");
+    return false;
+}
+
+void MissionManager::AddCount_Get_Delay(MissionDefs::ItemType, int, int) {
+    NotBuilt("MissionManager::AddCount_Get_Delay");
+}

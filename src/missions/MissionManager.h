@@ -7,8 +7,10 @@
 class MissionManager : public App::SingletonComponent<MissionManager> {
 public:
     void OpenCheck();
+    bool IsMissionUpdating() const;
     void AddCount_Cloth(int masterId);
     void Initialize();
+    void AddCount_Get_Delay(MissionDefs::ItemType type, int masterId, int count);
     void UpdateMissionBadge();
     Routine LimitedEventStartup();
     int GetBaseValue(int missionId) const;

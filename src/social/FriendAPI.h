@@ -7,4 +7,8 @@ namespace FriendAPI {
 
 Routine CallProfile(std::string userId, Callback<void(bool)> endCallback = {}, Callback<void()> successCallback = {});
 
+// True when the server took it.
+RoutineOf<bool> CallFriendRequest(std::string userId);
+RoutineOf<bool> CallFriendRequestAccept(std::string userId);
+
 } // namespace FriendAPI

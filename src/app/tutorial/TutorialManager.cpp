@@ -32,3 +32,8 @@ bool TutorialManager::IsNowPlayTutorial() const {
     NotBuilt("TutorialManager::IsNowPlayTutorial");
     return {};
 }
+
+Routine TutorialManager::CheckOptionOnTutorialClose(TutorialDefs::Option) {
+    NotBuilt("TutorialManager::CheckOptionOnTutorialClose");
+    co_return;
+}

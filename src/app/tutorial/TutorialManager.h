@@ -8,6 +8,7 @@ class TutorialManager : public App::SingletonComponent<TutorialManager> {
 public:
     int NowPrevTutorialNumber() const;
     void Initialize();
+    Routine CheckOptionOnTutorialClose(TutorialDefs::Option option);
     bool IsNowEnableTutorial() const;
     bool CheckAndPlayTutorial(TutorialDefs::TimingType timing, bool isPushTask);
     void CheckTapAndStopTutorial(TutorialDefs::TapTiming timing);

@@ -17,3 +17,7 @@ void TutorialTapMaskManager::SetActive(bool) {
 void TutorialTapMaskManager::DisableTapAll() {
     NotBuilt("TutorialTapMaskManager::DisableTapAll");
 }
+
+void TutorialTapMaskManager::SetActiveMask(bool) {
+    NotBuilt("TutorialTapMaskManager::SetActiveMask");
+}

@@ -6,6 +6,7 @@
 class TutorialTapMaskManager : public Component {
 public:
     bool IsDead() const;
+    void SetActiveMask(bool isActive);
     void SetActive(bool isActive);
     void DisableTapAll();
 };

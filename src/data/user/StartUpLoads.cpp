@@ -3,8 +3,10 @@
 #include "board/items/BoardItemCalls.h"
 #include "board/pieces/FriendListCalls.h"
 #include "board/turn/calls/DestinationCalls.h"
+#include "data/user/UserProfileData.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
+#include "net/banner/NetworkRequestBannerGet.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
 #include "outfits/CordeCalls.h"
 
@@ -99,8 +101,9 @@ RoutineOf<bool> LoadRecommendShopDataFromAPI() {
 }
 
 RoutineOf<bool> LoadRotationBannerDataFromAPI() {
-    NotBuilt("NetworkRequestBannerGet");
-    co_return false;
+    const auto answer = co_await Call<NetworkRequestBannerGet>(NWBannerGet::BANNER_ID::Rotation);
+    if (answer) MyProfile().SetupRotationBannerList(answer.Banner);
+    co_return static_cast<bool>(answer);
 }
 
 constexpr StartUpLoad Loads[] = {

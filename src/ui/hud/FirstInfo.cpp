@@ -1,7 +1,29 @@
 #include "ui/hud/FirstInfo.h"
 
-#include "foundation/NotBuilt.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
+#include "ui/hud/HudTutorial.h"
+#include "ui/hud/TalkCharacterManager.h"
 
-void PlayFirstInfo(MenuDefs::FirstInfoType) {
-    NotBuilt("PlayFirstInfo");
+namespace {
+
+using namespace MenuDefs;
+
+constexpr std::array<int, static_cast<size_t>(FirstInfoType::Num)> FirstLineIds{
+    IdFirstInfoCorde,     IdFirstInfoShuffle,    IdFirstInfoLeveling,   IdFirstInfoCordeShop,  IdFirstInfoFriendTap,
+    IdFirstInfoFriendMap, IdFirstInfoBluePanel,  IdFirstInfoRedPanel,   IdFirstInfoLuckyPanel, IdFirstInfoBoardShop,
+    IdFirstInfoMultiDest, IdFirstInfoGlobalShop, IdFirstinfoRecycleShop};
+
+Routine Explain(FirstInfoType type) {
+    co_await TalkCharacterManager::Instance()->PlayCharacterMessage(FirstLineIds.at(static_cast<size_t>(type)));
+    MyProfile().SetFirstInfoShown(type);
+    MyData().SaveData();
+}
+
+} // namespace
+
+void PlayFirstInfo(FirstInfoType type) {
+    const auto& talk = TalkCharacterManager::Instance();
+    if (!talk || talk->IsPlaying() || HudTutorial::IsUnfinished()) return;
+    if (MyProfile().IsFirstInfoStatus(type)) talk->StartRoutine(Explain(type));
 }

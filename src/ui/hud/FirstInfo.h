@@ -2,4 +2,6 @@
 
 #include "data/defs/MenuDefs.h"
 
+/// Starts the talk that explains a feature, unless the player has had it or is still in the tutorial. It is noted as
+/// shown, and saved, when it has ended.
 void PlayFirstInfo(MenuDefs::FirstInfoType type);

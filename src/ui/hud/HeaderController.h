@@ -1,31 +1,81 @@
 #pragma once
 
+#include "data/defs/AreaDefs.h"
 #include "data/defs/MenuDefs.h"
 #include "foundation/Engine.h"
 
-class FullDialogHeader;
-
+namespace engine {
+class Animator;
+class Button;
+} // namespace engine
+class FullDialogHeaderController;
+class HappyPointDisplay;
+class LimitedEventNotice;
+class MenuGlobal;
 class MultiEventNotice;
-
 class StatusBar;
 
-/// The header that the screens of a scene share, with the global menu.
+/// The top bar of the board: the status bar, the happy points, the global menu, the buttons for the view and for the
+/// change of phase, and the notices of events.
 class HeaderController : public Component {
 public:
-    bool IsGlobalMenuOpened() const;
-    void CloseGlobalMenu();
-    void OnChangeToBoardButton();
     void Initialize();
-    void CloseAdditionalLinks();
-    void OpenAdditionalLinks();
-    void OpenAdditionalLinksDelay();
-    void OpenGlobalMenu();
+    void SetInteractable(bool isActive);
     void BoardPhaseDisplay();
     void BuildPhaseDisplay();
-    void SetInteractable(bool isActive);
-    void UpdateUserDataDisplay(int targetAreaType);
+    /// Non keeps the region that was chosen before.
+    void UpdateUserDataDisplay(AreaDefs::Region targetAreaType);
+
+    // To the global menu.
+    void OpenGlobalMenu();
+    void CloseGlobalMenu();
+    bool IsGlobalMenuOpened() const;
     void SetGlobalMenuNoticeMark(MenuDefs::GlobalMenuType type, bool isVisible);
-    void SetFullDialogHeaderReference(Ref<FullDialogHeader> header);
-    Ref<StatusBar> UserStatus() const;
-    Ref<MultiEventNotice> MultiEventNoticeCtrl() const;
+    void OpenAdditionalLinks();
+    void OpenAdditionalLinksDelay();
+    void CloseAdditionalLinks();
+
+    /// The bar of the full-screen window that is open, whose counters other windows refresh.
+    void SetFullDialogHeaderReference(Ref<FullDialogHeaderController> header) { m_FullDialogHeader = header; }
+    Ref<FullDialogHeaderController> GetFullDialogHeaderReference() const { return m_FullDialogHeader; }
+
+    /// Goes to the next way of showing the decorations, and tells whether their harvests are shown.
+    bool ChangeDispType();
+    void SetDecoDispSw();
+
+    /// These take a world position in the header.
+    static void CreateEffect(std::string_view name, Vec3 pos);
+    static void CreateButtonEffect(Vec3 pos) { CreateEffect("EF_PhaseChangeButtons", pos); }
+
+    Ref<StatusBar> UserStatus() const { return m_Statusbar; }
+    Ref<MultiEventNotice> MultiEventNoticeCtrl() const { return m_MultiEventNotice; }
+    Ref<LimitedEventNotice> LimitedEventNoticeCtrl() const { return m_LimitedEventNotice; }
+
+    void OnTargetDisplayButton();
+    void OnDecoPartsDispOnOff();
+    void OnDistinationShuffle();
+    void OnChangeToDecoButton();
+    void OnChangeToBoardButton();
+
+private:
+    DESCRIBED;
+
+    void ShowBoardParts(bool isShown);
+    Routine ChangeToDeco();
+    Routine ChangeToBoard();
+
+    Ref<StatusBar> m_Statusbar;
+    Ref<Animator> m_PhaseButtonStateMachine;
+    Ref<Button> m_ToDecoButton;
+    Ref<Button> m_ToBoardButton;
+    Ref<Button> m_TargetButton;
+    Ref<Button> m_ShuffleButton;
+    Ref<Button> m_DecoDispButton;
+    Ref<Button> m_MultiEventDispButton;
+    Ref<Button> m_LimitedEventDispButton;
+    Ref<MultiEventNotice> m_MultiEventNotice;
+    Ref<LimitedEventNotice> m_LimitedEventNotice;
+    Ref<MenuGlobal> m_GlobalMenu;
+    Ref<HappyPointDisplay> m_HappyPoints;
+    Ref<FullDialogHeaderController> m_FullDialogHeader;
 };

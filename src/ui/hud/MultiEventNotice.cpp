@@ -11,3 +11,11 @@ Routine MultiEventNotice::Close() {
     NotBuilt("MultiEventNotice::Close");
     co_return;
 }
+
+void MultiEventNotice::Initialize() {
+    NotBuilt("MultiEventNotice::Initialize");
+}
+
+void MultiEventNotice::SetActive(bool) {
+    NotBuilt("MultiEventNotice::SetActive");
+}

@@ -1,8 +1,43 @@
 #include "ui/hud/StatusBar.h"
 
-#include "foundation/NotBuilt.h"
+#include "board/scene/GameSceneController.h"
+#include "engine/scene/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "ui/hud/HudTutorial.h"
+#include "ui/hud/ShownPlayer.h"
+#include "ui/hud/UserInfoDisplay.h"
+#include "ui/screens/MenuDialogManager.h"
 
-Ref<UserInfoDisplay> StatusBar::UserInfoDisp() const {
-    NotBuilt("StatusBar::UserInfoDisp");
-    return {};
+DESCRIBE(StatusBar, Component) {
+    FIELD(m_UserInfoDisp);
+    FIELD(m_UserStatus);
+    FIELD(m_ResourceStatus);
+    FIELD(m_Buttons);
+    HANDLER(OnRenameButton);
+}
+
+void StatusBar::Initialize() {
+    MenuResideObject::Initialize();
+    m_UserInfoDisp->Setup(!ShownPlayer::Host());
+}
+
+void StatusBar::UpdateDisplay() {
+    m_UserInfoDisp->DispDataUpdate(false);
+}
+
+void StatusBar::BoardPhaseDisplay() {
+    m_UserStatus->SetActive(true);
+    m_ResourceStatus->SetActive(true);
+}
+
+void StatusBar::SetInteractable(bool isActive) {
+    for (const auto& button : m_Buttons) {
+        button->interactable = isActive;
+    }
+}
+
+// Without a record of its own, the profile window shows the player's own.
+void StatusBar::OnRenameButton() {
+    if (!GameSceneController::AcceptTouch() || HudTutorial::IsUnfinished()) return;
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::Profile, {}, DialogParameter::OpenParameter{});
 }

@@ -1,11 +1,29 @@
 #pragma once
 
-#include "foundation/Engine.h"
+#include "ui/screens/MenuResideObject.h"
 
+namespace engine {
+class Button;
+} // namespace engine
 class UserInfoDisplay;
 
-/// The player's level and currencies in the header.
-class StatusBar : public Component {
+/// The player's name, level and currencies in the header. The name leads to the profile.
+class StatusBar : public MenuResideObject {
 public:
-    Ref<UserInfoDisplay> UserInfoDisp() const;
+    void Initialize() override;
+    void UpdateDisplay();
+    void BoardPhaseDisplay();
+    void BuildPhaseDisplay() { BoardPhaseDisplay(); }
+    void SetInteractable(bool isActive);
+    Ref<UserInfoDisplay> UserInfoDisp() const { return m_UserInfoDisp; }
+
+    void OnRenameButton();
+
+private:
+    DESCRIBED;
+
+    Ref<UserInfoDisplay> m_UserInfoDisp;
+    Ref<Object> m_UserStatus;
+    Ref<Object> m_ResourceStatus;
+    std::vector<Ref<Button>> m_Buttons;
 };

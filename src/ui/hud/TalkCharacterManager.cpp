@@ -1,58 +1,177 @@
 #include "ui/hud/TalkCharacterManager.h"
 
+#include "app/tutorial/TutorialManager.h"
+#include "app/tutorial/TutorialTapMaskManager.h"
+#include "data/master/MasterDataManager.h"
 #include "engine/scene/Describe.h"
-#include "foundation/NotBuilt.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/util/Format.h"
+#include "foundation/sound/SoundUtil.h"
+#include "ui/hud/HudTutorial.h"
+#include "ui/hud/talk/SpeechBubbleCtrlEx.h"
+#include "ui/hud/talk/TalkCharacter.h"
+#include "ui/screens/MenuDialogManager.h"
+#include "ui/screens/MenuSysManager.h"
+#include "ui/widgets/touch/InputReceiver.h"
 
-DESCRIBE(TalkCharacterManager, Component) {}
+namespace {
 
-bool TalkCharacterManager::IsAndroidBackButtonEnable() const {
-    NotBuilt("TalkCharacterManager::IsAndroidBackButtonEnable");
-    return false;
+std::string SpeakerName(int characterId) {
+    return characterId > 0 ? Master().GetText(TextCategory::CharacterName, characterId) : "";
 }
 
-void TalkCharacterManager::ExecAndroidBackButton() {
-    NotBuilt("TalkCharacterManager::ExecAndroidBackButton");
+/// Empty outside the tutorial.
+Ref<TutorialTapMaskManager> TutorialMask() {
+    if (!HudTutorial::IsUnfinished() || !MenuSysManager::isExist()) return {};
+    return MenuSysManager::Instance()->GetTutorialTapMask();
+}
+
+void BlockTutorialTaps() {
+    if (const auto mask = TutorialMask()) mask->DisableTapAll();
+}
+
+} // namespace
+
+DESCRIBE(TalkCharacterManager, Component) {
+    FIELD(m_LayerScalerList);
+    FIELD(m_SpeechBubbleCtrlEx);
+    FIELD(m_TalkCharacter);
+    FIELD(m_InputRecever);
 }
 
 void TalkCharacterManager::Initialize() {
-    NotBuilt("TalkCharacterManager::Initialize");
+    ShowReceiver(false);
+    if (TutorialManager::isExist() && !HudTutorial::IsUnfinished()) SetTutorialMaskEnd();
 }
 
-Routine TalkCharacterManager::MoveIn(int) {
-    NotBuilt("TalkCharacterManager::MoveIn");
-    co_return;
+std::string TalkCharacterManager::CreateMessage(const Line& data) {
+    using enum CharacterMessageDefs::MessageCategory;
+    switch (data.Category) {
+    case Tutorial: return Master().GetText(TextCategory::Tutorial, data.Id);
+    case Mission: return Master().GetText(TextCategory::MissionStory, data.Id);
+    case Arrival: return Master().GetText(TextCategory::ArrivalMessage, data.Id);
+    case Rosamel: return Master().GetText(TextCategory::RosamelMessage, data.Id);
+    case FirstInfo: return Master().GetText(TextCategory::FirstInfo, data.Id);
+    }
+    return {};
+}
+
+Routine TalkCharacterManager::MoveIn(int characterId) {
+    OpenDummyDialog();
+    co_await m_TalkCharacter->CreateInstance(characterId);
+    co_await m_TalkCharacter->MoveIn();
 }
 
 Routine TalkCharacterManager::MoveOutEx() {
-    NotBuilt("TalkCharacterManager::MoveOutEx");
-    co_return;
+    OpenDummyDialog();
+    co_await m_TalkCharacter->MoveOut();
+    DestroyCharacter();
 }
 
-Routine TalkCharacterManager::PlayCharacterMessageContinuous(int) {
-    NotBuilt("TalkCharacterManager::PlayCharacterMessageContinuous");
-    co_return;
+Routine TalkCharacterManager::OpenMessageEx(const Line* data, bool waitForTap, TapAction tapAction) {
+    return OpenWithBody(data, OpenMessage(data, 0, waitForTap, std::move(tapAction)));
 }
 
-void TalkCharacterManager::DestroyCharacter() {
-    NotBuilt("TalkCharacterManager::DestroyCharacter");
+Routine TalkCharacterManager::OpenMessageEx(const Line* data, std::string addValue, bool waitForTap,
+                                            TapAction tapAction) {
+    return OpenWithBody(data, OpenMessage(data, std::move(addValue), 0, waitForTap, std::move(tapAction)));
 }
 
-Routine TalkCharacterManager::OpenMessageEx(const MasterData::MasterCharacterMessageData*, bool, Callback<void()>) {
-    NotBuilt("TalkCharacterManager::OpenMessageEx");
-    co_return;
+Routine TalkCharacterManager::OpenWithBody(const Line* data, Routine opening) {
+    if (!data) co_return;
+    const auto backKey = Hold(m_CanAndroidBackButton);
+    OpenDummyDialog();
+    co_await m_TalkCharacter->CreateInstance(data->CharacterId);
+    co_await std::move(opening);
 }
 
-Routine TalkCharacterManager::ChangeMessage(const MasterData::MasterCharacterMessageData*, bool, Callback<void()>) {
-    NotBuilt("TalkCharacterManager::ChangeMessage");
-    co_return;
+Routine TalkCharacterManager::OpenMessage(const Line* data, int characterId, bool waitForTap, TapAction tapAction) {
+    return OpenBubble(data, std::nullopt, characterId, waitForTap, std::move(tapAction));
 }
 
-Routine TalkCharacterManager::ChangeMessage(std::string, std::string, bool, Callback<void()>) {
-    NotBuilt("TalkCharacterManager::ChangeMessage");
-    co_return;
+Routine TalkCharacterManager::OpenMessage(const Line* data, std::string addValue, int characterId, bool waitForTap,
+                                          TapAction tapAction) {
+    return OpenBubble(data, std::move(addValue), characterId, waitForTap, std::move(tapAction));
+}
+
+Routine TalkCharacterManager::OpenBubble(const Line* data, std::optional<std::string> addValue, int characterId,
+                                         bool waitForTap, TapAction tapAction) {
+    if (!data) co_return;
+    BlockTutorialTaps();
+    ShowReceiver(true);
+    if (data->DelayTime > 0) {
+        const auto showAgain = Finally([character = m_TalkCharacter] { character->GetObject().SetActive(true); });
+        m_TalkCharacter->GetObject().SetActive(false);
+        co_await Seconds(data->DelayTime);
+    }
+    m_TalkCharacter->PlayMotion(data->MotionType);
+    const std::string text = addValue ? Format(CreateMessage(*data), *addValue) : CreateMessage(*data);
+    co_await m_SpeechBubbleCtrlEx->PlayOpen(SpeakerName(characterId > 0 ? characterId : data->CharacterId), text);
+    co_await FinishLine(waitForTap, std::move(tapAction));
+}
+
+Routine TalkCharacterManager::ChangeMessage(const Line* data, bool waitForTap, TapAction tapAction) {
+    if (!data) co_return;
+    const auto backKey = Hold(m_CanAndroidBackButton);
+    m_TalkCharacter->PlayMotion(data->MotionType);
+    co_await ChangeMessage(SpeakerName(data->CharacterId), CreateMessage(*data), waitForTap, std::move(tapAction));
+}
+
+Routine TalkCharacterManager::ChangeMessage(std::string name, std::string message, bool waitForTap,
+                                            TapAction tapAction) {
+    BlockTutorialTaps();
+    m_SpeechBubbleCtrlEx->ChangeMessage(name, message);
+    co_await FinishLine(waitForTap, std::move(tapAction));
+}
+
+// After a tap the receiver stays, so that nothing beneath the talk can be touched between two lines.
+Routine TalkCharacterManager::FinishLine(bool waitForTap, TapAction tapAction) {
+    ShowReceiver(waitForTap);
+    if (!waitForTap) co_return;
+
+    m_IsWaitingForTap = true;
+    m_InputRecever->EndTouchAction = {this, [this] { m_IsWaitingForTap = false; }};
+    m_InputRecever->SetTutorialMaskTapOnce(true);
+    if (const auto mask = TutorialMask()) mask->SetActiveMask(false);
+    co_await While(m_IsWaitingForTap);
+
+    m_InputRecever->SetTutorialMaskTapOnce(false);
+    BlockTutorialTaps();
+    SoundUtil::PlaySystemSE(SoundUtil::SystemSE::Switch);
+    tapAction();
 }
 
 Routine TalkCharacterManager::CloseMessage() {
-    NotBuilt("TalkCharacterManager::CloseMessage");
-    co_return;
+    return m_SpeechBubbleCtrlEx->PlayClose();
+}
+
+void TalkCharacterManager::DestroyCharacter() {
+    m_TalkCharacter->DestroyInstance();
+    m_SpeechBubbleCtrlEx->Initialize();
+    ShowReceiver(false);
+    // With the receiver gone, a line that still waited would never get its tap.
+    m_IsWaitingForTap = false;
+    if (std::exchange(HaveDummyDialog, false))
+        MenuDialogManager::Instance()->DestroyDialog(MenuDialogId::TalkCharacterDummy);
+}
+
+void TalkCharacterManager::SetTutorialMaskStart() {
+    m_InputRecever->SetTutorialMaskStart();
+}
+
+void TalkCharacterManager::SetTutorialMaskEnd() {
+    m_InputRecever->SetTutorialMaskEnd();
+}
+
+void TalkCharacterManager::ExecAndroidBackButton() {
+    m_InputRecever->ExecuteAndroidBackButton();
+}
+
+void TalkCharacterManager::OpenDummyDialog() {
+    if (std::exchange(HaveDummyDialog, true)) return;
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::TalkCharacterDummy, {}, {}, false);
+}
+
+void TalkCharacterManager::ShowReceiver(bool isShown) {
+    m_InputRecever->GetObject().SetActive(isShown);
 }

@@ -3,20 +3,73 @@
 #include "data/master/records/MasterCharacterMessageData.h"
 #include "foundation/SingletonComponent.h"
 
-/// Lets characters appear over the map and talk.
+namespace engine {
+class CanvasScaler;
+} // namespace engine
+class InputReceiver;
+class SpeechBubbleCtrlEx;
+class TalkCharacter;
+
+/// Lets characters appear over the map and talk. A tap anywhere, or the back key, advances a line. Callers start one
+/// talk at a time.
 class TalkCharacterManager : public App::SingletonComponent<TalkCharacterManager> {
 public:
-    bool IsAndroidBackButtonEnable() const;
-    void ExecAndroidBackButton();
+    using Line = MasterData::MasterCharacterMessageData;
+    using TapAction = Callback<void()>;
+
     void Initialize();
+
+    // Whole chains of lines. One goes on to its end even when its caller has gone.
+    Routine PlayCharacterMessageContinuous(int masterId);
+    Routine PlayCharacterMessage(int messageId) { return PlayCharacterMessageContinuous(messageId); }
+    Routine PlayMissionTalk(int missionId);
+    Routine PlayCharacterMessageFlow(int masterId, bool isSingle);
+    Routine PlayMissionMessageFlow(int missionId);
+    bool IsPlaying() const { return m_IsPlaying; }
+
+    // A window that talks: MoveIn, OpenMessageEx, any number of ChangeMessage, CloseMessage, and then MoveOutEx or
+    // DestroyCharacter. A missing line is skipped, and `addValue` is the text's argument 0.
     Routine MoveIn(int characterId);
     Routine MoveOutEx();
-    Routine PlayCharacterMessageContinuous(int messageId);
-    void DestroyCharacter();
-    Routine OpenMessageEx(const MasterData::MasterCharacterMessageData* message, bool waitsForTap,
-                          Callback<void()> onTap);
-    Routine ChangeMessage(const MasterData::MasterCharacterMessageData* message, bool waitsForTap,
-                          Callback<void()> onTap);
-    Routine ChangeMessage(std::string name, std::string text, bool waitsForTap, Callback<void()> onTap);
+    Routine OpenMessageEx(const Line* data, bool waitForTap, TapAction tapAction = {});
+    Routine OpenMessageEx(const Line* data, std::string addValue, bool waitForTap, TapAction tapAction = {});
+    Routine OpenMessage(const Line* data, int characterId, bool waitForTap, TapAction tapAction = {});
+    Routine OpenMessage(const Line* data, std::string addValue, int characterId, bool waitForTap,
+                        TapAction tapAction = {});
+    Routine ChangeMessage(const Line* data, bool waitForTap, TapAction tapAction = {});
+    Routine ChangeMessage(std::string name, std::string message, bool waitForTap, TapAction tapAction = {});
     Routine CloseMessage();
+    void DestroyCharacter();
+
+    static std::string CreateMessage(const Line& data);
+
+    void SetTutorialMaskStart();
+    void SetTutorialMaskEnd();
+    bool IsAndroidBackButtonEnable() const { return m_CanAndroidBackButton; }
+    void ExecAndroidBackButton();
+
+    Ref<CanvasScaler> CanvasUICharacter() const { return m_LayerScalerList.at(0); }
+
+    /// The placeholder dialog is on the stack.
+    bool HaveDummyDialog = false;
+
+private:
+    DESCRIBED;
+
+    Routine PlayToEnd(Routine chain);
+    Routine SpeakLine(const Line* line, int defaultSpeaker);
+    Routine OpenWithBody(const Line* data, Routine opening);
+    Routine OpenBubble(const Line* data, std::optional<std::string> addValue, int characterId, bool waitForTap,
+                       TapAction tapAction);
+    Routine FinishLine(bool waitForTap, TapAction tapAction);
+    void OpenDummyDialog();
+    void ShowReceiver(bool isShown);
+
+    std::vector<Ref<CanvasScaler>> m_LayerScalerList;
+    Ref<SpeechBubbleCtrlEx> m_SpeechBubbleCtrlEx;
+    Ref<TalkCharacter> m_TalkCharacter;
+    Ref<InputReceiver> m_InputRecever;
+    bool m_IsPlaying = false;
+    bool m_CanAndroidBackButton = false;
+    bool m_IsWaitingForTap = false;
 };

@@ -42,7 +42,7 @@ void GameMenuController::SetGlobalMenuNoticeMark(MenuDefs::GlobalMenuType type, 
 }
 
 void GameMenuController::UpdateHappyPointDisplay(int targetAreaType) {
-    if (const auto header = Header()) header->UpdateUserDataDisplay(targetAreaType);
+    if (const auto header = Header()) header->UpdateUserDataDisplay(static_cast<AreaDefs::Region>(targetAreaType));
 }
 
 void GameMenuController::CloseMenuAdditionalLink() {

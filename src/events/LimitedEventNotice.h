@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+/// The header's notice of the limited event.
+class LimitedEventNotice : public Component {
+public:
+    void Initialize();
+};

@@ -1,0 +1,120 @@
+#include "board/scene/GameSceneController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/turn/hud/GameMenuController.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/hud/FirstInfo.h"
+#include "ui/hud/HeaderController.h"
+#include "ui/hud/ItemGetDialog.h"
+#include "ui/hud/RankUpWindow.h"
+#include "ui/screens/MenuUtility.h"
+
+namespace {
+
+class HudJourney : public BoardJourney {
+protected:
+    void SetUp() override { StartTurns(); }
+
+    /// Taps, and lets the board's touch guard run out.
+    void TapAndRest(std::string_view query) {
+        Tap(query);
+        Wait(0.7f);
+    }
+
+    void WaitForText(const std::string& words, float patience = 5) {
+        WaitUntil(words, [&] { return IsTextShown(words); }, patience);
+    }
+
+    static GameMenuController& Hud() { return *GameMenuController::Instance(); }
+};
+
+TEST_F(HudJourney, AChangeThatArrivesDuringACountIsCountedToAfterwards) {
+    const int before = MyProfile().m_Coin;
+    MyProfile().AddCoin(3000);
+    Hud().UpdateDataDisplay();
+    WaitForText("+3000");
+    Step(6);
+    Look("HudCounting");
+    MyProfile().AddCoin(-1234);
+    Hud().UpdateDataDisplay();
+    WaitForText("-1234");
+    WaitForText(std::to_string(before + 3000 - 1234));
+}
+
+TEST_F(HudJourney, HappyPointsWaitBeforeTheyCountUp) {
+    MyProfile().m_HappyPoint = {500, 300};
+    Hud().Header()->UpdateUserDataDisplay(AreaDefs::Region::Non);
+    Wait(1.8f);
+    EXPECT_TRUE(IsTextShown("北海道 0 / 全国 0"));
+    WaitForText("北海道 300 / 全国 500", 1.5f);
+}
+
+TEST_F(HudJourney, TheMenuShowsNoticesAndFetchesTheOutfitBanners) {
+    Hud().SetGlobalMenuNoticeMark(MenuDefs::GlobalMenuType::Mission, true);
+    Hud().SetGlobalMenuNoticeMark(MenuDefs::GlobalMenuType::MailBox, false);
+    Hud().SetGlobalMenuNoticeMark(MenuDefs::GlobalMenuType::Friend, true);
+    EXPECT_FALSE(FindAll("anyNotice").empty());
+    Wait(3);
+    Look("Hud");
+    TapAndRest("openMenu");
+    Look("HudMenu");
+
+    const int before = CallCount("banner/get");
+    TapAndRest("outfits");
+    EXPECT_EQ(CallCount("banner/get"), before + 2);
+    EXPECT_FALSE(Hud().Header()->IsGlobalMenuOpened());
+}
+
+TEST_F(HudJourney, TheBannersStayClosedOverAChangeOfPhase) {
+    TapAndRest("closeBanners");
+    TapAndRest("toDeco");
+    EXPECT_EQ(GameSceneController::Instance()->currentPhase(), GameSceneController::GamePhase::Deco);
+    EXPECT_TRUE(FindAll("shuffle").empty());
+    TapAndRest("toBoard");
+    WaitForTurn();
+    Wait(3);
+    EXPECT_TRUE(ReachOf("shuffle").point);
+    EXPECT_FALSE(ReachOf("banner").point);
+}
+
+TEST_F(HudJourney, AFirstTimeTalkAdvancesByTapAndBackKeyAndIsPlayedOnce) {
+    MyProfile().m_FirstInfoFlag = {};
+    PlayFirstInfo(MenuDefs::FirstInfoType::Shuffle);
+    WaitForText("目的地が遠すぎるときは");
+    Wait(0.5f);
+    Look("Talk");
+    Tap("nextLine");
+    WaitForText("一度つかうと");
+    PressKey(Key::Back);
+    WaitForNoDialog();
+
+    PlayFirstInfo(MenuDefs::FirstInfoType::Shuffle);
+    Wait(0.5f);
+    EXPECT_TRUE(FindAll("nextLine").empty());
+}
+
+TEST_F(HudJourney, AGainIsBookedOnceAndItsBalloonClosesItself) {
+    constexpr int Crystal = 400001;
+    const int before = MenuUtility::GetItemAmount(Crystal);
+    const auto overPlayer = [] { return GameCameraControllerUtil::GetPlayerOverheadScreenPosition(); };
+    const ItemGetDialog::OpenParameter gain{overPlayer, Crystal, 3};
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ItemGet, {}, DialogParameter::With(gain), false);
+    WaitForText("+3");
+    Step(10);
+    Look("ItemGet");
+    WaitForNoDialog();
+    EXPECT_EQ(MenuUtility::GetItemAmount(Crystal), before + 3);
+}
+
+TEST_F(HudJourney, ANewLevelTellsOfMoreMoves) {
+    const RankUpWindow::OpenParameter level{.IsMaxMoveIncreased = true, .IncreasedLevel = 13, .IncreasedMaxMove = 25};
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::RankUp, {}, DialogParameter::With(level));
+    WaitForText("上限が 25");
+    Wait(1.5f);
+    Look("RankUp");
+    Tap("ok");
+    WaitForNoDialog();
+}
+
+} // namespace
