@@ -3,8 +3,11 @@
 #include "board/turn/hud/GameMenuController.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/scene/Template.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/FirstInfo.h"
+#include "ui/hud/FullDialogHeaderController.h"
 #include "ui/hud/HeaderController.h"
 #include "ui/hud/ItemGetDialog.h"
 #include "ui/hud/RankUpWindow.h"
@@ -64,6 +67,28 @@ TEST_F(HudJourney, TheMenuShowsNoticesAndFetchesTheOutfitBanners) {
     TapAndRest("outfits");
     EXPECT_EQ(CallCount("banner/get"), before + 2);
     EXPECT_FALSE(Hud().Header()->IsGlobalMenuOpened());
+}
+
+TEST_F(HudJourney, TheHeaderComesBackAfterThePhotoMode) {
+    TapAndRest("openMenu");
+    TapAndRest("photo");
+    if (GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Capture) PressKey(Key::Back);
+    WaitForTurn();
+    TapAndRest("openMenu");
+    EXPECT_TRUE(Hud().Header()->IsGlobalMenuOpened());
+}
+
+TEST_F(HudJourney, AFullScreenWindowsBarRegistersAndCloses) {
+    Service<AssetLibrary>().OpenAllPacks();
+    const auto window = InstantiateTemplate("TestFullWindow");
+    window->SetParent(Hud().GetObject());
+    const auto bar = window->GetInChildren<FullDialogHeaderController>();
+    bar->Setup(FullDialogHeaderController::SelectType::GACHA, {window, [window] { window->Destroy(); }}, true);
+    Wait(0.5f);
+    Look("FullWindowBar");
+    EXPECT_EQ(Hud().Header()->GetFullDialogHeaderReference(), bar);
+    TapAndRest("close");
+    EXPECT_FALSE(window);
 }
 
 TEST_F(HudJourney, TheBannersStayClosedOverAChangeOfPhase) {

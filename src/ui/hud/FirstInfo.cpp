@@ -15,7 +15,8 @@ constexpr std::array<int, static_cast<size_t>(FirstInfoType::Num)> FirstLineIds{
     IdFirstInfoMultiDest, IdFirstInfoGlobalShop, IdFirstinfoRecycleShop};
 
 Routine Explain(FirstInfoType type) {
-    co_await TalkCharacterManager::Instance()->PlayCharacterMessage(FirstLineIds.at(static_cast<size_t>(type)));
+    co_await TalkCharacterManager::Instance()->PlayCharacterMessageFlow(FirstLineIds.at(static_cast<size_t>(type)),
+                                                                        false);
     MyProfile().SetFirstInfoShown(type);
     MyData().SaveData();
 }
