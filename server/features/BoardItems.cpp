@@ -7,7 +7,17 @@
 namespace server {
 namespace {
 
+constexpr int RipenAllItem = 100053;
 constexpr int RoadBlockItem = 100106;
+
+/// A ticket, and the items among which it lets the player choose.
+struct Exchange {
+    int ticket;
+    int first;
+    int last;
+};
+
+constexpr Exchange Exchanges[] = {{100201, 100011, 100016}, {100202, 100034, 100041}, {100203, 100026, 100033}};
 
 Json ItemRows(Player& player) {
     Json rows = Json::array();
@@ -34,6 +44,34 @@ Json UseItem(Call& call) {
     return {{"Effect_info", player.State<Effects>().inForce}};
 }
 
+Json TradeItem(Call& call) {
+    Player& player = call.Caller();
+    const int ticket = call.Int("item_id");
+    const Reward chosen{RewardType::BoardItem, call.Int("trade_item_id"), 1};
+    Require(std::ranges::any_of(Exchanges, [&](const Exchange& exchange) {
+        return exchange.ticket == ticket && chosen.id >= exchange.first && chosen.id <= exchange.last;
+    }));
+    Require(Fits(player, chosen));
+    Spend(player, {RewardType::BoardItem, ticket, 1});
+    Grant(player, chosen);
+    return {{"ItemList", ItemRows(player)}};
+}
+
+Json RipenDecorations(Call& call) {
+    Player& player = call.Caller();
+    const int item = call.Int("item_id");
+    Require(call.game.tables.Row("master_boarditems", item).value("RipenType", 0) != 0);
+    Spend(player, {RewardType::BoardItem, item, 1});
+    for (Decoration& decoration : player.State<Decorations>().owned) {
+        const Json& row = call.game.tables.Row("master_decoparts", decoration.masterId);
+        const bool isTarget = item == RipenAllItem ? !row.value("NoEffect", false) : row.value("RipenID", 0) == item;
+        const int lot = row.value("NormalHarvestAmount", 0);
+        if (isTarget && decoration.IsPlaced() && lot > 0)
+            Ripen(call.game, decoration, row.value("NormalHarvestMaxValue", 0) / lot + 1);
+    }
+    return {};
+}
+
 Json SetRoadBlock(Call& call) {
     RouteCellAt(call.game, call.Int("map_id"));
     call.Caller().State<Effects>().roadBlock = call.Int("map_id");
@@ -58,10 +96,8 @@ const OnTurnEnd countDown("board items", CountDown);
 const OnRivalPenalty imposePenalty("board items", ImposePenalty);
 
 const Route routes[] = {
-    {"item/list", ListItems},
-    {"boarditem/effect", ListEffects},
-    {"boarditem/use", UseItem},
-    {"board/blockway/set", SetRoadBlock},
+    {"item/list", ListItems},       {"boarditem/effect", ListEffects}, {"boarditem/use", UseItem},
+    {"boarditem/trade", TradeItem}, {"deco/ripen", RipenDecorations},  {"board/blockway/set", SetRoadBlock},
 };
 
 } // namespace

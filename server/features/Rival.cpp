@@ -26,6 +26,7 @@ Json Appear(Call& call) {
 Json Move(Call& call) {
     Rival& rival = call.Caller().State<Rival>();
     ++rival.turnsOnBoard;
+    call.Caller().State<TurnNotes>().hasRivalMoved = true;
     rival.position = RouteCellAt(call.game, call.Int("map_id")).mapId;
     return {};
 }
@@ -66,6 +67,8 @@ Json PlayRoulette(Call& call) {
     Player& player = call.Caller();
     const std::vector<Json> cards = DealCards(player);
     Require(!cards.empty());
+    TurnNotes& notes = player.State<TurnNotes>();
+    if (!notes.hasRivalMoved) notes.stoppedOn = player.State<Rival>().position;
     const int hit = call.game.random.Between(0, static_cast<int>(cards.size()) - 1);
     const int item = cards[hit].at("item_id");
     const Reward loss = LossOf(player, item);

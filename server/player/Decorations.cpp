@@ -50,6 +50,12 @@ int Decorations::CountOf(int masterId) const {
     return static_cast<int>(std::ranges::count(owned, masterId, &Decoration::masterId));
 }
 
+void Ripen(Game& game, Decoration& decoration, int lots) {
+    const Time interval =
+        game.tables.Row("master_decoparts", decoration.masterId).value("NormalHarvestAddingSpeed_s", 0);
+    decoration.harvestedAt = std::min(decoration.harvestedAt, game.now - lots * interval);
+}
+
 int HappyPoints(Player& player) {
     return SumOverPlaced(player, HappyPointsOf);
 }

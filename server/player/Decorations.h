@@ -40,6 +40,9 @@ struct Decorations {
     STORED(Decorations, owned)
 };
 
+/// Sets its clock back so that LOTS lots are ripe, unless more are already.
+void Ripen(Game& game, Decoration& decoration, int lots);
+
 /// What the placed decorations add up to.
 int HappyPoints(Player& player);
 int AppleCap(Player& player);

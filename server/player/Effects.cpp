@@ -11,4 +11,8 @@ void StartEffect(Player& player, EffectUser user, int item) {
     if (turns != 0) inForce.push_back({user, item, turns});
 }
 
+bool IsInForce(Player& player, int item) {
+    return std::ranges::count(player.State<Effects>().inForce, item, &Effect::item_id) > 0;
+}
+
 } // namespace server

@@ -27,5 +27,6 @@ struct Effects {
 /// Starts ITEM's effect in place of the user's last one. What the game imposes comes at the end of a turn, and so
 /// lasts a turn longer.
 void StartEffect(Player& player, EffectUser user, int item);
+bool IsInForce(Player& player, int item);
 
 } // namespace server

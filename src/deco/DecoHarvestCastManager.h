@@ -6,4 +6,8 @@
 class DecoHarvestCastManager : public App::SingletonComponent<DecoHarvestCastManager> {
 public:
     int GetQueueingItemCount(int itemId) const;
+    /// Sends the reap-all of these decorations.
+    void AddQueuesAutoHarvest(const std::vector<int>& uniqueIds);
+    bool IsFlushing() const;
+    bool IsKaritoriSuccess() const;
 };

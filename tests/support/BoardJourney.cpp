@@ -33,8 +33,8 @@ void BoardJourney::WaitForTurn() {
 }
 
 void BoardJourney::AnswerWhateverIsAsked() {
-    if (Turn().state() == State::SelectGrid && !BoardScene().isTouch() && !LitPanels().empty())
-        return WalkTo(*LitPanels().front());
+    const bool isChoosing = Turn().state() == State::SelectGrid || Turn().state() == State::PlayerExtMove;
+    if (isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
     for (const char* answer : {"stop", "ok", "yes", "close"}) {
         if (const auto point = ReachOf(answer).point) return TapAt(*point);
     }

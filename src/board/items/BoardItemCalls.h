@@ -77,6 +77,14 @@ struct NetworkRequestBoardItemTrade : NetworkRequest<NWBoardItemTrade> {
     void Perther(const Response& answer) override;
 };
 
+struct NWDecoRipen {
+    static constexpr auto Path = "deco/ripen";
+    using SendData = NWBoardItemUse::SendData;
+    using Response = NoFields;
+};
+
+using NetworkRequestDecoRipen = NetworkRequest<NWDecoRipen>;
+
 struct NWRouteBlockSet {
     static constexpr auto Path = "board/blockway/set";
     using Response = NoFields;

@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/ScreenSpace.h"
 #include "foundation/effects/EffectManager.h"
+#include "ui/screens/Dialogs.h"
 #include "ui/screens/MenuDialogManager.h"
 
 GameSceneController& BoardScene() {
@@ -69,6 +70,12 @@ Routine CueTutorial(TutorialDefs::TimingType timing, bool isPushTask) {
 
 Routine WhileDialogIsOpen(MenuDialogId id) {
     co_await While([id] { return MenuDialogManager::Instance()->IsFindDialog(id); });
+}
+
+Routine ShowOverDimmer(MenuDialogId id, DialogValue record) {
+    Hud().OpenBackground(false);
+    co_await ShowDialog(id, DialogParameter::With(record), false);
+    Hud().CloseBackground();
 }
 
 Ref<Object> PlayScreenEffect(std::string_view name, std::optional<Vec3> screenPoint) {

@@ -5,6 +5,7 @@
 #include "foundation/Engine.h"
 #include "foundation/Vector2i.h"
 
+class DialogValue;
 class FieldMapController;
 class GameCameraController;
 class GameMenuController;
@@ -39,6 +40,8 @@ Routine LookAtCell(App::Vector2i cell, float seconds);
 Routine CueTutorial(TutorialDefs::TimingType timing, bool isPushTask = false);
 
 Routine WhileDialogIsOpen(MenuDialogId id);
+/// Shows a window with its own record over the HUD's dimmer, and waits until it has closed.
+Routine ShowOverDimmer(MenuDialogId id, DialogValue record);
 
 /// Starts an effect over the HUD, in the middle of the screen or at a screen point. It removes itself at its end.
 Ref<Object> PlayScreenEffect(std::string_view name, std::optional<Vec3> screenPoint = {});

@@ -51,3 +51,12 @@ bool FieldMapController::RemoveBlock(int) {
 void FieldMapController::AllResetHarvestBatchObject() {
     NotBuilt("FieldMapController::AllResetHarvestBatchObject");
 }
+
+bool FieldMapController::RemoveAreaDeco(AreaDefs::Region) {
+    NotBuilt("FieldMapController::RemoveAreaDeco");
+    return false;
+}
+
+void FieldMapController::ShowHarvested(int) {
+    NotBuilt("FieldMapController::ShowHarvested");
+}

@@ -139,6 +139,10 @@ public:
     // Decorations
 
     void DecoPannelsSetup();
+    /// Starts to put a region's decorations back in stock. False when that is refused.
+    bool RemoveAreaDeco(AreaDefs::Region region);
+    /// Shows a decoration's balloon being picked, without sending the harvest.
+    void ShowHarvested(int uniqueId);
     /// The total, then each region's.
     std::vector<int> CalculateHappypoint();
     bool IsActivateDecoCursol() const;

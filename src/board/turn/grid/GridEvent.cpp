@@ -31,7 +31,7 @@ bool GridEvent::IsExtraWalk() {
     return Turn().state() == GameSugorokuPartController::State::PlayerExtMove;
 }
 
-void GridEvent::Spend() {
-    MyBoard().SetEventEndToRouteData(m_gridData.routeId);
-    Field().ChangeGrid(m_gridData.pos.x, m_gridData.pos.y, MasterData::GridType::Magenta);
+void GridEvent::Spend(MasterData::MasterMapGridData panel) {
+    MyBoard().SetEventEndToRouteData(panel.routeId);
+    Field().ChangeGrid(panel.pos.x, panel.pos.y, MasterData::GridType::Magenta);
 }

@@ -32,8 +32,8 @@ protected:
     int MapId() const { return App::ToMapId(m_gridData.pos); }
     /// Most panels do nothing at the end of a lucky card's extra walk.
     static bool IsExtraWalk();
-    /// Uses the panel up until the next destination is reached. That destroys this component.
-    void Spend();
+    /// Uses the panel up until the next destination is reached. That destroys its event.
+    static void Spend(MasterData::MasterMapGridData panel);
 
     MasterData::MasterMapGridData m_gridData;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/master/records/MasterRouletteData.h"
+#include "net/NetworkRequest.h"
+
+// The draws of the panels of chance. The server books the outcome; the windows only act it out.
+
+struct PanelSendData {
+    int map_id = 0;
+    FIELDS(map_id)
+};
+
+struct NWRoulette {
+    static constexpr auto Path = "boardroulette/play";
+    using SendData = PanelSendData;
+
+    struct ReelInfo {
+        int reward_type = 0;
+        int reward_num = 0;
+        FIELDS(reward_type, reward_num)
+    };
+
+    struct Response {
+        int Hit_key = -1;
+        std::vector<ReelInfo> Reel_list;
+        FIELDS(Hit_key, Reel_list)
+
+        MasterData::MasterRouletteData Reel() const;
+    };
+};
+
+using NetworkRequestRoulette = NetworkRequest<NWRoulette>;
+
+struct NWLuckey {
+    static constexpr auto Path = "board/luckeyevent/play";
+    using SendData = PanelSendData;
+
+    struct CardInfo {
+        int effect_type = 0;
+        int item_id = 0;
+        int item_num = 0;
+        FIELDS(effect_type, item_id, item_num)
+    };
+
+    struct Response {
+        int Hit_key = -1;
+        std::vector<CardInfo> Card_list;
+        FIELDS(Hit_key, Card_list)
+    };
+};
+
+using NetworkRequestLuckey = NetworkRequest<NWLuckey>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+/// Shows a gain over the player's piece. The balloon books items and moves; currencies come with the end of the turn.
+engine::Routine ShowPresentBalloon(int itemId, int amount);

@@ -1,0 +1,155 @@
+#include "board/chance/lucky/LuckeyEventWindow.h"
+
+#include "board/chance/lucky/LuckeyCard.h"
+#include "board/chance/lucky/LuckeyCardResult.h"
+#include "board/chance/lucky/LuckeyEventUtility.h"
+#include "board/pieces/rival/RosamelController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/hud/GameMenuController.h"
+#include "data/master/MasterDataManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Describe.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/RandomValue.h"
+#include "ui/hud/FirstInfo.h"
+#include "ui/screens/MenuUtilityObjects.h"
+#include "ui/widgets/touch/InputReceiver.h"
+
+DESCRIBE(LuckeyEventWindow, MenuDialogBaseEx) {
+    FIELD(m_CardList);
+    FIELD(m_CardSelectText);
+    FIELD(m_InputReceiver);
+    FIELD(m_DescriptionRoot);
+    FIELD(m_DescriptionMessage);
+    HANDLER(DispCardEventImage);
+}
+
+namespace {
+
+constexpr float PresentedScale = 1.5f;
+constexpr float PresentSeconds = 0.5f;
+constexpr float PauseSeconds = 0.5f;
+
+int DrawIndex(const std::vector<int>& list) {
+    return App::RandomValue::Range(0, static_cast<int>(list.size()));
+}
+
+Routine BringToMiddle(Ref<Object> card) {
+    const Vec3 position = card->LocalPosition();
+    const Vec3 scale = card->LocalScale();
+    for (float progress = 0; progress < 1;) {
+        progress = std::min(progress + Time::Delta() / PresentSeconds, 1.0f);
+        card->SetLocalPosition(position * (1 - progress));
+        card->SetLocalScale(scale + (Vec3(PresentedScale, PresentedScale, 1) - scale) * progress);
+        co_await NextFrame();
+    }
+}
+
+} // namespace
+
+void LuckeyEventWindow::SetCustomParam(const DialogValue& arg) {
+    const auto* given = arg.As<OpenParameter>();
+    const size_t count = m_CardList.size();
+    if (!given || given->CardList.size() < count || given->HitKey < 0 || std::cmp_greater_equal(given->HitKey, count))
+        return DrawLocally();
+
+    for (size_t index = 0; index < count; ++index) {
+        m_LotteryIdList.push_back(given->CardList[index].effect_type);
+    }
+    m_Winner = given->CardList[given->HitKey];
+}
+
+void LuckeyEventWindow::DrawLocally() {
+    const bool isRosamelOnBoard = RosamelController::Instance()->IsOnBoardRosamel();
+    m_LotteryIdList = LuckeyEventUtility::DrawEventIds(static_cast<int>(m_CardList.size()), isRosamelOnBoard);
+    m_Winner.effect_type = m_LotteryIdList[DrawIndex(m_LotteryIdList)];
+    if (const auto* event = Master().GetMasterLuckeyEventData(m_Winner.effect_type)) {
+        m_Winner.item_id = App::RandomValue::Range(event->RangeMin, event->RangeMax + 1);
+        m_Winner.item_num = App::RandomValue::Range(event->ValueMin, event->ValueMax + 1);
+    }
+}
+
+void LuckeyEventWindow::Open(const DialogValue& arg) {
+    MenuDialogBaseEx::Open(arg);
+    Hud().OpenBackground(false);
+    Deal();
+    StartRoutine(Flow());
+}
+
+void LuckeyEventWindow::OnAndroidBackButton() {
+    CardClick(m_CardList.front());
+    m_InputReceiver->ExecuteAndroidBackButton();
+}
+
+void LuckeyEventWindow::Deal() {
+    for (const Ref<LuckeyCard>& card : m_CardList) {
+        card->SetTouchEnable(false);
+        card->ClickAction = {this, [this, card] { CardClick(card); }};
+        if (m_LotteryIdList.empty()) continue;
+        const auto dealt = m_LotteryIdList.begin() + DrawIndex(m_LotteryIdList);
+        card->SetCardData(*dealt);
+        m_LotteryIdList.erase(dealt);
+    }
+}
+
+void LuckeyEventWindow::DispCardEventImage(bool isShown) {
+    for (const Ref<LuckeyCard>& card : m_CardList) {
+        card->DispEventImage(isShown);
+    }
+}
+
+void LuckeyEventWindow::CardClick(Ref<LuckeyCard> card) {
+    if (m_IsOpenEnd && !m_ChosenCard) m_ChosenCard = card;
+}
+
+Routine LuckeyEventWindow::Flow() {
+    co_await MenuUtility::PlayAnimation(m_DialogAnimator, "Open");
+    co_await WaitForChoice();
+    m_ChosenCard->SetCardData(m_Winner.effect_type);
+    co_await CardSelectEffect(m_ChosenCard);
+
+    co_await Hud().WaitCloseBackground();
+    co_await Seconds(PauseSeconds);
+    co_await CarryOutLuckeyCard(m_Winner);
+    CloseSelf();
+}
+
+Routine LuckeyEventWindow::WaitForChoice() {
+    m_CardSelectText->SetActive(true);
+    for (const Ref<LuckeyCard>& card : m_CardList) {
+        card->SetTouchEnable(true);
+        StartRoutine(card->PlayAnimation("HIlight_LP"));
+    }
+    PlayFirstInfo(MenuDefs::FirstInfoType::LuckyPanel);
+    m_IsOpenEnd = true;
+
+    co_await Until([this] { return static_cast<bool>(m_ChosenCard); });
+    m_CardSelectText->SetActive(false);
+}
+
+Routine LuckeyEventWindow::CardSelectEffect(Ref<LuckeyCard> card) {
+    PlaySeSwitch();
+    m_DialogAnimator->SetEnabled(false);
+    card->GetObject().SetAsLastSibling();
+    co_await card->PlayAnimation("SelectEffect");
+
+    for (const Ref<LuckeyCard>& other : m_CardList) {
+        other->SetTouchEnable(false);
+        if (other != card) StartRoutine(other->PlayAnimation("LC_Close"));
+    }
+    co_await BringToMiddle(card->GetObject());
+
+    PlaySE("SE_happy");
+    co_await card->PlayAnimation("LC_Open");
+    co_await EventDetailDisplay();
+    co_await card->PlayAnimation("LC_Close");
+}
+
+Routine LuckeyEventWindow::EventDetailDisplay() {
+    const auto* event = Master().GetMasterLuckeyEventData(m_Winner.effect_type);
+    m_DescriptionMessage->SetText(event ? Master().GetText(TextCategory::BoarditemDescription, event->BoardItemNo)
+                                        : "");
+    m_DescriptionRoot->SetActive(true);
+    m_InputReceiver->EndTouchAction = {this, [this] { m_DescriptionRoot->SetActive(false); }};
+    co_await While([this] { return m_DescriptionRoot->IsActiveSelf(); });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "board/chance/ChanceCalls.h"
+#include "ui/screens/MenuDialogBaseEx.h"
+
+class InputReceiver;
+class LuckeyCard;
+
+/// The lucky cards. Whichever the player picks turns up the winner, which was decided before the deal.
+class LuckeyEventWindow : public MenuDialogBaseEx {
+public:
+    /// With too few cards, or a key that is not one of theirs, the window makes the draw itself.
+    struct OpenParameter {
+        int HitKey = -1;
+        std::vector<NWLuckey::CardInfo> CardList;
+    };
+
+    void SetCustomParam(const DialogValue& arg) override;
+    void Open(const DialogValue& arg) override;
+    void OnAndroidBackButton() override;
+
+private:
+    DESCRIBED;
+
+    void DrawLocally();
+    void Deal();
+    void DispCardEventImage(bool isShown);
+    void CardClick(Ref<LuckeyCard> card);
+
+    Routine Flow();
+    Routine WaitForChoice();
+    Routine CardSelectEffect(Ref<LuckeyCard> card);
+    Routine EventDetailDisplay();
+
+    std::vector<Ref<LuckeyCard>> m_CardList;
+    Ref<Object> m_CardSelectText;
+    Ref<InputReceiver> m_InputReceiver;
+    Ref<Object> m_DescriptionRoot;
+    Ref<Text> m_DescriptionMessage;
+
+    std::vector<int> m_LotteryIdList;
+    NWLuckey::CardInfo m_Winner;
+    Ref<LuckeyCard> m_ChosenCard;
+    bool m_IsOpenEnd = false;
+};

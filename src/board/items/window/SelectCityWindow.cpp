@@ -1,0 +1,48 @@
+#include "board/items/window/SelectCityWindow.h"
+
+#include "board/items/flows/WarpFlows.h"
+#include "board/items/window/ChoiceList.h"
+#include "board/items/window/UsableItems.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
+#include "engine/scene/Describe.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/util/Format.h"
+#include "ui/screens/MenuUtility.h"
+
+DESCRIBE(SelectCityWindow, MenuDialogBase) {
+    FIELD(m_Scroll);
+    FIELD(m_ExplainText);
+    HANDLER(OnCloseButton);
+}
+
+void SelectCityWindow::SetCustomParam(const DialogValue& arg) {
+    const auto* given = arg.As<OpenParameter>();
+    if (!given) return;
+    m_ItemId = given->ItemId;
+    m_ExplainText->SetText(MenuUtility::GetBoardItemName(m_ItemId) +
+                           "を使用します。\r\n行き先を選んでください\r\n\r\n※目的地、マルチ目的地には行けません");
+
+    std::vector<SelectItemData> rows;
+    for (const auto* city :
+         Master().GetMasterCityDataListFromRegion(UsableItems::SelectRegionFromBoardItem(m_ItemId))) {
+        const auto choose = [this, city] { StartRoutine(OpenUseWarpWindow({city->Name, city->Id})); };
+        rows.push_back({city->Name, {this, choose}, UsableItems::CanWarpTo(city->Id)});
+    }
+    m_Scroll->SetRows(std::move(rows));
+}
+
+void SelectCityWindow::OnCloseButton() {
+    if (!m_IsBusy) CloseSelf();
+}
+
+Routine SelectCityWindow::OpenUseWarpWindow(SelectCityData city) {
+    using namespace MasterTextHomeDefine;
+    if (m_IsBusy) co_return;
+    Guard busy = Hold(m_IsBusy);
+    const std::string question = Format(HomeText(MY_ITEM_USE_SELECTWARP_CONFILM), city.SelectCity);
+    if (!co_await ItemUseFlows::ConfirmWarp(question, MY_ITEM_USE_SELECTWARP_EFFECT)) co_return;
+    co_await ItemUseFlows::RequestWarpItem(m_ItemId, city);
+    busy.Dismiss();
+    CloseWith(DialogParameter::CloseParameter());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "board/items/SelectCityData.h"
+#include "ui/screens/MenuDialogBase.h"
+
+class ChoiceList;
+
+/// Lets the player choose where a warp item leads, and uses it. It answers Yes once the use has been tried.
+class SelectCityWindow : public MenuDialogBase {
+public:
+    struct OpenParameter {
+        int ItemId = 0;
+    };
+
+    void SetCustomParam(const DialogValue& arg) override;
+    void OnAndroidBackButton() override { OnCloseButton(); }
+
+private:
+    DESCRIBED;
+
+    void OnCloseButton();
+    Routine OpenUseWarpWindow(SelectCityData city);
+
+    Ref<ChoiceList> m_Scroll;
+    Ref<Text> m_ExplainText;
+    int m_ItemId = 0;
+    bool m_IsBusy = false;
+};

@@ -1,0 +1,33 @@
+#include "board/turn/grid/GridSlotEvents.h"
+
+#include "board/chance/ChanceCalls.h"
+#include "board/chance/slot/SlotWindow.h"
+#include "board/items/BoardItemManager.h"
+#include "board/turn/BoardStage.h"
+#include "engine/scene/Describe.h"
+
+DESCRIBE(GridBlueEvent, Component) {}
+DESCRIBE(GridRedEvent, Component) {}
+
+namespace {
+constexpr float PauseSeconds = 0.4f;
+}
+
+Routine GridSlotEvent::PlaySlot(MasterData::MasterMapGridData panel, MenuDialogId window) {
+    Seconds pause(PauseSeconds);
+    const auto answer = co_await Call<NetworkRequestRoulette>(App::ToMapId(panel.pos));
+    co_await pause;
+    co_await ShowOverDimmer(window, SlotWindowParam{panel.eventParamId, answer.Hit_key, answer.Reel()});
+    Spend(panel);
+}
+
+Routine GridBlueEvent::Execute() {
+    if (IsExtraWalk() || BoardItemManager::Instance()->IsDisableBluePanelItem()) co_return;
+    const auto panel = m_gridData;
+    co_await CueTutorial(TutorialDefs::TimingType::OnBlueGrid, true);
+    co_await PlaySlot(panel, MenuDialogId::BlueSlot);
+}
+
+Routine GridRedEvent::Execute() {
+    if (!IsExtraWalk()) co_await PlaySlot(m_gridData, MenuDialogId::RedSlot);
+}

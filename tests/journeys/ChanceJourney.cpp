@@ -1,0 +1,175 @@
+#include "board/chance/slot/RouletteReelScroll.h"
+#include "board/chance/slot/SlotWindow.h"
+#include "board/items/BoardItemManager.h"
+#include "board/scene/map/GridPanel.h"
+#include "board/turn/BoardStage.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterLuckeyeventDefine.h"
+#include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/Feature.h"
+#include "server/core/BoardMap.h"
+#include "server/player/Effects.h"
+#include "server/player/Turns.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/screens/MenuDialogManager.h"
+
+namespace {
+
+using server::CellType;
+using server::RewardType;
+namespace Card = MasterLuckeyeventDefine;
+
+constexpr int StartCoins = 1000;
+
+class ChanceJourney : public BoardJourney {
+protected:
+    /// Starts beside an open panel of that kind, perhaps with an item in force, and steps onto it.
+    void LandOn(CellType type, int effect = 0) {
+        StartTurns([&](server::Player& player) {
+            const auto& cells = server::RouteCells(player.game);
+            const auto found = std::ranges::find_if(cells, [&](const auto& cell) {
+                return cell.second.type == type &&
+                       server::RouteCellAt(player.game, cell.second.neighbours[0]).region == 1 &&
+                       cell.second.region == 1;
+            });
+            m_Cell = found->second;
+            player.State<server::Board>().position = m_Cell.neighbours[0];
+            player.State<server::Board>().spentCells.clear();
+            player.State<server::Wallet>().coins = StartCoins;
+            if (effect != 0) server::StartEffect(player, server::EffectUser::System, effect);
+        });
+        Roll(1);
+        WalkTo(*PanelAt(App::FromMapId(m_Cell.mapId)));
+    }
+
+    /// Makes the server's draw on the panel turn out so, without booking it.
+    void FixOutcome(server::Json outcome) {
+        EditAccount([&](server::Player& player) {
+            player.State<server::TurnNotes>().playedCell = m_Cell.mapId;
+            player.State<server::TurnNotes>().outcome = outcome;
+        });
+    }
+
+    int OnServer(RewardType type, int id = 0) {
+        int held = 0;
+        EditAccount([&](server::Player& player) { held = server::Held(player, type, id); });
+        return held;
+    }
+
+    bool IsSpent() const { return MyBoard().IsEventEndRouteData(m_Cell.mapId); }
+    void TapMiddle() { TapAt(Service<Screen>().Size() * 0.5f); }
+
+    static Ref<RouletteReelScroll> Reel() {
+        return MenuDialogManager::Instance()->GetForegroundDialog()->GetObject().GetInChildren<RouletteReelScroll>();
+    }
+
+    /// Gives the amount on which the reel has come to rest, once the window has paid and gone.
+    int WatchReel(const std::string& shot) {
+        WaitUntil("the reel at rest", [] { return Reel()->ResultValue() != 0; });
+        const int shown = Reel()->ResultValue();
+        Wait(0.6f);
+        Look(shot);
+        WaitForNoDialog();
+        return shown;
+    }
+
+    server::RouteCell m_Cell;
+};
+
+TEST_F(ChanceJourney, TheBlueSlotPaysDoubleUnderItsCharmAsTheServerDoes) {
+    LandOn(CellType::Blue, MasterBoarditemsDefine::BOARDITEM_EFFECT_BLUE);
+    WaitForDialog(MenuDialogId::BlueSlot);
+    TapMiddle();
+    WaitUntil("full speed, as the early tap did nothing", [] { return Reel()->CanPushStopButton(); });
+    TapMiddle();
+    EXPECT_FALSE(Reel()->CanPushStopButton());
+
+    const int shown = WatchReel("BlueSlotWin");
+    EXPECT_EQ(MyProfile().m_Coin, StartCoins + 2 * shown);
+    EXPECT_EQ(OnServer(RewardType::Coin), StartCoins + 2 * shown);
+    WaitForTurn();
+    EXPECT_TRUE(IsSpent());
+}
+
+TEST_F(ChanceJourney, AnUntouchedRedSlotStopsByItself) {
+    LandOn(CellType::Red);
+    WaitForDialog(MenuDialogId::RedSlot);
+    const int shown = WatchReel("RedSlotResult");
+    EXPECT_EQ(OnServer(RewardType::Coin), StartCoins + shown);
+}
+
+TEST_F(ChanceJourney, UnusableDrawsFallBackOnTheTables) {
+    for (const CellType type : {CellType::Blue, CellType::Lucky}) {
+        LandOn(type);
+        FixOutcome({{"Hit_key", 7}, {"Reel_list", server::Json::array()}, {"Card_list", server::Json::array()}});
+        WaitForDialog(type == CellType::Blue ? MenuDialogId::BlueSlot : MenuDialogId::LuckeyEvent);
+        WaitForTurn();
+    }
+    EXPECT_EQ(CallCount("board/turnend"), 2);
+}
+
+TEST_F(ChanceJourney, APresentIsGivenOnceAndKept) {
+    LandOn(CellType::Present);
+    const auto present = server::Reward::OfItem(m_Cell.parameter, m_Cell.amount);
+    const int before = OnServer(present.type, present.id);
+    WaitForTurn();
+    EXPECT_EQ(OnServer(present.type, present.id), before + present.count);
+    EXPECT_TRUE(IsSpent());
+    StartTurns();
+    EXPECT_TRUE(IsSpent());
+}
+
+TEST_F(ChanceJourney, AnyCardTurnsUpTheServersWinner) {
+    LandOn(CellType::Lucky);
+    WaitUntil("the deal", [] { return !FindAll("card1").empty(); });
+    Wait(1);
+    Look("LuckyDeal");
+    Wait(2.2f);
+    Look("LuckyChoice");
+    Tap("card1");
+    Wait(2);
+    Look("LuckyWinner");
+    server::Json outcome;
+    EditAccount([&](server::Player& player) { outcome = player.State<server::TurnNotes>().outcome; });
+    const int winner = outcome.at("Card_list").at(outcome.at("Hit_key").get<int>()).at("effect_type");
+    const int description = Master().GetMasterLuckeyEventData(winner)->BoardItemNo;
+    EXPECT_TRUE(IsTextShown(Master().GetText(TextCategory::BoarditemDescription, description)));
+    WaitForTurn();
+    EXPECT_EQ(CallCount("board/turnend"), 1);
+}
+
+class LuckyCardJourney : public ChanceJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(LuckyCardJourney, DoesWhatItSaysAndTheTurnEnds) {
+    constexpr int Crystal = 400003;
+    const int event = GetParam();
+    LandOn(CellType::Lucky);
+    std::vector<server::Json> cards(5, {{"effect_type", int(Card::Coin)}, {"item_id", 0}, {"item_num", 1}});
+    cards[3] = {{"effect_type", event}, {"item_id", Crystal}, {"item_num", 2}};
+    FixOutcome({{"Hit_key", 3}, {"Card_list", cards}});
+    const int crystals = MyItems().GetCrystalNum(Crystal);
+    WaitForDialog(MenuDialogId::LuckeyEvent);
+    WaitForTurn();
+
+    const bool moves = event == Card::MoveToCity || event == Card::MoveToItemShop || event == Card::FastMove;
+    EXPECT_EQ(App::ToMapId(MyBoard().Position) != m_Cell.mapId, moves);
+    EXPECT_EQ(MyItems().GetCrystalNum(Crystal) - crystals, event == Card::Crystal ? 2 : 0);
+    EXPECT_TRUE(IsSpent());
+    EXPECT_EQ(CallCount("board/turnend"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, LuckyCardJourney,
+                         testing::Values(Card::Crystal, Card::MoveToCity, Card::MoveToItemShop, Card::Rosamel,
+                                         Card::PetitReset, Card::FastMove));
+
+TEST(SlotPayout, FollowsTheItemInForce) {
+    using enum SlotWindow::SlotType;
+    EXPECT_EQ(SlotWindow::Payout(Blue, true, -20), -40);
+    EXPECT_EQ(SlotWindow::Payout(Red, true, -20), 0);
+    EXPECT_EQ(SlotWindow::Payout(Red, true, 30), 30);
+    EXPECT_EQ(SlotWindow::Payout(Red, false, -20), -20);
+}
+
+} // namespace

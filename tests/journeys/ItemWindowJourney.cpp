@@ -1,0 +1,133 @@
+#include "board/items/BoardItemManager.h"
+#include "board/scene/map/GridPanel.h"
+#include "data/user/UserBoardData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/Feature.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/screens/MenuDialogManager.h"
+
+namespace {
+
+using namespace MasterBoarditemsDefine;
+
+constexpr int AllRegionsOpen = 7;
+
+class ItemWindowJourney : public BoardJourney {
+protected:
+    /// Starts with two of each item, and opens the window.
+    void OpenWith(std::vector<int> items, const std::function<void(server::Player&)>& setUp = {}) {
+        StartTurns([&](server::Player& player) {
+            for (const int item : items) {
+                server::Grant(player, server::Reward::OfItem(item, 2));
+            }
+            if (setUp) setUp(player);
+        });
+        OpenWindow();
+    }
+
+    void OpenWindow() {
+        Tap("items");
+        WaitForDialog(MenuDialogId::ItemUse);
+    }
+
+    static std::string Cell(int item) { return "item" + std::to_string(item); }
+
+    void ExpectHeld(int item, int count) {
+        EXPECT_EQ(MyItems().GetBoardItemNum(item), count);
+        EditAccount(
+            [&](server::Player& player) { EXPECT_EQ(Held(player, server::RewardType::BoardItem, item), count); });
+    }
+};
+
+TEST_F(ItemWindowJourney, ADieDecidesTheRollAndLocksTheOtherItems) {
+    OpenWith({BOARDITEM_DICE_1, BOARDITEM_DICE_6, BOARDITEM_DICE_1_3, BOARDITEM_DICE_DOUBLE, BOARDITEM_DICE_ADD_1});
+    Look("ItemsDice");
+    Tap(Cell(BOARDITEM_DICE_6));
+    Tap("yes");
+    WaitForNoDialog();
+    WaitUntil("the sparkle", [] { return !FindAll("ItemUseEffect").empty(); });
+    Wait(0.45f);
+    Look("ItemFlight");
+    WaitForTurn();
+    ExpectHeld(BOARDITEM_DICE_6, 1);
+
+    OpenWindow();
+    Look("ItemsUsed");
+    EXPECT_FALSE(ReachOf(Cell(BOARDITEM_DICE_1)).point);
+    Tap("close");
+    WaitForNoDialog();
+    Roll();
+    EXPECT_EQ(MyData().GetDiceValues(), std::vector{6});
+}
+
+TEST_F(ItemWindowJourney, AWarpLeadsToTheChosenCity) {
+    constexpr int Utsunomiya = 1100017;
+    OpenWith({BOARDITEM_WARP_KANTO, BOARDITEM_BLOCK_ROSAMEL, BOARDITEM_BLOCK_RED}, [](server::Player& player) {
+        server::Board& board = player.State<server::Board>();
+        board.areaLevel = AllRegionsOpen;
+        for (int region = 1; region <= AllRegionsOpen; ++region) {
+            const int first = 1100001 + region * 8;
+            board.destinations.insert(board.destinations.end(), {first + 1, first + 3, first + 5});
+        }
+    });
+    Tap("どうぐ");
+    Look("ItemsBoard");
+    Tap(Cell(BOARDITEM_WARP_KANTO));
+    WaitForDialog(MenuDialogId::SelectCity);
+    EXPECT_FALSE(ReachOf("水戸").point);
+    Tap("宇都宮");
+    Tap("yes");
+    WaitUntil("the warp's turn end", [this] { return CallCount("board/turnend") == 1; });
+    WaitForTurn();
+    EXPECT_EQ(MyBoard().OnStation(), Utsunomiya);
+    ExpectHeld(BOARDITEM_WARP_KANTO, 1);
+}
+
+TEST_F(ItemWindowJourney, ATicketIsTradedAndTheWindowStays) {
+    constexpr int Crystal = 400001;
+    OpenWith({BOARDITEM_EXCHANGE_DICE, Crystal});
+    Tap("どうぐ");
+    Tap(Cell(BOARDITEM_EXCHANGE_DICE));
+    WaitForDialog(MenuDialogId::SelectExchangeItem);
+    Tap("3のサイコロ");
+    Tap("yes");
+    Tap("ok");
+    WaitForDialog(MenuDialogId::ItemUse);
+    ExpectHeld(BOARDITEM_EXCHANGE_DICE, 1);
+    ExpectHeld(BOARDITEM_DICE_3, 1);
+    Tap("サイコロ");
+    Step(2);
+    EXPECT_TRUE(ReachOf(Cell(BOARDITEM_DICE_3)).point);
+}
+
+TEST_F(ItemWindowJourney, RipeningFillsThePlacedDecorations) {
+    constexpr int AppleTree = 55000002;
+    int uniqueId = 0;
+    OpenWith({BOARDITEM_RESOURCE_FULLRIPEN}, [&](server::Player& player) {
+        server::Decoration& tree = player.State<server::Decorations>().Add(AppleTree, player.game.now);
+        tree.world = 1;
+        tree.region = 1;
+        tree.x = 108;
+        tree.y = 129;
+        uniqueId = tree.id;
+    });
+    if (!MyItems().GetDecopartsData(uniqueId)) {
+        MyItems().AddUserDecopartsDataFromUniqueID(uniqueId, AppleTree);
+        MyItems().GetDecopartsData(uniqueId)->Build(1, AreaDefs::Region::Hokkaido, false, {108, 129});
+    }
+    Tap("しゅうかく");
+    Tap(Cell(BOARDITEM_RESOURCE_FULLRIPEN));
+    WaitForDialog(MenuDialogId::Minoru);
+    Tap("yes");
+    WaitForNoDialog();
+    const auto tree = MyItems().GetDecopartsData(uniqueId);
+    EXPECT_EQ(tree->NowResource(), tree->HarvestMax());
+    ExpectHeld(BOARDITEM_RESOURCE_FULLRIPEN, 1);
+
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::HappyPoint);
+    WaitForDialog(MenuDialogId::HappyPoint);
+}
+
+} // namespace
