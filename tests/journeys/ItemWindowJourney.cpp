@@ -53,6 +53,9 @@ TEST_F(ItemWindowJourney, ADieDecidesTheRollAndLocksTheOtherItems) {
     WaitForTurn();
     ExpectHeld(BOARDITEM_DICE_6, 1);
 
+    LongPress("myEffect", 1.5f);
+    WaitForNoDialog();
+
     OpenWindow();
     Look("ItemsUsed");
     EXPECT_FALSE(ReachOf(Cell(BOARDITEM_DICE_1)).point);

@@ -1,7 +1,7 @@
 #include "ui/hud/ItemIconDisplay.h"
 
+#include "board/items/BoardItemDetailWindow.h"
 #include "board/items/BoardItemManager.h"
-#include "board/items/window/BoardItemDetailWindow.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/screens/Dialogs.h"

@@ -103,7 +103,7 @@ void LuckeyEventWindow::CardClick(Ref<LuckeyCard> card) {
 }
 
 Routine LuckeyEventWindow::Flow() {
-    co_await MenuUtility::PlayAnimation(m_DialogAnimator, "Open");
+    co_await MenuUtility::PlayAnimation(m_DialogAnimator, "Deal");
     co_await WaitForChoice();
     m_ChosenCard->SetCardData(m_Winner.effect_type);
     co_await CardSelectEffect(m_ChosenCard);

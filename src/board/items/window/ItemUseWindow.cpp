@@ -6,7 +6,7 @@
 #include "board/items/window/UseItemScroll.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/hud/GameMenuController.h"
-#include "deco/sale/SaleFlows.h"
+#include "deco/SaleFlows.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Text.h"

@@ -1,8 +1,0 @@
-#include "deco/sale/SaleFlows.h"
-
-#include "foundation/NotBuilt.h"
-
-engine::Routine SellAtServerPrice(GameDefs::RewardItemType, int) {
-    NotBuilt("SellAtServerPrice");
-    co_return;
-}
