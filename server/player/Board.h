@@ -27,6 +27,8 @@ struct Board {
     std::set<int> spentCells;
     std::set<int> developedCells;
 
+    int RankOf(int city) const { return cityRanks.contains(city) ? cityRanks.at(city) : 1; }
+
     STORED(Board, position, destinations, turnsToDestination, shuffledAt, areaLevel, cityRanks, spentCells,
            developedCells)
 };

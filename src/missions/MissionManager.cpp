@@ -61,3 +61,19 @@ bool MissionManager::IsMissionUpdating() const {
 void MissionManager::AddCount_Get_Delay(MissionDefs::ItemType, int, int) {
     NotBuilt("MissionManager::AddCount_Get_Delay");
 }
+
+void MissionManager::AddCount_Arrive(int) {
+    NotBuilt("MissionManager::AddCount_Arrive");
+}
+
+void MissionManager::AddCount_ArriveMulti(int) {
+    NotBuilt("MissionManager::AddCount_ArriveMulti");
+}
+
+void MissionManager::AddCount_Stop(int) {
+    NotBuilt("MissionManager::AddCount_Stop");
+}
+
+void MissionManager::AddCount_Buy(MissionDefs::ItemType, int, int) {
+    NotBuilt("MissionManager::AddCount_Buy");
+}

@@ -16,6 +16,10 @@ public:
     int GetBaseValue(int missionId) const;
     void AddCount_Get(MissionDefs::ItemType type, int masterId, int count);
     void AddCount_Use(MissionDefs::ItemType type, int masterId, int count);
+    void AddCount_Arrive(int cityId);
+    void AddCount_ArriveMulti(int cityId);
+    void AddCount_Stop(int cityId);
+    void AddCount_Buy(MissionDefs::ItemType type, int masterId, int count);
     void AddCount_DiceShrow();
     void SetCount_Custom(int type, int count);
     bool IsMissionRegisting() const;

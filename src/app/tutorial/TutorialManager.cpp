@@ -24,8 +24,9 @@ bool TutorialManager::CheckAndPlayTutorial(TutorialDefs::TimingType, bool) {
     return {};
 }
 
-void TutorialManager::CheckTapAndStopTutorial(TutorialDefs::TapTiming) {
+bool TutorialManager::CheckTapAndStopTutorial(TutorialDefs::TapTiming) {
     NotBuilt("TutorialManager::CheckTapAndStopTutorial");
+    return false;
 }
 
 bool TutorialManager::IsNowPlayTutorial() const {
@@ -36,4 +37,9 @@ bool TutorialManager::IsNowPlayTutorial() const {
 Routine TutorialManager::CheckOptionOnTutorialClose(TutorialDefs::Option) {
     NotBuilt("TutorialManager::CheckOptionOnTutorialClose");
     co_return;
+}
+
+bool TutorialManager::CheckTapTutorial(TutorialDefs::TapTiming) const {
+    NotBuilt("TutorialManager::CheckTapTutorial");
+    return false;
 }

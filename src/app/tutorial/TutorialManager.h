@@ -10,7 +10,8 @@ public:
     void Initialize();
     Routine CheckOptionOnTutorialClose(TutorialDefs::Option option);
     bool IsNowEnableTutorial() const;
+    bool CheckTapTutorial(TutorialDefs::TapTiming timing) const;
     bool CheckAndPlayTutorial(TutorialDefs::TimingType timing, bool isPushTask);
-    void CheckTapAndStopTutorial(TutorialDefs::TapTiming timing);
+    bool CheckTapAndStopTutorial(TutorialDefs::TapTiming timing);
     bool IsNowPlayTutorial() const;
 };

@@ -3,6 +3,7 @@
 #include "board/items/BoardItemCalls.h"
 #include "board/pieces/FriendListCalls.h"
 #include "board/turn/calls/DestinationCalls.h"
+#include "board/turn/calls/MultiGoalCalls.h"
 #include "data/user/UserProfileData.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
@@ -66,8 +67,7 @@ RoutineOf<bool> LoadCordeSetDataFromAPI() {
 }
 
 RoutineOf<bool> LoadMultiGoalFromAPI() {
-    NotBuilt("NetworkRequestMultiGoalNowInformation");
-    co_return false;
+    return Load<NetworkRequestMultiGoalNowInformation>();
 }
 
 RoutineOf<bool> LoadBirthdayFromAPI() {
@@ -86,8 +86,7 @@ RoutineOf<bool> LoadAdCheckFromAPI() {
 }
 
 RoutineOf<bool> LoadMultiGoalScheduleFromAPI() {
-    NotBuilt("NetworkRequestMultiGoalTodaySchedule");
-    co_return false;
+    return Load<NetworkRequestMultiGoalTodaySchedule>();
 }
 
 RoutineOf<bool> LoadEventDetailDataFromAPI() {

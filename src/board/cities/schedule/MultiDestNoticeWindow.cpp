@@ -1,0 +1,46 @@
+#include "board/cities/schedule/MultiDestNoticeWindow.h"
+
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/turn/calls/MultiGoalCalls.h"
+#include "engine/scene/Describe.h"
+#include "ui/hud/FirstInfo.h"
+#include "ui/screens/Dialogs.h"
+#include "ui/widgets/UITableViewHorizontalController.h"
+
+class MultiDestNoticeItemScroll : public UITableViewHorizontalController<TodaySchedule> {};
+
+DESCRIBE(MultiDestNoticeItemScroll, TableView) {}
+
+DESCRIBE(MultiDestNoticeWindow, MenuDialogBaseEx) {
+    FIELD(m_Scroll);
+}
+
+namespace {
+
+constexpr float ScrollSeconds = 0.5f;
+
+} // namespace
+
+void MultiDestNoticeWindow::SetCustomParam(const DialogValue& arg) {
+    if (const auto* param = arg.As<OpenParameter>()) m_Scroll->SetRows(param->TodaySchedule);
+}
+
+void MultiDestNoticeWindow::OnOpenAnimEnd() {
+    if (!std::exchange(m_HasOpened, true)) PlayFirstInfo(MenuDefs::FirstInfoType::MultiDest);
+}
+
+void MultiDestNoticeWindow::OnMoveButton(int cityId) {
+    const auto map = FieldMapController::Instance();
+    if (const GridPanel* station = map ? map->SearchStationGrid(cityId) : nullptr) {
+        GameCameraControllerUtil::GotoGrid(station->Cell().x, station->Cell().y, ScrollSeconds);
+    }
+    CloseSelf();
+}
+
+Routine ShowMultiDestSchedule() {
+    const auto answer = co_await Call<NetworkRequestMultiGoalTodaySchedule>();
+    if (!answer) co_return;
+    const MultiDestNoticeWindow::OpenParameter schedule{answer.TodaySchedule};
+    co_await ShowDialog(MenuDialogId::MultiDestNotice, DialogParameter::With(schedule));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "net/NetworkRequest.h"
+
+struct NWGoalArrival {
+    static constexpr auto Path = "city/information";
+
+    struct SendData {
+        int city_id = 0;
+        int goal = 0;
+        FIELDS(city_id, goal)
+    };
+
+    struct RewardItem {
+        int reward_item_id = 0;
+        int reward_item_type = 0;
+        int reward_item_num = 0;
+        FIELDS(reward_item_id, reward_item_type, reward_item_num)
+    };
+
+    struct Reward {
+        std::vector<RewardItem> early_bonus;
+        std::vector<RewardItem> first_bonus;
+        std::vector<RewardItem> normal_bonus;
+        FIELDS(early_bonus, first_bonus, normal_bonus)
+    };
+
+    struct UnlockItem {
+        int shop_item_id = 0;
+        FIELDS(shop_item_id)
+    };
+
+    struct Response {
+        bool RaisesRank() const { return !NextGoalReward.normal_bonus.empty(); }
+        int UnlockItemId() const { return UnlockLineup.shop_item_id; }
+
+        Reward GoalReward;
+        Reward NextGoalReward;  ///< At the city's next rank.
+        int EarlyBonusTurn = 0; ///< The turns left in which an arrival counts as early.
+        UnlockItem UnlockLineup;
+        FIELDS(GoalReward, NextGoalReward, EarlyBonusTurn, UnlockLineup)
+    };
+};
+
+/// Reports the arrival at a destination, or only asks what it would pay. The sender applies the answer.
+struct NetworkRequestGoalArrival : NetworkRequest<NWGoalArrival> {
+    enum class State { Reading, Arrival };
+
+    NetworkRequestGoalArrival(int placeId, State state) : NetworkRequest(placeId, static_cast<int>(state)) {}
+};

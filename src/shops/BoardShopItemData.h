@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shops/ShopCalls.h"
+
+/// One item on offer in a city's shop or an item shop, and what the player can do about it now.
+struct BoardShopItemData {
+    static constexpr size_t MaxNeedElements = 4;
+
+    /// What it takes to buy one, without the crystals.
+    struct Price {
+        MenuDefs::PaymentType currency{};
+        int amount = 0;
+
+        /// How much of the currency the player has.
+        int Balance() const;
+    };
+
+    static BoardShopItemData FromLineup(const NWShopLineup::LineupInfo& row);
+
+    bool IsLocked() const { return CityRank < 1 || CityRank < UnlockRank; }
+    bool IsSoldOut() const { return LimitNum > 0 && BuyCount >= LimitNum; }
+    int OwnedCount() const;
+    /// The count that the owned one is shown against: the cap, or the one from which the extra price applies.
+    int OwnedCap() const;
+    /// How many more the player can hold at the present price.
+    int Room() const;
+    bool UseExtraPrice() const;
+    Price UnitPrice() const;
+
+    bool HaveNeedMoney(int buyNum) const;
+    bool CanBuyNum(int buyNum) const;
+    /// The largest quantity to offer. One that fills the room is offered untested, and may show as a shortage.
+    int GetNumOfMaxBuy() const;
+
+    MasterData::MasterShopItemsData MasterData;
+    int UnlockRank = -1;
+    int CityId = 0;
+    int CityRank = -1;
+    int LimitedTime = 0;
+    int LimitNum = 0; ///< How many this shop sells to one player; 0 is no limit.
+    int BuyCount = 0;
+    bool CanBuy = true;
+};

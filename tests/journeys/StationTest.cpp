@@ -1,0 +1,208 @@
+#include "board/cities/CityStanding.h"
+#include "board/cities/schedule/MultiDestNoticeWindow.h"
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/scene/map/GridPanelButton.h"
+#include "board/turn/BoardStage.h"
+#include "data/master/MasterDataManager.h"
+#include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/Feature.h"
+#include "server/core/BoardMap.h"
+#include "tests/support/BoardJourney.h"
+
+namespace {
+
+using server::RewardType;
+
+constexpr int Sapporo = 1100001;
+constexpr int SapporoCell = server::MapId(107, 132);
+constexpr int RedCrystal = 400001;
+constexpr int SkyCrystal = 400005;
+constexpr int GardenHouse = 51000002;
+
+class StationJourney : public BoardJourney {
+protected:
+    void StartBeforeSapporo() {
+        StartTurns([](server::Player& player) { player.State<server::Board>().position = server::MapId(107, 131); });
+    }
+
+    void StartShopping() {
+        StartTurns([](server::Player& player) {
+            player.State<server::Board>().position = SapporoCell;
+            player.State<server::Wallet>().coins = 5000;
+            player.State<server::Inventory>().crystals[SkyCrystal] = 2;
+        });
+        TouchStation(Sapporo);
+        WaitForDialog(MenuDialogId::CityShop);
+    }
+
+    void StepOnto(int city) {
+        Roll(1);
+        WalkTo(*Field().SearchStationGrid(city));
+    }
+
+    void TouchStation(int city, float seconds = 0) {
+        const GridPanel& station = *Field().SearchStationGrid(city);
+        GameCameraControllerUtil::SetCameraToGrid(station.Cell().x, station.Cell().y);
+        Step(2);
+        const Vec3 centre = station.childButton->GetObject().WorldPosition();
+        TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y), seconds);
+    }
+
+    /// Waits for a window of the arrival, and taps the guide's words away.
+    void HearOut(MenuDialogId window) {
+        WaitForDialog(window);
+        Wait(3);
+        Look("Guided" + EnumName(window));
+        TapAt({20, 400});
+    }
+
+    void ExpectHoldingsAsOnTheServer() {
+        EditAccount([](server::Player& player) {
+            EXPECT_EQ(MyProfile().m_Coin, Held(player, RewardType::Coin));
+            EXPECT_EQ(MyProfile().m_Gem, Held(player, RewardType::Diamond));
+            for (const auto& [id, count] : player.State<server::Inventory>().crystals) {
+                EXPECT_EQ(MyItems().GetCrystalNum(id), count) << id;
+            }
+        });
+    }
+
+    /// Starts within an event, next to one of its cities, which it gives.
+    int StartBeforeMultiDestination() {
+        StartTurns();
+        const int city = std::stoi(MyBoard().MultiSchedule.at(2).goal_city.at(0).city_id);
+        const int cell = App::ToMapId(Field().SearchStationGrid(city)->Cell());
+        SkipTime(TimeSpan::FromMinutes(80));
+        StartTurns([cell](server::Player& player) {
+            player.State<server::Board>().position = RouteCellAt(player.game, cell).neighbours.front();
+        });
+        return city;
+    }
+};
+
+TEST_F(StationJourney, ArrivingPaysRaisesTheCityAndLeadsToANewDestination) {
+    StartBeforeSapporo();
+    const int coins = MyProfile().m_Coin;
+    StepOnto(Sapporo);
+    HearOut(MenuDialogId::CityArrivalEffect);
+    HearOut(MenuDialogId::CityArrivalBonus);
+    WaitForDialog(MenuDialogId::CityRankUp);
+    EXPECT_EQ(MyProfile().m_Coin, coins + 500 + 300);
+    EXPECT_TRUE(IsTextShown("札幌 Lv2"));
+    HearOut(MenuDialogId::CityRankUp);
+    HearOut(MenuDialogId::CityUnlockItem);
+    WaitForDialog(MenuDialogId::CityTargetInfo);
+    WaitForTurn();
+    ExpectHoldingsAsOnTheServer();
+    EXPECT_FALSE(MyBoard().IsDistinationCity(Sapporo));
+
+    const std::vector<int> destinations = MyBoard().GetDistinations();
+    StartTurns();
+    EXPECT_THAT(MyBoard().GetDistinations(), testing::UnorderedElementsAreArray(destinations));
+    EXPECT_EQ(CityStanding::Of(Sapporo)->rank, 2);
+}
+
+TEST_F(StationJourney, AnArrivalWithoutAnAnswerPaysFromTheTablesAndRaisesNothing) {
+    StartBeforeSapporo();
+    const int crystals = MyItems().GetCrystalNum(RedCrystal);
+    Server().AddFault({.path = "city/information", .value = server::Status::NotAllowed});
+    StepOnto(Sapporo);
+    WaitUntil("the arrival", [this] { return CallCount("city/information") > 0; });
+    WaitForTurn();
+    EXPECT_EQ(MyItems().GetCrystalNum(RedCrystal), crystals + 2);
+    EXPECT_EQ(CityStanding::Of(Sapporo)->rank, 1);
+}
+
+TEST_F(StationJourney, AHoldPresentsTheCityForFiveSecondsAndAFarShopSellsNothing) {
+    StartTurns();
+    TouchStation(Sapporo, 0.5f);
+    WaitForDialog(MenuDialogId::CityTargetInfo);
+    EXPECT_TRUE(IsTextShown("あと6ターン"));
+    Wait(4.5f);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::CityTargetInfo);
+    Wait(1.5f);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+
+    TouchStation(Sapporo);
+    WaitForDialog(MenuDialogId::CityShop);
+    EXPECT_TRUE(IsTextShown("りんごの木"));
+    EXPECT_FALSE(ReachOf("りんごの木").point);
+}
+
+TEST_F(StationJourney, BuyingTakesCoinsAndCrystalsAndClosesTheShop) {
+    StartShopping();
+    Look("CityShop");
+    Tap("庭つきの家");
+    WaitForDialog(MenuDialogId::ShopItemBuy);
+    Tap("add");
+    EXPECT_FALSE(ReachOf("add").point) << "The crystals suffice for two.";
+    Tap("buy");
+    WaitForNoDialog();
+    EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 2);
+    EXPECT_EQ(MyProfile().m_Coin, 2000);
+    ExpectHoldingsAsOnTheServer();
+}
+
+TEST_F(StationJourney, ARefusedPurchaseChangesNothingAndLeavesTheShopUsable) {
+    StartShopping();
+    Server().AddFault({.path = "shop/buy", .value = server::Status::NotEnough});
+    Tap("庭つきの家");
+    Tap("buy");
+    WaitUntil("the order", [this] { return CallCount("shop/buy") > 0; });
+    WaitForTurn();
+    EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 0);
+    ExpectHoldingsAsOnTheServer();
+}
+
+TEST_F(StationJourney, AMultiDestinationPaysItsBandOnceAndEndsTheEvent) {
+    const int city = StartBeforeMultiDestination();
+    TouchStation(city, 0.5f);
+    WaitForDialog(MenuDialogId::CityTargetMultiInfo);
+    TapAt({20, 400});
+    WaitForNoDialog();
+    WaitForTurn();
+
+    const int coins = MyProfile().m_Coin;
+    StepOnto(city);
+    HearOut(MenuDialogId::CityArrivalMultiEffect);
+    WaitForDialog(MenuDialogId::MultiDestReward);
+    EXPECT_TRUE(IsTextShown("5着"));
+    HearOut(MenuDialogId::MultiDestReward);
+    WaitUntil("the pay-off", [coins] { return MyProfile().m_Coin != coins; });
+    EXPECT_EQ(MyProfile().m_Coin, coins + 2000);
+    WaitForTurn();
+    ExpectHoldingsAsOnTheServer();
+
+    StartTurns();
+    EXPECT_TRUE(MyBoard().IsNowOpenMultiDistination());
+    EXPECT_FALSE(MyBoard().IsNowPlayableMultiDistination());
+}
+
+TEST_F(StationJourney, AnUnconfirmedMultiArrivalLeavesTheEventOpen) {
+    const int city = StartBeforeMultiDestination();
+    Server().AddFault({.path = "multigoal/goal", .value = server::Status::NotAllowed});
+    StepOnto(city);
+    WaitUntil("the report", [this] { return CallCount("multigoal/goal") > 0; });
+    WaitForTurn();
+    EXPECT_TRUE(MyBoard().IsMultiDistinationCity(city));
+}
+
+TEST_F(StationJourney, TheScheduleShowsRewardsAndLeadsToACity) {
+    StartTurns();
+    Turn().StartRoutine(ShowMultiDestSchedule());
+    WaitForDialog(MenuDialogId::MultiDestNotice);
+    EXPECT_TRUE(IsTextShown("13:00〜14:00"));
+    EXPECT_TRUE(IsTextShown("終了"));
+    Tap("rewards");
+    WaitForDialog(MenuDialogId::MultiDestNoticeDetail);
+    EXPECT_TRUE(IsTextShown("1〜3着"));
+    Tap("close");
+    WaitForDialog(MenuDialogId::MultiDestNotice);
+    Tap("move");
+    WaitForNoDialog();
+}
+
+} // namespace
