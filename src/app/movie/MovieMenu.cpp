@@ -3,6 +3,7 @@
 #include "engine/movie/MoviePlayer.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "foundation/sound/SoundManager.h"
 #include "net/content/AssetBundleAddress.h"
 #include "ui/screens/MenuSysManager.h"
 
@@ -32,6 +33,7 @@ void MovieMenu::OnStarted() {
 
 void MovieMenu::PlayMovie() {
     m_MovieControl->Play();
+    if (const auto sound = SoundControl::SoundManager::Instance()) sound->JinglePlay("JNG_opening");
     StartRoutine(ShowPicture());
 }
 

@@ -1,5 +1,6 @@
 #include "data/user/StartUpLoads.h"
 
+#include "app/adverts/AdCalls.h"
 #include "board/items/BoardItemCalls.h"
 #include "board/pieces/FriendListCalls.h"
 #include "board/turn/calls/DestinationCalls.h"
@@ -81,8 +82,7 @@ RoutineOf<bool> LoadLoginBonusCheckFromAPI() {
 }
 
 RoutineOf<bool> LoadAdCheckFromAPI() {
-    NotBuilt("NetworkRequestAdCheck");
-    co_return false;
+    return Load<NetworkRequestAdCheck>();
 }
 
 RoutineOf<bool> LoadMultiGoalScheduleFromAPI() {

@@ -10,7 +10,7 @@
 #include "outfits/CordeShopFullWindow.h"
 #include "outfits/CordeWindowFullDialog.h"
 #include "shops/gacha/GachaFullWindow.h"
-#include "social/WebViewDisplayWindow.h"
+#include "social/web/WebViewDisplayWindow.h"
 #include "ui/screens/Dialogs.h"
 
 namespace HudWindows {

@@ -62,7 +62,7 @@ void PlayAdvertAt(Vec2 point) {
     const int spot = Map().GetAd(point.x, point.y);
     if (spot < 0) return;
     SoundUtil::PlaySE("SE_sys_tap");
-    AdControlUtility::PlayAdsense(spot);
+    AdControlUtility::Instance()->PlayAdsense(spot);
 }
 
 } // namespace

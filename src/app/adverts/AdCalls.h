@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/NetworkRequest.h"
+
+// The calls that list the advert spots and claim what one gives.
+
+struct AdBonusContents {
+    int cm_id = 0;
+    int category = 0;
+    int item_id = 0;
+    int count = 0;
+    FIELDS(cm_id, category, item_id, count)
+};
+
+struct NWAdCheck {
+    static constexpr auto Path = "cmbonus/check";
+    using SendData = NoFields;
+
+    struct Response {
+        /// The ids of the spots that were claimed already.
+        std::vector<int> isGet;
+        std::vector<AdBonusContents> Contents;
+        FIELDS(isGet, Contents)
+    };
+};
+
+struct NetworkRequestAdCheck : NetworkRequest<NWAdCheck> {
+    void Perther(const Response& answer) override;
+};
+
+struct NWAdGet {
+    static constexpr auto Path = "cmbonus/get";
+
+    struct SendData {
+        int cm_id = 0;
+        FIELDS(cm_id)
+    };
+
+    struct Response {
+        std::vector<AdBonusContents> Contents;
+        FIELDS(Contents)
+    };
+};
+
+using NetworkRequestAdGet = NetworkRequest<NWAdGet>;
