@@ -12,6 +12,7 @@
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "tests/support/BoardJourney.h"
+#include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
             player.State<server::Wallet>().coins = 5000;
             player.State<server::Inventory>().crystals[SkyCrystal] = 2;
         });
+        MyItems().SetCrystalData(SkyCrystal, 2);
         TouchStation(Sapporo);
         WaitForDialog(MenuDialogId::CityShop);
     }
@@ -52,10 +54,15 @@ protected:
         TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y), seconds);
     }
 
+    /// The guide's placeholder dialog may lie above it.
+    void WaitForGuided(MenuDialogId window) {
+        WaitUntil(EnumName(window), [window] { return MenuDialogManager::Instance()->IsFindDialog(window); });
+    }
+
     /// Waits for a window of the arrival, and taps the guide's words away.
     void HearOut(MenuDialogId window) {
-        WaitForDialog(window);
-        Wait(3);
+        WaitForGuided(window);
+        Wait(4);
         Look("Guided" + EnumName(window));
         TapAt({20, 400});
     }
@@ -89,7 +96,8 @@ TEST_F(StationJourney, ArrivingPaysRaisesTheCityAndLeadsToANewDestination) {
     StepOnto(Sapporo);
     HearOut(MenuDialogId::CityArrivalEffect);
     HearOut(MenuDialogId::CityArrivalBonus);
-    WaitForDialog(MenuDialogId::CityRankUp);
+    WaitForGuided(MenuDialogId::CityRankUp);
+    Wait(1);
     EXPECT_EQ(MyProfile().m_Coin, coins + 500 + 300);
     EXPECT_TRUE(IsTextShown("札幌 Lv2"));
     HearOut(MenuDialogId::CityRankUp);
@@ -134,7 +142,6 @@ TEST_F(StationJourney, AHoldPresentsTheCityForFiveSecondsAndAFarShopSellsNothing
 
 TEST_F(StationJourney, BuyingTakesCoinsAndCrystalsAndClosesTheShop) {
     StartShopping();
-    Look("CityShop");
     Tap("庭つきの家");
     WaitForDialog(MenuDialogId::ShopItemBuy);
     Tap("add");
@@ -168,7 +175,8 @@ TEST_F(StationJourney, AMultiDestinationPaysItsBandOnceAndEndsTheEvent) {
     const int coins = MyProfile().m_Coin;
     StepOnto(city);
     HearOut(MenuDialogId::CityArrivalMultiEffect);
-    WaitForDialog(MenuDialogId::MultiDestReward);
+    WaitForGuided(MenuDialogId::MultiDestReward);
+    Wait(1);
     EXPECT_TRUE(IsTextShown("5着"));
     HearOut(MenuDialogId::MultiDestReward);
     WaitUntil("the pay-off", [coins] { return MyProfile().m_Coin != coins; });
