@@ -63,6 +63,11 @@ NetworkRequestCordeSetChange::NetworkRequestCordeSetChange()
 
 void NetworkRequestCordeSetChange::Perther(const Response& answer) {
     using enum AvatarDefs::Parts;
+    MyProfile().AvatarWearDefaultSet(m_Param.corde_set0);
+    MyProfile().AvatarWearSet(0, m_Param.corde_set1);
+    MyProfile().AvatarWearSet(1, m_Param.corde_set2);
+    MyProfile().AvatarWearSet(2, m_Param.corde_set3);
+    MyProfile().TakeSelectedWear(m_Param.corde_set_id);
     ImportBonus(answer.Skill);
     const UserAvatarWearSetData& worn = WornSet();
     Analytics::CustomEvent("SetupCorde", {{"Head_ID", worn.GetPartsID(Head)},
@@ -78,10 +83,11 @@ RoutineOf<bool> SaveOutfitSets(std::function<void()> edit) {
     const auto defaults = MyProfile().m_DefaultWears;
     const int selected = MyProfile().m_SelectedWear;
     edit();
-    if (co_await Call<NetworkRequestCordeSetChange>()) co_return true;
-
+    const auto request = std::make_shared<NetworkRequestCordeSetChange>();
     MyProfile().m_Wears = sets;
     MyProfile().m_DefaultWears = defaults;
     MyProfile().m_SelectedWear = selected;
-    co_return false;
+
+    co_await Send(request);
+    co_return static_cast<bool>(request->response());
 }

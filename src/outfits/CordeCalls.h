@@ -113,11 +113,11 @@ struct NWCordeSetChange {
     };
 };
 
-/// Sends the profile's four sets and its selection.
+/// Sends the profile's four sets and its selection as they are now. A success makes them the profile's.
 struct NetworkRequestCordeSetChange : NetworkRequest<NWCordeSetChange> {
     NetworkRequestCordeSetChange();
     void Perther(const Response& answer) override;
 };
 
-/// Lets `edit` write the profile's sets and sends them. After a failure the profile is as it was.
+/// Sends the sets as `edit` writes them into the profile. The profile keeps the change only once the server has it.
 engine::RoutineOf<bool> SaveOutfitSets(std::function<void()> edit);

@@ -47,10 +47,14 @@ TEST_F(Start, AFirstRunRegistersAndTheNextGoesStraightToTheBoard) {
     TypeName("たび びと");
     Look("NameTyped");
     Tap("ok");
+    WaitForDialog(MenuDialogId::CordeSetting);
+    Tap("hair/left");
+    Tap("face/right");
+    Tap("ok");
     WaitForSwitchTo("MovieScene");
     WaitForSwitchTo("GameScene");
     EXPECT_EQ(MyProfile().m_UserName, "たびびと");
-    EXPECT_NE(MyProfile().m_DefaultWears.PartsList(), UserAvatarWearSetData().PartsList());
+    EXPECT_EQ(MyProfile().AvatarWearDefaultGet(), (OutfitParts{6000012, 0, 6000014, 0, 6000001, 6000003}));
 
     Launch();
     WaitForScene("TitleScene");

@@ -4,8 +4,6 @@
 #include "data/master/MasterDataManager.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
-#include "engine/scene/Template.h"
-#include "foundation/NotBuilt.h"
 #include "net/content/ResourceManager.h"
 #include "net/login/AccountCalls.h"
 #include "ui/screens/ContentErrorDialog.h"
@@ -23,10 +21,6 @@ RoutineOf<bool> LoadMasterCordeData() {
 }
 
 RoutineOf<bool> ChooseOutfit() {
-    if (!FindTemplate("MenuDialogCordeSetting")) {
-        NotBuilt("MenuDialogCordeSetting");
-        co_return true;
-    }
     if (!co_await LoadMasterCordeData()) co_return false;
     co_await ShowDialog(MenuDialogId::CordeSetting);
     co_return true;

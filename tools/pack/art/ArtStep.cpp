@@ -13,7 +13,7 @@ namespace {
 using engine::Value;
 
 /// Change this along with any code that changes the pictures, or cached ones are used.
-constexpr auto DrawingVersion = "art 1";
+constexpr auto DrawingVersion = "art 2";
 constexpr float UsualPixelsPerUnit = 100;
 
 std::string PageName(const std::string& folderName, size_t page) {

@@ -29,17 +29,23 @@ SvgDocument::SvgDocument(const std::string& text, const Origin& origin) : m_Orig
     m_Canvas = {0, 0, viewBox.width, viewBox.height};
 }
 
+// Measured on pixels: the library's own ink box takes in the canvas's origin for some paths.
 RsvgRectangle SvgDocument::InkOf(const std::vector<Yaml>& ids) const {
-    glm::dvec2 low(HUGE_VAL);
-    glm::dvec2 high(-HUGE_VAL);
-    for (const std::string& selector : Selectors(ids)) {
-        GError* error = nullptr;
-        RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(m_Handle.get(), OrNull(selector), &m_Canvas, &ink, nullptr, &error);
-        ThrowOnError(error, m_Origin);
-        low = glm::min(low, glm::floor(glm::dvec2(ink.x, ink.y)));
-        high = glm::max(high, glm::ceil(glm::dvec2(ink.x + ink.width, ink.y + ink.height)));
+    const glm::ivec2 size(std::ceil(m_Canvas.width), std::ceil(m_Canvas.height));
+    const Picture picture(size.x, size.y);
+    Draw(picture, {0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, ids);
+    cairo_surface_flush(picture.Surface());
+    const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture.Surface()));
+
+    glm::dvec2 low(size);
+    glm::dvec2 high(0);
+    for (int index = 0; index < size.x * size.y; ++index) {
+        if (pixels[index] == 0) continue;
+        const glm::dvec2 point(index % size.x, index / size.x);
+        low = glm::min(low, point);
+        high = glm::max(high, point + 1.0);
     }
+    if (high.x == 0) throw ContentError(m_Origin, "nothing is drawn that could be cropped");
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+namespace engine {
+class Text;
+} // namespace engine
+class CordeAvatarPreview;
+class CordeRankDisplay;
+
+/// The points, the rank, the series and the event bonus of what a preview has on.
+class CordeBonusListDisplay : public Component {
+public:
+    virtual void UpdateDisplay(const CordeAvatarPreview& preview);
+
+private:
+    DESCRIBED;
+
+    Ref<CordeRankDisplay> m_RankDisplay;
+    Ref<Text> m_CordePointText;
+    Ref<Text> m_EventBonusText;
+    Ref<Text> m_SeriesText;
+    Ref<Text> m_SeriesBonusText;
+};

@@ -1,0 +1,154 @@
+#include "board/pieces/PlayerPiece.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/records/MasterCordeData.h"
+#include "data/user/UserProfileData.h"
+#include "outfits/AvatarCordeSelector.h"
+#include "outfits/CordeAvatarPreview.h"
+#include "outfits/pickers/AvatarSettingWindow.h"
+#include "server/Feature.h"
+#include "server/player/Outfits.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/screens/MenuDialogManager.h"
+
+namespace {
+
+constexpr OutfitParts Plain = {6000005, 0, 6000013, 0, 6000001, 6000003};
+constexpr OutfitParts Conductor = {6000005, 6000101, 6000013, 0, 6000102, 6000103, 6000104, 6000105};
+constexpr int Cap = 6000101;
+
+class Wardrobe : public BoardJourney {
+protected:
+    void SetUp() override {
+        StartTurns([](server::Player& player) {
+            for (const int part : {6000101, 6000102, 6000103, 6000104, 6000105}) {
+                player.State<server::Inventory>().outfitParts[part] = 1;
+            }
+        });
+    }
+
+    void Open(MenuDialogId id = MenuDialogId::CordeFull, DialogValue request = {}) {
+        MenuDialogManager::Instance()->OpenDialog(id, {}, DialogParameter::With(std::move(request)));
+        WaitForDialog(id);
+    }
+
+    void Answer(std::string_view button) {
+        WaitForDialog(MenuDialogId::YesNo);
+        Tap(button);
+    }
+
+    server::Outfits Stored() {
+        server::Outfits stored;
+        EditAccount([&](server::Player& player) { stored = player.State<server::Outfits>(); });
+        return stored;
+    }
+
+    static OutfitParts OnBoard() { return FindComponent<PlayerPiece>()->cordeSelector()->nowSetparts(); }
+    static OutfitParts TriedOn() { return FindComponent<CordeAvatarPreview>()->WornParts(); }
+};
+
+TEST_F(Wardrobe, ASavedSeriesGivesItsBonusAndShowsOnTheBoard) {
+    Open();
+    for (const char* part : {"車掌のぼうし", "車掌のジャケット", "車掌のズボン", "出発の手旗", "銀のホイッスル"}) {
+        EXPECT_FALSE(IsTextShown("車掌さんセット"));
+        Tap(part);
+    }
+    EXPECT_TRUE(IsTextShown("車掌さんセット"));
+    Wait(1);
+    Look("WardrobeDressed");
+    Tap("details");
+    WaitForDialog(MenuDialogId::CordeBonusDitail);
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::CordeFull);
+    LongPress("車掌のぼうし", 0.5f);
+    WaitForDialog(MenuDialogId::CordeDetail);
+    PressKey(Key::Back);
+
+    Tap("save");
+    Answer("はい");
+    Tap("OK");
+    WaitForDialog(MenuDialogId::CordeFull);
+    EXPECT_FALSE(ReachOf("save").point);
+    Tap("close");
+    WaitForNoDialog();
+    Look("BoardDressed");
+    EXPECT_EQ(Stored().sets[1], Conductor);
+    EXPECT_EQ(OnBoard(), Conductor);
+    // The series' 10 % on top of the rank's 5 %.
+    EXPECT_FLOAT_EQ(MyProfile().AvatarWearBonusValue(0, AvatarDefs::TargetParameter::BlueCoinAdd), 1.15f);
+}
+
+TEST_F(Wardrobe, LeavingAsksAboutTheOtherSetsAndWearsTheShownOne) {
+    Open();
+    Tap("あたま");
+    EXPECT_FALSE(ReachOf("車掌のズボン").point);
+    Tap("車掌のぼうし");
+    Tap("nextSet");
+    Tap("nextSet");
+    Tap("車掌のぼうし");
+    Tap("previousSet");
+    Tap("車掌のぼうし");
+    Tap("車掌のぼうし");
+    EXPECT_EQ(TriedOn(), Plain);
+    Tap("close");
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_TRUE(IsTextShown("1と3"));
+    Tap("いいえ");
+    WaitForNoDialog();
+    EXPECT_EQ(CallCount("corde/set"), 0);
+    EXPECT_EQ(Stored().wornSet, 2);
+}
+
+TEST_F(Wardrobe, AFailedSaveLeavesTheProfileAndCanBeRepeated) {
+    Open();
+    Tap("車掌のぼうし");
+    EditAccount([](server::Player& player) { player.State<server::Inventory>().outfitParts.erase(Cap); });
+    Tap("save");
+    Answer("はい");
+    WaitUntil("the refusal", [this] { return CallCount("corde/set") > 0; });
+    Wait(1);
+    if (ReadyDialog() != MenuDialogId::CordeFull) Tap("OK");
+    WaitForDialog(MenuDialogId::CordeFull);
+    EXPECT_EQ(MyProfile().AvatarWearGet(0), Plain);
+    EXPECT_EQ(Stored().sets[1], Plain);
+    EXPECT_TRUE(ReachOf("save").point);
+}
+
+TEST_F(Wardrobe, TopsOverAOnePieceAskFirstAndBringTheBottomBack) {
+    // The sample world has no one-piece, so the jacket is made one.
+    auto& jacket = const_cast<MasterData::MasterCordeData&>(*Master().GetMasterCordeData(6000102));
+    jacket.PartsElement[static_cast<int>(AvatarDefs::PartsElement::Skirt)] = -1;
+    Open();
+    Tap("車掌のジャケット");
+    WaitForDialog(MenuDialogId::CordeChengeCheck);
+    EXPECT_TRUE(IsTextShown("・旅のスカート"));
+    Tap("yes");
+    WaitForDialog(MenuDialogId::CordeFull);
+    const OutfitParts onePiece = {6000005, 0, 6000013, 0, 6000102};
+    EXPECT_EQ(TriedOn(), onePiece);
+
+    Tap("トップス");
+    Tap("旅のブラウス");
+    WaitForDialog(MenuDialogId::CordeChengeCheck);
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::CordeFull);
+    EXPECT_EQ(TriedOn(), onePiece);
+    Tap("旅のブラウス");
+    Tap("yes");
+    WaitForDialog(MenuDialogId::CordeFull);
+    EXPECT_EQ(TriedOn()[static_cast<int>(AvatarDefs::Parts::Bottom)], 6000003);
+}
+
+TEST_F(Wardrobe, NewHairGoesIntoAllFourSets) {
+    Open(MenuDialogId::AvatarSetting, AvatarSettingWindow::OpenParameter{{6000005, 6000008}, {6000013}});
+    Tap("hair/right");
+    Tap("face/right");
+    Tap("ok");
+    WaitForNoDialog();
+    OutfitParts expected = Plain;
+    expected[static_cast<int>(AvatarDefs::Parts::Hair)] = 6000008;
+    EXPECT_THAT(Stored().sets, testing::Each(expected));
+    EXPECT_EQ(MyProfile().AvatarWearDefaultGet(), expected);
+    EXPECT_EQ(OnBoard(), expected);
+}
+
+} // namespace
