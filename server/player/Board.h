@@ -26,11 +26,12 @@ struct Board {
     /// The cells whose event is used up.
     std::set<int> spentCells;
     std::set<int> developedCells;
+    std::set<int> ownedCells;
 
     int RankOf(int city) const { return cityRanks.contains(city) ? cityRanks.at(city) : 1; }
 
     STORED(Board, position, destinations, turnsToDestination, shuffledAt, areaLevel, cityRanks, spentCells,
-           developedCells)
+           developedCells, ownedCells)
 };
 
 /// The rival on a player's board.

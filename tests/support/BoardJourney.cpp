@@ -62,3 +62,7 @@ void BoardJourney::WalkTo(const GridPanel& panel) {
     const Vec3 centre = panel.childButton->GetObject().WorldPosition();
     TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y));
 }
+
+void BoardJourney::WalkTo(App::Vector2i cell) {
+    WalkTo(*PanelAt(cell));
+}

@@ -17,6 +17,7 @@ protected:
     std::vector<GridPanel*> LitPanels() const;
     /// Scrolls a lit panel into view and taps it.
     void WalkTo(const GridPanel& panel);
+    void WalkTo(App::Vector2i cell);
 
 private:
     void AnswerWhateverIsAsked();

@@ -6,6 +6,7 @@
 #include "board/turn/calls/DestinationCalls.h"
 #include "board/turn/calls/MultiGoalCalls.h"
 #include "data/user/UserProfileData.h"
+#include "deco/DecoListCalls.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
 #include "net/banner/NetworkRequestBannerGet.h"
@@ -20,8 +21,7 @@ RoutineOf<bool> Load(Arguments... arguments) {
 }
 
 RoutineOf<bool> LoadDecoPartsDataFromAPI() {
-    NotBuilt("NetworkRequestDecoListGet");
-    co_return false;
+    return Load<NetworkRequestDecoListGet>();
 }
 
 RoutineOf<bool> LoadGameDataFromAPI() {
@@ -29,8 +29,7 @@ RoutineOf<bool> LoadGameDataFromAPI() {
 }
 
 RoutineOf<bool> LoadBoardDataFromAPI() {
-    NotBuilt("NetworkRequestFieldListGet");
-    co_return false;
+    return Load<NetworkRequestFieldListGet>();
 }
 
 RoutineOf<bool> LoadBoardItemDataFromAPI() {
@@ -38,8 +37,7 @@ RoutineOf<bool> LoadBoardItemDataFromAPI() {
 }
 
 RoutineOf<bool> LoadCrystalDataFromAPI() {
-    NotBuilt("NetworkRequestCrystalGet");
-    co_return false;
+    return Load<NetworkRequestCrystalGet>();
 }
 
 RoutineOf<bool> LoadAreaOpenListDataFromAPI() {

@@ -11,11 +11,6 @@ void FieldMapController::DecoPannelsSetup() {
     NotBuilt("FieldMapController::DecoPannelsSetup");
 }
 
-std::vector<int> FieldMapController::CalculateHappypoint() {
-    NotBuilt("FieldMapController::CalculateHappypoint");
-    return std::vector<int>(static_cast<int>(AreaDefs::Region::Num));
-}
-
 bool FieldMapController::IsActivateDecoCursol() const {
     NotBuilt("FieldMapController::IsActivateDecoCursol");
     return false;

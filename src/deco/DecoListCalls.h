@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/wire/DecoRow.h"
+#include "net/NetworkRequest.h"
+
+// The calls that load what the player owns: decorations, crystals and land.
+
+struct NWDecoListGet {
+    static constexpr auto Path = "user/deco/list";
+    using SendData = NoFields;
+
+    struct Response {
+        std::vector<DecoRow> DecoList;
+        FIELDS(DecoList)
+    };
+};
+
+struct NetworkRequestDecoListGet : NetworkRequest<NWDecoListGet> {
+    void Perther(const Response& answer) override;
+};
+
+struct NWCrystalGet {
+    static constexpr auto Path = "crystal/list";
+    using SendData = NoFields;
+
+    struct Row {
+        int crystal_id = 0;
+        int crystal_num = 0;
+        FIELDS(crystal_id, crystal_num)
+    };
+
+    struct Response {
+        std::vector<Row> CrystalList;
+        FIELDS(CrystalList)
+    };
+};
+
+struct NetworkRequestCrystalGet : NetworkRequest<NWCrystalGet> {
+    void Perther(const Response& answer) override;
+};
+
+struct NWFieldListGet {
+    static constexpr auto Path = "user/field/list";
+    using SendData = NoFields;
+
+    struct Response {
+        std::vector<int> FieldList;
+        FIELDS(FieldList)
+    };
+};
+
+struct NetworkRequestFieldListGet : NetworkRequest<NWFieldListGet> {
+    void Perther(const Response& answer) override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/wire/DecoRow.h"
+#include "data/wire/UserInfo.h"
+#include "net/NetworkRequest.h"
+
+struct NWFriendMapGet {
+    static constexpr auto Path = "friend/map";
+    static constexpr std::array Required = {"FriendInfo"};
+
+    struct SendData {
+        std::string friend_user_id;
+        FIELDS(friend_user_id)
+    };
+
+    struct Response {
+        int IsFriend = 0;
+        int FriendMapId = 0;
+        UserInfo FriendInfo;
+        std::vector<int> HarvestDecoIdList;
+        std::vector<DecoRow> DecoList;
+        FIELDS(IsFriend, FriendMapId, FriendInfo, HarvestDecoIdList, DecoList)
+    };
+};
+
+using NetworkRequestFriendMapGet = NetworkRequest<NWFriendMapGet>;

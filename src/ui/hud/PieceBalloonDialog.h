@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/screens/MenuDialogBaseEx.h"
+
+/// A balloon with a signed amount that follows a point of the screen, plays once, and closes itself.
+class PieceBalloonDialog : public MenuDialogBaseEx {
+public:
+    void LateUpdate() override { UpdateDispPos(); }
+
+protected:
+    void Aim(std::function<Vec3()> target, int value);
+    /// `impact` names the effect that bursts on the board below it.
+    Routine Play(std::string impact, std::string animation);
+
+    Ref<Text> m_ValueText;
+
+private:
+    DESCRIBED;
+
+    void UpdateDispPos();
+
+    Ref<Object> m_UpArrowObject;
+    Ref<Object> m_DownArrowObject;
+    std::function<Vec3()> m_TargetPos2DCallback;
+    Ref<Object> m_ParticleObject;
+};

@@ -1,0 +1,74 @@
+#include "board/items/BoardItemManager.h"
+#include "board/pieces/rival/RosamelController.h"
+#include "board/scene/map/GridPanel.h"
+#include "data/user/MyData.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/Feature.h"
+#include "tests/support/BoardJourney.h"
+
+namespace {
+
+constexpr int Badge = 100023;
+const App::Vector2i NextCell{107, 129};
+
+class RivalJourney : public BoardJourney {
+protected:
+    void RunIntoTheRival(int badges) {
+        StartTurns([badges](server::Player& player) {
+            player.State<server::Profile>().level = 5;
+            player.State<server::Inventory>().boardItems[Badge] = badges;
+            player.State<server::Rival>() = {.isOnBoard = true, .position = App::ToMapId(NextCell)};
+        });
+        Look("RivalOnBoard");
+        Roll(1);
+        WalkTo(NextCell);
+    }
+};
+
+TEST_F(RivalJourney, ItAppearsAfterItsTurnsAwayAndGivesChase) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Profile>().level = 5;
+        player.State<server::Rival>().turnsUntilAppearance = 0;
+    });
+    for (int turn = 0; turn < 3; ++turn) {
+        Roll(1);
+        WalkTo(LitPanels().front()->Cell());
+        WaitForTurn();
+    }
+    EXPECT_TRUE(RosamelController::Instance()->IsOnBoardRosamel());
+    EXPECT_EQ(CallCount("rosamel/appear"), 1);
+    EXPECT_GE(CallCount("rosamel/move"), 1);
+}
+
+TEST_F(RivalJourney, WithoutBadgesItsRouletteStrikesClientAndServerAlike) {
+    RunIntoTheRival(0);
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    WaitForDialog(MenuDialogId::RosamelEvent);
+    Wait(2);
+    Look("RivalRoulette");
+    WaitForTurn();
+
+    EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
+    EXPECT_EQ(CallCount("board/rosamelevent/play"), 1);
+    const auto state = [] {
+        return std::tuple(MyProfile().m_Coin, MyProfile().m_Apple, BoardItemManager::Instance()->GetEffectItems());
+    };
+    const auto before = state();
+    StartTurns();
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(RivalJourney, ABadgeDrivesItOff) {
+    RunIntoTheRival(2);
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("はい");
+    WaitForTurn();
+
+    EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
+    EXPECT_EQ(MyItems().GetBoardItemNum(Badge), 1);
+    EXPECT_EQ(CallCount("board/rosamelevent/play"), 0);
+}
+
+} // namespace
