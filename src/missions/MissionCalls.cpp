@@ -1,7 +1,80 @@
 #include "missions/MissionCalls.h"
 
-#include "foundation/NotBuilt.h"
+#include "app/platform/Analytics.h"
+#include "data/user/UserMissionData.h"
+#include "data/user/UserProfileData.h"
+#include "missions/MissionItemUtility.h"
 
-void NetworkRequestMissionRegist::Perther(const Response&) {
-    NotBuilt("NetworkRequestMissionRegist::Perther");
+namespace {
+
+void SendUsageEvent(std::string_view name, const char* idKey, int missionId) {
+    const UserProfileData& profile = MyProfile();
+    const auto& points = profile.m_HappyPoint;
+    Analytics::CustomEvent(name, {{idKey, missionId},
+                                  {"UserLevel", profile.m_UserLevel},
+                                  {"HappyPoint_All", points[0]},
+                                  {"HappyPoint_Hokkaido", points[1]},
+                                  {"HappyPoint_Tohoku", points[2]},
+                                  {"HappyPoint_Kanto", points[3]},
+                                  {"HappyPoint_Chubu", points[4]},
+                                  {"HappyPoint_Kinki", points[5]},
+                                  {"HappyPoint_Shikoku", points[7]},
+                                  {"HappyPoint_Chugoku", points[6]},
+                                  {"HappyPoint_Kyusyu", points[8]},
+                                  {"AppleMax", profile.m_MaxApple},
+                                  {"AppleNum", profile.m_Apple}});
+}
+
+/// Writes an entry by one of the table's two ways. What was counted while the call ran is kept for the next update.
+void Take(const MissionEntry& entry, decltype(&UserMissionData::RestoreUserMissionsData) write) {
+    UserMissionData& missions = MyMissions();
+    const auto held = missions.MissionGet(entry.mission_id);
+    const auto before = held ? *held : UserMissionData::UserMissionInfo();
+    (missions.*write)(entry.mission_id, entry.achieved || before.IsClear, entry.rewarded || before.IsRewardReceived,
+                      entry.current_value, entry.base_value, entry.reg_time, entry.indicate_new != 0,
+                      entry.indicate_notice != 0);
+    if (before.CurrentValue <= entry.current_value) return;
+
+    const auto mission = missions.MissionGet(entry.mission_id);
+    mission->CurrentValue = before.CurrentValue;
+    if (mission->OldValue < mission->CurrentValue) mission->IsDirty = true;
+}
+
+} // namespace
+
+void NetworkRequestMissionListGet::Perther(const Response& answer) {
+    MyMissions().ClearUserMissionsData();
+    for (const MissionEntry& entry : answer.MissionList) {
+        Take(entry, &UserMissionData::RestoreUserMissionsData);
+        if (entry.indicate_new == 1) SendUsageEvent("MissionOpen", "MissionNo", entry.mission_id);
+    }
+    MyMissions().CheckAndRestoreEventCommonMissions();
+}
+
+void NetworkRequestMissionRegist::Perther(const Response& answer) {
+    Take(answer.Mission, &UserMissionData::RestoreUserMissionsData);
+}
+
+void NetworkRequestMissionUpdate::Perther(const Response& answer) {
+    for (const MissionEntry& entry : answer.MissionList) {
+        Take(entry, &UserMissionData::UpdateUserMissionsData);
+    }
+}
+
+void NetworkRequestMissionReward::Perther(const Response& answer) {
+    UserProfileData& profile = MyProfile();
+    profile.m_ExpBeforeRewardAPI = profile.m_NowExp;
+    profile.m_NowExp += answer.UserProfile.exp_point;
+
+    for (const RewardInfo& reward : answer.Reward) {
+        MissionItemUtility::SetRewardFromAPI(reward);
+    }
+    profile.m_TemporaryRewardsList = answer.Reward;
+    std::ranges::copy(answer.Present, std::back_inserter(profile.m_TemporaryRewardsList));
+    profile.m_TemporaryRewardsHavePresent = !answer.Present.empty();
+
+    for (const auto& area : answer.AreaOpen) {
+        MissionItemUtility::SetRewardFromAPI({area.reward_type, area.reward_id, area.reward_value}, answer.NewGoalCity);
+    }
+    SendUsageEvent("MissionClear", "MissonNo", m_Param.mission_id);
 }

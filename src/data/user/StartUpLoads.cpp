@@ -9,6 +9,7 @@
 #include "deco/DecoListCalls.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
+#include "missions/MissionCalls.h"
 #include "net/banner/NetworkRequestBannerGet.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
 #include "outfits/CordeCalls.h"
@@ -53,8 +54,7 @@ RoutineOf<bool> LoadFriendListDataFromAPI() {
 }
 
 RoutineOf<bool> LoadMissionListDataFromAPI() {
-    NotBuilt("NetworkRequestMissionListGet");
-    co_return false;
+    return Load<NetworkRequestMissionListGet>();
 }
 
 RoutineOf<bool> LoadCordeListDataFromAPI() {

@@ -1,24 +1,64 @@
 // Deleting the missions whose time is over, here and on the server.
 #include "data/user/UserMissionData.h"
 
-#include "foundation/Engine.h"
-#include "foundation/NotBuilt.h"
+#include "data/master/records/MasterMissionData.h"
+#include "data/user/MissionUnlock.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
+#include "missions/MissionCalls.h"
+#include "missions/MissionManager.h"
+
+using MasterData::MasterMissionData;
+
+namespace {
+
+/// Removes the missions whose rows pass the test, and gives their ids.
+std::vector<int> RemoveWhere(UserMissionData& missions, const auto& passes) {
+    std::vector<int> ids;
+    for (const auto& mission : missions.GetAllList()) {
+        const MasterMissionData* master = mission->MasterData();
+        if (master && std::invoke(passes, *master)) ids.push_back(mission->Id);
+    }
+    missions.RemoveCommonMissionData(ids);
+    return ids;
+}
+
+void OpenMissions() {
+    if (const auto& manager = MissionManager::Instance()) manager->OpenCheck();
+}
+
+} // namespace
 
 Routine UserMissionData::RestartDailyMissionDataFlow() {
-    NotBuilt("UserMissionData::RestartDailyMissionDataFlow");
-    co_return;
+    const std::vector<int> ids = RemoveWhere(*this, &MasterMissionData::DailyMission);
+    if (ids.empty()) {
+        MyProfile().m_IsResetDailyMission = false;
+        co_return;
+    }
+    if (co_await Call<NetworkRequestMissionDelete>(ids)) {
+        MyProfile().m_IsResetDailyMission = false;
+        MyData().SaveData();
+    }
+    OpenMissions();
 }
 
-Routine UserMissionData::DeleteOutOfDateEventMissionFlow(bool) {
-    NotBuilt("UserMissionData::DeleteOutOfDateEventMissionFlow");
-    co_return;
+Routine UserMissionData::DeleteOutOfDateEventMissionFlow(bool isOpen) {
+    if (!UserDataManager::isExist()) co_return;
+    const std::vector<int> ids = RemoveWhere(*this, [isOpen](const MasterMissionData& master) {
+        if (!master.UnlockTimeUsed || master.Category != MissionDefs::Category::Event) return false;
+        return !isOpen || (master.SubCategory == MissionDefs::SubCategory::Common && !IsInTimeWindow(master));
+    });
+    for (const int id : ids) {
+        if (isOpen) SetDeleteEventCommonMission(id);
+    }
+    if (!ids.empty()) co_await RemoveCommonMissionDataFlow(ids);
 }
 
-Routine UserMissionData::RemoveCommonMissionDataFlow(std::vector<int>) {
-    NotBuilt("UserMissionData::RemoveCommonMissionDataFlow");
-    co_return;
+Routine UserMissionData::RemoveCommonMissionDataFlow(std::vector<int> deleteId) {
+    co_await Call<NetworkRequestMissionDelete>(deleteId);
 }
 
 void UserMissionData::DebugRestartDailyMissionData() {
-    NotBuilt("UserMissionData::DebugRestartDailyMissionData");
+    RemoveWhere(*this, &MasterMissionData::DailyMission);
+    OpenMissions();
 }

@@ -198,7 +198,10 @@ Ref<MenuDialogBehaviour> MenuDialogManager::GetForegroundDialog() const {
 }
 
 bool MenuDialogManager::IsForegroundReady() const {
-    return GetForegroundDialog() && !IsOpenPending() && m_DialogOpenDataList.back()->m_State == State::Show_Loop;
+    if (!GetForegroundDialog() || IsOpenPending()) return false;
+    // A dialog keeps waiting when the one above it was destroyed, as that of a talk is.
+    const State state = m_DialogOpenDataList.back()->m_State;
+    return state == State::Show_Loop || state == State::Show_Wait;
 }
 
 Ref<MenuDialogBehaviour> MenuDialogManager::GetOpenDialog(MenuDialogId id) const {

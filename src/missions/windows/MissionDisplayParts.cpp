@@ -1,0 +1,37 @@
+#include "missions/windows/MissionDisplayParts.h"
+
+#include "data/master/MasterDataManager.h"
+#include "engine/util/Format.h"
+#include "missions/MissionItemUtility.h"
+
+namespace {
+
+constexpr int ProgressText = 1000008;
+
+} // namespace
+
+void MissionMarks::Show(const UserMissionData::UserMissionInfo& mission) const {
+    NewMission->SetActive(mission.IsNew);
+    ReportOk->SetActive(mission.IsClear);
+}
+
+void MissionTimer::Show(const MasterData::MasterMissionData& mission) const {
+    const std::string end = MissionItemUtility::GetEndTimeText(mission);
+    Root->SetActive(!end.empty());
+    Timer->SetText(end);
+}
+
+void MissionCharacter::Show(const std::string& iconName, const std::string& name) const {
+    const bool hasIcon = Icon->Contains(iconName);
+    Icon->GetObject().SetActive(hasIcon);
+    if (hasIcon) Icon->Apply(iconName);
+    Name->SetText(name);
+}
+
+void MissionProgress::Show(const UserMissionData::UserMissionInfo& mission, const std::string& characterName) const {
+    const auto& master = *mission.MasterData();
+    Serif->SetText(Master().GetText(TextCategory::MissionDescription, mission.Id));
+    Detail->SetText(MissionItemUtility::GetTargetText(master, characterName));
+    Frame->fill = MissionItemUtility::GetValueRate(mission.CurrentValue, master.TargetValue);
+    Count->SetText(Format(HomeText(ProgressText), mission.CurrentValue, master.TargetValue));
+}

@@ -1,0 +1,148 @@
+#include "data/user/UserBoardData.h"
+#include "data/user/UserMissionData.h"
+#include "data/user/UserProfileData.h"
+#include "missions/MissionManager.h"
+#include "server/Feature.h"
+#include "server/player/Missions.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/hud/TalkCharacterManager.h"
+
+namespace {
+
+constexpr int RollThreeTimes = 7000001;
+constexpr int RollThirtyTimes = 7000002;
+constexpr int OpensTohoku = 7110003;
+constexpr float TouchGuard = 0.7f;
+
+class MissionJourney : public BoardJourney {
+protected:
+    static void HoldCleared(server::Player& player, int id) {
+        player.State<server::Missions>().held[id] = {.mission_id = id, .achieved = 1, .current_value = 3};
+    }
+
+    /// Taps through every talk until that dialog is on top.
+    void ListenUntil(MenuDialogId id) {
+        Wait(TouchGuard);
+        WaitUntil("the end of the talk", [this, id] {
+            if (!TalkCharacterManager::Instance()->IsPlaying()) return ReadyDialog() == id;
+            if (Time::FrameCount() % 10 == 0) PressKey(Key::Back);
+            return false;
+        });
+        Wait(TouchGuard);
+    }
+
+    void OpenList() {
+        Tap("missions");
+        ListenUntil(MenuDialogId::Mission);
+    }
+
+    void ReportFirst() {
+        Tap("報告する");
+        WaitForDialog(MenuDialogId::MissionReport);
+        Wait(1.5f);
+        Look("MissionThanks");
+        Tap("つぎへ");
+    }
+
+    void CloseReport() {
+        ListenUntil(MenuDialogId::MissionReport);
+        Look("MissionResult");
+        Tap("CloseButton");
+        ListenUntil(MenuDialogId::Mission);
+    }
+};
+
+TEST_F(MissionJourney, RollsClearAMissionWhoseReportPaysAndOpensTheNext) {
+    StartTurns();
+    EXPECT_EQ(MyMissions().GetCurrentDisplayList(MissionDefs::Category::Main).size(), 4u);
+    for (int roll = 1; roll <= 3; ++roll) {
+        Roll(1);
+        EXPECT_EQ(MyMissions().MissionGet(RollThreeTimes)->CurrentValue, roll);
+        WalkTo(*LitPanels().front());
+        WaitForTurn();
+    }
+    OpenList();
+    Look("MissionStory");
+    const int coins = MyProfile().m_Coin;
+    ReportFirst();
+    CloseReport();
+
+    EXPECT_EQ(MyProfile().m_Coin, coins + 200);
+    EXPECT_FALSE(IsTextShown("サイコロを3回ふる"));
+    EXPECT_TRUE(IsTextShown("サイコロを30回ふる"));
+
+    StartTurns();
+    EXPECT_TRUE(MyMissions().IsMissionRewardReceived(RollThreeTimes));
+    EXPECT_TRUE(MyMissions().MissionGet(RollThirtyTimes)->IsVisible);
+    EXPECT_EQ(MyProfile().m_Coin, coins + 200);
+}
+
+TEST_F(MissionJourney, AStoryRewardRaisesTheLevelAndOpensARegionOnBothSides) {
+    StartTurns([](server::Player& player) {
+        HoldCleared(player, OpensTohoku);
+        player.State<server::Profile>().exp = 90;
+    });
+    OpenList();
+    ReportFirst();
+    WaitForDialog(MenuDialogId::RankUp);
+    PressKey(Key::Back);
+    CloseReport();
+    Tap("MenuDialogMission/close");
+    WaitForTurn();
+
+    EXPECT_EQ(MyProfile().m_UserLevel, 2);
+    EXPECT_TRUE(MyBoard().IsAreaOpened(static_cast<AreaDefs::Region>(2)));
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(player.State<server::Profile>().level, 2);
+        EXPECT_EQ(server::MovesOf(player).count, MyProfile().NumMove());
+        EXPECT_THAT(player.State<server::Board>().destinations,
+                    testing::UnorderedElementsAreArray(MyBoard().GetDistinations()));
+    });
+    EXPECT_EQ(MyBoard().NumDistinations(), 6);
+}
+
+TEST_F(MissionJourney, TabsAreMarkedAsSeenAndACardOpensItsDetail) {
+    StartTurns();
+    OpenList();
+    for (const std::string tab : {"Daily", "Event", "Campaign"}) {
+        Tap(tab);
+        Wait(TouchGuard);
+        Look("Mission" + tab);
+    }
+    EXPECT_EQ(CallCount("mission/categoryreset"), 2);
+    EXPECT_FALSE(MyMissions().NoticeCheck(MissionDefs::Category::Daily));
+
+    Tap("card");
+    WaitForDialog(MenuDialogId::MissionDetail);
+    EXPECT_TRUE(IsTextShown("2099年12月31日"));
+}
+
+TEST_F(MissionJourney, WhatIsCountedDuringAnUpdateIsNotLost) {
+    StartTurns();
+    MissionManager& missions = *MissionManager::Instance();
+    missions.AddCount_DiceShrow();
+    missions.AddCount_DiceShrow();
+    WaitUntil("the first answer", [this] { return CallCount("mission/update") == 2; });
+    missions.AddCount_DiceShrow();
+    WaitUntil("the updates", [&] { return !missions.IsMissionUpdating(); });
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(player.State<server::Missions>().held.at(RollThreeTimes).achieved, 1);
+    });
+}
+
+TEST_F(MissionJourney, TheDailyRestartOpensTheDailyMissionsAfresh) {
+    constexpr int DailyRolls = 7200001;
+    StartTurns();
+    MissionManager& missions = *MissionManager::Instance();
+    missions.AddCount_DiceShrow();
+    WaitUntil("the update", [&] { return !missions.IsMissionUpdating(); });
+
+    MyProfile().m_IsResetDailyMission = true;
+    missions.StartRoutine(MyMissions().RestartDailyMissionDataFlow());
+    WaitUntil("the restart", [&] { return !MyProfile().m_IsResetDailyMission && !missions.IsMissionRegisting(); });
+    EXPECT_EQ(MyMissions().MissionGet(DailyRolls)->CurrentValue, 0);
+    EXPECT_TRUE(MyMissions().MissionGet(DailyRolls)->IsRegisted);
+    EXPECT_EQ(MyMissions().MissionGet(RollThreeTimes)->CurrentValue, 1);
+}
+
+} // namespace
