@@ -36,7 +36,6 @@ protected:
             player.State<server::Wallet>().coins = 5000;
             player.State<server::Inventory>().crystals[SkyCrystal] = 2;
         });
-        MyItems().SetCrystalData(SkyCrystal, 2);
         TouchStation(Sapporo);
         WaitForDialog(MenuDialogId::CityShop);
     }

@@ -116,10 +116,6 @@ TEST_F(ItemWindowJourney, RipeningFillsThePlacedDecorations) {
         tree.y = 129;
         uniqueId = tree.id;
     });
-    if (!MyItems().GetDecopartsData(uniqueId)) {
-        MyItems().AddUserDecopartsDataFromUniqueID(uniqueId, AppleTree);
-        MyItems().GetDecopartsData(uniqueId)->Build(1, AreaDefs::Region::Hokkaido, false, {108, 129});
-    }
     Tap("しゅうかく");
     Tap(Cell(BOARDITEM_RESOURCE_FULLRIPEN));
     WaitForDialog(MenuDialogId::Minoru);
