@@ -45,6 +45,10 @@ struct Reaction {
     const char* shown = "";
 };
 
+void PrintTo(const Reaction& reaction, std::ostream* out) {
+    *out << reaction.name;
+}
+
 class ResultCodeTest : public ConnectionTest, public testing::WithParamInterface<Reaction> {};
 
 TEST_P(ResultCodeTest, ShowsOneDialog) {
@@ -72,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Reaction{"Banned", {.value = 8002}, 1, true}, Reaction{"Unknown", {.value = 9999}, 3, true},
                     Reaction{"NoJson", {.kind = Fault::Kind::Answer, .text = "<html>"}, 3, true},
                     Reaction{"BrokenLine", {.kind = Fault::Kind::LostAnswer}, 3, true}),
-    [](const auto& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_F(ConnectionTest, ADroppedSessionLogsInSilentlyAndRepeatsTheCall) {
     MyData().AccessPassword = "stale";
