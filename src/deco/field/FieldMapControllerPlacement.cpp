@@ -70,7 +70,7 @@ void FieldMapController::EndOperation(int resultCode, int fatalCode) {
 
 Routine FieldMapController::ScrapAndBuild(std::shared_ptr<UserDecopartsData> decoration) {
     const auto busy = Hold(m_SendingRequest);
-    m_LastBuiltSuccess = false;
+    m_LastRequestSucceeded = false;
     const DecoCursol& cursor = *m_DecoCursol;
     const int decoId = cursor.CurrentDecoId();
     const App::Vector2i target = cursor.gridPos;
@@ -145,12 +145,12 @@ Routine FieldMapController::ScrapAndBuild(std::shared_ptr<UserDecopartsData> dec
     m_FieldBatchDrawer->CalculateBatch();
     SoundUtil::PlaySE("SE_deco_place");
     PlayPlacementEffect(cursor.worldPos + Vec3(CalcDecoOffset(size.x, size.y, flip), 0));
-    m_LastBuiltSuccess = true;
+    m_LastRequestSucceeded = true;
 }
 
 Routine FieldMapController::Scrap(std::shared_ptr<UserDecopartsData> decoration) {
     const auto busy = Hold(m_SendingRequest);
-    m_LastBuiltSuccess = false;
+    m_LastRequestSucceeded = false;
     const int decoId = m_DecoCursol->CurrentDecoId();
     if (GetGridPanelDeco(decoration->UniqueId)) {
         const auto answer = co_await Call<NetworkRequestDecoRemove>(decoration->UniqueId);
@@ -164,12 +164,12 @@ Routine FieldMapController::Scrap(std::shared_ptr<UserDecopartsData> decoration)
     DecoMapWrite(decoId, decoration->Position.x, decoration->Position.y, decoration->Invert, DecoMappingState_CanUse);
     decoration->Scrap();
     CalculateHappypoint();
-    m_LastBuiltSuccess = true;
+    m_LastRequestSucceeded = true;
 }
 
 Routine FieldMapController::Premises(AreaDefs::Region region, DecopartsList decorations) {
     const auto busy = Hold(m_SendingRequest);
-    m_LastBuiltSuccess = false;
+    m_LastRequestSucceeded = false;
     const auto answer = co_await Call<NetworkRequestDecoRemoveArea>(MyProfile().m_PlayWorld, static_cast<int>(region));
     if (!answer) {
         EndOperation(static_cast<int>(answer.result_code), PlacementFatalCode);
@@ -184,7 +184,7 @@ Routine FieldMapController::Premises(AreaDefs::Region region, DecopartsList deco
     }
     m_FieldBatchDrawer->CalculateBatch();
     CalculateHappypoint();
-    m_LastBuiltSuccess = true;
+    m_LastRequestSucceeded = true;
 }
 
 void FieldMapController::PlayPlacementEffect(Vec3 position) {

@@ -203,7 +203,7 @@ public:
     bool RemoveAreaDeco(AreaDefs::Region region);
     bool BuiltWait() const { return m_SendingRequest; }
     /// Whether the server took the last operation that ended.
-    bool IsLastBuiltSuccess() const { return m_LastBuiltSuccess; }
+    bool IsLastRequestSucceeded() const { return m_LastRequestSucceeded; }
 
     // Harvest balloons
 
@@ -291,5 +291,5 @@ private:
     bool m_IsRejected = false;
     bool m_IsSelectingRoute = false;
     bool m_SendingRequest = false;
-    bool m_LastBuiltSuccess = false;
+    bool m_LastRequestSucceeded = false;
 };
