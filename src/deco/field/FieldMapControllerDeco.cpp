@@ -55,3 +55,46 @@ bool FieldMapController::RemoveAreaDeco(AreaDefs::Region) {
 void FieldMapController::ShowHarvested(int) {
     NotBuilt("FieldMapController::ShowHarvested");
 }
+
+void FieldMapController::ActivateDecoCursol(int, int, Vec3) {
+    NotBuilt("FieldMapController::ActivateDecoCursol");
+}
+
+void FieldMapController::FlipDeco() {
+    NotBuilt("FieldMapController::FlipDeco");
+}
+
+Vec3 FieldMapController::DecoCursolPosition() const {
+    NotBuilt("FieldMapController::DecoCursolPosition");
+    return {};
+}
+
+AreaDefs::Region FieldMapController::DecoCursolRegion() const {
+    NotBuilt("FieldMapController::DecoCursolRegion");
+    return AreaDefs::Region::Non;
+}
+
+bool FieldMapController::IsDecoBuilt() const {
+    NotBuilt("FieldMapController::IsDecoBuilt");
+    return false;
+}
+
+int FieldMapController::DecoBuiltCost() const {
+    NotBuilt("FieldMapController::DecoBuiltCost");
+    return -1;
+}
+
+bool FieldMapController::BuiltDeco() {
+    NotBuilt("FieldMapController::BuiltDeco");
+    return false;
+}
+
+bool FieldMapController::RemoveDeco() {
+    NotBuilt("FieldMapController::RemoveDeco");
+    return false;
+}
+
+bool FieldMapController::IsLastRequestSucceeded() const {
+    NotBuilt("FieldMapController::IsLastRequestSucceeded");
+    return false;
+}

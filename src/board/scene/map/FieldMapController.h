@@ -154,6 +154,27 @@ public:
     void AllResetHarvestBatchObject();
     bool BuiltWait() const { return m_SendingRequest; }
 
+    // The placement cursor and what it places
+
+    /// Shows the cursor for a decoration, from its own cell when it is placed and else from `initialPosition`.
+    void ActivateDecoCursol(int decoId, int uniqueId, Vec3 initialPosition);
+    /// Mirrors the cursor, and prices its footprint again.
+    void FlipDeco();
+    /// The cursor's screen position, or zero while none is shown.
+    Vec3 DecoCursolPosition() const;
+    /// The region of the cursor's cell, or none while no cursor is shown.
+    AreaDefs::Region DecoCursolRegion() const;
+    /// The footprint is free and the player has its cost in apples.
+    bool IsDecoBuilt() const;
+    /// In apples; -1 without a cursor or where it cannot stand.
+    int DecoBuiltCost() const;
+    /// Starts to place, mirror or move the cursor's decoration. False when that is refused.
+    bool BuiltDeco();
+    /// Starts to put the cursor's decoration back in stock. False when that is refused.
+    bool RemoveDeco();
+    /// Whether the server accepted the last placement, mirroring, move or removal.
+    bool IsLastRequestSucceeded() const;
+
 private:
     DESCRIBED;
 
