@@ -107,6 +107,8 @@ void LayoutMenuWindow::OnUpdate() {
 }
 
 void LayoutMenuWindow::FollowCursor() {
+    // Without a cursor the menu stays where it stands.
+    if (!Field()->IsActivateDecoCursol()) return;
     const Vec3 cursor = Field()->DecoCursolPosition();
     if (const auto place = ScreenToLocal(GetObject(), Vec2(cursor))) m_Body->SetLocalPosition({*place, 0});
 }
