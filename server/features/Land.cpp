@@ -52,6 +52,7 @@ Json ShowMap(Call& call) {
     return {{"IsFriend", friendships.friends.count(host->id)},
             {"FriendMapId", host->State<Board>().position},
             {"FriendInfo", profile},
+            {"HarvestDecoIdList", call.Caller().State<VisitHarvests>().On(host->id, call.game.now)},
             {"DecoList", DecorationRows(*host)}};
 }
 
