@@ -13,6 +13,7 @@
 #include "net/banner/NetworkRequestBannerGet.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
 #include "outfits/CordeCalls.h"
+#include "shops/money/GlobalShopCalls.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ RoutineOf<bool> LoadMultiGoalFromAPI() {
 }
 
 RoutineOf<bool> LoadBirthdayFromAPI() {
-    NotBuilt("NetworkRequestBirthdayCheck");
-    co_return false;
+    return Load<NetworkRequestBirthdayCheck>();
 }
 
 RoutineOf<bool> LoadLoginBonusCheckFromAPI() {
@@ -93,8 +93,7 @@ RoutineOf<bool> LoadEventDetailDataFromAPI() {
 }
 
 RoutineOf<bool> LoadRecommendShopDataFromAPI() {
-    NotBuilt("NetworkRequestRecommendShopLineup");
-    co_return false;
+    return Load<NetworkRequestRecommendShopLineup>();
 }
 
 RoutineOf<bool> LoadRotationBannerDataFromAPI() {
