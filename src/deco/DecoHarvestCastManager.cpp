@@ -20,3 +20,7 @@ bool DecoHarvestCastManager::IsKaritoriSuccess() const {
     NotBuilt("DecoHarvestCastManager::IsKaritoriSuccess");
     return false;
 }
+
+void DecoHarvestCastManager::FlushQueue() {
+    NotBuilt("DecoHarvestCastManager::FlushQueue");
+}

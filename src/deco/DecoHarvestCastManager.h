@@ -10,4 +10,6 @@ public:
     void AddQueuesAutoHarvest(const std::vector<int>& uniqueIds);
     bool IsFlushing() const;
     bool IsKaritoriSuccess() const;
+    /// Sends the queued harvests now, before the player leaves this map.
+    void FlushQueue();
 };
