@@ -2,6 +2,7 @@
 
 #include "data/user/UserProfileData.h"
 #include "data/wire/PlayerProfile.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/screens/MenuDialogBase.h"
 
 class AvatarCordeSelector;
