@@ -72,6 +72,7 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollToTheShopAndTheDecorations) {
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
     });
     EXPECT_GE(LastStep(), 13);
+
 }
 
 } // namespace
