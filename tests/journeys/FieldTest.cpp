@@ -1,58 +1,388 @@
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
+#include "data/master/MasterDataManager.h"
 #include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoCursol.h"
+#include "deco/field/GridPanelDeco.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
-constexpr int GardenHouse = 51000002;
+using Cell = App::Vector2i;
 
+constexpr int GardenHouse = 51000002; // 2 x 2, no harvest
+constexpr int Tulips = 55000003;      // 1 x 1, 10 coins every 600 s
+constexpr int TulipSeconds = 600;
+constexpr int TulipCoins = 10;
+
+/// The decorations and the land of the field, played with the finger.
 class FieldJourney : public BoardJourney {
 protected:
+    static FieldMapController& Map() { return *FieldMapController::Instance(); }
+    static DecoCursol& Cursor() { return *Map().Cursol(); }
+
+    static Vec2 ScreenOf(Cell cell) {
+        const Vec3 world = Vec3(Map().GetWorldPosition(cell.x, cell.y), 0) + Map().GetObject().WorldPosition();
+        return GameCameraController::Instance()->GetWorld2Screen(world.x, world.y);
+    }
+
+    /// The middle of the balloon over a decoration's cell.
+    static Vec2 BalloonOf(Cell cell) {
+        constexpr float BalloonHeight = 1.6f;
+        const Vec3 world = Vec3(Map().GetWorldPosition(cell.x, cell.y), 0) + Map().GetObject().WorldPosition();
+        return GameCameraController::Instance()->GetWorld2Screen(world.x, world.y + BalloonHeight);
+    }
+
+    /// Clear of the header, the footer and the layout menu's buttons below the cursor.
+    static bool IsInView(Cell cell) {
+        const Vec2 point = ScreenOf(cell);
+        return point.x > 250 && point.x < 1080 && point.y > 360 && point.y < 560;
+    }
+
+    static bool IsFreeLand(Cell cell) {
+        const auto* land = Map().GetDecoMapping(cell.x, cell.y);
+        return land && land->index >= 0 && land->state == FieldMapController::DecoMappingState_CanUse &&
+               MyBoard().IsAreaOpened(Map().GetRegion(cell.x, cell.y)) && !Map().GetGrid(cell);
+    }
+
+    /// The cells of a square footprint, as the map lays them out.
+    static std::vector<Cell> Square(Cell anchor, int side) {
+        std::vector<Cell> cells;
+        for (int j = 0; j < side; ++j) {
+            for (int i = 0; i < side; ++i) {
+                cells.push_back({anchor.x - i, anchor.y + j});
+            }
+        }
+        return cells;
+    }
+
+    static int PriceOf(const std::vector<Cell>& cells) {
+        int price = 0;
+        for (const Cell cell : cells) {
+            if (!MyBoard().IsHaveFieldOwnership(cell.x, cell.y)) price += Map().GetDecoMapping(cell.x, cell.y)->price;
+        }
+        return price;
+    }
+
+    /// Anchors in view whose square footprint is free land, and whose price passes the test.
+    static std::vector<Cell> FreeSpots(int side, const std::function<bool(int)>& isPriceWanted = {},
+                                       const std::function<bool(Cell)>& isWhere = IsInView) {
+        std::vector<Cell> spots;
+        for (int y = 0; y < 172; ++y) {
+            for (int x = 0; x < 226; ++x) {
+                const std::vector<Cell> cells = Square({x, y}, side);
+                if (!isWhere({x, y}) || !std::ranges::all_of(cells, IsFreeLand)) continue;
+                if (!isPriceWanted || isPriceWanted(PriceOf(cells))) spots.push_back({x, y});
+            }
+        }
+        return spots;
+    }
+
     static void Give(server::Player& player, int masterId, int count) {
         for (int copy = 0; copy < count; ++copy) {
             player.State<server::Decorations>().Add(masterId, player.game.now);
         }
     }
 
-    void OpenList(const std::function<void(server::Player&)>& setUp) {
-        StartTurns(setUp);
+    template <class T>
+    T FromServer(const std::function<T(server::Player&)>& read) {
+        T value{};
+        EditAccount([&](server::Player& player) { value = read(player); });
+        return value;
+    }
+
+    int ServerApples() {
+        return FromServer<int>([](server::Player& player) { return player.State<server::Wallet>().apples; });
+    }
+
+    int ServerCoins() {
+        return FromServer<int>([](server::Player& player) { return player.State<server::Wallet>().coins; });
+    }
+
+    server::Decoration ServerDecoration(int id) {
+        return FromServer<server::Decoration>(
+            [id](server::Player& player) { return player.State<server::Decorations>().Get(id); });
+    }
+
+    std::set<int> ServerLand() {
+        return FromServer<std::set<int>>(
+            [](server::Player& player) { return player.State<server::Board>().ownedCells; });
+    }
+
+    std::set<int> ClientLand() {
+        std::set<int> land;
+        for (const auto& [mapId, cell] : MyBoard().FieldDataDictionary) {
+            land.insert(mapId);
+        }
+        return land;
+    }
+
+    void EnterDecoration() {
         Tap("toDeco");
         WaitUntil("the open list", [] { return IsTextShown("もちもの"); });
         Wait(1);
     }
+
+    /// Opens the layout menu of a stored copy from the list, with its cursor.
+    void TakeFromList(const std::string& cell) {
+        Tap(cell);
+        WaitForDialog(MenuDialogId::LayoutMenu);
+        WaitUntil("the cursor", [] { return Map().IsActivateDecoCursol(); });
+        Wait(1);
+    }
+
+    void WaitForPlacement(const std::string& path, int calls) {
+        WaitUntil(path, [&] { return CallCount(path) == calls && !Map().BuiltWait(); });
+        Wait(0.5f);
+    }
+
+    /// Carries the cursor with the finger until it stands on `target`.
+    void DragCursorTo(Cell target) {
+        const Vec2 from(Cursor().screenPos);
+        Drag(from, from + ScreenOf(target) - ScreenOf(Cursor().gridPos));
+        Wait(0.5f);
+    }
+
+    /// Closes the layout menu when it is still open, and puts the list away, so that the land can be tapped.
+    void CloseMenu() {
+        if (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu)) {
+            Tap("MenuDialogLayoutMenu/body/buttons/close");
+            WaitForNoDialog();
+            Wait(0.5f);
+        }
+        if (IsTextShown("配置中を見る")) {
+            Tap("toggle");
+            Wait(0.5f);
+        }
+    }
+
+    void OpenMenuOf(Cell cell) {
+        TapAt(ScreenOf(cell));
+        WaitForDialog(MenuDialogId::LayoutMenu);
+        WaitUntil("the cursor", [] { return Map().IsActivateDecoCursol(); });
+        Wait(0.5f);
+    }
+
+    /// Land of the first region near the start, in a row along x, that nothing stands on.
+    static std::vector<Cell> LandInARow(server::Player& player, int count) {
+        std::set<int> land;
+        for (const server::Json& row : player.game.tables.Rows("map_sample_fields")) {
+            const bool isPlain = row.value("type", 0) == 1 && row.value("eventParamId", 0) == 0;
+            if (isPlain && row.value("Region", 0) == 1) land.insert(server::MapId(row["pos"]["x"], row["pos"]["y"]));
+        }
+        for (int distance = 1; distance < 8; ++distance) {
+            for (int y = 128 - distance; y <= 128 + distance; ++y) {
+                const int x = 107 - distance;
+                std::vector<Cell> cells;
+                for (int step = 0; step < count && land.contains(server::MapId(x + step, y)); ++step) {
+                    cells.push_back({x + step, y});
+                }
+                if (std::ssize(cells) == count) return cells;
+            }
+        }
+        return {};
+    }
+
+    static void Plant(server::Player& player, int masterId, Cell cell, server::Time harvestedAt) {
+        server::Decoration& decoration = player.State<server::Decorations>().Add(masterId, harvestedAt);
+        decoration.world = player.State<server::Profile>().world;
+        decoration.region = 1;
+        decoration.x = cell.x;
+        decoration.y = cell.y;
+        player.State<server::Board>().ownedCells.insert(server::MapId(cell.x, cell.y));
+    }
+
+    void ExpectHoldingsAsOnServer() {
+        EXPECT_EQ(MyProfile().m_Apple, ServerApples());
+        EXPECT_EQ(MyProfile().m_Coin, ServerCoins());
+        EXPECT_EQ(ClientLand(), ServerLand());
+    }
 };
 
-TEST_F(FieldJourney, Probe) {
-    OpenList([](server::Player& player) {
+TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPaid) {
+    StartTurns([](server::Player& player) {
         Give(player, GardenHouse, 2);
+        player.State<server::Wallet>().apples = 6;
+    });
+    EnterDecoration();
+    TakeFromList("(2)");
+    const int first = Cursor().CurrentUniqueId();
+
+    // Right of the cursor and its menu, so that a tap there reaches the land.
+    const auto rightOfCursor = [](Cell cell) {
+        const Vec2 point = ScreenOf(cell);
+        return point.x > Cursor().screenPos.x + 300 && point.x < 1200 && point.y > 300 && point.y < 600;
+    };
+    const auto dear = FreeSpots(2, [](int price) { return price > 6; }, rightOfCursor);
+    const auto cheap = FreeSpots(2, [](int price) { return price > 0 && price <= 6; });
+    ASSERT_FALSE(dear.empty());
+    ASSERT_FALSE(cheap.empty());
+
+    // A tap on the land away from the cursor puts it there.
+    const Cell tapped = dear.front();
+    TapAt(ScreenOf(tapped));
+    Wait(0.5f);
+    EXPECT_EQ(Cursor().gridPos, tapped);
+    EXPECT_EQ(Cursor().builtCost, PriceOf(Square(tapped, 2)));
+    EXPECT_FALSE(Map().IsDecoBuilt());
+    EXPECT_EQ(Cursor().Markers().front()->GetInChildren<SpriteRenderer>()->color, DecoCursol::MarkerUnaffordable);
+
+    // A drag from the cursor carries it by as much as the finger moves.
+    const Cell target = cheap.front();
+    Drag(Vec2(Cursor().screenPos), Vec2(Cursor().screenPos) + ScreenOf(target) - ScreenOf(tapped));
+    Wait(0.5f);
+    ASSERT_EQ(Cursor().gridPos, target);
+    const int price = PriceOf(Square(target, 2));
+    EXPECT_EQ(Map().DecoBuiltCost(), price);
+    EXPECT_TRUE(Map().IsDecoBuilt());
+
+    Tap("put");
+    WaitForPlacement("deco/build", 1);
+    const auto built = MyItems().GetDecopartsData(first);
+    EXPECT_TRUE(built->IsPlaced());
+    EXPECT_EQ(built->Position, target);
+    EXPECT_EQ(built->BuildCount, 1);
+    EXPECT_NE(Map().GetGridPanelDeco(first), nullptr);
+    const server::Decoration stored = ServerDecoration(first);
+    EXPECT_EQ(Cell(stored.x, stored.y), target);
+    EXPECT_EQ(MyProfile().m_Apple, 6 - price);
+    ExpectHoldingsAsOnServer();
+    EXPECT_EQ(Map().GetDecoMapping(target.x - 1, target.y + 1)->state, first);
+
+    // The next copy follows on the cursor.
+    WaitUntil("the next copy", [first] { return Map().IsActivateDecoCursol() && Cursor().CurrentUniqueId() != first; });
+    CloseMenu();
+    Tap("toggle");
+    Wait(0.5f);
+    Look("DecorationBuilt");
+}
+
+TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
+    StartTurns([](server::Player& player) {
+        Give(player, GardenHouse, 1);
         player.State<server::Wallet>().apples = 60;
     });
-    Tap("(2)");
-    for (int frame = 0; frame < 12; ++frame) {
-        Step();
-        const auto c = FieldMapController::Instance()->Cursol();
-        ADD_FAILURE() << frame << " active " << c->IsActive() << " screen " << c->screenPos.x << "," << c->screenPos.y
-                      << " pos " << FieldMapController::Instance()->DecoCursolPosition().x;
-    }
-    WaitForDialog(MenuDialogId::LayoutMenu);
+    EnterDecoration();
+    TakeFromList("(1)");
+    const int id = Cursor().CurrentUniqueId();
+    const auto spots = FreeSpots(2);
+    ASSERT_GE(spots.size(), 2u);
+    const Cell first = spots.front();
+    DragCursorTo(first);
+    Tap("put");
+    WaitForPlacement("deco/build", 1);
+    CloseMenu();
+
+    // A tap on it opens its menu; Roll and Put mirror it where it stands.
+    OpenMenuOf(first);
+    Tap("roll");
+    Tap("put");
+    WaitForPlacement("deco/reverse", 1);
+    EXPECT_TRUE(MyItems().GetDecopartsData(id)->Invert);
+    EXPECT_TRUE(ServerDecoration(id).isMirrored);
+    EXPECT_EQ(CallCount("deco/movement"), 0);
+    CloseMenu();
+
+    // Dragged elsewhere, Put moves it; the old cells are free again.
+    const Cell second = *std::ranges::find_if(spots, [&first](Cell spot) {
+        const auto old = Square(first, 2);
+        return std::ranges::none_of(Square(spot, 2), [&old](Cell cell) { return std::ranges::count(old, cell) > 0; });
+    });
+    OpenMenuOf(first);
+    DragCursorTo(second);
+    Tap("put");
+    WaitForPlacement("deco/movement", 1);
+    EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, second);
+    EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, FieldMapController::DecoMappingState_CanUse);
+    const server::Decoration moved = ServerDecoration(id);
+    EXPECT_EQ(Cell(moved.x, moved.y), second);
+    ExpectHoldingsAsOnServer();
+    CloseMenu();
+
+    // Remove and Yes put it back in the list.
+    OpenMenuOf(second);
+    Tap("remove");
+    Tap("yes");
+    WaitForPlacement("deco/removal", 1);
+    EXPECT_FALSE(MyItems().GetDecopartsData(id)->IsPlaced());
+    EXPECT_FALSE(ServerDecoration(id).IsPlaced());
+    EXPECT_EQ(Map().GetGridPanelDeco(id), nullptr);
+    EXPECT_EQ(Map().GetDecoMapping(second.x, second.y)->state, FieldMapController::DecoMappingState_CanUse);
+    WaitForNoDialog();
+    if (!IsTextShown("(1)")) Tap("toggle");
+    WaitUntil("the copy back in the list", [] { return IsTextShown("(1)"); });
+}
+
+TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
+    std::vector<Cell> row;
+    StartTurns([&row](server::Player& player) {
+        row = LandInARow(player, 3);
+        for (const Cell cell : row) {
+            Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+        }
+    });
+    ASSERT_EQ(row.size(), 3u);
+    Wait(2);
+    Look("RipeBalloons");
+    const int coinsBefore = MyProfile().m_Coin;
+    Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
     Wait(1);
-    const auto& map = FieldMapController::Instance();
-    const auto cursor = map->Cursol();
-    const Vec3 world = cursor->worldPos;
-    const Vec3 screen = cursor->screenPos;
-    const Vec2 centre = GameCameraController::Instance()->ViewCentre();
-    ADD_FAILURE() << "world " << world.x << "," << world.y << " screen " << screen.x << "," << screen.y << " centre "
-                  << centre.x << "," << centre.y << " cell " << cursor->gridPos.x << "," << cursor->gridPos.y
-                  << " map " << map->GetObject().LocalPosition().x << "," << map->GetObject().LocalPosition().y
-                  << " mapworld " << map->GetObject().WorldPosition().x << "," << map->GetObject().WorldPosition().y
-                  << " cost " << cursor->builtCost;
-    Look("Probe");
+    EXPECT_EQ(CallCount("deco/harvest"), 1);
+    EXPECT_EQ(server::Json::parse(Server().Requests("deco/harvest").front().body)["id_list"].size(), 3u);
+    EXPECT_GE(MyProfile().m_Coin, coinsBefore + 3 * TulipCoins);
+    ExpectHoldingsAsOnServer();
+
+    // A refused harvest gives the balloons back, and the coins stay as they were.
+    SkipTime(TimeSpan::FromSeconds(TulipSeconds));
+    Wait(2);
+    const int coinsAfterFirst = MyProfile().m_Coin;
+    Server().AddFault({.path = "deco/harvest", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    Wait(1);
+    for (const Cell cell : row) {
+        const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+        EXPECT_GT(MyItems().GetDecopartsData(uniqueId)->NowResource(), 0);
+    }
+    EXPECT_EQ(MyProfile().m_Coin, coinsAfterFirst);
+    ExpectHoldingsAsOnServer();
+}
+
+TEST_F(FieldJourney, ARefusedBuildLeavesTheLandAsItWas) {
+    StartTurns([](server::Player& player) {
+        Give(player, GardenHouse, 1);
+        player.State<server::Wallet>().apples = 60;
+    });
+    EnterDecoration();
+    TakeFromList("(1)");
+    const int id = Cursor().CurrentUniqueId();
+    const Cell target = FreeSpots(2, [](int price) { return price > 0; }).front();
+    DragCursorTo(target);
+    const std::set<int> landBefore = ClientLand();
+
+    Server().AddFault({.path = "deco/build", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("put");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the end of the build", [] { return !Map().BuiltWait(); });
+    Wait(0.5f);
+
+    EXPECT_FALSE(MyItems().GetDecopartsData(id)->IsPlaced());
+    EXPECT_EQ(Map().GetGridPanelDeco(id), nullptr);
+    for (const Cell cell : Square(target, 2)) {
+        EXPECT_EQ(Map().GetDecoMapping(cell.x, cell.y)->state, FieldMapController::DecoMappingState_CanUse);
+    }
+    EXPECT_EQ(ClientLand(), landBefore);
+    EXPECT_EQ(MyProfile().m_Apple, 60);
+    ExpectHoldingsAsOnServer();
 }
 
 } // namespace
