@@ -162,6 +162,16 @@ protected:
         }
     }
 
+    /// Drags the field until the cell stands in the middle of the screen.
+    void BringIntoView(Cell cell) {
+        const Vec2 middle(667, 420);
+        for (int drag = 0; drag < 6 && glm::distance(ScreenOf(cell), middle) > 40; ++drag) {
+            const Vec2 move = glm::clamp(middle - ScreenOf(cell), Vec2(-400, -200), Vec2(400, 200));
+            Drag(middle - move / 2.0f, middle + move / 2.0f, 10);
+            Wait(0.5f);
+        }
+    }
+
     void OpenMenuOf(Cell cell) {
         TapAt(ScreenOf(cell));
         WaitForDialog(MenuDialogId::LayoutMenu);
@@ -382,6 +392,58 @@ TEST_F(FieldJourney, ARefusedBuildLeavesTheLandAsItWas) {
     }
     EXPECT_EQ(ClientLand(), landBefore);
     EXPECT_EQ(MyProfile().m_Apple, 60);
+    ExpectHoldingsAsOnServer();
+}
+
+TEST_F(FieldJourney, BlockedLandIsDevelopedForItsCoins) {
+    constexpr int FirstBlockPrice = 200;
+    StartTurns([](server::Player& player) { player.State<server::Wallet>().coins = FirstBlockPrice - 1; });
+    EnterDecoration();
+    CloseMenu();
+    const auto isBlock = [](Cell cell) {
+        const auto* land = Map().GetDecoMapping(cell.x, cell.y);
+        return land && land->state == FieldMapController::DecoMappingState_Blocked &&
+               MyBoard().IsAreaOpened(Map().GetRegion(cell.x, cell.y));
+    };
+    std::optional<Cell> block;
+    for (int distance = 1; distance < 60 && !block; ++distance) {
+        for (int y = 128 - distance; y <= 128 + distance && !block; ++y) {
+            for (int x = 107 - distance; x <= 107 + distance && !block; ++x) {
+                if (isBlock({x, y})) block = Cell{x, y};
+            }
+        }
+    }
+    ASSERT_TRUE(block);
+    BringIntoView(*block);
+
+    // One coin short: the window says so, and offers only to close.
+    TapAt(ScreenOf(*block));
+    WaitForDialog(MenuDialogId::LevelingGround);
+    Wait(1);
+    EXPECT_TRUE(IsTextShown("コインがたりません。"));
+    Look("LevelingGroundShort");
+    Tap("MenuDialogLevelingGround/closeRow/ok");
+    WaitForNoDialog();
+    EXPECT_EQ(CallCount("field/development"), 0);
+
+    EditAccount([](server::Player& player) { player.State<server::Wallet>().coins = FirstBlockPrice; });
+    MyProfile().m_Coin = FirstBlockPrice;
+    Wait(1);
+    TapAt(ScreenOf(*block));
+    WaitForDialog(MenuDialogId::LevelingGround);
+    Wait(1);
+    EXPECT_TRUE(IsTextShown("この土地を整備しますか？"));
+    EXPECT_TRUE(IsTextShown("200"));
+    Look("LevelingGround");
+    Tap("MenuDialogLevelingGround/buttons/yes");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_EQ(CallCount("field/development"), 1);
+    EXPECT_TRUE(IsTextShown("土地の整備が終わりました！"));
+    Tap("ok");
+    WaitForNoDialog();
+    EXPECT_EQ(Map().GetDecoMapping(block->x, block->y)->state, FieldMapController::DecoMappingState_CanUse);
+    EXPECT_TRUE(MyBoard().IsFieldDevelopment(block->x, block->y));
+    EXPECT_EQ(MyProfile().m_Coin, 0);
     ExpectHoldingsAsOnServer();
 }
 
