@@ -1,5 +1,6 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "deco/LayoutMenuParam.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -128,6 +129,48 @@ TEST_F(DecorationListJourney, AFailedSaleSellsNothingAndShowsNoResult) {
     EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 2);
     EXPECT_EQ(ServerCount(GardenHouse), 2);
     EXPECT_EQ(MyProfile().m_Coin, StartCoins);
+}
+
+TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
+    constexpr int RarityThreeLevelOneCost = 63;
+    constexpr int StartApples = 80;
+    int baseId = 0;
+    OpenList([&](server::Player& player) {
+        player.State<server::Wallet>().apples = StartApples;
+        server::Decoration& base = player.State<server::Decorations>().Add(Neighbourhood, player.game.now);
+        base.world = 1;
+        base.region = 1;
+        baseId = base.id;
+        Give(player, Neighbourhood, 1, 1);
+    });
+    // As a tap on the placed decoration opens it.
+    LayoutMenuParam menu{.DecoPartsId = Neighbourhood, .DecoUniqueId = baseId, .CanRemove = true};
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::LayoutMenu, {}, DialogParameter::With(menu), false);
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    Tap("levelUp");
+    WaitForDialog(MenuDialogId::DecoPartsStrength);
+    Tap("(1)");
+    Wait(0.3f);
+    EXPECT_TRUE(IsTextShown(std::to_string(RarityThreeLevelOneCost)));
+    Look("DecoPartsStrengthChosen");
+    Tap("強化する");
+    WaitForDialog(MenuDialogId::DecoPartsStrengthCheck);
+    EXPECT_TRUE(IsTextShown(std::to_string(StartApples - RarityThreeLevelOneCost)));
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsStrength);
+    Wait(0.5f);
+
+    EXPECT_EQ(CallCount("deco/strengthen"), 1);
+    EXPECT_EQ(MyItems().GetDecopartsData(baseId)->Level, 2);
+    EXPECT_EQ(MyItems().GetDecoPartsNum(Neighbourhood), 1);
+    EXPECT_EQ(ServerCount(Neighbourhood), 1);
+    EXPECT_EQ(MyProfile().m_Apple, StartApples - RarityThreeLevelOneCost);
+    EditAccount([&](server::Player& player) {
+        EXPECT_EQ(player.State<server::Wallet>().apples, MyProfile().m_Apple);
+        EXPECT_EQ(player.State<server::Decorations>().Get(baseId).level, 2);
+    });
+    EXPECT_FALSE(IsTextShown("(1)"));
 }
 
 } // namespace

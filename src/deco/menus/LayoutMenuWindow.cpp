@@ -74,9 +74,10 @@ void LayoutMenuWindow::Open(const DialogValue& arg) {
 
 void LayoutMenuWindow::OnShow() {
     MenuDialogBase::OnShow();
-    OnUpdate();
     m_PutCostDisp->GetObject().SetActive(true);
     if (m_ButtonRoot) m_ButtonRoot->GetObject().SetActive(true);
+    // After the cost display is shown, so that a cost of none hides it again.
+    OnUpdate();
 }
 
 void LayoutMenuWindow::Setup(int decoId, int decoUniqueId) {
