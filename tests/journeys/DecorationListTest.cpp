@@ -1,6 +1,7 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/LayoutMenuParam.h"
+#include "engine/ui/ScreenSpace.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -84,6 +85,33 @@ TEST_F(DecorationListJourney, StoredCopiesAreGroupedByLevelAndCountedAgainstTheC
     EXPECT_TRUE(IsTextShown(std::to_string(GardenHousePrice)));
     Tap("MenuDialogDecoPartsDetial/close");
     WaitForNoDialog();
+}
+
+TEST_F(DecorationListJourney, PlacedCopiesAreListedByDecorationAndOnlyShown) {
+    OpenList([](server::Player& player) {
+        Give(player, GardenHouse, 1, 2);
+        for (int copy = 0; copy < 3; ++copy) {
+            server::Decoration& placed = player.State<server::Decorations>().Add(GardenHouse, player.game.now);
+            placed.world = 1;
+            placed.region = 1;
+        }
+    });
+    EXPECT_TRUE(IsTextShown("(2)"));
+    Tap("配置中を見る");
+    Wait(0.5f);
+    Look("DecoPanelPlaced");
+    EXPECT_TRUE(IsTextShown("(3)"));
+    EXPECT_FALSE(IsTextShown("(2)"));
+    EXPECT_FALSE(ReachOf("(3)").point);
+
+    // A placed cell takes no tap, but its long press still tells about it.
+    TapAt(LocalToScreen(*FindAll("庭つきの家").front()), 0.6f);
+    WaitForDialog(MenuDialogId::DecoPartsDetial);
+    Tap("MenuDialogDecoPartsDetial/close");
+    WaitForNoDialog();
+    Tap("もちものを見る");
+    Wait(0.5f);
+    EXPECT_TRUE(IsTextShown("(2)"));
 }
 
 TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
