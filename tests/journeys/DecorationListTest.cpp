@@ -159,6 +159,31 @@ TEST_F(DecorationListJourney, AFailedSaleSellsNothingAndShowsNoResult) {
     EXPECT_EQ(MyProfile().m_Coin, StartCoins);
 }
 
+TEST_F(DecorationListJourney, ApplesSellAtTheServersPriceFromTheHeader) {
+    constexpr int ApplePrice = 10;
+    StartTurns([](server::Player& player) {
+        player.State<server::Wallet>().coins = StartCoins;
+        player.State<server::Wallet>().apples = 20;
+    });
+    Tap("apples/add");
+    WaitForDialog(MenuDialogId::DecoSellCheck);
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsSell);
+    EXPECT_EQ(CallCount("sale/price"), 1);
+    for (int tap = 0; tap < 5; ++tap)
+        Tap("MenuDialogDecoPartsSell/counter/add");
+    Look("DecoPartsSellApples");
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsSellResult);
+    EXPECT_TRUE(IsTextShown(std::to_string(5 * ApplePrice)));
+    Tap("OK");
+    WaitForNoDialog();
+
+    EXPECT_EQ(MyProfile().m_Apple, 15);
+    EXPECT_EQ(MyProfile().m_Coin, StartCoins + 5 * ApplePrice);
+    EXPECT_EQ(ServerCoins(), MyProfile().m_Coin);
+}
+
 TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
     constexpr int RarityThreeLevelOneCost = 63;
     constexpr int StartApples = 80;
