@@ -1,14 +1,18 @@
+#include "board/scene/GameSceneController.h"
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
 #include "data/master/MasterDataManager.h"
 #include "data/user/MyData.h"
+#include "data/user/OtherUserData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoCursol.h"
+#include "deco/DecoInfo.h"
 #include "deco/field/GridPanelDeco.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "server/Feature.h"
+#include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -20,6 +24,8 @@ constexpr int GardenHouse = 51000002; // 2 x 2, no harvest
 constexpr int Tulips = 55000003;      // 1 x 1, 10 coins every 600 s
 constexpr int TulipSeconds = 600;
 constexpr int TulipCoins = 10;
+constexpr int AppleTree = 55000002; // 1 x 1, 1 apple every 180 s, at most 10
+constexpr int Cottage = 51000001;   // 1 x 1
 
 /// The decorations and the land of the field, played with the finger.
 class FieldJourney : public BoardJourney {
@@ -199,13 +205,27 @@ protected:
         return {};
     }
 
-    static void Plant(server::Player& player, int masterId, Cell cell, server::Time harvestedAt) {
+    /// The free plain land of the first region nearest to the start, nearest first.
+    static std::vector<Cell> LandNearStart(server::Player& player, int count) {
+        std::vector<Cell> land;
+        for (const server::Json& row : player.game.tables.Rows("map_sample_fields")) {
+            const bool isPlain = row.value("type", 0) == 1 && row.value("eventParamId", 0) == 0;
+            if (isPlain && row.value("Region", 0) == 1) land.push_back({row["pos"]["x"], row["pos"]["y"]});
+        }
+        const auto distance = [](Cell cell) { return std::abs(cell.x - 107) + std::abs(cell.y - 128); };
+        std::ranges::sort(land, {}, distance);
+        land.resize(std::min<size_t>(land.size(), static_cast<size_t>(count)));
+        return land;
+    }
+
+    static int Plant(server::Player& player, int masterId, Cell cell, server::Time harvestedAt) {
         server::Decoration& decoration = player.State<server::Decorations>().Add(masterId, harvestedAt);
         decoration.world = player.State<server::Profile>().world;
         decoration.region = 1;
         decoration.x = cell.x;
         decoration.y = cell.y;
         player.State<server::Board>().ownedCells.insert(server::MapId(cell.x, cell.y));
+        return decoration.id;
     }
 
     void ExpectHoldingsAsOnServer() {
@@ -445,6 +465,117 @@ TEST_F(FieldJourney, BlockedLandIsDevelopedForItsCoins) {
     EXPECT_TRUE(MyBoard().IsFieldDevelopment(block->x, block->y));
     EXPECT_EQ(MyProfile().m_Coin, 0);
     ExpectHoldingsAsOnServer();
+}
+
+TEST_F(FieldJourney, AnAppleHarvestBeyondTheCapIsRefusedWithANotice) {
+    Cell cell;
+    StartTurns([&cell](server::Player& player) {
+        cell = LandInARow(player, 1).front();
+        Plant(player, AppleTree, cell, player.game.now - 3600);
+        player.State<server::Wallet>().apples = server::AppleCap(player) - 1;
+    });
+    Wait(2);
+    const int apples = MyProfile().m_Apple;
+    ASSERT_EQ(apples, MyProfile().m_MaxApple - 1);
+    TapAt(BalloonOf(cell));
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("りんごがいっぱいで収穫できません。"));
+    Look("HarvestCapNotice");
+    Tap("ok");
+    WaitForNoDialog();
+    Wait(1);
+    EXPECT_EQ(CallCount("deco/harvest"), 0);
+    EXPECT_EQ(MyProfile().m_Apple, apples);
+    const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+    EXPECT_GT(MyItems().GetDecopartsData(uniqueId)->NowResource(), 1) << "nothing was taken";
+}
+
+TEST_F(FieldJourney, AThousandDecorationsAreDrawnInAFewBatches) {
+    constexpr int Count = 1000;
+    StartTurns([](server::Player& player) {
+        player.State<server::Board>().areaLevel = 7;
+        int planted = 0;
+        for (const server::Json& row : player.game.tables.Rows("map_sample_fields")) {
+            if (planted == Count) break;
+            if (row.value("type", 0) != 1 || row.value("eventParamId", 0) != 0) continue;
+            Plant(player, Cottage, {row["pos"]["x"], row["pos"]["y"]}, player.game.now);
+            ++planted;
+        }
+    });
+    Wait(1);
+    int drawn = 0;
+    for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
+        const GridPanelDeco* panel = Map().GetGridPanelDeco(decoration->UniqueId);
+        if (panel && panel->batchObject()) ++drawn;
+    }
+    EXPECT_EQ(drawn, Count);
+    // Each of the land's meshes is one drawn object, whatever the number of pieces in it.
+    const Ref<Object> land = Map().GetObject().FindChild("land");
+    ASSERT_TRUE(land);
+    EXPECT_LT(land->ChildCount(), 20);
+    Look("ThousandDecorations");
+}
+
+TEST_F(FieldJourney, AVisitorHarvestsATenthOfFiveCoinOrAppleDecorations) {
+    constexpr int Fir = 55000001; // yields a crystal, which a visitor may not take
+    std::string friendName;
+    int coinsBefore = 0;
+    std::set<int> planted;
+    StartTurns([&](server::Player& player) {
+        server::Player& host = *player.game.FindPlayer(server::SimulatedPlayers(player.game).front());
+        player.State<server::Friendships>() = {.neighbourDay = server::GameDay(player.game.now)};
+        host.State<server::Friendships>() = {};
+        server::BefriendBoth(player, host);
+        friendName = host.State<server::Profile>().name;
+        host.State<server::Board>().position = server::MapId(107, 128);
+        const std::vector<Cell> land = LandNearStart(host, 7);
+        for (size_t index = 0; index + 1 < land.size(); ++index) {
+            planted.insert(Plant(host, Tulips, land[index], player.game.now - 10 * TulipSeconds));
+        }
+        planted.insert(Plant(host, Fir, land.back(), player.game.now - 100'000));
+        coinsBefore = player.State<server::Wallet>().coins;
+    });
+    Tap("メニュー");
+    Tap("friends");
+    WaitForDialog(MenuDialogId::FriendListFull);
+    Tap(friendName);
+    WaitForDialog(MenuDialogId::Profile);
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] {
+        const auto& board = GameSceneController::Instance();
+        return board && !board->IsNowMyMap() && FieldMapController::Instance() && Map().IsInitialized();
+    });
+    WaitForNoDialog();
+    Wait(2);
+
+    // Of those planted, only the coin decorations carry balloons here.
+    std::vector<Ref<DecoInfo>> balloons = FindComponents<DecoInfo>(Search::IncludeInactive);
+    std::erase_if(balloons,
+                  [&planted](const Ref<DecoInfo>& balloon) { return !planted.contains(balloon->UniqueId()); });
+    ASSERT_EQ(balloons.size(), 6u);
+    Look("VisitedBalloons");
+    std::vector<Vec2> points;
+    for (const Ref<DecoInfo>& balloon : balloons) {
+        constexpr float MiddleOfBalloon = 0.6f;
+        const Vec3 world = balloon->GetObject().LocalPosition() + Map().GetObject().WorldPosition();
+        points.push_back(GameCameraController::Instance()->GetWorld2Screen(world.x, world.y + MiddleOfBalloon));
+    }
+    for (const Vec2 point : points) {
+        TapAt(point);
+        Wait(0.2f);
+    }
+    WaitUntil("the visitor's harvest", [this] { return CallCount("friend/harvest") > 0; });
+    Wait(1);
+    const auto visited = GameSceneController::Instance()->GetNowUserData();
+    EXPECT_EQ(visited->HarvestedDecoID().size(), 5u);
+    EXPECT_EQ(visited->LastHarvestCount(), 0);
+    int sent = 0;
+    for (const auto& request : Server().Requests("friend/harvest")) {
+        sent += static_cast<int>(server::Json::parse(request.body)["id_list"].size());
+    }
+    EXPECT_EQ(sent, 5);
+    // A tenth of 100 coins, from each of five; the visitor's own count shows it after the next load.
+    EXPECT_EQ(ServerCoins(), coinsBefore + 5 * 10);
 }
 
 } // namespace
