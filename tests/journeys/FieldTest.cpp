@@ -10,6 +10,7 @@
 #include "deco/DecoCursol.h"
 #include "deco/DecoInfo.h"
 #include "deco/field/GridPanelDeco.h"
+#include "deco/harvest/DecoBatchRender.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
@@ -576,6 +577,52 @@ TEST_F(FieldJourney, AVisitorHarvestsATenthOfFiveCoinOrAppleDecorations) {
     EXPECT_EQ(sent, 5);
     // A tenth of 100 coins, from each of five; the visitor's own count shows it after the next load.
     EXPECT_EQ(ServerCoins(), coinsBefore + 5 * 10);
+}
+
+TEST_F(FieldJourney, ARipenItemFillsTheBalloonsAndTheReapAllItemTakesThem) {
+    constexpr int RipenAll = 100053;
+    constexpr int ReapAll = 100052;
+    std::vector<Cell> row;
+    StartTurns([&row](server::Player& player) {
+        row = LandInARow(player, 3);
+        for (const Cell cell : row) {
+            Plant(player, Tulips, cell, player.game.now);
+        }
+        server::Grant(player, server::Reward::OfItem(RipenAll, 1));
+        server::Grant(player, server::Reward::OfItem(ReapAll, 1));
+    });
+    const auto useItem = [this](int item) {
+        Tap("items");
+        WaitForDialog(MenuDialogId::ItemUse);
+        Tap("しゅうかく");
+        Tap("item" + std::to_string(item));
+        WaitForDialog(MenuDialogId::Minoru);
+        Tap("yes");
+        WaitForNoDialog();
+        Wait(1);
+    };
+    const auto batched = [] { return FindComponent<DecoBatchRender>()->RequestList().size(); };
+    EXPECT_EQ(batched(), 0u);
+
+    useItem(RipenAll);
+    EXPECT_EQ(CallCount("deco/ripen"), 1);
+    EXPECT_EQ(batched(), 3u) << "the balloons have grown";
+    Look("RipenedBalloons");
+
+    const int coinsBefore = MyProfile().m_Coin;
+    useItem(ReapAll);
+    const auto requests = Server().Requests("deco/harvest");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(server::Json::parse(requests.front().body)["is_auto"], 1);
+    EXPECT_GT(MyProfile().m_Coin, coinsBefore);
+    ExpectHoldingsAsOnServer();
+    for (const Cell cell : row) {
+        const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+        EXPECT_EQ(MyItems().GetDecopartsData(uniqueId)->NowResource(), 0);
+    }
+    EXPECT_EQ(MyItems().GetBoardItemNum(ReapAll), 0);
+    Wait(1);
+    EXPECT_EQ(batched(), 0u) << "the balloons have gone";
 }
 
 } // namespace
