@@ -1,6 +1,7 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/LayoutMenuParam.h"
+#include "engine/ui/ScreenSpace.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -86,6 +87,33 @@ TEST_F(DecorationListJourney, StoredCopiesAreGroupedByLevelAndCountedAgainstTheC
     WaitForNoDialog();
 }
 
+TEST_F(DecorationListJourney, PlacedCopiesAreListedByDecorationAndOnlyShown) {
+    OpenList([](server::Player& player) {
+        Give(player, GardenHouse, 1, 2);
+        for (int copy = 0; copy < 3; ++copy) {
+            server::Decoration& placed = player.State<server::Decorations>().Add(GardenHouse, player.game.now);
+            placed.world = 1;
+            placed.region = 1;
+        }
+    });
+    EXPECT_TRUE(IsTextShown("(2)"));
+    Tap("配置中を見る");
+    Wait(0.5f);
+    Look("DecoPanelPlaced");
+    EXPECT_TRUE(IsTextShown("(3)"));
+    EXPECT_FALSE(IsTextShown("(2)"));
+    EXPECT_FALSE(ReachOf("(3)").point);
+
+    // A placed cell takes no tap, but its long press still tells about it.
+    TapAt(LocalToScreen(*FindAll("庭つきの家").front()), 0.6f);
+    WaitForDialog(MenuDialogId::DecoPartsDetial);
+    Tap("MenuDialogDecoPartsDetial/close");
+    WaitForNoDialog();
+    Tap("もちものを見る");
+    Wait(0.5f);
+    EXPECT_TRUE(IsTextShown("(2)"));
+}
+
 TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
     OpenList([](server::Player& player) { Give(player, Neighbourhood, 1, 3); });
     Tap("(3)");
@@ -129,6 +157,31 @@ TEST_F(DecorationListJourney, AFailedSaleSellsNothingAndShowsNoResult) {
     EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 2);
     EXPECT_EQ(ServerCount(GardenHouse), 2);
     EXPECT_EQ(MyProfile().m_Coin, StartCoins);
+}
+
+TEST_F(DecorationListJourney, ApplesSellAtTheServersPriceFromTheHeader) {
+    constexpr int ApplePrice = 10;
+    StartTurns([](server::Player& player) {
+        player.State<server::Wallet>().coins = StartCoins;
+        player.State<server::Wallet>().apples = 20;
+    });
+    Tap("apples/add");
+    WaitForDialog(MenuDialogId::DecoSellCheck);
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsSell);
+    EXPECT_EQ(CallCount("sale/price"), 1);
+    for (int tap = 0; tap < 5; ++tap)
+        Tap("MenuDialogDecoPartsSell/counter/add");
+    Look("DecoPartsSellApples");
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsSellResult);
+    EXPECT_TRUE(IsTextShown(std::to_string(5 * ApplePrice)));
+    Tap("OK");
+    WaitForNoDialog();
+
+    EXPECT_EQ(MyProfile().m_Apple, 15);
+    EXPECT_EQ(MyProfile().m_Coin, StartCoins + 5 * ApplePrice);
+    EXPECT_EQ(ServerCoins(), MyProfile().m_Coin);
 }
 
 TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {

@@ -29,6 +29,7 @@ DESCRIBE(LayoutMenuWindow, MenuDialogBase) {
     FIELD(m_RemoveButton);
     FIELD(m_PutCostDisp);
     FIELD(m_Body);
+    FIELD(m_BodyExtent);
     HANDLER(OnPutButton);
     HANDLER(OnRollButton);
     HANDLER(OnLevelUpButton);
@@ -111,7 +112,16 @@ void LayoutMenuWindow::FollowCursor() {
     // Without a cursor the menu stays where it stands.
     if (!Field()->IsActivateDecoCursol()) return;
     const Vec3 cursor = Field()->DecoCursolPosition();
-    if (const auto place = ScreenToLocal(GetObject(), Vec2(cursor))) m_Body->SetLocalPosition({*place, 0});
+    const auto place = ScreenToLocal(GetObject(), Vec2(cursor));
+    const auto frame = GetObject().Get<RectTransform>();
+    if (!place || !frame) return;
+    // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
+    const Vec2 half = frame->Size() / 2.0f;
+    const float x = std::clamp(place->x, -half.x + m_BodyExtent.left,
+                               std::max(-half.x + m_BodyExtent.left, half.x - m_BodyExtent.right));
+    const float y = std::clamp(place->y, -half.y + m_BodyExtent.bottom,
+                               std::max(-half.y + m_BodyExtent.bottom, half.y - m_BodyExtent.top));
+    m_Body->SetLocalPosition({x, y, 0});
 }
 
 void LayoutMenuWindow::ShowCost() {

@@ -38,6 +38,15 @@ public:
     void Once();
     void Loop();
 
+    /// How far the menu reaches from the point that hangs at the cursor, so that it stays on the screen.
+    struct Extent {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+        FIELDS(left, top, right, bottom)
+    };
+
 private:
     DESCRIBED;
 
@@ -59,6 +68,7 @@ private:
     Ref<PutCostDisplay> m_PutCostDisp;
     /// What hangs at the cursor.
     Ref<Object> m_Body;
+    Extent m_BodyExtent;
     LayoutMenuParam m_CustomParam;
     bool m_IsSetCustomParam = false;
     bool m_CloseMyself = false;
