@@ -1,3 +1,5 @@
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/map/FieldMapController.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/LayoutMenuParam.h"
@@ -14,6 +16,8 @@ constexpr int GardenHousePrice = 750;
 constexpr int Neighbourhood = 51000005;
 constexpr int NeighbourhoodPrice = 2000;
 constexpr int StartCoins = 1000;
+constexpr int RedRoofHouse = 51000001; // One cell.
+constexpr int MapSide = 400;
 
 class DecorationListJourney : public BoardJourney {
 protected:
@@ -39,6 +43,33 @@ protected:
         Wait(0.5f);
         Tap("toggle");
         Wait(0.5f);
+    }
+
+    /// The screen point of an open cell of Hokkaido on which nothing stands, in the middle of the view.
+    static Vec2 FreeLandOnScreen() {
+        constexpr Rect Middle{420, 300, 500, 200};
+        const auto& map = FieldMapController::Instance();
+        const auto& camera = GameCameraController::Instance();
+        for (int x = 0; x < MapSide; ++x) {
+            for (int y = 0; y < MapSide; ++y) {
+                const auto* cell = map->GetDecoMapping(x, y);
+                if (!cell || cell->state != FieldMapController::DecoMappingState_CanUse) continue;
+                if (map->GetRegion(x, y) != AreaDefs::Region::Hokkaido) continue;
+                const Vec2 world = map->GetWorldPosition(x, y) + Vec2(map->GetObject().WorldPosition());
+                const Vec2 screen = camera->GetWorld2Screen(world.x, world.y);
+                if (Middle.Contains(screen)) return screen;
+            }
+        }
+        ADD_FAILURE() << "no free land in view";
+        return {};
+    }
+
+    static bool IsBuilding() { return FieldMapController::Instance()->BuiltWait(); }
+
+    int ServerApples() {
+        int apples = 0;
+        EditAccount([&](server::Player& player) { apples = player.State<server::Wallet>().apples; });
+        return apples;
     }
 
     int ServerCount(int masterId) {
@@ -112,6 +143,55 @@ TEST_F(DecorationListJourney, PlacedCopiesAreListedByDecorationAndOnlyShown) {
     Tap("もちものを見る");
     Wait(0.5f);
     EXPECT_TRUE(IsTextShown("(2)"));
+}
+
+TEST_F(DecorationListJourney, PutPlacesOneCopyAfterAnotherAndRemoveTakesOneBack) {
+    constexpr int StartApples = 100;
+    OpenList([](server::Player& player) {
+        player.State<server::Wallet>().apples = StartApples;
+        Give(player, RedRoofHouse, 1, 2);
+    });
+    Tap("(2)");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(1);
+    const Vec2 first = FreeLandOnScreen();
+    TapAt(first);
+    Wait(1);
+    Look("LayoutMenuNew");
+    const int cost = FieldMapController::Instance()->DecoBuiltCost();
+    ASSERT_GE(cost, 0);
+    Tap("put");
+    WaitUntil("the first placement", [this] { return CallCount("deco/build") == 1 && !IsBuilding(); });
+    Wait(0.5f);
+    EXPECT_EQ(MyProfile().m_Apple, StartApples - cost);
+    EXPECT_EQ(MyItems().GetUnusedDecoPartsNum(RedRoofHouse, 1, 0), 1);
+    EXPECT_TRUE(FieldMapController::Instance()->IsActivateDecoCursol());
+    EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
+
+    // The next copy is on the cursor; after the last one the menu closes and the list opens without it.
+    TapAt(FreeLandOnScreen());
+    Wait(1);
+    Tap("put");
+    WaitUntil("the second placement", [this] { return CallCount("deco/build") == 2 && !IsBuilding(); });
+    WaitUntil("the list again", [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    Wait(1);
+    EXPECT_FALSE(IsTextShown("(1)"));
+    EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
+
+    TapAt(first);
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(1);
+    Look("LayoutMenuPlaced");
+    Tap("remove");
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("yes");
+    WaitUntil("the removal", [this] { return CallCount("deco/removal") == 1 && !IsBuilding(); });
+    WaitUntil("the menu to close",
+              [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    Tap("toggle");
+    Wait(1);
+    EXPECT_TRUE(IsTextShown("(1)"));
+    EXPECT_EQ(MyItems().GetUnusedDecoPartsNum(RedRoofHouse, 1, 0), 1);
 }
 
 TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
