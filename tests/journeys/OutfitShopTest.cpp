@@ -68,7 +68,12 @@ TEST_F(OutfitShop, ASeriesFillsTheCartWithItsPartsUpToTen) {
     StartWith(3000, 0);
     OpenShop();
     EXPECT_TRUE(IsTextShown("セット"));
-    Tap("車掌さんセット");
+    LongPress("名探偵セット", 0.5f);
+    WaitForDialog(MenuDialogId::CordeShopItemDetail);
+    EXPECT_TRUE(IsTextShown("探偵のぼうし"));
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    TapAfterGuard("車掌さんセット");
     EXPECT_THAT(InCart(), testing::ElementsAre(6000101, 6000102, 6000103, 6000104, 6000105));
     EXPECT_TRUE(IsTriedOn(ConductorCap));
     Tap("ガーデナーセット");
