@@ -160,4 +160,32 @@ TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {
     EXPECT_EQ(CallCount("corde/shop/buy"), 0);
 }
 
+TEST_F(OutfitShop, ARefusedPurchaseChargesNothingAndALostOneIsNeverSentAgain) {
+    StartWith(300, 0);
+    OpenShop();
+    TapAfterGuard("あたま");
+    Tap("赤いリボン");
+    Tap("purchase");
+    WaitForDialog(MenuDialogId::CordeShopCart);
+    Server().AddFault({.path = "corde/shop/buy", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("purchase");
+    Tap("yes");
+    WaitUntil("the refusal", [this] { return CallCount("corde/shop/buy") == 1; });
+    Tap("OK");
+    WaitForDialog(MenuDialogId::CordeShopCart);
+    EXPECT_EQ(MyProfile().m_Coin, 300);
+    EXPECT_FALSE(MyItems().GetAvatarPartsData(RedRibbon));
+
+    Server().AddFault({.path = "corde/shop/buy", .kind = server::Fault::Kind::LostAnswer, .times = 1});
+    Wait(TouchGuardSeconds);
+    Tap("purchase");
+    Tap("yes");
+    Tap("OK");
+    WaitForScene("TitleScene");
+    EXPECT_EQ(CallCount("corde/shop/buy"), 2);
+    EnterBoard();
+    EXPECT_EQ(MyProfile().m_Coin, 0);
+    EXPECT_TRUE(MyItems().GetAvatarPartsData(RedRibbon));
+}
+
 } // namespace
