@@ -2,7 +2,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Spending.h"
-#include "shops/money/BuyGlobalShopItemNoticeWindow.h"
+#include "shops/ShopTopWindow.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/MenuTab.h"
 #include "ui/hud/MenuTabController.h"
@@ -125,6 +125,62 @@ TEST_F(CurrencyShop, DecliningTheBirthMonthClosesTheShop) {
     WaitForNoDialog();
     EXPECT_EQ(CallCount("gshop/list"), 0);
     EXPECT_EQ(CallCount("gshop/birthday/set"), 0);
+}
+
+TEST_F(CurrencyShop, TheBirthMonthIsAskedOnceAndThenTheDiamondsAreListed) {
+    StartWith(0, 0);
+    OpenShop();
+    ChooseTab("ダイヤ");
+    WaitForDialog(MenuDialogId::BirthInput);
+    Tap("year");
+    Tap("2014");
+    Tap("month");
+    Tap("3");
+    Tap("register");
+    Tap("はい");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("生年月を登録しました。"));
+    Tap("OK");
+    WaitUntil("the diamond packs", [this] { return CallCount("gshop/list") == 1; });
+    EXPECT_EQ(MyProfile().m_BirthYear, 2014);
+    EXPECT_GT(MyProfile().m_UserAge, 0);
+    ChooseTab("コイン");
+    ChooseTab("ダイヤ");
+    WaitUntil("the diamond packs again", [this] { return CallCount("gshop/list") == 3; });
+    EXPECT_EQ(CallCount("gshop/birthday/set"), 1);
+}
+
+TEST_F(CurrencyShop, ATabWhoseFirstListingFailsIsEmptyAndLetsGo) {
+    StartWith(0, 0);
+    OpenShop();
+    Server().AddFault({.path = "gshop/utility/list", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    ChooseTab("べんりアイテム");
+    Tap("OK");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    Wait(1);
+    EXPECT_FALSE(ReachOf("旅じたくセット").point);
+    ChooseTab("べんりアイテム");
+    EXPECT_TRUE(ReachOf("ダブルサイコロ3個").point);
+    Look("GameMoneyShopHandyItems");
+}
+
+TEST_F(CurrencyShop, TheShopTopPageLeadsIntoEachShopAndBack) {
+    StartWith(0, 0);
+    // Only the limited event's window shows this page.
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ShopTop, {},
+                                              DialogParameter::With(ShopTopWindow::OpenParameter{}), false);
+    WaitForDialog(MenuDialogId::ShopTop);
+    Look("ShopTopPage");
+    Tap("osusume");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    EXPECT_FALSE(ReachOf("kisekae").point);
+    Wait(TouchGuardSeconds);
+    Tap("close");
+    WaitForDialog(MenuDialogId::ShopTop);
+    Wait(TouchGuardSeconds);
+    Tap("kisekae");
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    EXPECT_FALSE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ShopTop));
 }
 
 TEST_F(CurrencyShop, AFifteenYearOldMaySpendUpToFiveThousandYenAMonth) {
