@@ -4,30 +4,17 @@
 #include "outfits/CordeAvatarPreview.h"
 #include "outfits/shop/CordeShopCart.h"
 #include "server/Feature.h"
-#include "server/player/Spending.h"
-#include "tests/support/BoardJourney.h"
+#include "tests/support/ShopJourney.h"
 
 namespace {
 
-constexpr float TouchGuardSeconds = 0.6f;
 constexpr int ConductorCap = 6000101;
 constexpr int RedRibbon = 6000901;
 constexpr int Glasses = 6000903;
 constexpr int BlossomHairpin = 6000501;
 
-class OutfitShop : public BoardJourney {
+class OutfitShop : public ShopJourney {
 protected:
-    void StartWith(int coins, int gems) {
-        StartTurns([=](server::Player& player) {
-            auto& wallet = player.State<server::Wallet>();
-            wallet.coins = coins;
-            wallet.gems = gems;
-            auto& spending = player.State<server::Spending>();
-            spending.birthYear = 1990;
-            spending.birthMonth = 4;
-        });
-    }
-
     /// As a player goes: the menu, the wardrobe, and its way to the shop.
     void OpenShop() {
         Tap("メニュー");
@@ -37,12 +24,6 @@ protected:
         Tap("shop");
         WaitForDialog(MenuDialogId::CordeShopFull);
         Wait(1);
-    }
-
-    void TapAfterGuard(std::string_view query) {
-        Wait(TouchGuardSeconds);
-        Tap(query);
-        Wait(0.2f);
     }
 
     static std::vector<int> InCart() {
@@ -56,16 +37,11 @@ protected:
 
     static std::string TextOf(std::string_view query) { return FindAll(query).front()->Get<Text>()->GetText(); }
 
-    bool ServerOwns(int part) {
-        bool owns = false;
-        EditAccount(
-            [&](server::Player& player) { owns = server::Held(player, server::RewardType::OutfitPart, part) > 0; });
-        return owns;
-    }
+    bool ServerOwns(int part) { return ServerHeld(server::RewardType::OutfitPart, part) > 0; }
 };
 
 TEST_F(OutfitShop, ASeriesFillsTheCartWithItsPartsUpToTen) {
-    StartWith(3000, 0);
+    StartHolding(3000, 0, 30);
     OpenShop();
     EXPECT_TRUE(IsTextShown("セット"));
     LongPress("名探偵セット", 0.5f);
@@ -95,7 +71,7 @@ TEST_F(OutfitShop, ASeriesFillsTheCartWithItsPartsUpToTen) {
 }
 
 TEST_F(OutfitShop, TheTickedRowsAreBoughtAndLeaveTheLineup) {
-    StartWith(300, 10);
+    StartHolding(300, 10, 30);
     OpenShop();
     TapAfterGuard("かお");
     Tap("まるめがね");
@@ -135,7 +111,7 @@ TEST_F(OutfitShop, TheTickedRowsAreBoughtAndLeaveTheLineup) {
 }
 
 TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {
-    StartWith(0, 10);
+    StartHolding(0, 10, 30);
     OpenShop();
     TapAfterGuard("あたま");
     Tap("星のとんがりぼうし");
@@ -161,7 +137,7 @@ TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {
 }
 
 TEST_F(OutfitShop, ARefusedPurchaseChargesNothingAndALostOneIsNeverSentAgain) {
-    StartWith(300, 0);
+    StartHolding(300, 0, 30);
     OpenShop();
     TapAfterGuard("あたま");
     Tap("赤いリボン");

@@ -4,19 +4,12 @@
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Format.h"
-#include "ui/screens/MenuUtility.h"
-#include "ui/widgets/ImageSelector.h"
+#include "ui/hud/ResourcesBeforeAfterDisplay.h"
 
 DESCRIBE(CordeShopPurchaseCheckWindow, MenuDialogBase) {
     FIELD(m_MessageText);
-    FIELD(m_CoinRoot);
-    FIELD(m_CoinIcon);
-    FIELD(m_CoinBeforeText);
-    FIELD(m_CoinAfterText);
-    FIELD(m_GemRoot);
-    FIELD(m_GemIcon);
-    FIELD(m_GemBeforeText);
-    FIELD(m_GemAfterText);
+    FIELD(m_CoinBeforeAfter);
+    FIELD(m_GemBeforeAfter);
     HANDLER(OnYesButton);
     HANDLER(OnNoButton);
     HANDLER(OnCloseButton);
@@ -24,31 +17,20 @@ DESCRIBE(CordeShopPurchaseCheckWindow, MenuDialogBase) {
 
 namespace {
 
-const Color AfterColor{1, 0, 0, 1};
+void ShowPayment(const Ref<ResourcesBeforeAfterDisplay>& display, MenuDefs::ItemType currency, int held, int amount) {
+    display->GetObject().SetActive(amount >= 1);
+    if (amount >= 1) display->Setup(currency, held, held - amount);
+}
 
 } // namespace
-
-void CordeShopPurchaseCheckWindow::GameMoneyBeforeAfter::Setup(MenuDefs::PaymentType type, int amount) const {
-    if (amount < 1) {
-        Root->SetActive(false);
-        return;
-    }
-    MoneyIcon->Apply(MenuUtility::GetPaymentTypeIconName(type));
-    const int before = type == MenuDefs::PaymentType::Gold ? MyProfile().m_Coin : MyProfile().m_Gem;
-    BeforeMoneyText->SetText(std::to_string(before));
-    AfterMoneyText->SetText(std::to_string(before - amount));
-    AfterMoneyText->color = AfterColor;
-}
 
 void CordeShopPurchaseCheckWindow::SetCustomParam(const DialogValue& arg) {
     m_CloseParam = {DialogParameter::ResultType::No};
     const auto* check = arg.As<OpenParameter>();
     if (!check) return;
     m_MessageText->SetText(Format("きせかえアイテムを{0}個購入します。\nよろしいですか？", check->ItemNum));
-    GameMoneyBeforeAfter{m_CoinRoot, m_CoinIcon, m_CoinBeforeText, m_CoinAfterText}.Setup(MenuDefs::PaymentType::Gold,
-                                                                                          check->ExpendCoin);
-    GameMoneyBeforeAfter{m_GemRoot, m_GemIcon, m_GemBeforeText, m_GemAfterText}.Setup(MenuDefs::PaymentType::Diamond,
-                                                                                      check->ExpendGem);
+    ShowPayment(m_CoinBeforeAfter, MenuDefs::ItemType::Coin, MyProfile().m_Coin, check->ExpendCoin);
+    ShowPayment(m_GemBeforeAfter, MenuDefs::ItemType::Gem, MyProfile().m_Gem, check->ExpendGem);
 }
 
 void CordeShopPurchaseCheckWindow::OnYesButton() {

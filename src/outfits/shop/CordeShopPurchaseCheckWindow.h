@@ -1,11 +1,8 @@
 #pragma once
 
-#include "data/defs/MenuDefs.h"
 #include "ui/screens/MenuDialogBase.h"
 
-namespace QMLib {
-class ImageSelector;
-}
+class ResourcesBeforeAfterDisplay;
 
 /// Asks whether to buy the ticked parts, with the coins and diamonds before and after.
 class CordeShopPurchaseCheckWindow : public MenuDialogBase {
@@ -14,16 +11,6 @@ public:
         int ItemNum = 0;
         int ExpendCoin = 0;
         int ExpendGem = 0;
-    };
-
-    /// One currency's balance before and after. It hides when nothing of that currency is spent.
-    struct GameMoneyBeforeAfter {
-        Ref<Object> Root;
-        Ref<QMLib::ImageSelector> MoneyIcon;
-        Ref<Text> BeforeMoneyText;
-        Ref<Text> AfterMoneyText;
-
-        void Setup(MenuDefs::PaymentType type, int amount) const;
     };
 
     void SetCustomParam(const DialogValue& arg) override;
@@ -37,13 +24,8 @@ private:
     DESCRIBED;
 
     Ref<Text> m_MessageText;
-    Ref<Object> m_CoinRoot;
-    Ref<QMLib::ImageSelector> m_CoinIcon;
-    Ref<Text> m_CoinBeforeText;
-    Ref<Text> m_CoinAfterText;
-    Ref<Object> m_GemRoot;
-    Ref<QMLib::ImageSelector> m_GemIcon;
-    Ref<Text> m_GemBeforeText;
-    Ref<Text> m_GemAfterText;
+    /// Each hides when nothing of its currency is spent.
+    Ref<ResourcesBeforeAfterDisplay> m_CoinBeforeAfter;
+    Ref<ResourcesBeforeAfterDisplay> m_GemBeforeAfter;
     DialogParameter::CloseParameter m_CloseParam{DialogParameter::ResultType::No};
 };
