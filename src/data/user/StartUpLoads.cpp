@@ -7,6 +7,7 @@
 #include "board/turn/calls/MultiGoalCalls.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoListCalls.h"
+#include "events/login/LoginBonusCalls.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
 #include "missions/MissionCalls.h"
@@ -75,8 +76,7 @@ RoutineOf<bool> LoadBirthdayFromAPI() {
 }
 
 RoutineOf<bool> LoadLoginBonusCheckFromAPI() {
-    NotBuilt("NetworkRequestLoginBonusCheck");
-    co_return false;
+    return Load<NetworkRequestLoginBonusCheck>();
 }
 
 RoutineOf<bool> LoadAdCheckFromAPI() {
