@@ -58,14 +58,6 @@ std::set<int> TakenCells(Player& player, int exceptId) {
 
 /// Refuses a footprint that leaves the land or covers what may not be built on, and answers the apples that its
 /// unowned land costs.
-/// The rank table is keyed by its rank, not by an id.
-int PriceOfRank(Game& game, int rank) {
-    for (const Json& row : game.tables.Rows("master_fieldrank")) {
-        if (row.value("Rank", 0) == rank) return row.value("Price", 0);
-    }
-    return 0;
-}
-
 int PriceOfLand(Player& player, const Decoration& decoration, const std::vector<int>& cells) {
     const Board& board = player.State<Board>();
     const std::set<int> taken = TakenCells(player, decoration.id);
