@@ -3,6 +3,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
+#include "shops/gacha/GachaFullWindow.h"
 #include "shops/gacha/scene/GachaPhaseParts.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/Targets.h"
@@ -91,11 +92,31 @@ TEST_F(GachaJourney, TicketsTakeThePlaceOfDiamondsAndTheDetailShowsTheRates) {
     EXPECT_EQ(IconOf("multi"), "Icon_ticket");
 }
 
+TEST_F(GachaJourney, TheEndedNoticeClosesOnItsButton) {
+    StartWith(0, 0);
+    OpenList();
+    const auto window = FindAll("MenuDialogGachaFull").at(0)->Get<GachaFullWindow>();
+    const RoutineHandle notice = window->StartRoutine(window->OpenGachaEndedDialog());
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("このガチャは終わりました。"));
+    Tap("OK");
+    WaitUntil("the notice to end", [&notice] { return !notice.IsRunning(); });
+    WaitForDialog(MenuDialogId::GachaFull);
+}
+
 TEST_F(GachaJourney, ASinglePlayOpensTheChosenBoxAndReturnsWithItsPrize) {
     StartWith(1000, 0);
     OpenList();
-    Play("single");
+    Tap("single");
+    WaitForDialog(MenuDialogId::GachaExpend);
+    Tap("yes");
+    WaitForScene("GachaScene");
     EXPECT_EQ(CallCount("gacha/play"), 1);
+    WaitForMachine(Phase::WaitForTap);
+    Tap("leftBox");
+    Wait(0.5f);
+    EXPECT_EQ(Machine()->State(), Phase::WaitForTap) << "The boxes wait for the door.";
+    WaitForMachine(Phase::TapMachine);
     Look("GachaMachine");
 
     Tap("leftBox");
@@ -142,6 +163,24 @@ TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
     WaitForDialog(MenuDialogId::GachaFull);
     EXPECT_EQ(MyProfile().m_Ticket, 0);
     ExpectHoldingsAsOnTheServer();
+}
+
+TEST_F(GachaJourney, AMultiPlayShowsEachPrizeForThreeSeconds) {
+    StartWith(0, 10);
+    OpenList();
+    Play("multi");
+    Tap("machineTap");
+    WaitForMachine(Phase::Result);
+    for (int prize = 0; prize < 3; ++prize) {
+        WaitUntil("the next prize", [prize] { return Machine()->GachaCount() == prize; }, 3.5f);
+        Wait(2.8f);
+        EXPECT_EQ(Machine()->GachaCount(), prize) << "Each prize shows for 3 s.";
+    }
+    WaitUntil("the fourth prize", [] { return Machine()->GachaCount() == 3; }, 1);
+    Tap("skipArea");
+    Wait(0.3f);
+    EXPECT_EQ(Machine()->GachaCount(), 4) << "A tap shows the next prize at once.";
+    WaitForDialog(MenuDialogId::GachaResultViewMulti);
 }
 
 TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {

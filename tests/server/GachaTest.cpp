@@ -81,5 +81,15 @@ TEST_F(GachaTest, TheDetailListsThePrizesAndSixRates) {
     EXPECT_EQ(detail["Rate"].size(), 6u);
 }
 
+TEST_F(GachaTest, TheDiamondBreakdownKeepsBoughtAndGivenApart) {
+    Edit([](Player& player) {
+        player.State<Wallet>().gems = 45;
+        player.State<Wallet>().paidGems = 30;
+    });
+    const Json breakdown = Post("user/diamond/breakdown");
+    EXPECT_EQ(breakdown["PaymentGem"], 30);
+    EXPECT_EQ(breakdown["FreeGem"], 15);
+}
+
 } // namespace
 } // namespace server
