@@ -16,3 +16,8 @@ RoutineOf<bool> FriendAPI::CallFriendRequestAccept(std::string) {
     NotBuilt("FriendAPI::CallFriendRequestAccept");
     co_return false;
 }
+
+Routine FriendAPI::CallFriendMap(std::string) {
+    NotBuilt("FriendAPI::CallFriendMap");
+    co_return;
+}

@@ -6,6 +6,8 @@
 namespace FriendAPI {
 
 Routine CallProfile(std::string userId, Callback<void(bool)> endCallback = {}, Callback<void()> successCallback = {});
+/// Loads that player's map and takes the board there.
+Routine CallFriendMap(std::string userId);
 
 // True when the server took it.
 RoutineOf<bool> CallFriendRequest(std::string userId);
