@@ -20,6 +20,7 @@ struct LimitedEventRankingRewardData {
 class LimitedEventRewardItemBase : public Component {
 public:
     void OnClickItem();
+    int ItemId() const { return m_ItemID; }
 
 protected:
     void ShowIcon(int category, int itemId, int count);
