@@ -114,6 +114,7 @@ TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
     }
     ASSERT_TRUE(own);
     EXPECT_EQ(own->GetObject().FindChild("frame")->Get<Image>()->color, *Color::Parse("#FFFF80"));
+    EXPECT_TRUE(IsTextShown("あと4位")) << "14th, and the band above ends at 10";
     Look("LimitedEventRankingOwnPage");
 
     Tap("トップ");
