@@ -15,6 +15,7 @@
 #include "net/banner/NetworkRequestBannerGet.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
 #include "outfits/CordeCalls.h"
+#include "shops/money/GlobalShopCalls.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ RoutineOf<bool> LoadMultiGoalFromAPI() {
 }
 
 RoutineOf<bool> LoadBirthdayFromAPI() {
-    NotBuilt("NetworkRequestBirthdayCheck");
-    co_return false;
+    return Load<NetworkRequestBirthdayCheck>();
 }
 
 RoutineOf<bool> LoadLoginBonusCheckFromAPI() {
@@ -94,8 +94,7 @@ RoutineOf<bool> LoadEventDetailDataFromAPI() {
 }
 
 RoutineOf<bool> LoadRecommendShopDataFromAPI() {
-    NotBuilt("NetworkRequestRecommendShopLineup");
-    co_return false;
+    return Load<NetworkRequestRecommendShopLineup>();
 }
 
 RoutineOf<bool> LoadRotationBannerDataFromAPI() {
