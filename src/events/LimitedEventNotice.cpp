@@ -12,9 +12,9 @@
 #include "events/limited/LimitedEventWindow.h"
 #include "net/NetWorkURL.h"
 #include "net/banner/NetworkRequestBannerGet.h"
+#include "ui/hud/HeaderNoticeMotion.h"
 #include "ui/screens/Dialogs.h"
 #include "ui/screens/MenuDialogManager.h"
-#include "ui/screens/MenuUtilityObjects.h"
 #include "ui/widgets/UIRawImageDownload.h"
 
 DESCRIBE(LimitedEventNotice, Component) {
@@ -85,11 +85,8 @@ Routine LimitedEventNotice::OpenBannerFlow() {
 }
 
 void LimitedEventNotice::OnLimitedEventNoticeButton() {
-    if (const auto& board = GameSceneController::Instance()) {
-        if (board->isTouch()) return;
-        board->SetNowTouch();
-    }
-    if (IsTutorialRunning()) return;
+    // A tap during a tutorial is used up, and opens nothing.
+    if (!GameSceneController::AcceptTouch() || IsTutorialRunning()) return;
     StartRoutine(OpenEventWindowFlow());
 }
 
@@ -157,27 +154,17 @@ Routine LimitedEventNotice::CallTopImageGetAPI() {
 
 Routine LimitedEventNotice::Open() {
     if (!m_Animator) co_return;
-    m_Animator->SetEnabled(true);
-    m_Animator->GetObject().SetActive(true);
-    co_await NextFrame();
-    co_await MenuUtility::PlayAnimation(m_Animator, "Prepare_Close");
-    co_await MenuUtility::PlayAnimation(m_Animator, "Open");
+    co_await HeaderNoticeMotion::Appear(m_Animator);
+    co_await HeaderNoticeMotion::SlideIn(m_Animator);
     m_Animator->Play("Idle");
 }
 
 Routine LimitedEventNotice::OpenDirect() {
     if (!m_Animator) co_return;
-    m_Animator->SetEnabled(true);
-    m_Animator->GetObject().SetActive(true);
-    co_await NextFrame();
+    co_await HeaderNoticeMotion::Appear(m_Animator);
     m_Animator->Play("Idle");
 }
 
 Routine LimitedEventNotice::Close() {
-    if (!m_Animator) co_return;
-    m_Animator->GetObject().SetActive(true);
-    co_await NextFrame();
-    co_await MenuUtility::PlayAnimation(m_Animator, "Close");
-    co_await MenuUtility::PlayAnimation(m_Animator, "Prepare_Open");
-    m_Animator->SetEnabled(false);
+    co_await HeaderNoticeMotion::SlideOut(m_Animator);
 }

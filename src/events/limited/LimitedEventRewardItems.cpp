@@ -35,11 +35,7 @@ void LimitedEventRewardItemBase::ShowIcon(int category, int itemId, int count) {
 }
 
 void LimitedEventRewardItemBase::OnClickItem() {
-    if (m_ItemID < 1) return;
-    if (const auto& board = GameSceneController::Instance()) {
-        if (board->isTouch()) return;
-        board->SetNowTouch();
-    }
+    if (m_ItemID < 1 || !GameSceneController::AcceptTouch()) return;
     const auto& stack = MenuDialogManager::Instance();
     switch (MenuUtility::GetItemType(m_ItemID)) {
     case MenuDefs::ItemType::Corde:

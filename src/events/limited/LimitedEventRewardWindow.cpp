@@ -20,14 +20,6 @@ DESCRIBE(LimitedEventRewardWindow, MenuDialogBase) {
 
 using MenuDefs::LimitedEventRewardCategory;
 
-bool LimitedEventRewardWindow::PassTouchGuard() {
-    const auto& board = GameSceneController::Instance();
-    if (!board) return true;
-    if (board->isTouch()) return false;
-    board->SetNowTouch();
-    return true;
-}
-
 void LimitedEventRewardWindow::Initialize() {
     m_PointRewardScroll->GetObject().SetActive(false);
     m_RankingRewardScroll->GetObject().SetActive(false);
@@ -53,15 +45,15 @@ void LimitedEventRewardWindow::OnOpenAnimEnd() {
 }
 
 void LimitedEventRewardWindow::OnCloseButton() {
-    if (PassTouchGuard()) CloseSelf();
+    if (GameSceneController::AcceptTouch()) CloseSelf();
 }
 
 void LimitedEventRewardWindow::OnPointTabButton() {
-    if (PassTouchGuard()) TabElementsDisplay(LimitedEventRewardCategory::Point);
+    if (GameSceneController::AcceptTouch()) TabElementsDisplay(LimitedEventRewardCategory::Point);
 }
 
 void LimitedEventRewardWindow::OnRankingTabButton() {
-    if (PassTouchGuard()) TabElementsDisplay(LimitedEventRewardCategory::Ranking);
+    if (GameSceneController::AcceptTouch()) TabElementsDisplay(LimitedEventRewardCategory::Ranking);
 }
 
 void LimitedEventRewardWindow::TabElementsDisplay(LimitedEventRewardCategory category) {

@@ -34,8 +34,6 @@ public:
 private:
     DESCRIBED;
 
-    /// The board's tap guard: false when the tap is to be ignored.
-    static bool PassTouchGuard();
     Routine ShowTab(MenuDefs::LimitedEventRewardCategory category);
 
     Ref<LimitedEventUserInfoDisplay> m_UserEventInfoDisplay;

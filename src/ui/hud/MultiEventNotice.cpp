@@ -11,7 +11,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Format.h"
 #include "foundation/InGameDateTime.h"
-#include "ui/screens/MenuUtilityObjects.h"
+#include "ui/hud/HeaderNoticeMotion.h"
 #include "ui/widgets/MultiButton.h"
 
 DESCRIBE(MultiEventNotice, Component) {
@@ -51,12 +51,6 @@ void MultiEventNotice::StartTimer() {
     StartRoutine(m_LimitTime > GameNow() ? OpenDirect() : Close());
 }
 
-Routine MultiEventNotice::Appear() {
-    m_Animator->SetEnabled(true);
-    GetObject().SetActive(true);
-    co_await NextFrame();
-}
-
 Routine MultiEventNotice::Settle() {
     m_Animator->Play("Idle");
     if (m_RewardUp) m_RewardUp->SetActive(MyBoard().IsNowRewardUpMultiDistination());
@@ -66,26 +60,22 @@ Routine MultiEventNotice::Settle() {
 
 Routine MultiEventNotice::Open() {
     if (!m_Animator) co_return;
-    co_await Appear();
-    co_await MenuUtility::PlayAnimation(m_Animator, "Prepare_Close");
-    co_await MenuUtility::PlayAnimation(m_Animator, "Open");
+    co_await HeaderNoticeMotion::Appear(m_Animator);
+    co_await HeaderNoticeMotion::SlideIn(m_Animator);
     co_await Settle();
 }
 
 Routine MultiEventNotice::OpenDirect() {
     if (!m_Animator) co_return;
-    co_await Appear();
+    co_await HeaderNoticeMotion::Appear(m_Animator);
     co_await Settle();
 }
 
 Routine MultiEventNotice::Close() {
-    if (!m_Animator) co_return;
-    GetObject().SetActive(true);
-    co_await NextFrame();
-    co_await MenuUtility::PlayAnimation(m_Animator, "Close");
-    if (m_RewardUp) m_RewardUp->SetActive(false);
-    co_await MenuUtility::PlayAnimation(m_Animator, "Prepare_Open");
-    m_Animator->SetEnabled(false);
+    const auto hideBadge = [this] {
+        if (m_RewardUp) m_RewardUp->SetActive(false);
+    };
+    co_await HeaderNoticeMotion::SlideOut(m_Animator, {this, hideBadge});
 }
 
 bool MultiEventNotice::WriteTimeLeft() {
@@ -110,11 +100,7 @@ Routine MultiEventNotice::OnUpdateTimer() {
 }
 
 void MultiEventNotice::OnMultiNoticeButton() {
-    if (const auto& board = GameSceneController::Instance()) {
-        if (board->isTouch()) return;
-        board->SetNowTouch();
-    }
-    StartRoutine(OpenMultiDestNoticeWindow());
+    if (GameSceneController::AcceptTouch()) StartRoutine(OpenMultiDestNoticeWindow());
 }
 
 Routine MultiEventNotice::OpenMultiDestNoticeWindow() {

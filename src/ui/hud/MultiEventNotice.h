@@ -37,8 +37,6 @@ public:
 private:
     DESCRIBED;
 
-    /// Enables the animator and shows the notice.
-    Routine Appear();
     /// Shows the badge, and counts down while the close time lies ahead.
     Routine Settle();
     Routine OnUpdateTimer();
