@@ -52,20 +52,15 @@ const Json* CurrentPeriod(Game& game) {
     return nullptr;
 }
 
-/// The simulated players' petals follow from their ids, so that each keeps his place from call to call.
-int SimulatedPoints(int userId) {
-    constexpr int Least = 40;
-    constexpr int Spread = 1500;
-    return Least + (userId * 7919 + 13) % Spread;
-}
-
 std::vector<Standing> Standings(Call& call, int eventId) {
     std::vector<Standing> standings;
+    const auto addIfRanked = [&](Player& player) {
+        if (const int points = EventPointsOf(player, eventId); points > 0) standings.push_back({player.id, points});
+    };
     for (const int id : SimulatedPlayers(call.game)) {
-        standings.push_back({id, SimulatedPoints(id)});
+        if (Player* other = call.game.FindPlayer(id)) addIfRanked(*other);
     }
-    Player& caller = call.Caller();
-    if (const int points = EventPointsOf(caller, eventId); points > 0) standings.push_back({caller.id, points});
+    addIfRanked(call.Caller());
     std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
         return a.points != b.points ? a.points > b.points : a.userId < b.userId;
     });

@@ -1,5 +1,6 @@
 #include "events/EventColoring.h"
 #include "events/limited/LimitedEventCalls.h"
+#include "events/limited/LimitedEventRankingWindow.h"
 #include "events/login/LoginBonusCalls.h"
 #include "tests/data/user/UserDataTest.h"
 
@@ -59,6 +60,29 @@ TEST_F(EventAnswersTest, HtmlColoursReadInEachOfTheirFourLengths) {
     };
     for (const auto& [text, color] : cases) {
         EXPECT_EQ(EventColoring::ParseHtmlColor(text), color) << text;
+    }
+}
+
+LimitedEventRankingRewardScrollData Band(int first, int last) {
+    NWEventRankingRewardListGet::RewardInfo info;
+    info.start_rank = first;
+    info.end_rank = last;
+    return {info};
+}
+
+TEST_F(EventAnswersTest, ThePlacesToTheNextBandCountToTheEndOfTheBandRightAbove) {
+    const std::vector bands = {Band(1, 10), Band(11, 50), Band(60, 99)};
+    const struct {
+        int rank;
+        int places;
+    } cases[] = {
+        {15, 5}, {11, 1}, {50, 40}, // Below the first band.
+        {3, 0},                     // In the best band.
+        {70, 0},                    // The band above does not end right above this one.
+        {55, 0}, {0, 0},            // In no band, or not ranked.
+    };
+    for (const auto& [rank, places] : cases) {
+        EXPECT_EQ(LimitedEventRankingWindow::PlacesToNextBand(rank, bands), places) << rank;
     }
 }
 

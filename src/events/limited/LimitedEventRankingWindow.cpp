@@ -164,9 +164,13 @@ void LimitedEventRankingWindow::ShowFinalRank(bool isReward) {
 }
 
 int LimitedEventRankingWindow::NeedRankForNextreward() const {
-    if (!m_CustomParam || m_CustomParam->IsRankingFinish || m_CustomParam->UserRank <= 0) return 0;
-    const int rank = m_CustomParam->UserRank;
-    const auto& bands = m_CustomParam->RankingRewardDataList;
+    if (!m_CustomParam || m_CustomParam->IsRankingFinish) return 0;
+    return PlacesToNextBand(m_CustomParam->UserRank, m_CustomParam->RankingRewardDataList);
+}
+
+int LimitedEventRankingWindow::PlacesToNextBand(int rank,
+                                                const std::vector<LimitedEventRankingRewardScrollData>& bands) {
+    if (rank <= 0) return 0;
     const auto isOwn = [rank](const LimitedEventRankingRewardScrollData& band) {
         return band.ItemInfo && band.ItemInfo->start_rank <= rank && rank <= band.ItemInfo->end_rank;
     };

@@ -52,6 +52,7 @@ public:
     void TabElementsDisplay(MenuDefs::LimitedEventRankingTabType type);
     /// The places between the player's rank and the next better band's end; 0 when there is none.
     int NeedRankForNextreward() const;
+    static int PlacesToNextBand(int rank, const std::vector<LimitedEventRankingRewardScrollData>& bands);
 
     int NowPage() const { return m_NowPage; }
     bool IsPlaying() const { return m_IsPlaying; }
