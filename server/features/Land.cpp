@@ -48,11 +48,10 @@ Json ShowMap(Call& call) {
     for (const char* key : {"user_id", "user_name", "user_level", "exp_point", "happy_point", "current_world_no"}) {
         profile[key] = everything.at(key);
     }
-    // Visitors harvest nothing yet, so none of the decorations has been harvested by this one.
     return {{"IsFriend", RelationOf(call.Caller(), host->id)},
             {"FriendMapId", host->State<Board>().position},
             {"FriendInfo", profile},
-            {"HarvestDecoIdList", Json::array()},
+            {"HarvestDecoIdList", call.Caller().State<VisitHarvests>().On(host->id, call.game.now)},
             {"DecoList", DecorationRows(*host)}};
 }
 

@@ -1,8 +1,8 @@
 #include "social/SocialWindows.h"
 
-#include "foundation/NotBuilt.h"
 #include "social/FriendCalls.h"
 #include "social/friends/FriendWindowFullDialog.h"
+#include "social/presents/PresentBoxFullWindow.h"
 #include "ui/screens/Dialogs.h"
 
 Routine ShowFriendWindow() {
@@ -13,6 +13,9 @@ Routine ShowFriendWindow() {
 }
 
 Routine ShowPresentBox() {
-    NotBuilt("ShowPresentBox");
-    co_return;
+    const auto answer = co_await Call<NetworkRequestPresentListGet>(0);
+    if (!answer) co_return;
+    const PresentBoxFullWindow::OpenParameter request{
+        .PresentDataList = PresentsOf(answer.PresentList), .NowPageNum = answer.Page, .TotalPageNum = answer.PageAll};
+    co_await ShowDialog(MenuDialogId::PresentBoxFull, DialogParameter::With(request), false);
 }

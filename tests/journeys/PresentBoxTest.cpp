@@ -1,0 +1,101 @@
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/Feature.h"
+#include "tests/support/BoardJourney.h"
+
+namespace {
+
+constexpr int Dice = 100011;
+
+class PresentBox : public BoardJourney {
+protected:
+    void Open() {
+        Tap("openMenu");
+        Wait(0.7f);
+        Tap("presents");
+        WaitForDialog(MenuDialogId::PresentBoxFull);
+    }
+
+    size_t LeftOnServer() {
+        size_t left = 0;
+        EditAccount([&](server::Player& player) { left = player.State<server::PresentBox>().presents.size(); });
+        return left;
+    }
+};
+
+TEST_F(PresentBox, ATapReceivesAndAnOverflowAsksAboutWhatIsLost) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Inventory>().boardItems[Dice] = 97;
+        server::SendPresent(player, {server::RewardType::Coin, 0, 1000}, "フレンドからのおくりもの");
+        server::SendPresent(player, server::Reward::OfItem(Dice, 5), "", 1);
+        for (int gift = 0; gift < 10; ++gift) {
+            server::SendPresent(player, {server::RewardType::Diamond, 0, 10}, "イベントのごほうび");
+        }
+    });
+    const int coins = MyProfile().m_Coin;
+    Open();
+    EXPECT_TRUE(IsTextShown("1/2"));
+    EXPECT_TRUE(IsTextShown("はじめての旅ボーナスのごほうびです"));
+    Look("PresentBoxFull");
+
+    Tap("コイン x 1000");
+    WaitUntil("the coins", [&] { return MyProfile().m_Coin == coins + 1000; });
+    EXPECT_FALSE(IsTextShown("コイン x 1000"));
+
+    Tap("1のサイコロ x 5");
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_TRUE(IsTextShown("こえた3個"));
+    Tap("はい");
+    WaitUntil("the dice", [] { return MyItems().GetBoardItemNum(Dice) == 99; });
+    WaitForDialog(MenuDialogId::PresentBoxFull);
+    EXPECT_EQ(LeftOnServer(), 10u);
+    EXPECT_TRUE(IsTextShown("1/1"));
+    Tap("close");
+    WaitForNoDialog();
+    EXPECT_EQ(MyProfile().NotificationCount(MenuDefs::GlobalMenuType::MailBox), 10);
+}
+
+TEST_F(PresentBox, ReceivingAllListsMergedRowsAndGrantsThemOnceAtTheClose) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Inventory>().boardItems[Dice] = 99;
+        server::SendPresent(player, server::Reward::OfItem(Dice, 1), "");
+        for (int gift = 0; gift < 3; ++gift) {
+            server::SendPresent(player, {server::RewardType::Diamond, 0, 10}, "イベントのごほうび");
+        }
+        server::SendPresent(player, {server::RewardType::Coin, 0, 500}, "");
+    });
+    const int gems = MyProfile().m_Gem;
+    const int coins = MyProfile().m_Coin;
+    Open();
+    EXPECT_TRUE(IsTextShown("持てる数がいっぱいです"));
+    Tap("まとめて受け取る");
+    WaitForDialog(MenuDialogId::PresentBoxAllReceive);
+    EXPECT_TRUE(IsTextShown("ダイヤ x 30"));
+    EXPECT_TRUE(IsTextShown("コイン x 500"));
+    EXPECT_EQ(MyProfile().m_Gem, gems);
+    Look("PresentBoxAllReceive");
+
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::PresentBoxFull);
+    EXPECT_EQ(MyProfile().m_Gem, gems + 30);
+    EXPECT_EQ(MyProfile().m_Coin, coins + 500);
+    EXPECT_EQ(LeftOnServer(), 1u);
+
+    Tap("1のサイコロ x 1");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    WaitForDialog(MenuDialogId::PresentBoxFull);
+    EXPECT_EQ(LeftOnServer(), 1u);
+    EXPECT_EQ(MyProfile().m_Gem, gems + 30);
+}
+
+TEST_F(PresentBox, AnEmptyBoxSaysSoAndPutsOutTheMark) {
+    StartTurns();
+    Open();
+    EXPECT_TRUE(IsTextShown("プレゼントはありません"));
+    EXPECT_TRUE(IsTextShown("1/1"));
+    EXPECT_FALSE(ReachOf("まとめて受け取る").point);
+    EXPECT_EQ(MyProfile().NotificationCount(MenuDefs::GlobalMenuType::MailBox), 0);
+}
+
+} // namespace

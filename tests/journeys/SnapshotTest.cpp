@@ -1,0 +1,77 @@
+#include "board/scene/GameSceneController.h"
+#include "engine/device/Sharing.h"
+#include "engine/io/Files.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/screens/MenuDialogManager.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Snapshot : public BoardJourney {
+protected:
+    void SetUp() override { StartTurns(); }
+
+    void TakeSnapshot() {
+        Tap("openMenu");
+        Wait(0.7f);
+        Tap("photo");
+        WaitUntil("the snapshot phase", [] {
+            return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Capture;
+        });
+        Look("CaptureFooter");
+        Tap("shutterButton");
+        WaitForDialog(MenuDialogId::ShareImage);
+    }
+
+    static std::optional<std::string> Post(int number) {
+        return Files::Read(Service<Sharing>().Outbox() / fmt::format("{:04}", number) / "post.txt");
+    }
+};
+
+TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) {
+    TakeSnapshot();
+    const auto shown = FindAll("MenuDialogShareImage/frame/picture");
+    ASSERT_EQ(shown.size(), 1u);
+    const auto picture = shown.front()->Get<RawImage>();
+    ASSERT_TRUE(picture->texture);
+    const Vec2 canvas = MenuDialogManager::Instance()->GetCanvasDialogScaler()->GetObject().Get<RectTransform>()->Extent();
+    EXPECT_EQ(shown.front()->Get<RectTransform>()->Extent(), canvas * 0.8f);
+    Look("ShareImage");
+    Wait(2.5f);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::ShareImage);
+    WaitForDialog(MenuDialogId::ShareSelect);
+    Look("ShareSelect");
+
+    Tap("line");
+    WaitForTurn();
+    const auto post = Post(1);
+    ASSERT_TRUE(post);
+    EXPECT_THAT(*post, StartsWith("service 2\n"));
+    EXPECT_THAT(*post, HasSubstr("#パレル"));
+    EXPECT_TRUE(Files::Exists(Service<Sharing>().Outbox() / "0001" / "image.png"));
+
+    TakeSnapshot();
+    WaitForDialog(MenuDialogId::ShareSelect);
+    Tap("twitter");
+    WaitForTurn();
+    ASSERT_TRUE(Post(2));
+    EXPECT_THAT(*Post(2), StartsWith("service 0\n"));
+}
+
+TEST_F(Snapshot, EscapeAtTheChoiceSharesNothingAndTheBoardReturns) {
+    TakeSnapshot();
+    WaitForDialog(MenuDialogId::ShareSelect);
+    PressKey(Key::Back);
+    WaitForNoDialog();
+    WaitForTurn();
+    EXPECT_FALSE(Post(1));
+}
+
+} // namespace
