@@ -72,7 +72,6 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollToTheShopAndTheDecorations) {
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
     });
     EXPECT_GE(LastStep(), 13);
-
 }
 
 } // namespace
