@@ -1,4 +1,7 @@
+#include "debug/scenes/DiceControlPanel.h"
+#include "debug/scenes/InputFieldTest.h"
 #include "debug/scenes/SoundTest.h"
+#include "debug/scenes/TestFieldMapController.h"
 #include "debug/scenes/TouchFieldController.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +68,37 @@ TEST_F(TestScenes, TheSoundPlayerListsTheClipsThreeToARow) {
     Tap("Play(SE)");
     Step(2);
     EXPECT_EQ(FindComponent<SoundTest>()->PlayerCount(), 1u);
+}
+
+TEST_F(TestScenes, TheMapViewerPlacesEachCellAndEachLink) {
+    Open("MapViewer");
+    const auto viewer = FindComponent<TestFieldMapController>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->PanelCount(), 8u);
+    EXPECT_EQ(viewer->LineCount(), 4u);
+    EXPECT_TRUE(IsTextShown("□"));
+    Look("MapViewer");
+}
+
+TEST_F(TestScenes, TheDicePanelPlacesItsDiceEightyApart) {
+    Open("DiceTest");
+    for (int die = 0; die < 4; ++die) {
+        Tap("AddDice");
+    }
+    const auto panel = FindComponent<DiceControlPanel>();
+    ASSERT_EQ(panel->DiceCount(), 4u);
+    const auto icons = FindAll("TestListDiceIcon");
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_EQ(icons.back()->LocalPosition().x, 240);
+    Look("DiceTest");
+}
+
+TEST_F(TestScenes, TheInputProbeReadsWhatWasTyped) {
+    Open("InputTest");
+    Tap("Probe");
+    Type("たびびと");
+    PressKey(Key::Enter);
+    EXPECT_EQ(FindComponent<InputFieldTest>()->GetText(), "たびびと");
 }
 
 } // namespace
