@@ -39,7 +39,6 @@ Json ListLand(Call& call) {
 }
 
 Json ShowMap(Call& call) {
-    const Friendships& friendships = call.Caller().State<Friendships>();
     Player* host = call.game.FindPlayer(std::atoi(call.Text("friend_user_id").c_str()));
     Require(host != nullptr);
 
@@ -49,9 +48,10 @@ Json ShowMap(Call& call) {
     for (const char* key : {"user_id", "user_name", "user_level", "exp_point", "happy_point", "current_world_no"}) {
         profile[key] = everything.at(key);
     }
-    return {{"IsFriend", friendships.friends.count(host->id)},
+    return {{"IsFriend", RelationOf(call.Caller(), host->id)},
             {"FriendMapId", host->State<Board>().position},
             {"FriendInfo", profile},
+            {"HarvestDecoIdList", call.Caller().State<VisitHarvests>().On(host->id, call.game.now)},
             {"DecoList", DecorationRows(*host)}};
 }
 

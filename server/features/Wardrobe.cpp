@@ -109,4 +109,30 @@ const Route routes[] = {
 };
 
 } // namespace
+
+int CoinHarvestPercent(Player& player) {
+    constexpr int Whole = 100;
+    constexpr size_t RankHarvest = 3;
+    constexpr size_t SeriesHarvest = 7;
+    const Outfits& outfits = player.State<Outfits>();
+    const Outfit& worn = outfits.sets.at(outfits.wornSet);
+    const int rank = DressBonus(player.game.tables, worn).value(RankKeys[RankHarvest], 0);
+    const Json series_bonuses = SeriesBonuses(player.game.tables, worn);
+    const int series = series_bonuses.empty() ? 0 : series_bonuses.front().value(SeriesKeys[SeriesHarvest], 0);
+    // The two multiply, as the client's outfit window shows them.
+    return Whole + std::abs((Whole + rank) * (Whole + series) / Whole - Whole);
+}
+
+int EventHarvestBonus(Player& player, int item) {
+    const Outfits& outfits = player.State<Outfits>();
+    int bonus = 0;
+    for (const int id : outfits.sets.at(outfits.wornSet)) {
+        const Json* part = player.game.tables.Find("master_corde", id);
+        const Json* event =
+            part ? player.game.tables.Find("master_code_event_bonus", part->value("EventBonusId", 0)) : nullptr;
+        if (event && event->value("TargetId", 0) == item) bonus += part->value("EventBonusParam", 0);
+    }
+    return bonus;
+}
+
 } // namespace server

@@ -1,6 +1,7 @@
 #include "server/player/Decorations.h"
 
 #include "server/core/Refusal.h"
+#include "server/player/Board.h"
 #include "server/player/Profile.h"
 
 namespace server {
@@ -23,6 +24,14 @@ int HappyPointsOf(const Json& master, int level) {
     const float base = master.value("HappyPoint", 0.0f);
     const auto steps = static_cast<float>(level - 1);
     return static_cast<int>(steps * steps * (base * master.value("Rarity", 0.0f)) * GainPerLevel + base);
+}
+
+/// The decoration's own values inside its event window, and its normal ones outside.
+std::string Current(Game& game, const Json& master, const std::string& name) {
+    const bool isInEvent = master.value("EventHarvestItemId", 0) != 0 &&
+                           FromSerialDay(master.value("EventSerialStartTime", "")) <= game.now &&
+                           game.now < FromSerialDay(master.value("EventSerialEndTime", ""));
+    return (isInEvent ? "Event" : "Normal") + name;
 }
 
 int AppleRoomOf(const Json& master, int) {
@@ -48,6 +57,45 @@ void Decorations::Remove(int id) {
 
 int Decorations::CountOf(int masterId) const {
     return static_cast<int>(std::ranges::count(owned, masterId, &Decoration::masterId));
+}
+
+std::vector<int>& VisitHarvests::On(int host, Time now) {
+    if (day != GameDay(now)) {
+        day = GameDay(now);
+        byHost.clear();
+    }
+    return byHost[host];
+}
+
+std::vector<int> Footprint(Game& game, int masterId, int x, int y, bool isMirrored) {
+    const Json& master = game.tables.Row("master_decoparts", masterId);
+    const int across = master.value(isMirrored ? "SizeY" : "SizeX", 1);
+    const int down = master.value(isMirrored ? "SizeX" : "SizeY", 1);
+    std::vector<int> cells;
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            cells.push_back(MapId(x - column, y + row));
+        }
+    }
+    return cells;
+}
+
+Yield RipeYield(Game& game, const Decoration& decoration) {
+    // In single precision, as the client computes it.
+    constexpr float MaxGainPerLevel = 0.2f;
+    constexpr float SpeedGainPerLevel = 0.026f;
+    const Json& master = game.tables.Row("master_decoparts", decoration.masterId);
+    const int item = master.value(Current(game, master, "HarvestItemId"), 0);
+    const int lot = master.value(Current(game, master, "HarvestAmount"), 0);
+    const int baseMax = master.value(Current(game, master, "HarvestMaxValue"), 0);
+    const int baseSpeed = master.value(Current(game, master, "HarvestAddingSpeed_s"), 0);
+    const int levels = std::clamp(decoration.level, 0, 1000) - 1;
+    const auto steps = static_cast<float>(levels);
+    const Time most = baseMax + static_cast<Time>(static_cast<float>(baseMax) * (steps * steps) * MaxGainPerLevel);
+    const Time speed = baseSpeed - static_cast<Time>(static_cast<float>(baseSpeed * levels) * SpeedGainPerLevel);
+    if (item == 0 || lot <= 0 || most <= 0 || speed <= 0 || decoration.harvestedAt >= game.now) return {item, 0};
+    const Time lots = std::min((game.now - decoration.harvestedAt) / speed, most / lot);
+    return {item, static_cast<int>(lots * lot)};
 }
 
 void Ripen(Game& game, Decoration& decoration, int lots) {

@@ -40,6 +40,31 @@ struct Decorations {
     STORED(Decorations, owned)
 };
 
+/// The decorations that a player has harvested on other players' maps this game day, by host.
+struct VisitHarvests {
+    static constexpr auto Key = "visitHarvests";
+    static constexpr int MaxPerHost = 5;
+
+    int day = 0;
+    std::map<int, std::vector<int>> byHost;
+
+    /// Forgets the harvests of earlier days.
+    std::vector<int>& On(int host, Time now);
+
+    STORED(VisitHarvests, day, byHost)
+};
+
+/// The cells that a decoration covers when anchored at X, Y: rows of rising y, each from the anchor toward smaller x.
+/// A mirrored one is turned by a quarter.
+std::vector<int> Footprint(Game& game, int masterId, int x, int y, bool isMirrored);
+
+/// What a decoration has ripened by now, without any bonus: whole lots, up to its level's maximum.
+struct Yield {
+    int item = 0;
+    int amount = 0;
+};
+Yield RipeYield(Game& game, const Decoration& decoration);
+
 /// Sets its clock back so that LOTS lots are ripe, unless more are already.
 void Ripen(Game& game, Decoration& decoration, int lots);
 

@@ -22,4 +22,11 @@ struct Outfits {
     STORED(Outfits, sets, wornSet)
 };
 
+class Player;
+
+/// What the worn outfit makes of a coin harvest, in percent: 100 without a bonus.
+int CoinHarvestPercent(Player& player);
+/// What the worn outfit adds to every harvest of ITEM.
+int EventHarvestBonus(Player& player, int item);
+
 } // namespace server

@@ -3,6 +3,106 @@
 #include "data/defs/GameDefs.h"
 #include "net/NetworkRequest.h"
 
+// The calls that sell decorations, apples and crystals for coins, and ask what one is worth.
+
+struct NWDecoSale {
+    static constexpr auto Path = "deco/sale";
+    static constexpr std::array Required = {"User_info", "SaleDecoList"};
+
+    struct SendData {
+        std::vector<int> id_list; ///< Unique ids.
+        int preview = 0;          ///< 1 only asks the price.
+        FIELDS(id_list, preview)
+    };
+
+    struct CoinsInfo {
+        int purrel_coins_num = 0;
+        FIELDS(purrel_coins_num)
+    };
+
+    struct SaleDeco {
+        int id = 0;
+        int price = 0;
+        FIELDS(id, price)
+    };
+
+    struct Response {
+        CoinsInfo User_info;
+        std::vector<SaleDeco> SaleDecoList;
+        FIELDS(User_info, SaleDecoList)
+    };
+};
+
+/// Sells decorations, or with the preview flag only prices them. The caller deletes the sold copies itself.
+struct NetworkRequestDecoSale : NetworkRequest<NWDecoSale> {
+    NetworkRequestDecoSale(std::vector<int> uniqueIds, bool priceCheckOnly)
+        : NetworkRequest(std::move(uniqueIds), priceCheckOnly ? 1 : 0) {}
+
+    /// What the answer added to the player's coins.
+    int GainedCoins() const { return m_GainedCoins; }
+
+protected:
+    void Perther(const Response& answer) override;
+
+private:
+    int m_GainedCoins = 0;
+};
+
+struct NWSaleApple {
+    static constexpr auto Path = "sale/apple";
+    static constexpr std::array Required = {"User_info", "Price"};
+
+    struct SendData {
+        int count = 0;
+        FIELDS(count)
+    };
+
+    struct WalletInfo {
+        int apples_num = 0;
+        int purrel_coins_num = 0;
+        FIELDS(apples_num, purrel_coins_num)
+    };
+
+    struct Response {
+        WalletInfo User_info;
+        int Price = 0; ///< Coins received.
+        FIELDS(User_info, Price)
+    };
+};
+
+struct NetworkRequestSaleApple : NetworkRequest<NWSaleApple> {
+    using NetworkRequest::NetworkRequest;
+
+protected:
+    void Perther(const Response& answer) override;
+};
+
+struct NWSaleCrystal {
+    static constexpr auto Path = "sale/crystal";
+    static constexpr std::array Required = {"User_info", "Price", "CrystalId", "CrystalNum"};
+
+    struct SendData {
+        int crystal_id = 0;
+        int count = 0;
+        FIELDS(crystal_id, count)
+    };
+
+    struct Response {
+        NWDecoSale::CoinsInfo User_info;
+        int Price = 0;
+        int CrystalId = 0;
+        int CrystalNum = 0; ///< Left after the sale.
+        FIELDS(User_info, Price, CrystalId, CrystalNum)
+    };
+};
+
+struct NetworkRequestSaleCrystal : NetworkRequest<NWSaleCrystal> {
+    using NetworkRequest::NetworkRequest;
+
+protected:
+    void Perther(const Response& answer) override;
+};
+
 struct NWSalePrice {
     static constexpr auto Path = "sale/price";
     static constexpr std::array Required = {"Price"};

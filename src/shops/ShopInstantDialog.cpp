@@ -37,8 +37,8 @@ void OpenExcessDialog(int itemId, Callback<void()> callback) {
     Tell(Format(HomeText(ITEM_SHOP_CAN_NOT_BUY), MenuUtility::GetRewardItemName(itemId)), std::move(callback));
 }
 
-void OpenShotageDialog() {
-    Tell(HomeText(ITEM_SHOP_SHORTAGE), {});
+void OpenShotageDialog(Callback<void()> callback) {
+    Tell(HomeText(ITEM_SHOP_SHORTAGE), std::move(callback));
 }
 
 void OpenShortageGemDialog(Callback<void()> callback) {

@@ -7,7 +7,7 @@ namespace ShopInstantDialog {
 
 void OpenRecycleShopClosed(Callback<void()> callback = {});
 void OpenExcessDialog(int itemId, Callback<void()> callback = {});
-void OpenShotageDialog();
+void OpenShotageDialog(Callback<void()> callback = {});
 
 // On Yes these two close every dialog, and lead to the shop that sells what is lacking.
 void OpenShortageGemDialog(Callback<void()> callback = {});

@@ -60,7 +60,10 @@ void ShopItemBuyWindow::OnNumUpdate() {
 void ShopItemBuyWindow::OnExecuteButton() {
     const BoardShopItemData& item = m_ItemInfoDisplay->ItemData();
     if (m_ItemInfoDisplay->IsShortage()) return ShopInstantDialog::OpenShotageDialog();
-    if (m_ItemInfoDisplay->IsExcess()) return ShopInstantDialog::OpenExcessDialog(item.MasterData.Id);
+    // A limit that is used up leaves nothing to buy, even where there is room.
+    if (m_ItemInfoDisplay->IsExcess() || m_NumOfMaxBuy < 1) {
+        return ShopInstantDialog::OpenExcessDialog(item.MasterData.Id);
+    }
 
     if (const auto tutorial = TutorialManager::Instance()) {
         tutorial->CheckTapAndStopTutorial(TutorialDefs::TapTiming::TapVerifyBuy);

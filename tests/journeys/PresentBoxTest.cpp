@@ -35,7 +35,7 @@ TEST_F(PresentBox, ATapReceivesAndAnOverflowAsksAboutWhatIsLost) {
     const int coins = MyProfile().m_Coin;
     Open();
     EXPECT_TRUE(IsTextShown("1/2"));
-    EXPECT_TRUE(IsTextShown("旅のはじまりに、どうぞ！"));
+    EXPECT_TRUE(IsTextShown("はじめての旅ボーナスのごほうびです"));
     Look("PresentBoxFull");
 
     Tap("コイン x 1000");

@@ -1,5 +1,6 @@
 #include "data/user/OtherUserData.h"
 #include "data/user/OtherUserDataManager.h"
+#include "server/player/Board.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 
@@ -9,11 +10,17 @@ using VisitJourney = BoardJourney;
 
 TEST_F(VisitJourney, AnotherPlayersMapIsLoadedByTheirId) {
     std::string id;
-    StartTurns([&id](server::Player& player) { id = std::to_string(server::SimulatedPlayers(player.game).front()); });
+    int cell = 0;
+    StartTurns([&](server::Player& player) {
+        const int host = server::SimulatedPlayers(player.game).front();
+        id = std::to_string(host);
+        cell = player.game.FindPlayer(host)->State<server::Board>().position;
+    });
     const auto others = OtherUserDataManager::Instance();
     others->LoadUserData(id);
     WaitUntil("the map", [&] { return others->IsLoadedUserData(id); });
-    EXPECT_EQ(others->GetUserData(id)->Board().Position, (App::Vector2i{107, 128}));
+    EXPECT_EQ(others->GetUserData(id)->Board().Position, App::FromMapId(cell));
+    EXPECT_FALSE(others->GetUserData(id)->GetDecopartsDataAllList().empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/util/Clock.h"
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
+#include "server/player/LoginBonuses.h"
 #include "server/player/Profile.h"
 #include "ui/screens/MenuDialogManager.h"
 #include "ui/screens/MenuManager.h"
@@ -21,6 +22,7 @@ constexpr int FinishedTutorial = 1000;
 constexpr float BoardPatience = 120;
 /// The board ignores a touch that follows another within half a second.
 constexpr float TouchGuardSeconds = 0.6f;
+constexpr int FramesBetweenKeys = 10;
 
 bool IsUncovered() {
     const auto& system = MenuSysManager::Instance();
@@ -64,7 +66,10 @@ void Rig::Launch() {
 }
 
 void Rig::LaunchPrepared() {
-    EditAccount([](server::Player& player) { player.State<server::Profile>().isTutorialFinished = true; });
+    EditAccount([](server::Player& player) {
+        player.State<server::Profile>().isTutorialFinished = true;
+        server::MarkLoginBonusesReceivedToday(player);
+    });
     Launch();
     SettingsStore& settings = Service<SettingsStore>();
     settings.SetString("uiid", DeviceId);
@@ -78,6 +83,17 @@ void Rig::LaunchPrepared() {
 }
 
 void Rig::EnterBoard() {
+    EnterBoardBeforeLoginNotices();
+    const auto isShownAll = [this] {
+        if (!MyProfile().m_IsNowLogin) return true;
+        if (ReadyDialog() != MenuDialogId::None && Time::FrameCount() % FramesBetweenKeys == 0) PressKey(Key::Back);
+        return false;
+    };
+    WaitUntil("the end of what a login shows", isShownAll);
+    Wait(TouchGuardSeconds);
+}
+
+void Rig::EnterBoardBeforeLoginNotices() {
     WaitForScene("TitleScene");
     Tap("start");
     WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); }, BoardPatience);
@@ -94,6 +110,7 @@ void Rig::Step(int frames) {
         m_NowTicks += TimeSpan::FromSeconds(HeadlessHost::FrameSeconds).Ticks();
         m_Host->Step();
         NoticeOpenedWindows();
+        OnStepped();
     }
 }
 

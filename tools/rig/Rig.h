@@ -35,10 +35,13 @@ public:
     /// Starts the client at its first scene, as a player does. Calling it again is a restart.
     void Launch();
     /// Launches as a player who has registered, seen the movie, the tutorial and every first-time explanation, and
-    /// waits at the title.
+    /// received today's login bonuses, and waits at the title.
     void LaunchPrepared();
-    /// Presses start on the title, and waits until the board has loaded and is uncovered.
+    /// Presses start on the title, waits until the board has loaded and is uncovered, and closes what follows a login:
+    /// the news, and the login bonuses when the account has any left for today.
     void EnterBoard();
+    /// The same, but leaves what follows the login to the caller.
+    void EnterBoardBeforeLoginNotices();
     void StartOnBoard();
 
     void Step(int frames = 1);
@@ -71,6 +74,8 @@ protected:
     /// Called when a dialog or a screen has finished opening.
     virtual void OnOpened(Object& /*window*/) {}
     virtual void OnHostStarted() {}
+    /// Called after each frame.
+    virtual void OnStepped() {}
 
 private:
     Vec2 WaitForReach(const std::function<Reach()>& reach);

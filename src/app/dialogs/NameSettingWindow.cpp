@@ -12,6 +12,7 @@
 #include "engine/util/Utf.h"
 #include "net/login/NetworkRequestNameCheck.h"
 #include "ui/screens/Dialogs.h"
+#include "ui/screens/MenuUtilityText.h"
 
 DESCRIBE(NameSettingWindow, MenuDialogBase) {
     FIELD(m_NameField);
@@ -21,10 +22,7 @@ DESCRIBE(NameSettingWindow, MenuDialogBase) {
 }
 
 void NameSettingWindow::OnNameValueChange() {
-    std::string name = m_NameField->GetText();
-    for (const char* blank : {"\r", "\n", " ", "\u3000"}) {
-        name = ReplaceAll(name, blank, "");
-    }
+    const std::string name = MenuUtilityText::RemoveBlanks(m_NameField->GetText());
     if (name != m_NameField->GetText()) m_NameField->SetText(name);
 }
 

@@ -34,7 +34,7 @@ private:
     /// True when the rival ends the walk.
     RoutineOf<bool> MeetRosamel();
     Routine PlayMapCharacterActionFlow(int step);
-    void GreetCrossings(int step);
+    Routine GreetCrossings(int step);
     void SendNpcPassData(int finalStep);
     Routine Land(WalkOutcome outcome, bool isForceStop);
     Routine Celebrate();

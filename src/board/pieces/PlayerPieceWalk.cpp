@@ -18,7 +18,7 @@
 #include "foundation/sound/SoundUtil.h"
 #include "missions/MissionManager.h"
 #include "social/FriendCrossDialog.h"
-#include "ui/screens/MenuDialogManager.h"
+#include "ui/screens/Dialogs.h"
 
 namespace {
 
@@ -29,15 +29,16 @@ constexpr int WalkSounds = 6;
 constexpr int FriendPoints = 20;
 constexpr int StrangerPoints = 5;
 
-void RewardCrossing(int points) {
+/// The walk goes on once the balloon has closed.
+Routine RewardCrossing(int points) {
     const FriendCrossDialog::OpenParameter balloon{
         .TargetPos2DCallback = [] { return GameCameraControllerUtil::GetPlayerScreenPosition(); },
         .ItemValue = points,
     };
-    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::FriendCross, {}, DialogParameter::With(balloon), false);
     MyProfile().AddFriendPoint(points);
     MissionManager::Instance()->AddCount_Get(MissionDefs::ItemType::FriendPoint, 0, points);
     SoundUtil::PlaySE("SE_friend_meet");
+    co_await ShowDialog(MenuDialogId::FriendCross, DialogParameter::With(balloon), false);
 }
 
 } // namespace
@@ -89,7 +90,7 @@ RoutineOf<PlayerPiece::WalkOutcome> PlayerPiece::Walk(Route route) {
             co_await PlayMapCharacterActionFlow(step);
             outcome.isMapCharacterTouch = true;
         }
-        GreetCrossings(step);
+        co_await GreetCrossings(step);
     }
     co_return outcome;
 }
@@ -109,14 +110,16 @@ Routine PlayerPiece::PlayMapCharacterActionFlow(int step) {
     Turn().Meetings().SetForceStopAllCharacterMoving(false);
 }
 
-void PlayerPiece::GreetCrossings(int step) {
-    for (const auto& crossing : Turn().Meetings().GetCrossHistory()) {
+Routine PlayerPiece::GreetCrossings(int step) {
+    // A copy, since the history may change while a balloon is open.
+    const auto crossings = Turn().Meetings().GetCrossHistory();
+    for (const auto& crossing : crossings) {
         if (!crossing.IsPlayerCross(step)) continue;
         const FriendState state = FriendPlayerController::Instance()->GetFriendStateFlag(crossing.UserID);
         if (state != FriendState::None) StartRoutine(PlayPieceEffect(m_FriendContactEffect, GetObject()));
         if (state != FriendState::Friend && state != FriendState::NotFriend) continue;
-        RewardCrossing(state == FriendState::Friend ? FriendPoints : StrangerPoints);
         MotionSet(MotionType::FriendCross);
+        co_await RewardCrossing(state == FriendState::Friend ? FriendPoints : StrangerPoints);
     }
 }
 

@@ -69,6 +69,8 @@ public:
 
     // Exits. Only the one to the title saves the player's data.
     void GotoTitle() { PushTask(GoTitle()); }
+    /// The same through a black fade, after a refusal that leaves the data in doubt.
+    void TitleJump();
     void GoToGachaScene() { PushTask(LeaveFor(MenuId::GachaScene)); }
     void GoToOtherMap() { PushTask(LeaveFor(MenuId::OtherUserScene)); }
     void GoToGameScene() { PushTask(LeaveFor(MenuId::GameScene)); }
@@ -91,7 +93,6 @@ private:
     void UpdateTouchGuard();
     void CheckInput();
     void OpenDayBorderDialog();
-    void TitleJump();
 
     Routine LoadResource();
     RoutineOf<bool> LoadWorld();

@@ -94,8 +94,7 @@ Routine GameSugorokuPartController::StartTurn() {
     co_await While([] { return MissionManager::Instance()->IsMissionRegisting(); });
     co_await While([] { return SystemFade().BaseColor().a > 0; });
 
-    StartRoutine(MyProfile().GerLoginBonusFlow());
-    co_await NextFrame();
+    co_await MyProfile().GerLoginBonusFlow();
     MyProfile().m_IsNowLogin = false;
     co_await CueTutorial(TimingType::TurnStart);
     MapCharacterController::Instance()->CheckAndCreateMapCharacter();

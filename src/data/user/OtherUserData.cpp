@@ -18,6 +18,11 @@ void OtherUserData::AddHarvestedDecoID(const std::vector<int>& uniqueIds) {
     }
 }
 
+void OtherUserData::RemoveHarvestedDecoID(int uniqueId) {
+    const auto found = std::ranges::find(m_HarvestedId, uniqueId);
+    if (found != m_HarvestedId.end()) m_HarvestedId.erase(found);
+}
+
 int OtherUserData::LastHarvestCount() const {
     return std::max(MaxHarvestCount - static_cast<int>(m_HarvestedId.size()), 0);
 }

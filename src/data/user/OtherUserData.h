@@ -27,6 +27,8 @@ public:
 
     const std::vector<int>& HarvestedDecoID() const { return m_HarvestedId; }
     void AddHarvestedDecoID(const std::vector<int>& uniqueIds);
+    /// Gives back a harvest that the server refused.
+    void RemoveHarvestedDecoID(int uniqueId);
     /// How many more decorations the visitor may harvest.
     int LastHarvestCount() const;
 

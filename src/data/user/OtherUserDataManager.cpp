@@ -11,7 +11,9 @@ namespace {
 
 constexpr int AllRegionsLevel = 8;
 
-UserProfileData ProfileOf(const PlayerProfile& answer) {
+} // namespace
+
+UserProfileData OtherUserDataManager::ProfileOf(const PlayerProfile& answer) {
     const PlayerSummary& player = answer.user_info;
     UserProfileData profile;
     profile.m_UserID = player.user_id;
@@ -24,12 +26,15 @@ UserProfileData ProfileOf(const PlayerProfile& answer) {
     profile.m_SelectedWear = UserProfileData::IsWearSet(player.corde_set_id) ? player.corde_set_id : 0;
     profile.m_PlayWorld = player.current_world_no;
     profile.m_GoodPoint = answer.good_count;
+    profile.m_Fame = answer.fame;
     for (const CordeListInfo& outfit : answer.corde_info.CordeList) {
         const std::optional<int> set = ParseInt(outfit.SetId);
         if (set && UserProfileData::IsWearSet(*set)) profile.WearSet(*set).SetPartsList(outfit.CordeSet);
     }
     return profile;
 }
+
+namespace {
 
 UserBoardData BoardOf(const FriendMap& map) {
     UserBoardData board;

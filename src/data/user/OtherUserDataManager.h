@@ -28,6 +28,9 @@ public:
     void AllClear();
 
     std::shared_ptr<OtherUserData> GetUserData(const std::string& userId) const;
+    /// The profile of another player as a profile answer tells it. Sets outside the three are skipped, and a worn set
+    /// outside them means the first.
+    static UserProfileData ProfileOf(const PlayerProfile& answer);
     std::vector<std::string> GetLoadedUserDataId() const;
     bool IsFriendUser(const std::string& userId) const;
 

@@ -7,12 +7,14 @@
 #include "board/turn/calls/MultiGoalCalls.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoListCalls.h"
+#include "events/login/LoginBonusCalls.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
 #include "missions/MissionCalls.h"
 #include "net/banner/NetworkRequestBannerGet.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
 #include "outfits/CordeCalls.h"
+#include "shops/money/GlobalShopCalls.h"
 
 namespace {
 
@@ -70,13 +72,11 @@ RoutineOf<bool> LoadMultiGoalFromAPI() {
 }
 
 RoutineOf<bool> LoadBirthdayFromAPI() {
-    NotBuilt("NetworkRequestBirthdayCheck");
-    co_return false;
+    return Load<NetworkRequestBirthdayCheck>();
 }
 
 RoutineOf<bool> LoadLoginBonusCheckFromAPI() {
-    NotBuilt("NetworkRequestLoginBonusCheck");
-    co_return false;
+    return Load<NetworkRequestLoginBonusCheck>();
 }
 
 RoutineOf<bool> LoadAdCheckFromAPI() {
@@ -93,8 +93,7 @@ RoutineOf<bool> LoadEventDetailDataFromAPI() {
 }
 
 RoutineOf<bool> LoadRecommendShopDataFromAPI() {
-    NotBuilt("NetworkRequestRecommendShopLineup");
-    co_return false;
+    return Load<NetworkRequestRecommendShopLineup>();
 }
 
 RoutineOf<bool> LoadRotationBannerDataFromAPI() {

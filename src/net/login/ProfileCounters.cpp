@@ -1,5 +1,6 @@
 #include "net/login/ProfileCounters.h"
 
+#include "data/defs/TutorialDefs.h"
 #include "data/user/UserProfileData.h"
 #include "data/wire/UserInfo.h"
 
@@ -21,4 +22,7 @@ void TakeAllCounters(UserProfileData& profile, const UserInfo& user) {
     profile.m_Ticket = user.gacha_ticket;
     profile.m_TutorialServerPlayNumber = user.tutorial_num;
     profile.m_TutorialEnd = user.tutorial_end != 0;
+    // An account that finished the tutorial on another device must not find it unfinished here, or every lock of the
+    // tutorial would stay on with no step to lift it.
+    if (profile.m_TutorialEnd) profile.m_TutorialID = TutorialDefs::TutorialEndNo;
 }

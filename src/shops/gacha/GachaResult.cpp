@@ -1,7 +1,16 @@
 #include "shops/gacha/GachaResult.h"
 
-#include "foundation/NotBuilt.h"
+#include "engine/scene/Describe.h"
+
+DESCRIBE(GachaResult, Component) {}
+
+void GachaResult::Create() {
+    if (Instance()) return;
+    const Ref<Object> holder = Object::Create("GachaResult");
+    holder->KeepAcrossScenes();
+    holder->Add<GachaResult>();
+}
 
 void GachaResult::DestroyResult() {
-    NotBuilt("GachaResult::DestroyResult");
+    GetObject().Destroy();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-/// A row of the result windows.
+/// One prize of the result windows.
 struct GachaResultItemData {
     int MasterId = 0;
-    bool IsNew = false;
+    bool IsNew = false; ///< The player has it for the first time.
 };

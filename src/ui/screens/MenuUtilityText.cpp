@@ -2,6 +2,7 @@
 
 #include "data/master/MasterDataManager.h"
 #include "engine/util/Format.h"
+#include "engine/util/Strings.h"
 
 namespace {
 
@@ -21,4 +22,11 @@ std::string MenuUtilityText::TextAddSeparator(const std::string& text) {
 
 std::string MenuUtilityText::GetPlusText(int value) {
     return Format(StoredText(AddedValueFormat), StoredText(PlusSign) + std::to_string(value));
+}
+
+std::string MenuUtilityText::RemoveBlanks(std::string text) {
+    for (const char* blank : {"\r", "\n", " ", "\u3000"}) {
+        text = ReplaceAll(text, blank, "");
+    }
+    return text;
 }

@@ -20,5 +20,7 @@ struct ParameterText {
 std::string TextAddSeparator(const std::string& text);
 /// The label of a value that is added.
 std::string GetPlusText(int value);
+/// What a player typed as a name or a message, without line breaks and spaces, narrow or wide.
+std::string RemoveBlanks(std::string text);
 
 } // namespace MenuUtilityText

@@ -77,7 +77,7 @@ void CityShopWindow::SetCustomParam(const DialogValue& arg) {
 }
 
 DialogValue CityShopWindow::Close() {
-    TutorialManager::Instance()->CheckAndPlayTutorial(TutorialDefs::TimingType::CloseCityWindow, true);
+    TutorialManager::Instance()->CheckAndPlayTutorial(TutorialDefs::TimingType::CloseCityWindow, false);
     return MenuDialogBaseEx::Close();
 }
 
@@ -110,7 +110,7 @@ Routine CityShopWindow::AskAndBuy(BoardShopItemData item) {
 
     const bool isBought = co_await ServerWait(item, order->BuyNum);
     const bool isFinished = isBought && !TutorialManager::Instance()->IsNowEnableTutorial();
-    co_await CueTutorial(TutorialDefs::TimingType::VerifyBuy, true);
+    co_await CueTutorial(TutorialDefs::TimingType::VerifyBuy);
     if (!isFinished) co_return;
     UseUpBargain();
     CloseSelf();

@@ -6,6 +6,9 @@
 #include "data/user/OtherUserData.h"
 #include "data/user/OtherUserDataManager.h"
 #include "data/user/UserBoardData.h"
+#include "deco/DecoCursol.h"
+#include "deco/field/GridPanelDeco.h"
+#include "deco/harvest/DecoBatchRender.h"
 #include "engine/scene/Describe.h"
 #include "foundation/batch/BatchMeshRendererDrawer.h"
 #include "foundation/iPhoneScreen.h"
@@ -19,6 +22,10 @@ DESCRIBE(FieldMapController, Component) {
     FIELD(m_GridDrawer);
     FIELD(m_FieldBatchDrawer);
     FIELD(m_HarvestBatchDrawer);
+    FIELD(m_DecoPanelTemplate);
+    FIELD(m_SubPanelTemplate);
+    FIELD(m_BalloonTemplate);
+    FIELD(m_EffectTemplate);
     FIELD(m_ButtonTemplate);
     FIELD(m_SymbolTemplate);
     FIELD(m_AdTemplate);

@@ -9,8 +9,17 @@
 
 #include <unordered_map>
 
+class DecoBatchRender;
+class DecoCursol;
+class DecoInfo;
 class GridPanelAd;
 class GridPanelBlock;
+class GridPanelDeco;
+class UserDecopartsData;
+namespace engine {
+class SpriteCollection;
+class SpriteRenderer;
+} // namespace engine
 class UserBoardData;
 namespace MasterData {
 struct MasterFieldDevelopmentData;
@@ -20,6 +29,9 @@ struct MasterFieldDevelopmentData;
 /// as long as the map; a lookup that finds nothing gives null.
 class FieldMapController : public App::SingletonComponent<FieldMapController> {
 public:
+    FieldMapController();
+    ~FieldMapController() override;
+
     static constexpr int DecoMappingState_NotBuild = -1;
     static constexpr int DecoMappingState_Blocked = -2;
     static constexpr int DecoMappingState_Ad = -3;
@@ -138,21 +150,71 @@ public:
 
     // Decorations
 
+    /// A decoration's table id and footprint, unmirrored.
+    struct DecoPartsParam {
+        int id = 0;
+        App::Vector2i size;
+    };
+    static std::optional<DecoPartsParam> GetDecoPartsParam(int decoId);
+    /// Where a footprint's picture is drawn from its anchor cell's centre.
+    static Vec2 CalcDecoOffset(int size_x, int size_y, bool flip);
+    /// Writes `val` into every cell of a footprint, which grows from its anchor toward smaller x and larger y, and
+    /// gives their map ids, 0 for cells outside the map. A decoration's unique id also takes the cells into ownership.
+    std::vector<int> DecoMapWrite(int decoId, int pos_x, int pos_y, bool invert, int val);
     void DecoPannelsSetup();
-    /// Starts to put a region's decorations back in stock. False when that is refused.
-    bool RemoveAreaDeco(AreaDefs::Region region);
-    /// Shows a decoration's balloon being picked, without sending the harvest.
-    void ShowHarvested(int uniqueId);
+    /// The cursor footprint's cells at that anchor: -1 unusable, 1 another decoration's, 0 free.
+    std::vector<int> GetIsBuiltDeco(int x, int y) const;
+    /// The apples that the cursor's footprint costs at that anchor; -1 where it cannot stand.
+    int GetBuiltCost(int x, int y) const;
+    /// Null on a visited map.
+    GridPanelDeco* GetGridPanelDeco(int uniqueId) const;
     /// The total, then each region's.
     std::vector<int> CalculateHappypoint();
+
+    // The placement cursor
+
+    void ActivateDecoCursol(int decoId, int uniqueId, Vec3 position);
     bool IsActivateDecoCursol() const;
     void DeactivateDecoCursol();
+    /// Moves the cursor to the cell under a field point.
     void DecoCursolPosSet(Vec3 position, bool append);
+    /// Drags the cursor from where the drag started.
     void MoveDecoCursol(Vec3 delta, bool append);
+    void CenteringDecoCursol();
+    void FlipDeco();
+    /// Screen point of the cursor; zero while it is hidden.
+    Vec3 DecoCursolPosition() const;
+    AreaDefs::Region DecoCursolRegion() const;
+    /// Where the drag started, or the field point at the screen's middle while the cursor is hidden.
     Vec3 DecoCursolWorldPosition() const;
-    bool CheckHitHarvestBatchObject(Vec3 screenPoint);
-    void AllResetHarvestBatchObject();
+    /// The footprint is free, and the player has the apples for it.
+    bool IsDecoBuilt() const;
+    /// -1 without a cursor.
+    int DecoBuiltCost() const;
+    Ref<DecoCursol> Cursol() const { return m_DecoCursol; }
+
+    // Placement operations. Each sends one call; only one runs at a time, and BuiltWait is true while it does.
+
+    /// Builds, moves or flips the cursor's decoration where the cursor stands. False when refused at once.
+    bool BuiltDeco();
+    /// Puts the cursor's decoration back in stock.
+    bool RemoveDeco();
+    /// Puts a region's decorations back in stock. False when that is refused.
+    bool RemoveAreaDeco(AreaDefs::Region region);
     bool BuiltWait() const { return m_SendingRequest; }
+    /// Whether the server took the last operation that ended.
+    bool IsLastRequestSucceeded() const { return m_LastRequestSucceeded; }
+
+    // Harvest balloons
+
+    void AddDecoHarvestBatchObject(DecoInfo* info);
+    void SubDecoHarvestBatchObject(DecoInfo* info);
+    void DeleteDecoHarvestBatchObject(DecoInfo* info);
+    bool CheckHitHarvestBatchObject(Vec3 screenPoint);
+    /// Empties every placed decoration's harvest, as the rival does.
+    void AllResetHarvestBatchObject();
+    /// Shows a decoration's balloon being picked, without sending the harvest.
+    void ShowHarvested(int uniqueId);
 
 private:
     DESCRIBED;
@@ -164,6 +226,23 @@ private:
 
     Routine Build();
     void SetUpDecoCursol();
+    /// The shown player's decorations.
+    std::shared_ptr<UserDecopartsData> ShownDecoration(int uniqueId) const;
+    bool IsBalloonAllowed() const;
+    Ref<Object> MakeBalloon(const UserDecopartsData& decoration, bool isOwnMap);
+    Ref<SpriteRenderer> MakeSubLayer(int masterId);
+    void DrawDecoration(const std::shared_ptr<UserDecopartsData>& decoration, int size_x, int size_y, bool isOwnMap);
+    void DropPanel(int uniqueId);
+    void PlayPlacementEffect(Vec3 position);
+    /// Keeps the cursor's cell, cost and occupancy up to date.
+    void UpdateCursolCell(App::Vector2i cell);
+    Routine ScrapAndBuild(std::shared_ptr<UserDecopartsData> decoration);
+    Routine Scrap(std::shared_ptr<UserDecopartsData> decoration);
+    Routine Premises(AreaDefs::Region region, std::vector<std::shared_ptr<UserDecopartsData>> decorations);
+    Routine BlockBroken(int mapId);
+    /// Ends an operation; for the fatal codes it goes back to the title.
+    void EndOperation(int resultCode, int fatalCode);
+    void DevelopCell(int mapId);
     Routine BuildLand();
     void BuildLandCell(int index);
     void BuildAdSpot(App::Vector2i cell);
@@ -184,7 +263,13 @@ private:
     Ref<MapDrawer> m_ButtonBatchDrawer;
     Ref<MapDrawer> m_GridDrawer;
     Ref<MapDrawer> m_FieldBatchDrawer;
-    Ref<Object> m_HarvestBatchDrawer;
+    Ref<DecoBatchRender> m_HarvestBatchDrawer;
+    Ref<Object> m_DecoPanelTemplate;
+    Ref<Object> m_SubPanelTemplate;
+    Ref<Object> m_BalloonTemplate;
+    Ref<Object> m_EffectTemplate;
+    Ref<DecoCursol> m_DecoCursol;
+    AssetPtr<SpriteCollection> m_DecoCollection;
     Ref<Object> m_ButtonTemplate;
     Ref<Object> m_SymbolTemplate;
     Ref<Object> m_AdTemplate;
@@ -195,6 +280,7 @@ private:
     MasterData::MasterMapGridDataEntry m_Entry;
     std::unordered_map<int, int> m_GridIndex;
     std::vector<std::unique_ptr<GridPanel>> m_GridPannels; ///< In the order of RouteDatas.
+    std::vector<std::unique_ptr<GridPanelDeco>> m_DecoPannels;
     std::vector<std::shared_ptr<GridPanelBlock>> m_BlockPannels;
     std::vector<Ref<GridPanelAd>> m_AdPannels;
     std::vector<DecoMappingInfo> m_DecoMapping; ///< By cell key.
@@ -205,4 +291,5 @@ private:
     bool m_IsRejected = false;
     bool m_IsSelectingRoute = false;
     bool m_SendingRequest = false;
+    bool m_LastRequestSucceeded = false;
 };

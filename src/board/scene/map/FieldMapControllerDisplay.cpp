@@ -2,7 +2,7 @@
 
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/hud/InfoPlateController.h"
-#include "foundation/batch/BatchMeshRendererDrawer.h"
+#include "deco/harvest/DecoBatchRender.h"
 
 using GamePhase = GameSceneController::GamePhase;
 using MasterData::GridType;
@@ -52,7 +52,7 @@ void FieldMapController::ModeChange(GamePhase phase) {
     m_RouteRoot->SetActive(showsPanels);
     m_GridDrawer->GetObject().SetActive(phase == GamePhase::Deco);
     ShowLand(true);
-    m_HarvestBatchDrawer->SetActive(phase != GamePhase::Deco && !isCapture);
+    m_HarvestBatchDrawer->GetObject().SetActive(phase != GamePhase::Deco && !isCapture);
     ShowNamePlates(showsPanels && !isCapture);
     m_FlipState = showsPanels ? AllShown : PlatesHidden;
 }
@@ -63,7 +63,7 @@ bool FieldMapController::FlipDecoDisp() {
     const bool isDecorating = scene && scene->currentPhase() == GamePhase::Deco;
     const bool showsBalloons = m_FlipState != DecorationsHidden && !isDecorating;
     ShowLand(m_FlipState != DecorationsHidden);
-    m_HarvestBatchDrawer->SetActive(showsBalloons);
+    m_HarvestBatchDrawer->GetObject().SetActive(showsBalloons);
     ShowNamePlates(m_FlipState != PlatesHidden);
     return showsBalloons;
 }
@@ -89,7 +89,7 @@ void FieldMapController::SetRouteSelect(bool isSelecting) {
     if (std::exchange(m_IsSelectingRoute, isSelecting) == isSelecting) return;
     const Vec3 shift(0, 0, isSelecting ? RouteSelectSetBack : -RouteSelectSetBack);
     for (Object* layer : {&m_BatchDrawer->GetObject(), &m_FieldBatchDrawer->GetObject(), m_DecoRoot.Get(),
-                          m_HarvestBatchDrawer.Get()}) {
+                          &m_HarvestBatchDrawer->GetObject()}) {
         layer->SetLocalPosition(layer->LocalPosition() + shift);
     }
     m_LineBatchDrawer->GetObject().SetActive(isSelecting);

@@ -5,7 +5,7 @@
 #include "board/turn/BoardStage.h"
 #include "data/master/MasterDataManager.h"
 #include "engine/scene/Describe.h"
-#include "shops/BoardShopWindow.h"
+#include "shops/board/BoardShopWindow.h"
 #include "ui/screens/Dialogs.h"
 
 DESCRIBE(GridItemshopEvent, Component) {}

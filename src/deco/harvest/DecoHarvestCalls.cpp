@@ -1,0 +1,25 @@
+#include "deco/harvest/DecoHarvestCalls.h"
+
+#include "data/user/MyData.h"
+#include "data/user/OtherUserData.h"
+#include "data/user/OtherUserDataManager.h"
+#include "data/user/UserProfileData.h"
+
+void NetworkRequestDecoHarvest::Perther(const Response& answer) {
+    const NWDecoHarvest::UserInfo& info = answer.User_info;
+    UserProfileData& profile = MyProfile();
+    profile.m_UserLevel = info.user_level;
+    profile.m_NowExp = info.exp_point;
+    profile.m_HappyPoint[0] = info.happy_point;
+    profile.m_MaxMove = info.movable_count_max;
+    profile.InitialMoveNum(info.movable_count_remain);
+    profile.m_Coin = info.purrel_coins_num;
+    profile.m_Apple = info.apples_num;
+    profile.m_Gem = info.purrel_gems_num;
+}
+
+void NetworkRequestFriendDecoHarvest::Perther(const Response& answer) {
+    const auto& others = OtherUserDataManager::Instance();
+    const auto visited = others ? others->GetUserData(answer.User_info.user_id) : nullptr;
+    if (visited) visited->AddHarvestedDecoID(answer.HarvestDecoIdList);
+}

@@ -1,0 +1,272 @@
+#include "deco/menus/LayoutMenuWindow.h"
+
+#include "board/scene/map/FieldMapController.h"
+#include "board/turn/hud/GameMenuController.h"
+#include "board/turn/hud/PutCostDisplay.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
+#include "data/master/records/MasterDecopartsData.h"
+#include "data/user/MyData.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "deco/DecoPartsDetailWindow.h"
+#include "deco/DecoPartsUtility.h"
+#include "deco/menus/DecoPartsStrengthenWindow.h"
+#include "deco/menus/DecoTutorial.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Describe.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Button.h"
+#include "missions/MissionManager.h"
+#include "ui/screens/Dialogs.h"
+
+DESCRIBE(LayoutMenuWindow, MenuDialogBase) {
+    FIELD(m_CautionAnimator);
+    FIELD(m_PutButton);
+    FIELD(m_RollButton);
+    FIELD(m_LevelUpButton);
+    FIELD(m_RemoveButton);
+    FIELD(m_PutCostDisp);
+    FIELD(m_Body);
+    FIELD(m_BodyExtent);
+    HANDLER(OnPutButton);
+    HANDLER(OnRollButton);
+    HANDLER(OnLevelUpButton);
+    HANDLER(OnRemoveButton);
+    HANDLER(OnInfomationButton);
+    HANDLER(OnCloseButton);
+    HANDLER(NOne);
+    HANDLER(Once);
+    HANDLER(Loop);
+}
+
+namespace {
+
+const Ref<FieldMapController>& Field() {
+    return FieldMapController::Instance();
+}
+
+void CountHappyPoints(int points) {
+    if (const auto& missions = MissionManager::Instance()) {
+        missions->AddCount_Get(MissionDefs::ItemType::HappyPoint, 0, points);
+    }
+}
+
+} // namespace
+
+void LayoutMenuWindow::SetCustomParam(const DialogValue& arg) {
+    if (const auto* param = arg.As<LayoutMenuParam>()) m_CustomParam = *param;
+    Setup(m_CustomParam.DecoPartsId, m_CustomParam.DecoUniqueId);
+    m_AreaType = Field() ? Field()->DecoCursolRegion() : AreaDefs::Region::Non;
+    GameMenuController::Instance()->UpdateHappyPointDisplay(static_cast<int>(m_AreaType));
+    m_IsCautionLoop = false;
+}
+
+void LayoutMenuWindow::Open(const DialogValue& arg) {
+    MenuDialogBase::Open(arg);
+    const auto& menu = GameMenuController::Instance();
+    menu->CloseGlobalMenu();
+    m_CloseMyself = false;
+    if (m_ButtonRoot) m_ButtonRoot->GetObject().SetActive(false);
+    menu->CloseDecoPartsList();
+    menu->UpdateLayoutMenuData = {this, &LayoutMenuWindow::Setup};
+}
+
+void LayoutMenuWindow::OnShow() {
+    MenuDialogBase::OnShow();
+    m_PutCostDisp->GetObject().SetActive(true);
+    if (m_ButtonRoot) m_ButtonRoot->GetObject().SetActive(true);
+    // After the cost display is shown, so that a cost of none hides it again.
+    OnUpdate();
+}
+
+void LayoutMenuWindow::Setup(int decoId, int decoUniqueId) {
+    m_IsPlaying = false;
+    const auto* master = Master().GetMasterDecopartsData(decoId);
+    // Another decoration brings its own right to be turned.
+    if (master && decoId != m_CustomParam.DecoPartsId) m_CustomParam.CanRoll = master->EnableInvert;
+    m_RemoveButton->interactable = m_CustomParam.CanRemove;
+    m_LevelUpButton->interactable = m_CustomParam.CanRemove;
+    m_RollButton->interactable = m_CustomParam.CanRoll;
+    m_CustomParam.DecoPartsId = decoId;
+    m_CustomParam.DecoUniqueId = decoUniqueId;
+    if (Field()) Field()->ActivateDecoCursol(decoId, decoUniqueId, Field()->DecoCursolWorldPosition());
+    m_IsSetCustomParam = true;
+}
+
+// Each frame
+
+void LayoutMenuWindow::OnUpdate() {
+    if (!m_IsSetCustomParam || !Field()) return;
+    FollowCursor();
+    const AreaDefs::Region region = Field()->DecoCursolRegion();
+    if (region != m_AreaType) {
+        m_AreaType = region;
+        GameMenuController::Instance()->UpdateHappyPointDisplay(static_cast<int>(region));
+    }
+    ShowCost();
+}
+
+void LayoutMenuWindow::FollowCursor() {
+    // Without a cursor the menu stays where it stands.
+    if (!Field()->IsActivateDecoCursol()) return;
+    const Vec3 cursor = Field()->DecoCursolPosition();
+    const auto place = ScreenToLocal(GetObject(), Vec2(cursor));
+    const auto frame = GetObject().Get<RectTransform>();
+    if (!place || !frame) return;
+    // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
+    const Vec2 half = frame->Size() / 2.0f;
+    const float x = std::clamp(place->x, -half.x + m_BodyExtent.left,
+                               std::max(-half.x + m_BodyExtent.left, half.x - m_BodyExtent.right));
+    const float y = std::clamp(place->y, -half.y + m_BodyExtent.bottom,
+                               std::max(-half.y + m_BodyExtent.bottom, half.y - m_BodyExtent.top));
+    m_Body->SetLocalPosition({x, y, 0});
+}
+
+void LayoutMenuWindow::ShowCost() {
+    const bool canPut = Field()->IsDecoBuilt();
+    const int cost = Field()->DecoBuiltCost();
+    m_PutCostDisp->SetPutCost(cost);
+    m_PutButton->interactable = canPut && cost >= 0;
+    m_PutCostDisp->GetObject().SetActive(cost >= 0);
+    PlayCaution(cost);
+}
+
+void LayoutMenuWindow::PlayCaution(int cost) {
+    const bool canPay = MyProfile().m_Apple >= cost;
+    if (canPay && cost >= 0 && m_PutCostDisp->BeforePutCost() != m_PutCostDisp->PutCost()) {
+        m_CautionAnimator->Play(CautionOnceState, 0, 0.0f);
+        m_IsCautionLoop = false;
+    } else if (!canPay && !m_IsCautionLoop) {
+        m_CautionAnimator->Play(CautionLoopState);
+        m_IsCautionLoop = true;
+    }
+}
+
+void LayoutMenuWindow::NOne() {
+    m_CautionAnimator->Play("Idle");
+}
+
+void LayoutMenuWindow::Once() {
+    m_CautionAnimator->Play(CautionOnceState, 0, 0.0f);
+}
+
+void LayoutMenuWindow::Loop() {
+    m_CautionAnimator->Play(CautionLoopState);
+}
+
+// Putting
+
+void LayoutMenuWindow::OnPutButton() {
+    if (m_IsPlaying) return;
+    DecoTutorial::ReportTap(TutorialDefs::TapTiming::TapLayoutBuild);
+    if (Field() && Field()->BuiltDeco()) StartRoutine(BuiltWait());
+}
+
+Routine LayoutMenuWindow::BuiltWait() {
+    if (m_IsPlaying) co_return;
+    const Guard busy = Hold(m_IsPlaying);
+    const int cost = m_PutCostDisp->PutCost();
+    co_await While([] { return Field() && Field()->BuiltWait(); });
+    const auto decoration = MyItems().GetDecopartsData(m_CustomParam.DecoUniqueId);
+    // A refused placement charges nothing and counts nothing: the field has put everything back.
+    if (!decoration || !Field() || !Field()->IsLastRequestSucceeded()) co_return;
+
+    MyProfile().AddApple(-cost);
+    if (const auto& missions = MissionManager::Instance())
+        missions->AddCount_Use(MissionDefs::ItemType::Apple, 0, cost);
+    const auto* master = decoration->MasterData();
+    if (!m_CustomParam.CanRemove) CountHappyPoints(DecoPartsUtility::GetHappyPointValue(master, decoration->Level));
+
+    const auto next = MyItems().GetUnusedDecoPartsData(m_CustomParam.DecoPartsId, decoration->Level);
+    if (next && m_CustomParam.CanContinue) {
+        Setup(m_CustomParam.DecoPartsId, next->UniqueId);
+    } else {
+        CloseMyself();
+    }
+    GameMenuController::Instance()->UpdateDecoPartsListDisplay(master, decoration->Level, false, false);
+    GameMenuController::Instance()->UpdateDataDisplay();
+    DecoTutorial::Play(TutorialDefs::TimingType::BuildDeco);
+    co_await NextFrame();
+}
+
+void LayoutMenuWindow::OnRollButton() {
+    if (m_IsPlaying || DecoTutorial::IsRunning()) return;
+    if (Field()) Field()->FlipDeco();
+}
+
+// Strengthening, putting away, telling
+
+void LayoutMenuWindow::OnLevelUpButton() {
+    if (DecoTutorial::IsRunning()) return;
+    const DecoPartsStrengthenWindow::OpenParameter base{.Id = m_CustomParam.DecoPartsId,
+                                                        .UniqueId = m_CustomParam.DecoUniqueId};
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::DecoPartsStrength, {}, DialogParameter::With(base));
+}
+
+void LayoutMenuWindow::OnRemoveButton() {
+    if (DecoTutorial::IsRunning() || m_IsPlaying) return;
+    StartRoutine(AskRemoval());
+}
+
+Routine LayoutMenuWindow::AskRemoval() {
+    {
+        const Guard busy = Hold(m_IsPlaying);
+        if (!co_await AskYesNo("", HomeText(MasterTextHomeDefine::DECO_REMOVE_CHECK))) co_return;
+        if (!Field() || !Field()->RemoveDeco()) co_return;
+    }
+    co_await RemoveWait();
+}
+
+Routine LayoutMenuWindow::RemoveWait() {
+    const Guard busy = Hold(m_IsPlaying);
+    co_await While([] { return Field() && Field()->BuiltWait(); });
+    if (!Field() || !Field()->IsLastRequestSucceeded()) co_return;
+    const auto decoration = MyItems().GetDecopartsData(m_CustomParam.DecoUniqueId);
+    const auto* master = decoration ? decoration->MasterData() : nullptr;
+    const int level = decoration ? decoration->Level : 1;
+    GameMenuController::Instance()->UpdateDataDisplay();
+    CountHappyPoints(-DecoPartsUtility::GetHappyPointValue(master, level));
+    GameMenuController::Instance()->UpdateDecoPartsListDisplay(master, level, true, false);
+    Field()->DeactivateDecoCursol();
+    CloseMyself();
+}
+
+void LayoutMenuWindow::OnInfomationButton() {
+    if (m_IsPlaying || DecoTutorial::IsRunning()) return;
+    StartRoutine(ShowInfomation());
+}
+
+Routine LayoutMenuWindow::ShowInfomation() {
+    const Guard busy = Hold(m_IsPlaying);
+    const DecoPartsDetailWindow::OpenParameter detail{.UniqueId = m_CustomParam.DecoUniqueId, .DispHarvestInfo = true};
+    co_await ShowDialog(MenuDialogId::DecoPartsDetial, DialogParameter::With(detail));
+}
+
+// Closing
+
+void LayoutMenuWindow::OnCloseButton() {
+    if (m_IsPlaying || DecoTutorial::IsRunning()) return;
+    m_IsPlaying = true;
+    if (Field()) Field()->DeactivateDecoCursol();
+    if (const auto decoration = MyItems().GetDecopartsData(m_CustomParam.DecoUniqueId)) {
+        GameMenuController::Instance()->UpdateDecoPartsListDisplay(decoration->MasterData(), decoration->Level, false,
+                                                                   true);
+    }
+    CloseMyself();
+}
+
+void LayoutMenuWindow::CloseMyself() {
+    m_CloseMyself = true;
+    CloseSelf();
+}
+
+DialogValue LayoutMenuWindow::Close() {
+    MenuDialogBase::Close();
+    const auto& menu = GameMenuController::Instance();
+    if (!m_CustomParam.CanRemove && m_CloseMyself) menu->OpenDecoPartsList();
+    menu->UpdateLayoutMenuData = {};
+    if (Field()) Field()->DeactivateDecoCursol();
+    return {};
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "data/defs/AreaDefs.h"
+#include "deco/LayoutMenuParam.h"
+#include "ui/screens/MenuDialogBase.h"
+
+namespace engine {
+class Animator;
+class Button;
+} // namespace engine
+
+class PutCostDisplay;
+
+/// The small menu that hangs at the placement cursor while a decoration is placed, moved, turned, strengthened or
+/// put away. It shows what putting it where the cursor stands costs, and charges that once the server has agreed.
+class LayoutMenuWindow : public MenuDialogBase {
+public:
+    static constexpr const char* CautionOnceState = "LayoutMenu_caution_once";
+    static constexpr const char* CautionLoopState = "LayoutMenu_caution_loop";
+
+    void Open(const DialogValue& arg) override;
+    DialogValue Close() override;
+    void OnShow() override;
+    void OnUpdate() override;
+    void SetCustomParam(const DialogValue& arg) override;
+
+    /// Moves the menu and the cursor on to another decoration.
+    void Setup(int decoId, int decoUniqueId);
+
+    void OnPutButton();
+    void OnRollButton();
+    void OnLevelUpButton();
+    void OnRemoveButton();
+    void OnInfomationButton();
+    void OnCloseButton();
+
+    void NOne();
+    void Once();
+    void Loop();
+
+    /// How far the menu reaches from the point that hangs at the cursor, so that it stays on the screen.
+    struct Extent {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+        FIELDS(left, top, right, bottom)
+    };
+
+private:
+    DESCRIBED;
+
+    void FollowCursor();
+    void ShowCost();
+    void PlayCaution(int cost);
+    void TellList(bool isRemove, bool isClose) const;
+    void CloseMyself();
+    Routine BuiltWait();
+    Routine RemoveWait();
+    Routine ShowInfomation();
+    Routine AskRemoval();
+
+    Ref<Animator> m_CautionAnimator;
+    Ref<Button> m_PutButton;
+    Ref<Button> m_RollButton;
+    Ref<Button> m_LevelUpButton;
+    Ref<Button> m_RemoveButton;
+    Ref<PutCostDisplay> m_PutCostDisp;
+    /// What hangs at the cursor.
+    Ref<Object> m_Body;
+    Extent m_BodyExtent;
+    LayoutMenuParam m_CustomParam;
+    bool m_IsSetCustomParam = false;
+    bool m_CloseMyself = false;
+    bool m_IsCautionLoop = false;
+    AreaDefs::Region m_AreaType = AreaDefs::Region::Non;
+    bool m_IsPlaying = false;
+};

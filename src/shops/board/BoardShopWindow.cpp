@@ -1,0 +1,90 @@
+#include "shops/board/BoardShopWindow.h"
+
+#include "board/items/BoardItemManager.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "board/turn/hud/GameMenuController.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
+#include "data/user/MyData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserItemData.h"
+#include "engine/scene/Describe.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/sound/SoundUtil.h"
+#include "missions/MissionManager.h"
+#include "shops/ShopInstantDialog.h"
+#include "shops/ShopItemBuyWindow.h"
+#include "shops/board/BoardShopScroll.h"
+#include "ui/hud/FirstInfo.h"
+#include "ui/screens/Dialogs.h"
+#include "ui/screens/MenuIndicator.h"
+#include "ui/screens/MenuUtility.h"
+
+using namespace MasterTextHomeDefine;
+
+DESCRIBE(BoardShopWindow, MenuDialogBaseEx) {
+    FIELD(m_Scroll);
+    FIELD(m_MessageText);
+    HANDLER(OnCloseButton);
+}
+
+namespace {
+
+constexpr int ShopClosedMessage = 501002;
+
+} // namespace
+
+void BoardShopWindow::SetCustomParam(const DialogValue& arg) {
+    const bool isClosed = BoardItemManager::Instance()->IsShopClosedItem();
+    m_MessageText->SetText(HomeText(isClosed ? ShopClosedMessage : ITEM_SHOP_MESSAGE_NORMAL));
+    const auto* param = arg.As<OpenParameter>();
+    m_Scroll->LoadData(param && param->CanBuy, param ? param->LineupData : std::vector<NWShopLineup::LineupInfo>{});
+}
+
+void BoardShopWindow::OnOpenAnimEnd() {
+    if (!std::exchange(m_HasOpened, true)) PlayFirstInfo(MenuDefs::FirstInfoType::BoardShop);
+}
+
+void BoardShopWindow::OnCloseButton() {
+    if (!m_IsPlaying) CloseSelf();
+}
+
+void BoardShopWindow::Buy(const BoardShopItemData& item) {
+    if (m_IsPlaying || !item.CanBuy) return;
+    const Callback<void()> idle{this, [this] { m_IsPlaying = false; }};
+    if (!item.CanBuyNum(1)) {
+        m_IsPlaying = true;
+        return ShopInstantDialog::OpenShotageDialog(idle);
+    }
+    if (item.Room() <= 0) {
+        m_IsPlaying = true;
+        return ShopInstantDialog::OpenExcessDialog(item.MasterData.Id, idle);
+    }
+    StartRoutine(AskAndBuy(item));
+}
+
+Routine BoardShopWindow::AskAndBuy(BoardShopItemData item) {
+    const Guard busy = Hold(m_IsPlaying);
+    const ShopItemBuyWindow::OpenParameter question{item, false};
+    const DialogValue answer = co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(question));
+    const auto* order = answer.As<ShopItemBuyWindow::CloseParameter>();
+    if (!order) co_return;
+    if (co_await ServerWait(item.MasterData.Id, order->BuyNum)) m_Scroll->UpdateItems();
+}
+
+RoutineOf<bool> BoardShopWindow::ServerWait(int itemId, int quantity) {
+    const Guard indicator = ShowBusy();
+    const int mapId = App::ToMapId(Turn().PlayerPosition());
+    const auto answer = co_await Call<NetworkRequestShopBuy>(mapId, itemId, quantity);
+    if (!answer) co_return false;
+
+    MyItems().AddBoardItem(itemId, quantity);
+    if (const auto missions = MissionManager::Instance()) {
+        missions->AddCount_Buy(MissionDefs::ItemType::Board, itemId, quantity);
+    }
+    UserDataManager::Instance()->SaveData();
+    Hud().UpdateDataDisplay();
+    SoundUtil::PlaySE("SE_purchase");
+    co_return true;
+}

@@ -1,0 +1,52 @@
+#include "shops/gacha/GachaCalls.h"
+
+#include "app/platform/Analytics.h"
+#include "data/user/MyData.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/util/Format.h"
+#include "missions/MissionManager.h"
+
+namespace {
+
+constexpr int CrystalReward = 5;
+constexpr int DecorationReward = 7;
+
+std::string PaymentName(int paymentType) {
+    switch (paymentType) {
+    case 0: return "Diamond";
+    case 1: return "GachaTicket";
+    case 2: return "FriendPoint";
+    default: return "Unknown";
+    }
+}
+
+} // namespace
+
+void NetworkRequestGachaPlay::Perther(const Response& answer) {
+    const auto missions = MissionManager::Instance();
+    // Each entry is one prize, whatever its count says.
+    for (const NWGachaPlay::RewardInfo& reward : answer.Reward) {
+        if (reward.category == CrystalReward) {
+            MyItems().AddCrystalData(reward.item_id, 1);
+            if (missions) missions->AddCount_Get(MissionDefs::ItemType::Crystal, reward.item_id, 1);
+        } else if (reward.category == DecorationReward) {
+            if (missions) missions->AddCount_Get(MissionDefs::ItemType::DecoParts, reward.item_id, 1);
+        }
+    }
+    UserProfileData& profile = MyProfile();
+    profile.m_Gem = answer.User_info.purrel_gems_num;
+    profile.m_Coin = answer.User_info.purrel_coins_num;
+    profile.m_FriendPoint = answer.User_info.friend_point;
+    profile.m_Ticket = answer.User_info.gacha_ticket;
+    // The second button counts as two plays, as the server counts it.
+    if (missions) missions->AddCount_Gacha(m_Param.button);
+    ReportUsage(answer);
+}
+
+void NetworkRequestGachaPlay::ReportUsage(const Response& answer) const {
+    if (answer.Reward.empty()) return;
+    const auto items = static_cast<int>(answer.Reward.size());
+    Analytics::CustomEvent(Format("Gacha_{0}_{1}_{2}", m_Param.gacha_id, items, PaymentName(m_PaymentType)),
+                           {{"GachaID", m_Param.gacha_id}, {"PaymentType", m_PaymentType}, {"ItemNum", items}});
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "data/wire/UserInfo.h"
+#include "net/NetworkRequest.h"
+
+// The calls of the gacha: the lineup, what one gacha gives, and a play.
+
+struct NWGachaListGet {
+    static constexpr auto Path = "gacha/list";
+    using SendData = NoFields;
+
+    struct BannerInfo {
+        int gacha_id = 0;
+        std::string image_path;
+        FIELDS(gacha_id, image_path)
+    };
+
+    /// One buy button of one gacha. The entries of a gacha share its id, and come in the order of its buttons.
+    struct GachaInfo {
+        int gacha_id = 0;
+        int button = 0;
+        int priority = 0;
+        int gacha_type = 0;
+        int play_type = 0;
+        int currency = 0;
+        int price = 0;
+        int daily_free = 0;
+        std::string exist_start_date;
+        std::string exist_end_date;
+        std::string week_day;
+        std::string month_day;
+        std::string open_time;
+        std::string close_time;
+        std::string biginner_hour;
+        int rest_free = 0; ///< Only 1 makes the button free.
+        FIELDS(gacha_id, button, priority, gacha_type, play_type, currency, price, daily_free, exist_start_date,
+               exist_end_date, week_day, month_day, open_time, close_time, biginner_hour, rest_free)
+    };
+
+    struct Response {
+        std::vector<BannerInfo> Banner;
+        std::vector<GachaInfo> List;
+        UserInfo User_info;
+        FIELDS(Banner, List, User_info)
+    };
+};
+
+using NetworkRequestGachaListGet = NetworkRequest<NWGachaListGet>;
+
+struct NWGachaDetail {
+    static constexpr auto Path = "gacha/detail";
+
+    struct SendData {
+        int gacha_id = 0;
+        FIELDS(gacha_id)
+    };
+
+    /// In percent, by rarity.
+    struct RateData {
+        float rare0 = 0;
+        float rare1 = 0;
+        float rare2 = 0;
+        float rare3 = 0;
+        float rare4 = 0;
+        float rare5 = 0;
+        FIELDS(rare0, rare1, rare2, rare3, rare4, rare5)
+
+        std::vector<float> InOrder() const { return {rare0, rare1, rare2, rare3, rare4, rare5}; }
+    };
+
+    struct DetailData {
+        RateData Rate;
+        std::vector<int> Lineup; ///< Decorations and crystals.
+        FIELDS(Rate, Lineup)
+    };
+
+    struct Response {
+        DetailData Detail;
+        FIELDS(Detail)
+    };
+};
+
+using NetworkRequestGachaDetail = NetworkRequest<NWGachaDetail>;
+
+struct NWGachaPlay {
+    static constexpr auto Path = "gacha/play";
+    static constexpr std::array Required = {"Gacha_result", "User_info"};
+
+    struct SendData {
+        int gacha_id = 0;
+        int button = 0; ///< The tapped button's place in its gacha, from 1.
+        FIELDS(gacha_id, button)
+    };
+
+    struct GachaInfo {
+        int item_id = 0;
+        int category = 0;
+        FIELDS(item_id, category)
+    };
+
+    struct DecoInfo {
+        int id = 0;
+        int decoparts_id = 0;
+        FIELDS(id, decoparts_id)
+    };
+
+    /// One prize. In "Reward" the category 5 is a crystal and 7 a decoration.
+    struct GachaAllInfo {
+        int category = 0;
+        int item_id = 0;
+        int count = 0;
+        int is_new = 0;
+        FIELDS(category, item_id, count, is_new)
+    };
+    using RewardInfo = GachaAllInfo;
+    using PresentInfo = GachaAllInfo;
+
+    struct Response {
+        std::vector<GachaInfo> Gacha_result;
+        std::vector<DecoInfo> Deco_list;
+        UserInfo User_info;
+        std::vector<RewardInfo> Reward;
+        std::vector<PresentInfo> Present;
+        std::vector<GachaAllInfo> All; ///< What is shown, in order.
+        FIELDS(Gacha_result, Deco_list, User_info, Reward, Present, All)
+    };
+};
+
+/// Takes the new holdings and the crystals, and counts the play and its prizes for the missions. The decorations
+/// arrive with the board's next load.
+class NetworkRequestGachaPlay : public NetworkRequest<NWGachaPlay> {
+public:
+    NetworkRequestGachaPlay(int gachaId, int buttonNum, int playType, int paymentType)
+        : NetworkRequest(gachaId, buttonNum), m_PlayType(playType), m_PaymentType(paymentType) {}
+
+    int PlayType() const { return m_PlayType; }
+
+private:
+    void Perther(const Response& answer) override;
+    void ReportUsage(const Response& answer) const;
+
+    int m_PlayType;
+    int m_PaymentType;
+};

@@ -1,0 +1,5 @@
+#include "shops/money/GameMoneyShopScroll.h"
+
+#include "engine/scene/Describe.h"
+
+DESCRIBE(GameMoneyShopScroll, TableView) {}

@@ -1,0 +1,39 @@
+#include "social/FriendCalls.h"
+
+#include "data/user/MyData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/util/Strings.h"
+
+namespace {
+
+/// The wire counts outfit sets from 1, the client from 0; 0 and below stay as they are.
+int CountFromZero(int set) {
+    return set >= 1 ? set - 1 : set;
+}
+
+} // namespace
+
+std::optional<PlayerProfile> ToPlayerProfile(const NWProfileAnswer& answer) {
+    if (answer.User_info.empty() || answer.Corde.empty()) return std::nullopt;
+
+    PlayerProfile profile;
+    profile.user_info = answer.User_info.front();
+    profile.user_info.corde_set_id = CountFromZero(profile.user_info.corde_set_id);
+    profile.corde_info = answer.Corde.front();
+    for (CordeListInfo& set : profile.corde_info.CordeList) {
+        const std::optional<int> number = engine::ParseInt(set.SetId);
+        if (!number) return std::nullopt;
+        set.SetId = std::to_string(CountFromZero(*number));
+    }
+    profile.fame = answer.fame;
+    profile.good_count = answer.good_count;
+    profile.good_Enable = answer.goodEnable;
+    profile.FriendStatus = answer.FriendStatus;
+    profile.InterractionCount = answer.InteractionCount;
+    return profile;
+}
+
+void NetworkRequestFriendWishDiceGet::Perther(const Response& answer) {
+    MyProfile().m_MaxMove = answer.User_info.movable_count_max;
+    MyProfile().InitialMoveNum(answer.User_info.movable_count_remain);
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "data/wire/PlayerProfile.h"
+#include "data/wire/RewardInfo.h"
+#include "data/wire/UserInfo.h"
+#include "net/NetworkRequest.h"
+
+// The calls between the player and other players: friendships, the search by display id, and wishes. The good and the
+// map of a visit have files of their own.
+
+namespace FriendAPI {
+/// Explains the refusals that only friend calls meet. False for any other code, which the common dialog explains.
+bool FriendApiFailCallback(ErrorStatus status);
+} // namespace FriendAPI
+
+/// A friend call, whose refusals the friend notices explain.
+template <class Transport>
+struct FriendRequest : NetworkRequest<Transport> {
+    using NetworkRequest<Transport>::NetworkRequest;
+    bool OnFail(ErrorStatus status) override { return FriendAPI::FriendApiFailCallback(status); }
+};
+
+/// What every call about one other player sends.
+struct FriendSendData {
+    std::string friend_user_id;
+    FIELDS(friend_user_id)
+};
+
+/// A change of a friendship, which answers only its status.
+template <const char* CallPath>
+struct NWFriendRelation {
+    static constexpr auto Path = CallPath;
+    using SendData = FriendSendData;
+    using Response = NoFields;
+};
+
+inline constexpr char FriendRequestPath[] = "friend/request";
+inline constexpr char FriendRequestAcceptPath[] = "friend/request/accept";
+inline constexpr char FriendRequestCancelPath[] = "friend/request/cancel";
+inline constexpr char FriendRequestRefusalPath[] = "friend/request/refusal";
+inline constexpr char FriendRemovalPath[] = "friend/removal";
+
+using NetworkRequestFriendRequest = FriendRequest<NWFriendRelation<FriendRequestPath>>;
+using NetworkRequestFriendRequestAccept = FriendRequest<NWFriendRelation<FriendRequestAcceptPath>>;
+using NetworkRequestFriendRequestCancel = FriendRequest<NWFriendRelation<FriendRequestCancelPath>>;
+using NetworkRequestFriendRequestRefusal = FriendRequest<NWFriendRelation<FriendRequestRefusalPath>>;
+using NetworkRequestFriendRemoval = FriendRequest<NWFriendRelation<FriendRemovalPath>>;
+
+/// The friend list with its tabs.
+struct NWFriendTabListGet {
+    static constexpr auto Path = "friend/list";
+
+    struct SendData {
+        int tab = 0; ///< Every sender asks for 0, which brings all tabs.
+        FIELDS(tab)
+    };
+
+    struct FriendInfo {
+        std::string user_id;
+        std::string user_name;
+        int user_level = 0;
+        int happy_point = 0;
+        int happy_point_max = 0;
+        int purrel_coins_num = 0;
+        int friend_point = 0;
+        int corde_set_id = 0;
+        int current_world_no = 0;
+        std::string mutter;
+        std::string update_date;
+        std::string last_login;
+        int good_count = 0;
+        int wish = 0; ///< See FriendAPI::WishState.
+        bool is_new = false;
+        int interaction_count = 0;
+        FIELDS(user_id, user_name, user_level, happy_point, happy_point_max, purrel_coins_num, friend_point,
+               corde_set_id, current_world_no, mutter, update_date, last_login, good_count, wish, is_new,
+               interaction_count)
+    };
+
+    struct Response {
+        std::vector<FriendInfo> Friends;
+        std::vector<FriendInfo> Requests; ///< Received, waiting for the player.
+        std::vector<FriendInfo> Sends;    ///< Sent by the player, still open.
+        std::vector<CordeInfo> Cordes;    ///< The worn set first.
+        int TodaySend = 0;
+        int TodaySendMax = 0;
+        int FriendCount = 0;
+        int FriendCountMax = 0;
+        FIELDS(Friends, Requests, Sends, Cordes, TodaySend, TodaySendMax, FriendCount, FriendCountMax)
+    };
+};
+
+using NetworkRequestFriendTabListGet = NetworkRequest<NWFriendTabListGet>;
+
+/// Another player's summary, as the search and the profile answer it. Set numbers count from 1 here.
+struct NWProfileAnswer {
+    std::vector<PlayerSummary> User_info;
+    std::string fame;
+    int good_count = 0;
+    bool goodEnable = false;
+    int FriendStatus = 0;
+    int InteractionCount = 0;
+    std::vector<CordeInfo> Corde;
+    FIELDS(User_info, fame, good_count, goodEnable, FriendStatus, InteractionCount, Corde)
+};
+
+/// The profile as the client keeps it, with its set numbers counted from 0. Nothing for an answer without a player, an
+/// outfit record or a readable set number.
+std::optional<PlayerProfile> ToPlayerProfile(const NWProfileAnswer& answer);
+
+/// Looks a player up by the display id that the player typed; it travels as `friend_user_id`.
+struct NWFriendSearch {
+    static constexpr auto Path = "friend/search";
+    using SendData = FriendSendData;
+    using Response = NWProfileAnswer;
+};
+
+struct NetworkRequestFriendSearch : FriendRequest<NWFriendSearch> {
+    using FriendRequest::FriendRequest;
+    bool IsUsable(const Response& answer) const override { return ToPlayerProfile(answer).has_value(); }
+};
+
+struct NWFriendWishRequest {
+    static constexpr auto Path = "friend/wish/request";
+    using SendData = FriendSendData;
+
+    struct Response {
+        int ButtonStatus = 0;
+        int RestSend = 0; ///< Wishes that the player may still send today.
+        FIELDS(ButtonStatus, RestSend)
+    };
+};
+
+using NetworkRequestFriendWishRequest = FriendRequest<NWFriendWishRequest>;
+
+struct NWFriendWishAccept {
+    static constexpr auto Path = "friend/wish/accept";
+    using SendData = FriendSendData;
+
+    struct Response {
+        int ButtonStatus = 0;
+        std::vector<RewardInfo> Reward;  ///< Granted.
+        std::vector<RewardInfo> Present; ///< Beyond the holding limit, and so sent to the present box.
+        FIELDS(ButtonStatus, Reward, Present)
+    };
+};
+
+using NetworkRequestFriendWishAccept = FriendRequest<NWFriendWishAccept>;
+
+struct NWFriendWishDiceGet {
+    static constexpr auto Path = "friend/wish/get/dice";
+    static constexpr std::array Required = {"User_info"};
+    using SendData = FriendSendData;
+
+    struct Response {
+        int ButtonStatus = 0;
+        UserInfo User_info; ///< The move stamina and its maximum.
+        FIELDS(ButtonStatus, User_info)
+    };
+};
+
+/// Collects the dice that a friend's answer to a wish brought.
+struct NetworkRequestFriendWishDiceGet : FriendRequest<NWFriendWishDiceGet> {
+    using FriendRequest::FriendRequest;
+    void Perther(const Response& answer) override;
+};

@@ -1,0 +1,137 @@
+#include "data/user/MyData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/ui/controls/TextField.h"
+#include "server/Feature.h"
+#include "server/player/Neighbours.h"
+#include "social/profile/ProfileStatusDisplay.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/hud/MenuTab.h"
+#include "ui/widgets/MultiButton.h"
+
+namespace {
+
+using server::WishState;
+
+/// A player with three friends, who wish, may be asked and have answered, and with two requests to approve.
+class FriendJourney : public BoardJourney {
+protected:
+    void SetUp() override {
+        StartTurns([this](server::Player& player) {
+            const std::vector<int>& others = server::SimulatedPlayers(player.game);
+            // Today's wishes of the simulated friends are made already.
+            player.State<server::Friendships>() = {.neighbourDay = server::GameDay(player.game.now)};
+            for (const int id : others)
+                player.game.FindPlayer(id)->State<server::Friendships>() = {};
+            const auto befriend = [&](int index, WishState wish) {
+                server::Player& other = *player.game.FindPlayer(others[index]);
+                server::BefriendBoth(player, other);
+                player.State<server::Friendships>().wishes[other.id] = {wish, player.game.now};
+                m_Names.push_back(other.State<server::Profile>().name);
+            };
+            befriend(0, WishState::FriendAsks);
+            befriend(1, WishState::CanAsk);
+            befriend(2, WishState::DiceArrived);
+            for (const int index : {3, 4}) {
+                player.State<server::Friendships>().received[others[index]] = player.game.now;
+                player.game.FindPlayer(others[index])->State<server::Friendships>().sent[player.id] = player.game.now;
+            }
+            m_Stranger = player.game.FindPlayer(others[5])->State<server::Profile>().displayId;
+        });
+        Tap("メニュー");
+        Tap("friends");
+        WaitForDialog(MenuDialogId::FriendListFull);
+    }
+
+    void Search(const std::string& text) {
+        Tap("field");
+        for (int stroke = 0; stroke < 20; ++stroke)
+            PressKey(Key::Backspace);
+        Type(text);
+        PressKey(Key::Enter);
+        Tap("検索");
+    }
+
+    static Ref<MenuTab> TabAt(int index) { return FindComponents<MenuTab>().at(index); }
+
+    std::vector<std::string> m_Names;
+    std::string m_Stranger;
+};
+
+TEST_F(FriendJourney, CountsWhatWaitsAndAnswersWishes) {
+    Wait(0.5f);
+    Look("FriendListFriends");
+    EXPECT_EQ(MyProfile().m_NotificationFlag[static_cast<size_t>(MenuDefs::GlobalMenuType::Friend)], 3);
+    EXPECT_TRUE(TabAt(0)->HaveNotice());
+    EXPECT_TRUE(TabAt(1)->HaveNotice());
+    EXPECT_FALSE(TabAt(2)->HaveNotice());
+    EXPECT_TRUE(IsTextShown("今日のおねだり あと5回"));
+
+    Tap("おねだりする");
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("はい");
+    WaitUntil("the wish", [] { return IsTextShown("おねだり中"); });
+    EXPECT_EQ(CallCount("friend/wish/request"), 1);
+    EXPECT_TRUE(IsTextShown("今日のおねだり あと4回"));
+
+    Tap("おねだりに応える");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("おねだり承諾"));
+    Tap("OK");
+
+    // The stamina is full, so the dice wait.
+    Tap("サイコロを受け取る");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("サイコロを受け取れません"));
+    Tap("OK");
+    EXPECT_EQ(CallCount("friend/wish/get/dice"), 0);
+}
+
+TEST_F(FriendJourney, ApprovesAtOnceAndDeniesOnlyWhenSure) {
+    Tap("承認待ち");
+    Wait(0.5f);
+    Tap("拒否");
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("いいえ");
+    WaitForDialog(MenuDialogId::FriendListFull);
+    EXPECT_EQ(CallCount("friend/request/refusal"), 0);
+
+    const int fetches = CallCount("friend/list");
+    Tap("承認");
+    WaitUntil("the new list", [&] { return CallCount("friend/list") > fetches; });
+    Wait(0.5f);
+    EXPECT_EQ(CallCount("friend/request/accept"), 1);
+    Tap("フレンド");
+    Wait(0.5f);
+    EXPECT_TRUE(IsTextShown("フレンド 4/50人"));
+}
+
+TEST_F(FriendJourney, SearchesByDisplayIdAndAsksFromTheProfile) {
+    Tap("ID検索");
+    Tap("検索");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("IDを入力してください"));
+    Tap("OK");
+
+    Search(MyProfile().m_UserDisplayID);
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("自分のIDです。"));
+    Tap("OK");
+
+    Search("123");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("ID入力エラー"));
+    Tap("OK");
+    EXPECT_EQ(CallCount("friend/search"), 1);
+
+    Search(m_Stranger);
+    WaitForDialog(MenuDialogId::Profile);
+    Tap("フレンド申請");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("フレンド申請しました。"));
+    Tap("OK");
+    WaitForDialog(MenuDialogId::Profile);
+    EXPECT_TRUE(IsTextShown("フレンド申請中"));
+    EXPECT_FALSE(FindComponent<ProfileStatusDisplay>()->GetObject().GetInChildren<MultiButton>()->interactable);
+}
+
+} // namespace

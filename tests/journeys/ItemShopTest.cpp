@@ -1,0 +1,102 @@
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/GridPanel.h"
+#include "board/scene/map/GridPanelButton.h"
+#include "board/turn/BoardStage.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/Feature.h"
+#include "tests/support/BoardJourney.h"
+
+namespace {
+
+using server::RewardType;
+
+constexpr App::Vector2i ItemShopCell{104, 131};
+constexpr int OneDie = 100011;
+constexpr int DiePrice = 400;
+constexpr int DieExtraPrice = 2;
+
+class ItemShopJourney : public BoardJourney {
+protected:
+    /// Starts with seven dice of one, which is three below the count from which they cost diamonds.
+    void StartAt(App::Vector2i cell) {
+        StartTurns([cell](server::Player& player) {
+            player.State<server::Board>().position = server::MapId(cell.x, cell.y);
+            player.State<server::Wallet>().coins = 5000;
+            player.State<server::Wallet>().gems = 10;
+            player.State<server::Inventory>().boardItems[OneDie] = 7;
+        });
+    }
+
+    void OpenShop() {
+        GameCameraControllerUtil::SetCameraToGrid(ItemShopCell.x, ItemShopCell.y);
+        Step(2);
+        const Vec3 centre = PanelAt(ItemShopCell)->childButton->GetObject().WorldPosition();
+        TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y));
+        WaitForDialog(MenuDialogId::BoardItemShop);
+    }
+
+    void ExpectHoldingsAsOnTheServer() {
+        EditAccount([](server::Player& player) {
+            EXPECT_EQ(MyProfile().m_Coin, Held(player, RewardType::Coin));
+            EXPECT_EQ(MyProfile().m_Gem, Held(player, RewardType::Diamond));
+            EXPECT_EQ(MyItems().GetBoardItemNum(OneDie), Held(player, RewardType::BoardItem, OneDie));
+        });
+    }
+};
+
+TEST_F(ItemShopJourney, BuysUpToTheCountFromWhichTheSecondPriceApplies) {
+    StartAt(ItemShopCell);
+    OpenShop();
+    Look("ItemShop");
+    EXPECT_TRUE(IsTextShown("7/10"));
+
+    Tap("1のサイコロ");
+    WaitForDialog(MenuDialogId::ShopItemBuy);
+    Tap("add");
+    Tap("add");
+    EXPECT_FALSE(ReachOf("add").point) << "Three more reach the count of the first price.";
+    Tap("buy");
+    WaitUntil("the purchase",
+              [this] { return CallCount("shop/buy") == 1 && ReadyDialog() == MenuDialogId::BoardItemShop; });
+    EXPECT_EQ(MyItems().GetBoardItemNum(OneDie), 10);
+    EXPECT_EQ(MyProfile().m_Coin, 5000 - 3 * DiePrice);
+    EXPECT_TRUE(IsTextShown("10/99"));
+    ExpectHoldingsAsOnTheServer();
+
+    Tap("1のサイコロ");
+    WaitForDialog(MenuDialogId::ShopItemBuy);
+    Look("ItemShopSecondPrice");
+    Tap("add");
+    Tap("buy");
+    WaitUntil("the second purchase", [this] { return CallCount("shop/buy") == 2; });
+    WaitForDialog(MenuDialogId::BoardItemShop);
+    EXPECT_EQ(MyProfile().m_Gem, 10 - 2 * DieExtraPrice);
+    ExpectHoldingsAsOnTheServer();
+}
+
+TEST_F(ItemShopJourney, AFailedPurchaseChargesNothingAndLeavesTheShopUsable) {
+    StartAt(ItemShopCell);
+    OpenShop();
+    Server().AddFault({.path = "shop/buy", .value = server::Status::NotEnough});
+    Tap("1のサイコロ");
+    Tap("buy");
+    WaitUntil("the refusal", [this] { return CallCount("shop/buy") == 1; });
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    WaitForDialog(MenuDialogId::BoardItemShop);
+    EXPECT_EQ(MyItems().GetBoardItemNum(OneDie), 7);
+    ExpectHoldingsAsOnTheServer();
+    Tap("1のサイコロ");
+    WaitForDialog(MenuDialogId::ShopItemBuy);
+}
+
+TEST_F(ItemShopJourney, APasserByMayLookButNotBuy) {
+    StartAt({107, 128});
+    OpenShop();
+    EXPECT_TRUE(IsTextShown("1のサイコロ"));
+    EXPECT_FALSE(ReachOf("1のサイコロ").point);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "data/user/UserProfileData.h"
+#include "engine/ui/graphics/Image.h"
+#include "events/login/EventLoginBonusWindow.h"
+#include "events/login/LoginBonusItem.h"
+#include "events/login/LoginBonusPickupWindow.h"
+#include "server/Feature.h"
+#include "server/player/FriendBonus.h"
+#include "server/player/LoginBonuses.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/widgets/UIRawImageDownload.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr int FirstTripSheet = 1; // Seven days, no loop.
+constexpr int DailySheet = 2;     // Ten days, looping.
+constexpr int BlossomSheet = 3;   // An event sheet of seven days.
+constexpr int FriendBonusSheet = 0;
+constexpr float EffectPatience = 8;
+
+class LoginBonusJourney : public BoardJourney {
+protected:
+    /// Makes only the sheets given due today, each with so many days already received; the banners stay seen unless
+    /// asked for.
+    void PrepareDue(std::map<int, int> receivedDays, bool withBanners = false) {
+        EditAccount([&](server::Player& player) {
+            const int today = server::GameDay(player.game.now);
+            auto& state = player.State<server::LoginBonusState>();
+            for (const int sheet : {FirstTripSheet, DailySheet, BlossomSheet, FriendBonusSheet}) {
+                const auto due = receivedDays.find(sheet);
+                state.sheets[sheet] = {due != receivedDays.end() ? due->second : 0,
+                                       due != receivedDays.end() ? today - 1 : today};
+            }
+            if (withBanners) state.pickupSeenOn.clear();
+        });
+    }
+
+    Ref<LoginBonusWindow> Sheet() const { return FindComponent<LoginBonusWindow>(); }
+
+    void WaitUntilCloseArmed() {
+        WaitUntil("the end of the effects", [this] { return Sheet() && Sheet()->IsCloseArmed(); }, EffectPatience);
+    }
+
+    void TapAway() { TapAt(Service<Screen>().Size() * 0.5f); }
+
+    void CloseNews() {
+        WaitForDialog(MenuDialogId::News);
+        Tap("close");
+    }
+
+    std::vector<bool> Stamps() const {
+        std::vector<bool> stamps;
+        for (const auto& item : Sheet()->Items())
+            stamps.push_back(item->GetObject().IsActive() && item->IsStamped());
+        return stamps;
+    }
+};
+
+TEST_F(LoginBonusJourney, DayThreeStampsItsCellSparklesOnTomorrowAndOnlyThenCloses) {
+    LaunchPrepared();
+    PrepareDue({{FirstTripSheet, 2}});
+    EnterBoardBeforeLoginNotices();
+    WaitForDialog(MenuDialogId::LoginBonus);
+    EXPECT_EQ(CallCount("loginbonus/get"), 1);
+    const auto& items = Sheet()->Items();
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_TRUE(items[0]->IsStamped());
+    EXPECT_TRUE(items[1]->IsStamped());
+    for (int hidden = 7; hidden < 10; ++hidden)
+        EXPECT_FALSE(items[hidden]->GetObject().IsActive()) << hidden;
+
+    WaitUntil("the sparkle on day four", [&] { return items[3]->IsSparkling(); }, EffectPatience);
+    EXPECT_TRUE(items[2]->IsStamped());
+    EXPECT_FALSE(items[4]->IsStamped());
+    TapAway();
+    Step(2);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::LoginBonus) << "a tap during the effects closed the sheet";
+
+    WaitUntilCloseArmed();
+    Look("LoginBonusDayThree");
+    TapAway();
+    CloseNews();
+    WaitForTurn();
+    EditAccount([](server::Player& player) {
+        const auto& presents = player.State<server::PresentBox>().presents;
+        ASSERT_EQ(presents.size(), 1u);
+        EXPECT_EQ(presents.front().reward.type, server::RewardType::Dice);
+        EXPECT_EQ(player.State<server::LoginBonusState>().sheets.at(FirstTripSheet).receivedDays, 3);
+    });
+    EXPECT_FALSE(MyProfile().m_IsNowLogin);
+}
+
+TEST_F(LoginBonusJourney, AFullLoopingSheetOpensAFreshOneAndAnEventSheetWearsItsColours) {
+    LaunchPrepared();
+    PrepareDue({{DailySheet, 9}, {BlossomSheet, 0}});
+    EnterBoardBeforeLoginNotices();
+    WaitForDialog(MenuDialogId::LoginBonus);
+    WaitUntilCloseArmed();
+    EXPECT_EQ(Stamps(), std::vector<bool>(10, true));
+    TapAway();
+
+    WaitUntil("the fresh sheet", [this] { return Sheet() && !Sheet()->Items()[0]->IsStamped(); });
+    WaitUntil("the sparkle on day one", [this] { return Sheet()->Items()[0]->IsSparkling(); }, EffectPatience);
+    Look("LoginBonusFreshSheet");
+    WaitUntilCloseArmed();
+    TapAway();
+
+    WaitForDialog(MenuDialogId::EventLoginBonus);
+    const auto event = FindComponent<EventLoginBonusWindow>();
+    WaitUntilCloseArmed();
+    Look("EventLoginBonus");
+    const auto front = event->Items()[0]->GetObject().FindChild("front")->Get<Image>();
+    EXPECT_EQ(front->color, *Color::Parse("#fffaf5"));
+    TapAway();
+    CloseNews();
+    WaitForTurn();
+    EXPECT_EQ(CallCount("loginbonus/get"), 2);
+}
+
+TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnShowsNothing) {
+    LaunchPrepared();
+    PrepareDue({{FriendBonusSheet, 0}}, true);
+    EditAccount([](server::Player& player) {
+        auto& tally = player.State<server::FriendBonusTally>();
+        tally = {.contactCount = 2, .goodCount = 3, .friendPoints = 40, .harvestCount = 1, .harvestCoins = 120};
+    });
+    EnterBoardBeforeLoginNotices();
+
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("2人の旅人とすれちがいました。"));
+    EXPECT_TRUE(IsTextShown("フレンドポイントを40ポイント受け取りました。"));
+    Look("FriendBonusContact");
+    Tap("ok");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("1人のフレンドがあなたの町で収穫しました。"));
+    Look("FriendBonusHarvest");
+    Tap("ok");
+
+    for (int banner = 0; banner < 3; ++banner) {
+        WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
+        if (banner == 1) {
+            Tap("never");
+            const auto window = FindComponent<LoginBonusPickupWindow>();
+            WaitUntil("the banner", [&] { return window->GetObject().GetInChildren<UIRawImageDownload>()->IsDone(); });
+            Look("LoginBonusPickupBanner");
+        }
+        Tap("close");
+        WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });
+    }
+    CloseNews();
+    WaitForTurn();
+
+    const auto views = Server().Requests("loginbonus/pickup/view");
+    ASSERT_EQ(views.size(), 1u);
+    const auto sent = nlohmann::json::parse(views.front().body);
+    EXPECT_EQ(sent.at("login_bonus_ids"), nlohmann::json({2, 3, 4}));
+    EXPECT_EQ(sent.at("not_view_ever"), nlohmann::json({3}));
+    EXPECT_TRUE(MyProfile().m_IsResetDailyMission == false);
+
+    const int checks = CallCount("loginbonus/check");
+    Roll(1);
+    WalkTo(*LitPanels().front());
+    WaitForTurn();
+    EXPECT_EQ(CallCount("loginbonus/check"), checks);
+    EXPECT_EQ(CallCount("loginbonus/get"), 1);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "app/tutorial/TutorialManager.h"
+#include "board/scene/GameSceneController.h"
+#include "data/user/MyData.h"
+#include "data/user/UserProfileData.h"
+#include "tests/support/Journey.h"
+#include "tools/rig/BoardPlay.h"
+#include "tools/rig/Targets.h"
+
+namespace {
+
+constexpr float TutorialPatience = 240;
+
+class Tutorial : public Journey {
+protected:
+    /// Registers as a new player, and waits until the board has loaded.
+    void StartAsNewPlayer() {
+        Launch();
+        WaitForScene("TitleScene");
+        Tap("start");
+        Tap("同意する");
+        WaitForDialog(MenuDialogId::NameSetting);
+        Tap("name");
+        Type("たびびと");
+        PressKey(Key::Enter);
+        Tap("ok");
+        WaitForDialog(MenuDialogId::CordeSetting);
+        Tap("ok");
+        WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene"; }, 120);
+    }
+
+    static int LastStep() {
+        const auto& tutorial = TutorialManager::Instance();
+        return tutorial ? tutorial->NowPrevTutorialNumber() : 0;
+    }
+
+    void FollowTutorial(std::string_view what, const std::function<bool()>& isDone) {
+        m_Play.FollowTutorial(what, isDone, TutorialPatience);
+    }
+
+    BoardPlay m_Play{*this};
+};
+
+TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollToTheShopAndTheDecorations) {
+    StartAsNewPlayer();
+    ASSERT_TRUE(TutorialManager::Instance()->IsNowEnableTutorial());
+
+    FollowTutorial("the finger on the roll button",
+                   [] { return LastStep() == 1 && !FindAll("TutorialFinger").empty(); });
+    Wait(0.5f);
+    Look("TutorialFinger");
+    FollowTutorial("the arrival at Sapporo", [] { return LastStep() >= 5; });
+    EXPECT_EQ(CallCount("dice/use"), 1);
+    EXPECT_EQ(CallCount("city/information"), 1);
+
+    FollowTutorial("the purchase", [this] { return CallCount("shop/buy") == 1 && LastStep() >= 11; });
+    FollowTutorial("the decoration phase", [] {
+        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
+    });
+    EXPECT_GE(LastStep(), 13);
+}
+
+} // namespace
