@@ -63,6 +63,16 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     EXPECT_EQ(CallCount("mission/reward"), 1);
     WaitUntil("the end call", [this] { return CallCount("tutorial/end") == 1; });
     EXPECT_EQ(MyProfile().m_TutorialID, TutorialDefs::TutorialEndNo);
+
+    // Free play follows, with the banner that the end brought in; the dice are back after its window.
+    m_Play.WaitForTurn(TutorialPatience);
+    Tap("banner");
+    WaitForDialog(MenuDialogId::GachaFull);
+    Wait(2);
+    PressKey(Key::Back);
+    WaitForNoDialog();
+    m_Play.WaitForTurn(TutorialPatience);
+    m_Play.Roll();
 }
 
 } // namespace

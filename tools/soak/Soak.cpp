@@ -131,11 +131,11 @@ void Soak::PlayTurn() {
     RefillMovesByWaiting();
     m_Play.WaitForTurn(StuckSeconds);
 
-    m_TurnEndsBefore = TurnEndCount();
+    const int turnEndsBefore = TurnEndCount();
     m_Play.Roll();
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
     m_Play.WaitForTurn(StuckSeconds);
-    if (TurnEndCount() > m_TurnEndsBefore) ++m_Report.turns;
+    if (TurnEndCount() > turnEndsBefore) ++m_Report.turns;
     if (m_Options.faults > 0 && Chance(m_Options.faults)) Restart();
 }
 
@@ -183,10 +183,7 @@ void Soak::DoSomethingElse() {
     switch (m_Random() % 5) {
     case 0: Tap("missions"); break;
     case 1: Tap("items"); break;
-    case 2:
-        TapAt(Service<Screen>().Size() * Vec2(std::uniform_real_distribution<float>(0, 1)(m_Random),
-                                              std::uniform_real_distribution<float>(0, 1)(m_Random)));
-        break;
+    case 2: TapSomewhere(); break;
     case 3: PressKey(Key::Back); break;
     default:
         TapAt(*ReachOf("roll").point);
@@ -195,6 +192,14 @@ void Soak::DoSomethingElse() {
     }
     Wait(1);
     CloseWhatIsOpen();
+}
+
+void Soak::TapSomewhere() {
+    std::uniform_real_distribution<float> share(0, 1);
+    const float x = share(m_Random);
+    const float y = share(m_Random);
+    const Vec2 point = Service<Screen>().Size() * Vec2(x, y);
+    TapAt(point);
 }
 
 // The back key closes windows; a question about quitting is declined.
@@ -264,7 +269,7 @@ void Soak::NoteCalledPaths() {
     for (const auto& request : Server().Requests()) {
         if (!request.path.starts_with('/')) m_Report.pathsCalled.insert(request.path);
     }
-    m_TurnEndsBefore -= TurnEndCount();
+    m_ForgottenTurnEnds += static_cast<int>(Server().Requests("board/turnend").size());
     Server().ForgetRequests();
 }
 
@@ -287,8 +292,8 @@ int Soak::RegionsOpen() {
     return std::min(level + 1, static_cast<int>(AreaDefs::Region::Kyusyu));
 }
 
-int Soak::TurnEndCount() const {
-    return static_cast<int>(const_cast<Soak*>(this)->Server().Requests("board/turnend").size());
+int Soak::TurnEndCount() {
+    return m_ForgottenTurnEnds + static_cast<int>(Server().Requests("board/turnend").size());
 }
 
 bool Soak::Chance(double probability) {
