@@ -32,6 +32,8 @@ constexpr double WanderChance = 0.2;
 constexpr double AsideChance = 0.3;
 constexpr double DamageChance = 0.3;
 constexpr int MaxStuckShots = 5;
+constexpr int FramesBetweenAnswers = 20;
+constexpr float RollHoldSeconds = 0.3f;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
 /// A stalled call is let go after this long, as a slow network would.
@@ -132,23 +134,31 @@ void Soak::PlayTurn() {
     m_Play.WaitForTurn(StuckSeconds);
 
     const int turnEndsBefore = TurnEndCount();
-    m_Play.Roll();
+    Throw();
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
     m_Play.WaitForTurn(StuckSeconds);
     if (TurnEndCount() > turnEndsBefore) ++m_Report.turns;
     if (m_Options.faults > 0 && Chance(m_Options.faults)) Restart();
 }
 
+// From wherever the game is, as a player would: error dialogs are answered, and the title is left by its button.
 void Soak::GoToBoard() {
     if (IsOnBoard()) return;
     WaitUntil(
-        "the title or the board", [] { return IsOnBoard() || World::Current().SceneName() == "TitleScene"; },
+        "the board",
+        [this] {
+            if (IsOnBoard()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerOffTheBoard();
+            return false;
+        },
         StuckSeconds);
-    if (IsOnBoard()) return;
-    WaitForScene("TitleScene");
-    Tap("start");
-    WaitUntil("the board", IsOnBoard, StuckSeconds);
     CheckHoldings("a fresh login");
+}
+
+void Soak::AnswerOffTheBoard() {
+    for (const char* answer : {"ok", "yes", "close", "start"}) {
+        if (const auto point = ReachOf(answer).point) return TapAt(*point);
+    }
 }
 
 // A player without moves comes back later.
@@ -159,8 +169,22 @@ void Soak::RefillMovesByWaiting() {
     Wait(1);
 }
 
+// A throw that the server refuses ends in a dialog and a new wait for the roll, and no panel lights.
+void Soak::Throw() {
+    LongPress("roll", RollHoldSeconds);
+    WaitUntil(
+        "the lit panels",
+        [this] {
+            if (Turn().state() == State::SelectGrid && !BoardScene().isTouch()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerOffTheBoard();
+            return Turn().state() == State::WaitDice && ReadyDialog() == MenuDialogId::None && ReachOf("roll").point;
+        },
+        StuckSeconds);
+}
+
 // Mostly the lit panel nearest to a destination, sometimes any.
 const GridPanel* Soak::ChooseLitPanel() {
+    if (Turn().state() != State::SelectGrid) return nullptr;
     const auto panels = m_Play.LitPanels();
     if (panels.empty()) return nullptr;
     if (Chance(WanderChance)) return panels[m_Random() % panels.size()];

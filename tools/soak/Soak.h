@@ -30,7 +30,9 @@ private:
     void FinishTutorial();
     void PlayTurn();
     void GoToBoard();
+    void AnswerOffTheBoard();
     void RefillMovesByWaiting();
+    void Throw();
     const GridPanel* ChooseLitPanel();
     void DoSomethingElse();
     void TapSomewhere();
