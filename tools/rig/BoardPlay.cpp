@@ -42,8 +42,10 @@ void BoardPlay::WaitForTurn(float patience) {
 }
 
 void BoardPlay::AnswerWhateverIsAsked() {
+    // A dialog comes first: it may cover the panels, as an error dialog does after a failed call.
+    const bool isAsking = m_Rig.ReadyDialog() != MenuDialogId::None;
     const bool isChoosing = Turn().state() == State::SelectGrid || Turn().state() == State::PlayerExtMove;
-    if (isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
+    if (!isAsking && isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
     for (const char* answer : {"stop", "ok", "yes", "close"}) {
         if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
     }
