@@ -229,6 +229,17 @@ protected:
         return decoration.id;
     }
 
+    /// Starts with stored garden houses and apples, and takes the first house from the list onto the cursor.
+    int TakeGardenHouse(int copies, int apples) {
+        StartTurns([&](server::Player& player) {
+            Give(player, GardenHouse, copies);
+            player.State<server::Wallet>().apples = apples;
+        });
+        EnterDecoration();
+        TakeFromList("(" + std::to_string(copies) + ")");
+        return Cursor().CurrentUniqueId();
+    }
+
     void ExpectHoldingsAsOnServer() {
         EXPECT_EQ(MyProfile().m_Apple, ServerApples());
         EXPECT_EQ(MyProfile().m_Coin, ServerCoins());
@@ -237,13 +248,7 @@ protected:
 };
 
 TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPaid) {
-    StartTurns([](server::Player& player) {
-        Give(player, GardenHouse, 2);
-        player.State<server::Wallet>().apples = 6;
-    });
-    EnterDecoration();
-    TakeFromList("(2)");
-    const int first = Cursor().CurrentUniqueId();
+    const int first = TakeGardenHouse(2, 6);
 
     // Right of the cursor and its menu, so that a tap there reaches the land.
     const auto rightOfCursor = [](Cell cell) {
@@ -295,13 +300,7 @@ TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPai
 }
 
 TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
-    StartTurns([](server::Player& player) {
-        Give(player, GardenHouse, 1);
-        player.State<server::Wallet>().apples = 60;
-    });
-    EnterDecoration();
-    TakeFromList("(1)");
-    const int id = Cursor().CurrentUniqueId();
+    const int id = TakeGardenHouse(1, 60);
     const auto spots = FreeSpots(2);
     ASSERT_GE(spots.size(), 2u);
     const Cell first = spots.front();
@@ -388,13 +387,7 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
 }
 
 TEST_F(FieldJourney, ARefusedBuildLeavesTheLandAsItWas) {
-    StartTurns([](server::Player& player) {
-        Give(player, GardenHouse, 1);
-        player.State<server::Wallet>().apples = 60;
-    });
-    EnterDecoration();
-    TakeFromList("(1)");
-    const int id = Cursor().CurrentUniqueId();
+    const int id = TakeGardenHouse(1, 60);
     const Cell target = FreeSpots(2, [](int price) { return price > 0; }).front();
     DragCursorTo(target);
     const std::set<int> landBefore = ClientLand();
