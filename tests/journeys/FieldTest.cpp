@@ -324,10 +324,26 @@ TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
         const auto old = Square(first, 2);
         return std::ranges::none_of(Square(spot, 2), [&old](Cell cell) { return std::ranges::count(old, cell) > 0; });
     });
+    // A refused move puts it back where it stood, drawn and holding its cells.
+    OpenMenuOf(first);
+    DragCursorTo(second);
+    Server().AddFault({.path = "deco/movement", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("put");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the end of the move", [] { return !Map().BuiltWait(); });
+    Wait(0.5f);
+    EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, first);
+    EXPECT_NE(Map().GetGridPanelDeco(id), nullptr);
+    EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, id);
+    EXPECT_EQ(Map().GetDecoMapping(second.x, second.y)->state, FieldMapController::DecoMappingState_CanUse);
+    ExpectHoldingsAsOnServer();
+    CloseMenu();
+
     OpenMenuOf(first);
     DragCursorTo(second);
     Tap("put");
-    WaitForPlacement("deco/movement", 1);
+    WaitForPlacement("deco/movement", 2);
     EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, second);
     EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, FieldMapController::DecoMappingState_CanUse);
     const server::Decoration moved = ServerDecoration(id);
@@ -362,6 +378,8 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
     Look("RipeBalloons");
     const int coinsBefore = MyProfile().m_Coin;
     Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    Wait(0.3f);
+    EXPECT_EQ(CallCount("deco/harvest"), 0) << "the queue waits for half a second without a harvest";
     WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
     Wait(1);
     EXPECT_EQ(CallCount("deco/harvest"), 1);
