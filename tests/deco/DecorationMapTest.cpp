@@ -9,6 +9,8 @@
 
 namespace {
 
+using Cell = App::Vector2i;
+
 constexpr int Bus = 54000003;     // 2 x 1
 constexpr int Castle = 51000008;  // 3 x 3
 constexpr int House = 51000002;   // 2 x 2
@@ -169,6 +171,20 @@ TEST_F(DecorationMapTest, APlacedDecorationWithASubLayerDrawsItAndPlaysItsAnimat
     EXPECT_FALSE(map->GetGridPanelDeco(cottageId)->subSprite()) << "a decoration without one has none";
     EXPECT_EQ(map->GetDecoMapping(3, 2)->state, wheelId);
     Look("WheelWithItsSparkle", {4, 1}, 4);
+}
+
+TEST_F(DecorationMapTest, APointFindsItsCellRoundingXAtThreeQuartersAndYAtAHalf) {
+    Build(Drawn(Meadow));
+    const Cell centre{4, 2};
+    const auto cellAt = [this, centre](Vec2 cells) {
+        const Vec2 point = map->GetWorldPosition(centre.x, centre.y) + MapPlane::Offset(cells);
+        return map->GetGridPosition(point.x, point.y);
+    };
+    EXPECT_EQ(cellAt({0, 0}), centre);
+    EXPECT_EQ(cellAt({0.7f, 0}), centre);
+    EXPECT_EQ(cellAt({0.8f, 0}), (Cell{5, 2}));
+    EXPECT_EQ(cellAt({0, 0.4f}), centre);
+    EXPECT_EQ(cellAt({0, 0.6f}), (Cell{4, 3}));
 }
 
 } // namespace
