@@ -63,7 +63,7 @@ void NetworkManager::NetworkObjectsDumping() const {
 void NetworkManager::Update() {
     std::erase_if(m_NWObjs, [](const auto& entry) { return entry.second->IsDone() && entry.second->m_Suicide; });
     PollExchanges();
-    if (!m_LoginRetry) CountDownRetries();
+    CountDownRetries();
     UpdateErrorDialog();
 }
 
@@ -117,11 +117,16 @@ void NetworkManager::QueueRetry(int handle, NetworkRequestBase& request) {
     m_RetryList.push_back({handle});
 }
 
+// While a new login runs, the calls that wait for it hold still; the login's own re-sends go on, or it would wait
+// for itself.
 void NetworkManager::CountDownRetries() {
     std::erase_if(m_RetryList, [this](const RetryInfo& retry) { return RequestIsDone(retry.Handle); });
     if (!m_RetryList.empty() && NetWorkHelper::isExist()) NetWorkHelper::Instance()->IndicatorDispExtend();
     for (RetryInfo& retry : std::exchange(m_RetryList, {})) {
-        if (retry.Delay <= 0) {
+        const bool isHeld = m_LoginRetry && GetRequestObj(retry.Handle)->Path() != NWLogin::Path;
+        if (isHeld) {
+            m_RetryList.push_back(retry);
+        } else if (retry.Delay <= 0) {
             GetRequestObj(retry.Handle)->Request();
         } else {
             m_RetryList.push_back({retry.Handle, retry.Delay - Time::UnscaledDelta()});

@@ -87,6 +87,15 @@ TEST_F(ConnectionTest, ADroppedSessionLogsInSilentlyAndRepeatsTheCall) {
     EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
 }
 
+TEST_F(ConnectionTest, ANewLoginThatIsCutOffIsSentAgainAndTheWaitingCallThenGoesOn) {
+    MyData().AccessPassword = "stale";
+    Server().AddFault({.path = "user/login", .kind = Fault::Kind::LostAnswer, .times = 1});
+    const auto request = Send();
+    Wait(3 * NetworkManager::NETWORKMANAGER_RETRY_INTERVAL);
+    EXPECT_TRUE(request->response());
+    EXPECT_EQ(CallCount("user/login"), 3);
+}
+
 TEST_F(ConnectionTest, OnlyASlowCallShowsTheIndicator) {
     Server().AddFault({.path = CallPath, .kind = Fault::Kind::Stall});
     const auto request = Send();

@@ -10,6 +10,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Screen.h"
 #include "engine/io/SettingsStore.h"
+#include "net/NetworkManager.h"
 #include "server/core/Game.h"
 #include "server/player/Board.h"
 #include "server/player/Holdings.h"
@@ -61,6 +62,7 @@ Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOpti
       m_Random(m_Options.seed) {
     SetLogSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Fault) m_Report.errors.emplace_back(line);
+        if (m_IsEchoingLog) fmt::print(stderr, "  {}\n", line);
     });
 }
 
@@ -301,6 +303,11 @@ void Soak::NoteStuck(const RigError& error) {
     std::string note = fmt::format("turn {}: {}", m_Report.turns, error.what());
     if (IsOnBoard()) note += fmt::format("; the top task waits in {}", BoardScene().Tasks().WaitingIn());
     fmt::print(stderr, "stuck: {}\n", note);
+    if (NetworkManager::isExist()) {
+        m_IsEchoingLog = true;
+        NetworkManager::Instance()->NetworkObjectsDumping();
+        m_IsEchoingLog = false;
+    }
     if (!m_Options.shots.empty() && m_StuckShots < MaxStuckShots) {
         std::filesystem::create_directories(m_Options.shots);
         Host().SaveScreenshot(m_Options.shots / fmt::format("stuck-{}.png", ++m_StuckShots));

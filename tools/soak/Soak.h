@@ -56,4 +56,6 @@ private:
     int m_ForgottenTurnEnds = 0;
     int m_StuckShots = 0;
     float m_StalledFor = 0;
+    /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.
+    bool m_IsEchoingLog = false;
 };
