@@ -2,15 +2,12 @@
 #include "board/scene/GameSceneController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
-#include "engine/ui/ScreenSpace.h"
 #include "tests/support/Journey.h"
+#include "tools/rig/BoardPlay.h"
 #include "tools/rig/Targets.h"
 
 namespace {
 
-constexpr int FramesBetweenTaps = 20;
-/// Long enough to throw the dice, and short enough to open a station's shop.
-constexpr float FingerPressSeconds = 0.15f;
 constexpr float TutorialPatience = 240;
 
 class Tutorial : public Journey {
@@ -36,23 +33,11 @@ protected:
         return tutorial ? tutorial->NowPrevTutorialNumber() : 0;
     }
 
-    /// Does what the finger shows, and otherwise taps the middle of the screen to move talks on, until `isDone`.
     void FollowTutorial(std::string_view what, const std::function<bool()>& isDone) {
-        WaitUntil(
-            what,
-            [&] {
-                if (isDone()) return true;
-                if (Time::FrameCount() % FramesBetweenTaps == 0) TapWhatIsShown();
-                return false;
-            },
-            TutorialPatience);
+        m_Play.FollowTutorial(what, isDone, TutorialPatience);
     }
 
-    void TapWhatIsShown() {
-        const auto fingers = FindAll("TutorialFinger");
-        if (fingers.empty()) return TapAt(Service<Screen>().Size() * 0.5f);
-        TapAt(LocalToScreen(*fingers.front()), FingerPressSeconds);
-    }
+    BoardPlay m_Play{*this};
 };
 
 TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollToTheShopAndTheDecorations) {

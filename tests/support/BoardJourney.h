@@ -2,6 +2,7 @@
 
 #include "board/turn/GameSugorokuPartController.h"
 #include "tests/support/Journey.h"
+#include "tools/rig/BoardPlay.h"
 
 /// A journey on the player's own board.
 class BoardJourney : public Journey {
@@ -11,14 +12,16 @@ protected:
     /// Starts with a prepared account that `setUp` has changed, and waits for the first roll.
     void StartTurns(const std::function<void(server::Player&)>& setUp = {});
     /// Plays through whatever is shown until the board waits for a roll.
-    void WaitForTurn();
+    void WaitForTurn() { m_Play.WaitForTurn(TurnPatience); }
     /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.
-    void Roll(int steps = 0);
-    std::vector<GridPanel*> LitPanels() const;
+    void Roll(int steps = 0) { m_Play.Roll(steps); }
+    std::vector<GridPanel*> LitPanels() const { return m_Play.LitPanels(); }
     /// Scrolls a lit panel into view and taps it.
-    void WalkTo(const GridPanel& panel);
-    void WalkTo(App::Vector2i cell);
+    void WalkTo(const GridPanel& panel) { m_Play.WalkTo(panel); }
+    void WalkTo(App::Vector2i cell) { m_Play.WalkTo(cell); }
 
 private:
-    void AnswerWhateverIsAsked();
+    static constexpr float TurnPatience = 120;
+
+    BoardPlay m_Play{*this};
 };

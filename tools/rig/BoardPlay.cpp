@@ -1,0 +1,93 @@
+#include "tools/rig/BoardPlay.h"
+
+#include "board/scene/GameSceneController.h"
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/scene/map/GridPanelButton.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "board/turn/GameSugorokuPlayerRouteMoveController.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/ScreenSpace.h"
+#include "tools/rig/Targets.h"
+
+namespace {
+
+using State = GameSugorokuPartController::State;
+
+constexpr int FramesBetweenAnswers = 20;
+constexpr float RollHoldSeconds = 0.3f;
+/// Long enough to throw the dice, and short enough to open a station's shop.
+constexpr float FingerPressSeconds = 0.15f;
+
+Vec2 ScreenMiddle() {
+    return Service<Screen>().Size() * 0.5f;
+}
+
+} // namespace
+
+void BoardPlay::WaitForTurn(float patience) {
+    const auto isWaiting = [this] {
+        if (Turn().state() == State::WaitDice && !BoardScene().isTouch() && ReachOf("roll").point) return true;
+        if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerWhateverIsAsked();
+        return false;
+    };
+    m_Rig.WaitUntil("the next turn", isWaiting, patience);
+}
+
+void BoardPlay::AnswerWhateverIsAsked() {
+    const bool isChoosing = Turn().state() == State::SelectGrid || Turn().state() == State::PlayerExtMove;
+    if (isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
+    for (const char* answer : {"stop", "ok", "yes", "close"}) {
+        if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
+    }
+    if (Turn().state() != State::WaitDice || BoardScene().isTouch()) m_Rig.TapAt(ScreenMiddle());
+}
+
+void BoardPlay::Roll(int steps) {
+    if (steps > 0) {
+        const auto fixedDie = GameDefs::DiceType(static_cast<int>(GameDefs::DiceType::Fixed1) + steps - 1);
+        BoardScene().SetShotDice(fixedDie, 1, steps);
+        m_Rig.Wait(0.5f);
+    }
+    m_Rig.LongPress("roll", RollHoldSeconds);
+    m_Rig.WaitUntil("the lit panels", [] { return Turn().state() == State::SelectGrid && !BoardScene().isTouch(); });
+}
+
+std::vector<GridPanel*> BoardPlay::LitPanels() const {
+    return Turn().PlayerMoveController()->Choices();
+}
+
+void BoardPlay::WalkTo(const GridPanel& panel) {
+    const App::Vector2i cell = panel.Cell();
+    GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
+    m_Rig.Step(2);
+    const Vec3 centre = panel.childButton->GetObject().WorldPosition();
+    m_Rig.TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y));
+}
+
+void BoardPlay::WalkTo(App::Vector2i cell) {
+    WalkTo(*PanelAt(cell));
+}
+
+void BoardPlay::FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience) {
+    m_Rig.WaitUntil(
+        what,
+        [&] {
+            if (isDone()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0) TapWhatTheTutorialShows();
+            return false;
+        },
+        patience);
+}
+
+bool BoardPlay::TapWhatTheTutorialShows() {
+    const auto fingers = FindAll("TutorialFinger");
+    if (fingers.empty()) {
+        m_Rig.TapAt(ScreenMiddle());
+        return false;
+    }
+    m_Rig.TapAt(LocalToScreen(*fingers.front()), FingerPressSeconds);
+    return true;
+}

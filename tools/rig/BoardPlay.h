@@ -1,0 +1,30 @@
+#pragma once
+
+#include "board/scene/map/GridPanel.h"
+#include "tools/rig/Rig.h"
+
+/// Plays the board as a player would, by taps: answers whatever is asked, throws the dice, walks, and follows the
+/// tutorial's finger. Journeys and the soak share it.
+class BoardPlay {
+public:
+    explicit BoardPlay(Rig& rig) : m_Rig(rig) {}
+
+    /// Plays through whatever is shown until the board waits for a roll.
+    void WaitForTurn(float patience);
+    /// Taps what a player would tap to get on: a lit panel, a button that answers, or the middle of the screen.
+    void AnswerWhateverIsAsked();
+    /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.
+    void Roll(int steps = 0);
+    std::vector<GridPanel*> LitPanels() const;
+    /// Scrolls a lit panel into view and taps it.
+    void WalkTo(const GridPanel& panel);
+    void WalkTo(App::Vector2i cell);
+
+    /// Does what the tutorial's finger shows, and otherwise moves talks on, until `isDone`.
+    void FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience);
+    /// Taps where the finger points, or the middle of the screen when there is none. False without a finger.
+    bool TapWhatTheTutorialShows();
+
+private:
+    Rig& m_Rig;
+};
