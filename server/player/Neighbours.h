@@ -55,8 +55,8 @@ void ForgetBoth(Player& one, Player& other);
 struct Traveller {
     int cell = 0;
     int passes = 0;
-    /// A traveller is first seen where it stands, and walks on from the next look on.
-    bool isOnTheWay = false;
+    /// False for one that has just been set down by hand: it is seen where it stands, and walks from the next look on.
+    bool isOnTheWay = true;
 
     STORED(Traveller, cell, passes, isOnTheWay)
 };

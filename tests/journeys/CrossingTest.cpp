@@ -22,11 +22,12 @@ protected:
             player.State<server::Friendships>() = {};
             if (isFriend) server::BefriendBoth(player, *player.game.FindPlayer(other));
             auto& travellers = player.State<server::Travellers>() = {server::GameDay(player.game.now)};
-            travellers.byId[other] = {.cell = server::MapId(m_Cell.x, m_Cell.y)};
+            travellers.byId[other] = {.cell = server::MapId(m_Cell.x, m_Cell.y), .isOnTheWay = false};
             // The rest of the company stands far off, on the last cell of the routes.
             const int farOff = server::RouteCells(player.game).rbegin()->first;
             for (const int id : server::SimulatedPlayers(player.game)) {
-                if (id != other && travellers.byId.size() < CompanySize) travellers.byId[id] = {.cell = farOff};
+                if (id != other && travellers.byId.size() < CompanySize)
+                    travellers.byId[id] = {.cell = farOff, .isOnTheWay = false};
             }
         });
         m_Points = MyProfile().m_FriendPoint;
