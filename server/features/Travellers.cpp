@@ -13,23 +13,6 @@ constexpr int RewardedPasses = 5;
 constexpr int FriendPoints = 20;
 constexpr int StrangerPoints = 5;
 
-struct Traveller {
-    int cell = 0;
-    int passes = 0;
-
-    STORED(Traveller, cell, passes)
-};
-
-/// A new company sets out each day.
-struct Travellers {
-    static constexpr auto Key = "travellers";
-
-    int day = 0;
-    std::map<int, Traveller> byId;
-
-    STORED(Travellers, day, byId)
-};
-
 bool IsOpen(Player& player, int mapId) {
     return RouteCellAt(player.game, mapId).region <= player.State<Board>().areaLevel + 1;
 }
@@ -88,7 +71,8 @@ Json ListTravellers(Call& call) {
 
     Json list = Json::array();
     for (auto& [id, traveller] : travellers.byId) {
-        traveller.cell = Wander(player, traveller.cell);
+        if (traveller.isOnTheWay) traveller.cell = Wander(player, traveller.cell);
+        traveller.isOnTheWay = true;
         list.push_back(Describe(player, id, traveller));
     }
     return {{"NpcList", list}};

@@ -51,6 +51,26 @@ int RelationOf(Player& player, int otherId);
 void BefriendBoth(Player& one, Player& other);
 void ForgetBoth(Player& one, Player& other);
 
+/// Another player on one's board.
+struct Traveller {
+    int cell = 0;
+    int passes = 0;
+    /// False for one that has just been set down by hand: it is seen where it stands, and walks from the next look on.
+    bool isOnTheWay = true;
+
+    STORED(Traveller, cell, passes, isOnTheWay)
+};
+
+/// The other players on one's board. A new company sets out each day.
+struct Travellers {
+    static constexpr auto Key = "travellers";
+
+    int day = 0;
+    std::map<int, Traveller> byId;
+
+    STORED(Travellers, day, byId)
+};
+
 /// What the simulated players do by the time the player looks: they accept requests and answer wishes that have
 /// waited long enough, and their friends make a wish now and then.
 void LetNeighboursAct(Player& player);

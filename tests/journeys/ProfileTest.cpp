@@ -41,9 +41,11 @@ TEST_F(ProfileJourney, ANameLosesItsSpacesAndIsCutToTwelveThroughCheckAndChange)
 }
 
 TEST_F(ProfileJourney, AMessageIsCutToThirtySixAndAnEmptyNameSendsNothing) {
+    const std::string name = MyProfile().m_UserName;
     Edit("rename", "");
     Step(5);
     EXPECT_EQ(CallCount("user/name/check"), 0);
+    EXPECT_EQ(FindComponent<TextField>()->GetText(), name);
 
     const std::string forty(40, 'm');
     Edit("remessage", forty);

@@ -93,6 +93,30 @@ TEST_F(FriendsTest, AGoodIsOncePerDayAndOnlyForFriends) {
     EXPECT_EQ(Post("friend/profile", About(other))["good_count"], 1);
 }
 
+// Both sides of every relation are kept, so two people on one server see each other's requests and wishes.
+TEST_F(FriendsTest, TwoRealPlayersBefriendAndHelpEachOther) {
+    const Json entry = {{"uiid", "second"}, {"user_name", "みけ"}, {"default_corde", PlainOutfit}, {"mode", 0}};
+    const std::string second = Post("user/entry", entry)["User_info"]["user_id"];
+    const std::string password = Post("user/login", {{"uiid", "second"}})["User_info"]["password"];
+    const auto asSecond = [&](const std::string& path, Json fields) {
+        fields["uiid"] = "second";
+        fields["password"] = password;
+        return Post(path, std::move(fields));
+    };
+    std::string first;
+    Edit([&](Player& player) { first = std::to_string(player.id); });
+
+    EXPECT_EQ(StatusOf("friend/request", About(second)), 0);
+    EXPECT_EQ(asSecond("friend/profile", About(first))["FriendStatus"], 2);
+    EXPECT_EQ(asSecond("friend/request/accept", About(first))["Status"], 0);
+    EXPECT_EQ(Tab("Friends"), std::vector{second});
+
+    EXPECT_EQ(Post("friend/wish/request", About(second))["ButtonStatus"], 2);
+    EXPECT_EQ(asSecond("friend/list", {{"tab", 0}})["Friends"][0]["wish"], 4);
+    EXPECT_EQ(asSecond("friend/wish/accept", About(first))["Status"], 0);
+    EXPECT_EQ(Post("friend/list", {{"tab", 0}})["Friends"][0]["wish"], 3);
+}
+
 TEST_F(FriendsTest, NamesAndMessagesAreCheckedAndStored) {
     EXPECT_EQ(StatusOf("user/name/change", {{"user_name", "とてもながいなまえのたびびとさん"}}), 3002);
     EXPECT_EQ(StatusOf("user/name/change", {{"user_name", "はなこ"}}), 0);

@@ -193,7 +193,11 @@ void ProfileWindow::OnNameEditEnd() {
     if (!m_NameField->interactable) return;
     m_NameField->interactable = false;
     const std::string name = TruncateUtf16(m_NameField->GetText(), NameTextMax);
-    if (!name.empty()) StartRoutine(RequestUserNameCheckAPI(name));
+    if (name.empty()) {
+        SetUserName(Profile().m_UserName);
+        return;
+    }
+    StartRoutine(RequestUserNameCheckAPI(name));
 }
 
 void ProfileWindow::OnMutterChangeButton() {

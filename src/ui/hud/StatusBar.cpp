@@ -3,6 +3,7 @@
 #include "board/scene/GameSceneController.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "social/profile/ProfileWindow.h"
 #include "ui/hud/HudTutorial.h"
 #include "ui/hud/ShownPlayer.h"
 #include "ui/hud/UserInfoDisplay.h"
@@ -39,5 +40,6 @@ void StatusBar::SetInteractable(bool isActive) {
 // Without a record of its own, the profile window shows the player's own.
 void StatusBar::OnRenameButton() {
     if (!GameSceneController::AcceptTouch() || HudTutorial::IsUnfinished()) return;
-    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::Profile, {}, DialogParameter::OpenParameter{});
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::Profile, {},
+                                              DialogParameter::With(ProfileWindow::OpenParameter{}));
 }
