@@ -1,27 +1,43 @@
 #include "shops/DiamondDetailWindow.h"
 
-#include "foundation/NotBuilt.h"
+#include "engine/scene/Describe.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/util/Format.h"
+#include "ui/hud/FullDialogHeaderController.h"
 
-void DiamondDetailWindow::Open(const DialogValue& /*arg*/) {
-    NotBuilt("DiamondDetailWindow::Open");
+DESCRIBE(DiamondDetailWindow, MenuDialogBase) {
+    FIELD(m_GemText);
+    FIELD(m_FreeGemText);
+    HANDLER(OnCloseButton);
+}
+
+void DiamondDetailWindow::Open(const DialogValue& arg) {
+    MenuDialogBase::Open(arg);
 }
 
 void DiamondDetailWindow::OnOpenAnimEnd() {
-    NotBuilt("DiamondDetailWindow::OnOpenAnimEnd");
+    MenuDialogBase::OnOpenAnimEnd();
 }
 
 void DiamondDetailWindow::OnForeground() {
-    NotBuilt("DiamondDetailWindow::OnForeground");
+    MenuDialogBase::OnForeground();
+    UpdateDataDisplay();
 }
 
-void DiamondDetailWindow::SetCustomParam(const DialogValue& /*arg*/) {
-    NotBuilt("DiamondDetailWindow::SetCustomParam");
+void DiamondDetailWindow::SetCustomParam(const DialogValue& arg) {
+    const auto* param = arg.As<OpenParameter>();
+    if (!param) return;
+    m_CustomParam = *param;
+    m_FullDialogHeader = param->FullDialogHeader;
+    UpdateDataDisplay();
 }
 
 void DiamondDetailWindow::OnCloseButton() {
-    NotBuilt("DiamondDetailWindow::OnCloseButton");
+    CloseSelf();
 }
 
 void DiamondDetailWindow::UpdateDataDisplay() {
-    NotBuilt("DiamondDetailWindow::UpdateDataDisplay");
+    m_GemText->SetText(Format("有償入手分：{0}", m_CustomParam.DiamondNum));
+    m_FreeGemText->SetText(Format("無償入手分：{0}", m_CustomParam.FreeDiamondNum));
+    if (m_FullDialogHeader) m_FullDialogHeader->UpdateContents();
 }

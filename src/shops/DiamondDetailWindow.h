@@ -23,6 +23,8 @@ public:
     void OnCloseButton();
 
 private:
+    DESCRIBED;
+
     void UpdateDataDisplay();
 
     Ref<Text> m_GemText;

@@ -29,7 +29,8 @@ DESCRIBE(LayoutMenuWindow, MenuDialogBase) {
     FIELD(m_RemoveButton);
     FIELD(m_PutCostDisp);
     FIELD(m_Body);
-    FIELD(m_BodyExtent);
+    FIELD(m_ReachBelowLeft);
+    FIELD(m_ReachAboveRight);
     HANDLER(OnPutButton);
     HANDLER(OnRollButton);
     HANDLER(OnLevelUpButton);
@@ -116,11 +117,10 @@ void LayoutMenuWindow::FollowCursor() {
     const auto frame = GetObject().Get<RectTransform>();
     if (!place || !frame) return;
     // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
-    const Vec2 half = frame->Size() / 2.0f;
-    const float x = std::clamp(place->x, -half.x + m_BodyExtent.left,
-                               std::max(-half.x + m_BodyExtent.left, half.x - m_BodyExtent.right));
-    const float y = std::clamp(place->y, -half.y + m_BodyExtent.bottom,
-                               std::max(-half.y + m_BodyExtent.bottom, half.y - m_BodyExtent.top));
+    const Vec2 lowest = frame->LowerLeft() + m_ReachBelowLeft;
+    const Vec2 highest = frame->UpperRight() - m_ReachAboveRight;
+    const float x = std::clamp(place->x, lowest.x, std::max(lowest.x, highest.x));
+    const float y = std::clamp(place->y, lowest.y, std::max(lowest.y, highest.y));
     m_Body->SetLocalPosition({x, y, 0});
 }
 

@@ -38,15 +38,6 @@ public:
     void Once();
     void Loop();
 
-    /// How far the menu reaches from the point that hangs at the cursor, so that it stays on the screen.
-    struct Extent {
-        float left = 0;
-        float top = 0;
-        float right = 0;
-        float bottom = 0;
-        FIELDS(left, top, right, bottom)
-    };
-
 private:
     DESCRIBED;
 
@@ -68,7 +59,9 @@ private:
     Ref<PutCostDisplay> m_PutCostDisp;
     /// What hangs at the cursor.
     Ref<Object> m_Body;
-    Extent m_BodyExtent;
+    /// How far the menu reaches left and down, and right and up, from the point that hangs at the cursor.
+    Vec2 m_ReachBelowLeft{0};
+    Vec2 m_ReachAboveRight{0};
     LayoutMenuParam m_CustomParam;
     bool m_IsSetCustomParam = false;
     bool m_CloseMyself = false;

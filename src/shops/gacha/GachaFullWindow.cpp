@@ -144,6 +144,10 @@ void GachaFullWindow::Setup() {
     m_FriendPointNumText->SetText(std::to_string(MyProfile().m_FriendPoint));
 }
 
+Routine GachaFullWindow::OpenGachaEndedDialog() {
+    co_await ShowMessage(HomeText(GACHA_END_TITLE), HomeText(GACHA_END_MESSAGE));
+}
+
 void GachaFullWindow::BuyButtonClickAction(const GachaItemData::ButtonData& button, int buttonIndex) {
     if (m_IsLoading || m_IsBuying) return;
     StartRoutine(BuyFlow(button, buttonIndex));

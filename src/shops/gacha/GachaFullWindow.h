@@ -26,6 +26,8 @@ public:
 
     /// The buy action of every cell.
     void BuyButtonClickAction(const GachaItemData::ButtonData& button, int buttonIndex);
+    /// Tells that a gacha has ended, and ends when the player has read it.
+    Routine OpenGachaEndedDialog();
 
 private:
     DESCRIBED;

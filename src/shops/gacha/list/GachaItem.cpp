@@ -34,7 +34,7 @@ void GachaItem::Setup(const GachaItemData& data) {
                                 index < buttons.size() ? &buttons[index] : nullptr);
         hasBonus |= m_Buttons[index]->GetObject().IsActiveSelf() && m_Buttons[index]->PlayBonusNum() > 0;
     }
-    m_Animator->SetEnabled(data.GachaData.Type == GachaDefs::GachaType::Rare);
+    m_Animator->SetBool("Rare", data.GachaData.Type == GachaDefs::GachaType::Rare);
     m_EventDateRoot->SetActive(!data.GachaData.EndData.empty());
     m_EventDateText->SetText(data.GachaData.EndData);
     m_BonusText->SetActive(hasBonus);

@@ -2,7 +2,6 @@
 
 #include "data/master/MasterDataManager.h"
 #include "engine/scene/Describe.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/hud/MultiImageSelector.h"
 #include "ui/screens/MenuUtility.h"
@@ -13,16 +12,7 @@ DESCRIBE(GachaItemDataDisplay, Component) {
     OPTIONAL_FIELD(m_RarityPartsRoot);
     OPTIONAL_FIELD(m_RarityStars);
     FIELD(m_IconSelecter);
-    OPTIONAL_FIELD(m_IconImage);
-    OPTIONAL_FIELD(m_IsMulti);
 }
-
-namespace {
-
-constexpr float DecorationIconSide = 160;
-constexpr float CrystalIconSide = 80;
-
-} // namespace
 
 void GachaItemDataDisplay::Setup(int id, bool isNew) {
     if (m_NewObject) m_NewObject->SetActive(isNew);
@@ -43,7 +33,6 @@ void GachaItemDataDisplay::SetDecorationData(int id) {
     }
     m_NameText->SetText(MenuUtility::GetBuildingName(id));
     m_IconSelecter->Apply(MenuUtility::GetBuildingImageName(id));
-    SetIconSize(DecorationIconSide);
 }
 
 void GachaItemDataDisplay::SetCrystalData(int id) {
@@ -51,9 +40,4 @@ void GachaItemDataDisplay::SetCrystalData(int id) {
     if (m_RarityPartsRoot) m_RarityPartsRoot->SetActive(false);
     m_NameText->SetText(MenuUtility::GetCrystalName(id));
     m_IconSelecter->Apply(MenuUtility::GetCrystalImageName(id));
-    SetIconSize(CrystalIconSide);
-}
-
-void GachaItemDataDisplay::SetIconSize(float side) {
-    if (m_IconImage && !m_IsMulti) m_IconImage->SetSize({side, side});
 }

@@ -3,12 +3,12 @@
 #include "foundation/Engine.h"
 
 namespace engine {
-class RectTransform;
 class Text;
 } // namespace engine
 class MultiImageSelector;
 
-/// One gacha prize, a decoration or a crystal: its picture, name, rarity and, the first time, a new mark.
+/// One gacha prize, a decoration or a crystal: its picture, name, rarity and, the first time, a new mark. The
+/// template sizes the picture, for a single prize or for a row of many.
 class GachaItemDataDisplay : public Component {
 public:
     /// An id found in neither table leaves the display as it was.
@@ -19,14 +19,10 @@ private:
 
     void SetDecorationData(int id);
     void SetCrystalData(int id);
-    void SetIconSize(float side);
 
     Ref<Object> m_NewObject;
     Ref<Text> m_NameText;
     Ref<Object> m_RarityPartsRoot;
     std::vector<Ref<Object>> m_RarityStars;
     Ref<MultiImageSelector> m_IconSelecter;
-    Ref<RectTransform> m_IconImage;
-    /// A display in a row of many keeps the size that its template gives the picture.
-    bool m_IsMulti = false;
 };

@@ -15,9 +15,7 @@ using MasterData::DataCategory;
 
 class GachaSubInit : public StepSubBase {
     RoutineOf<int> Run() override {
-        // The screen stays covered until the machine is ready.
         SystemFade().SetFadeColor(UIFade::ColorTypes::Black);
-        SystemFade().FadeOut(0);
         const auto& screens = MenuManager::Instance();
         screens->Initizalize();
         const auto sounds = SoundControl::SoundManager::Instance();

@@ -38,6 +38,8 @@ public:
     /// The rarest prize of a multi play; the one prize of a single play.
     int GetTotalRarityFromGachaResults() const;
     GachaState State() const { return m_GachaState; }
+    /// The place of the prize being shown.
+    int GachaCount() const { return m_GachaCount; }
 
 private:
     DESCRIBED;

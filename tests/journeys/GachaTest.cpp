@@ -1,0 +1,203 @@
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/graphics/Image.h"
+#include "server/Feature.h"
+#include "shops/gacha/GachaFullWindow.h"
+#include "shops/gacha/scene/GachaPhaseParts.h"
+#include "tests/support/BoardJourney.h"
+#include "tools/rig/Targets.h"
+
+namespace {
+
+using server::RewardType;
+using Phase = GachaPartsDefs::GachaState;
+
+constexpr int SinglePrice = 50;
+
+class GachaJourney : public BoardJourney {
+protected:
+    void StartWith(int gems, int tickets) {
+        StartTurns([gems, tickets](server::Player& player) {
+            player.State<server::Wallet>().gems = gems;
+            player.State<server::Wallet>().gachaTickets = tickets;
+            player.State<server::Wallet>().friendPoints = 300;
+        });
+    }
+
+    void OpenList() {
+        Tap("gachaLink");
+        WaitForDialog(MenuDialogId::GachaFull);
+        WaitUntil("the lineup", [this] { return CallCount("gacha/list") > 0 && IsTextShown("中身を見る"); });
+        Wait(0.5f);
+    }
+
+    /// The currency icon of a buy button of the first gacha.
+    static std::string IconOf(std::string_view button) {
+        const Ref<Object> found = FindAll(button).at(0);
+        return found->FindChild("price/icon")->Get<Image>()->sprite->Name();
+    }
+
+    static Ref<GachaPhaseParts> Machine() {
+        const auto machines = FindAll("GachaMachine");
+        return machines.empty() ? Ref<GachaPhaseParts>{} : machines.front()->Get<GachaPhaseParts>();
+    }
+
+    void WaitForMachine(Phase state) {
+        WaitUntil(EnumName(state), [state] { return Machine() && Machine()->State() == state; });
+    }
+
+    /// Plays the first gacha's button, and waits until its boxes may be chosen.
+    void Play(std::string_view button) {
+        Tap(button);
+        WaitForDialog(MenuDialogId::GachaExpend);
+        Look("GachaExpend");
+        Tap("yes");
+        WaitForScene("GachaScene");
+        WaitForMachine(Phase::TapMachine);
+    }
+
+    void ExpectHoldingsAsOnTheServer() {
+        EditAccount([](server::Player& player) {
+            EXPECT_EQ(MyProfile().m_Gem, Held(player, RewardType::Diamond));
+            EXPECT_EQ(MyProfile().m_Ticket, Held(player, RewardType::GachaTicket));
+        });
+    }
+};
+
+TEST_F(GachaJourney, TicketsTakeThePlaceOfDiamondsAndTheDetailShowsTheRates) {
+    StartWith(1000, 1);
+    OpenList();
+    Look("GachaList");
+    EXPECT_EQ(IconOf("single"), "Icon_ticket");
+    EXPECT_EQ(IconOf("multi"), "Icon_coin");
+
+    Tap("中身を見る");
+    WaitForDialog(MenuDialogId::GachaDetail);
+    WaitUntil("the prizes", [this] { return CallCount("gacha/detail") == 1 && IsTextShown("大観覧車"); });
+    Look("GachaDetail");
+    Tap("ratesPage");
+    EXPECT_TRUE(IsTextShown("12.500 %"));
+    EXPECT_TRUE(IsTextShown("1.000 %"));
+    Look("GachaDetailRates");
+    Tap("done");
+    WaitForDialog(MenuDialogId::GachaFull);
+
+    EditAccount([](server::Player& player) { player.State<server::Wallet>().gachaTickets = 10; });
+    Tap("close");
+    WaitForNoDialog();
+    WaitForTurn();
+    OpenList();
+    EXPECT_EQ(IconOf("single"), "Icon_ticket");
+    EXPECT_EQ(IconOf("multi"), "Icon_ticket");
+}
+
+TEST_F(GachaJourney, TheEndedNoticeClosesOnItsButton) {
+    StartWith(0, 0);
+    OpenList();
+    const auto window = FindAll("MenuDialogGachaFull").at(0)->Get<GachaFullWindow>();
+    const RoutineHandle notice = window->StartRoutine(window->OpenGachaEndedDialog());
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("このガチャは終わりました。"));
+    Tap("OK");
+    WaitUntil("the notice to end", [&notice] { return !notice.IsRunning(); });
+    WaitForDialog(MenuDialogId::GachaFull);
+}
+
+TEST_F(GachaJourney, ASinglePlayOpensTheChosenBoxAndReturnsWithItsPrize) {
+    StartWith(1000, 0);
+    OpenList();
+    Tap("single");
+    WaitForDialog(MenuDialogId::GachaExpend);
+    Tap("yes");
+    WaitForScene("GachaScene");
+    EXPECT_EQ(CallCount("gacha/play"), 1);
+    WaitForMachine(Phase::WaitForTap);
+    Tap("leftBox");
+    Wait(0.5f);
+    EXPECT_EQ(Machine()->State(), Phase::WaitForTap) << "The boxes wait for the door.";
+    WaitForMachine(Phase::TapMachine);
+    Look("GachaMachine");
+
+    Tap("leftBox");
+    WaitForMachine(Phase::WaitForResult);
+    Wait(4.0f);
+    EXPECT_EQ(Machine()->State(), Phase::WaitForResult) << "The box opens 4.1 s after the tap.";
+    Wait(0.3f);
+    Look("GachaMachineOpening");
+    Wait(2.6f);
+    EXPECT_EQ(Machine()->State(), Phase::WaitForResult);
+    WaitForMachine(Phase::Result);
+    Look("GachaMachinePrize");
+    WaitForDialog(MenuDialogId::GachaResultViewSingle);
+    Tap("ok");
+
+    WaitForScene("GameScene");
+    WaitForDialog(MenuDialogId::GachaResultSingle);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::GachaFull);
+    EXPECT_EQ(MyProfile().m_Gem, 1000 - SinglePrice);
+    ExpectHoldingsAsOnTheServer();
+    EXPECT_EQ(CallCount("gacha/play"), 1);
+}
+
+TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
+    StartWith(0, 10);
+    OpenList();
+    Play("multi");
+    Tap("rightBox");
+    WaitForMachine(Phase::WaitForResult);
+    Tap("skipAll");
+    WaitForDialog(MenuDialogId::GachaResultViewMulti);
+    Look("GachaResultViewMulti");
+    int shown = 0;
+    for (int prize = 1; prize <= 11; ++prize) {
+        shown += FindAll("p" + std::to_string(prize)).empty() ? 0 : 1;
+    }
+    EXPECT_EQ(shown, 11);
+    EXPECT_TRUE(IsTextShown("NEW！"));
+    Tap("ok");
+    WaitForScene("GameScene");
+    WaitForDialog(MenuDialogId::GachaResultMulti);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::GachaFull);
+    EXPECT_EQ(MyProfile().m_Ticket, 0);
+    ExpectHoldingsAsOnTheServer();
+}
+
+TEST_F(GachaJourney, AMultiPlayShowsEachPrizeForThreeSeconds) {
+    StartWith(0, 10);
+    OpenList();
+    Play("multi");
+    Tap("machineTap");
+    WaitForMachine(Phase::Result);
+    for (int prize = 0; prize < 3; ++prize) {
+        WaitUntil("the next prize", [prize] { return Machine()->GachaCount() == prize; }, 3.5f);
+        Wait(2.8f);
+        EXPECT_EQ(Machine()->GachaCount(), prize) << "Each prize shows for 3 s.";
+    }
+    WaitUntil("the fourth prize", [] { return Machine()->GachaCount() == 3; }, 1);
+    Tap("skipArea");
+    Wait(0.3f);
+    EXPECT_EQ(Machine()->GachaCount(), 4) << "A tap shows the next prize at once.";
+    WaitForDialog(MenuDialogId::GachaResultViewMulti);
+}
+
+TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
+    StartWith(1000, 0);
+    OpenList();
+    Server().AddFault({.path = "gacha/play", .value = server::Status::NotEnough});
+    Tap("single");
+    WaitForDialog(MenuDialogId::GachaExpend);
+    Tap("yes");
+    WaitUntil("the refusal", [this] { return CallCount("gacha/play") == 1 && ReadyDialog() == MenuDialogId::Decide; });
+    Tap("OK");
+    WaitForScene("GameScene");
+    WaitForDialog(MenuDialogId::GachaFull);
+    Wait(1);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::GachaFull);
+    ExpectHoldingsAsOnTheServer();
+    EXPECT_EQ(MyProfile().m_Gem, 1000);
+}
+
+} // namespace

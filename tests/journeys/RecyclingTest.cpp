@@ -1,0 +1,120 @@
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/GridPanelButton.h"
+#include "board/turn/BoardStage.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/Feature.h"
+#include "shops/recycle/RecyclingShopItem.h"
+#include "tests/support/BoardJourney.h"
+#include "tools/rig/Targets.h"
+
+namespace {
+
+using server::RewardType;
+
+constexpr int AllRegionsOpen = 7;
+constexpr std::array Crystals{400001, 400002, 400003, 400004, 400005, 400006, 400007, 410001,
+                              410002, 410003, 410006, 410007, 410008, 410009, 410010};
+
+class RecyclingJourney : public BoardJourney {
+protected:
+    void StartWith(int areaLevel, int coins) {
+        StartTurns([areaLevel, coins](server::Player& player) {
+            player.State<server::Board>().areaLevel = areaLevel;
+            player.State<server::Wallet>().coins = coins;
+            player.State<server::Wallet>().gems = 100;
+            for (const int crystal : Crystals) {
+                player.State<server::Inventory>().crystals[crystal] = 20;
+            }
+        });
+    }
+
+    void TapShop() {
+        Ref<GridPanelButton> shop;
+        World::Current().ForEachObject(Search::ActiveOnly, [&shop](Object& object) {
+            const auto button = object.Get<GridPanelButton>();
+            if (button && button->Data()->type == MasterData::GridType::RecycleC && !shop) shop = button;
+        });
+        ASSERT_TRUE(shop);
+        GameCameraControllerUtil::SetCameraToGrid(shop->Data()->pos.x, shop->Data()->pos.y);
+        Step(2);
+        const Vec3 centre = shop->GetObject().WorldPosition();
+        TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y));
+    }
+
+    void OpenShop() {
+        TapShop();
+        WaitForDialog(MenuDialogId::RecyclingShop);
+        WaitUntil("the lineup", [] { return !Shelf()->Rows().empty(); });
+        Wait(0.5f);
+    }
+
+    static Ref<RecyclingShopScroll> Shelf() { return FindAll("shelf").at(0)->Get<RecyclingShopScroll>(); }
+
+    static Ref<Object> FirstCell() {
+        for (const auto& cell : Shelf()->ShownCells<RecyclingShopItem>()) {
+            if (cell->DataIndex == 0) return Ref<Object>(&cell->GetObject());
+        }
+        return {};
+    }
+
+    void ExpectHoldingsAsOnTheServer() {
+        EditAccount([](server::Player& player) {
+            EXPECT_EQ(MyProfile().m_Coin, Held(player, RewardType::Coin));
+            for (const int crystal : Crystals) {
+                EXPECT_EQ(MyItems().GetCrystalNum(crystal), Held(player, RewardType::Crystal, crystal)) << crystal;
+            }
+        });
+    }
+};
+
+TEST_F(RecyclingJourney, StaysClosedUntilEveryRegionIsOpen) {
+    StartWith(3, 1000);
+    TapShop();
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("すべての地方を開放すると"));
+    Tap("OK");
+    WaitForNoDialog();
+    EXPECT_EQ(CallCount("recycle/lineup"), 0);
+}
+
+TEST_F(RecyclingJourney, TradesUntilSoldOutAndShufflesForItsPrice) {
+    StartWith(AllRegionsOpen, 5000);
+    OpenShop();
+    Look("RecyclingShop");
+    const RecycleShopItemData first = Shelf()->Rows().front();
+    for (int trade = 1; trade <= first.LimitedNum; ++trade) {
+        Tap(FirstCell());
+        WaitForDialog(MenuDialogId::RecyclingShopBuy);
+        if (trade == 1) Look("RecyclingShopBuy");
+        Tap("trade");
+        WaitForDialog(MenuDialogId::RecyclingShopBuyResult);
+        if (trade == 1) Look("RecyclingShopBuyResult");
+        Tap("ok");
+        WaitForDialog(MenuDialogId::RecyclingShop);
+        EXPECT_EQ(CallCount("recycle/trade"), trade);
+    }
+    EXPECT_FALSE(ReachOf(*FirstCell()).point) << "The trade is sold out.";
+    EXPECT_TRUE(IsTextShown("交換ずみ"));
+    ExpectHoldingsAsOnTheServer();
+
+    EditAccount([](server::Player& player) { player.State<server::Wallet>().coins = 120; });
+    Tap("done");
+    WaitForNoDialog();
+    WaitForTurn();
+    OpenShop();
+    Tap("shuffle");
+    WaitForDialog(MenuDialogId::RecyclingShopShuffleCheck);
+    EXPECT_TRUE(IsTextShown("120 → 20"));
+    Look("RecyclingShopShuffleCheck");
+    const int lineups = CallCount("recycle/lineup");
+    Tap("yes");
+    WaitUntil("the new lineup", [this, lineups] { return CallCount("recycle/lineup") == lineups + 1; });
+    WaitForDialog(MenuDialogId::RecyclingShop);
+    EXPECT_EQ(MyProfile().m_Coin, 20);
+    EXPECT_TRUE(IsTextShown("きょうはあと2回"));
+    ExpectHoldingsAsOnTheServer();
+}
+
+} // namespace
