@@ -4,6 +4,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "foundation/Env.h"
 #include "tests/support/BoardJourney.h"
 
 namespace {
@@ -31,6 +32,14 @@ protected:
 
     static std::string StoredProfile() { return Service<SettingsStore>().GetString("profileData"); }
 };
+
+TEST_F(DebugMenuJourney, OpensOnlyInADevelopmentBuild) {
+    Open();
+    EXPECT_EQ(IsTextShown("Debug Menu"), App::Env::IsDebug);
+    PressKey(Key::Debug);
+    Step();
+    EXPECT_FALSE(IsTextShown("Debug Menu"));
+}
 
 TEST_F(DebugMenuJourney, TheProfilePageTakesWholeNumbersAndSaveStoresThem) {
     Open();
