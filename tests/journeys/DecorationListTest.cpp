@@ -307,6 +307,57 @@ TEST_F(DecorationListJourney, TheDetailOfAPlacedCopyCountsItsStockUpToItsLevelsM
     WaitForDialog(MenuDialogId::LayoutMenu);
 }
 
+TEST_F(DecorationListJourney, PutIsOffWhileTheApplesFallShortOfTheCost) {
+    OpenList([](server::Player& player) {
+        player.State<server::Wallet>().apples = 0;
+        Give(player, RedRoofHouse, 1, 1);
+    });
+    Tap("(1)");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(1);
+    TapAt(FreeLandOnScreen());
+    Wait(1);
+    Look("LayoutMenuShort");
+    EXPECT_GE(FieldMapController::Instance()->DecoBuiltCost(), 1);
+    EXPECT_FALSE(ReachOf("put").point);
+    Tap("buttons/close");
+    WaitUntil("the menu to close",
+              [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    EXPECT_EQ(CallCount("deco/build"), 0);
+    EXPECT_TRUE(IsTextShown("(1)"));
+}
+
+TEST_F(DecorationListJourney, APlacedCopyIsTurnedAndMovedThroughItsMenu) {
+    int placedId = 0;
+    OpenList([&](server::Player& player) { placedId = Place(player, Fountain, 1, player.game.now); });
+    TapAt(CellOnScreen(FreeCell));
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    Tap("roll");
+    Tap("put");
+    WaitUntil("the turn", [this] { return CallCount("deco/reverse") == 1 && !IsBuilding(); });
+    WaitUntil("the menu to close",
+              [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    EXPECT_TRUE(MyItems().GetDecopartsData(placedId)->Invert);
+
+    TapAt(CellOnScreen(FreeCell));
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    const Vec2 elsewhere = FreeLandOnScreen();
+    TapAt(elsewhere);
+    Wait(0.5f);
+    Tap("put");
+    WaitUntil("the move", [this] { return CallCount("deco/movement") == 1 && !IsBuilding(); });
+    const App::Vector2i moved = MyItems().GetDecopartsData(placedId)->Position;
+    EXPECT_NE(moved.x * 1000 + moved.y, FreeCell.x * 1000 + FreeCell.y);
+    EditAccount([&](server::Player& player) {
+        const server::Decoration& stored = player.State<server::Decorations>().Get(placedId);
+        EXPECT_TRUE(stored.isMirrored);
+        EXPECT_EQ(stored.x * 1000 + stored.y, moved.x * 1000 + moved.y);
+    });
+    EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
+}
+
 TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
     constexpr int RarityThreeLevelOneCost = 63;
     constexpr int StartApples = 80;
