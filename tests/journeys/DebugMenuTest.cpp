@@ -4,6 +4,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "foundation/Env.h"
 #include "tests/support/BoardJourney.h"
 
 namespace {
@@ -32,7 +33,23 @@ protected:
     static std::string StoredProfile() { return Service<SettingsStore>().GetString("profileData"); }
 };
 
-TEST_F(DebugMenuJourney, TheProfilePageTakesWholeNumbersAndSaveStoresThem) {
+/// The pages, which only a development build has.
+class DebugMenuPages : public DebugMenuJourney {
+protected:
+    void SetUp() override {
+        if (!App::Env::IsDebug) GTEST_SKIP() << "a release build has no debug menu";
+    }
+};
+
+TEST_F(DebugMenuJourney, OpensOnlyInADevelopmentBuild) {
+    Open();
+    EXPECT_EQ(IsTextShown("Debug Menu"), App::Env::IsDebug);
+    PressKey(Key::Debug);
+    Step();
+    EXPECT_FALSE(IsTextShown("Debug Menu"));
+}
+
+TEST_F(DebugMenuPages, TheProfilePageTakesWholeNumbersAndSaveStoresThem) {
     Open();
     for (const char* link : {"ユーザー情報", "建物", "アイテム", "結晶", "テキストチェック", "強制設定", "強制移動",
                              "ミッション", "Save", "Exit"}) {
@@ -61,7 +78,7 @@ TEST_F(DebugMenuJourney, TheProfilePageTakesWholeNumbersAndSaveStoresThem) {
     EXPECT_FALSE(IsTextShown("Debug Menu"));
 }
 
-TEST_F(DebugMenuJourney, TheItemListKeepsOneRowMoreThanItShowsAndAnUnknownItemIsNamedSo) {
+TEST_F(DebugMenuPages, TheItemListKeepsOneRowMoreThanItShowsAndAnUnknownItemIsNamedSo) {
     Open();
     for (int id = 0; id < 100; ++id) {
         MyItems().InsertBoardItem(100'011 + id, 1);
@@ -91,7 +108,7 @@ TEST_F(DebugMenuJourney, TheItemListKeepsOneRowMoreThanItShowsAndAnUnknownItemIs
     EXPECT_EQ(MyItems().BoardItemList().back().MasterId, 0);
 }
 
-TEST_F(DebugMenuJourney, AStoryMissionClearsTheOnesBeforeItUnlessItStandsAlone) {
+TEST_F(DebugMenuPages, AStoryMissionClearsTheOnesBeforeItUnlessItStandsAlone) {
     Open();
     Tap("ミッション");
     TypeInto(0, "7110005");
