@@ -128,7 +128,8 @@ int EventHarvestBonus(Player& player, int item) {
     int bonus = 0;
     for (const int id : outfits.sets.at(outfits.wornSet)) {
         const Json* part = player.game.tables.Find("master_corde", id);
-        const Json* event = part ? player.game.tables.Find("master_code_event_bonus", part->value("EventBonusId", 0)) : nullptr;
+        const Json* event =
+            part ? player.game.tables.Find("master_code_event_bonus", part->value("EventBonusId", 0)) : nullptr;
         if (event && event->value("TargetId", 0) == item) bonus += part->value("EventBonusParam", 0);
     }
     return bonus;

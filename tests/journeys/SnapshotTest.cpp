@@ -41,7 +41,8 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     ASSERT_EQ(shown.size(), 1u);
     const auto picture = shown.front()->Get<RawImage>();
     ASSERT_TRUE(picture->texture);
-    const Vec2 canvas = MenuDialogManager::Instance()->GetCanvasDialogScaler()->GetObject().Get<RectTransform>()->Extent();
+    const Vec2 canvas =
+        MenuDialogManager::Instance()->GetCanvasDialogScaler()->GetObject().Get<RectTransform>()->Extent();
     EXPECT_EQ(shown.front()->Get<RectTransform>()->Extent(), canvas * 0.8f);
     Look("ShareImage");
     Wait(2.5f);

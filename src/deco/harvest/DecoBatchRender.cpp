@@ -11,7 +11,8 @@
 DESCRIBE(DecoBatchRender, BatchManager::BatchMeshRendererDrawer) {}
 
 DecoBatchRender::ControlParameter* DecoBatchRender::Find(const DecoInfo* info) {
-    const auto found = std::ranges::find_if(m_RequestList, [info](const auto& entry) { return entry.IsEqualInfo(info); });
+    const auto found =
+        std::ranges::find_if(m_RequestList, [info](const auto& entry) { return entry.IsEqualInfo(info); });
     return found == m_RequestList.end() ? nullptr : &*found;
 }
 
@@ -59,7 +60,8 @@ void DecoBatchRender::RemoveRequestList(const ControlParameter& param) {
 void DecoBatchRender::Update() {
     if (m_RequestList.empty()) return;
     for (ControlParameter& entry : m_RequestList) {
-        if (entry.IsState(State::USED) && entry.AccessInfo && entry.AccessInfo->UpdateCheck()) entry.Status = State::SUB;
+        if (entry.IsState(State::USED) && entry.AccessInfo && entry.AccessInfo->UpdateCheck())
+            entry.Status = State::SUB;
     }
     bool isChanged = false;
     std::erase_if(m_RequestList, [this, &isChanged](ControlParameter& entry) {
@@ -95,7 +97,8 @@ bool DecoBatchRender::CheckHitBatchObject(Vec3 screenPos) {
     for (const ControlParameter& entry : m_RequestList) {
         if (!entry.IsState(State::USED) || !entry.AccessInfo) continue;
         const Vec3 centre = entry.CenterPoint;
-        const bool isInside = std::abs(point.x - centre.x) <= entry.RectSize.x && std::abs(point.y - centre.y) <= entry.RectSize.y;
+        const bool isInside =
+            std::abs(point.x - centre.x) <= entry.RectSize.x && std::abs(point.y - centre.y) <= entry.RectSize.y;
         if (!isInside) continue;
         const float distance = glm::distance(centre, point);
         if (distance >= nearestDistance) continue;

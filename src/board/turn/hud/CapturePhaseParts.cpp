@@ -34,7 +34,7 @@ void CapturePhaseParts::Initialize() {
 
 void CapturePhaseParts::SetActive(bool isActive) {
     for (const Ref<Object>& part : {m_ShutterButton->GetObject().Parent(), m_BackButton->GetObject().Parent(),
-                                   m_GuideText->GetObject().Parent()}) {
+                                    m_GuideText->GetObject().Parent()}) {
         if (part) part->SetActive(isActive);
     }
 }
