@@ -146,6 +146,11 @@ std::vector<RecordedRequest> Server::Requests(const std::string& path) const {
     return found;
 }
 
+void Server::ForgetRequests() {
+    const std::scoped_lock lock(m_Parts->recordMutex);
+    m_Parts->requests.clear();
+}
+
 std::vector<std::string> Server::Errors() const {
     return m_Parts->api.Errors();
 }

@@ -73,6 +73,8 @@ public:
 
     /// The finished requests of one path, or of all, oldest first.
     std::vector<RecordedRequest> Requests(const std::string& path = {}) const;
+    /// Drops the finished requests kept so far, so that a long run does not keep them all.
+    void ForgetRequests();
     /// The server's own mistakes so far: handlers that threw, and paths that have none.
     std::vector<std::string> Errors() const;
 

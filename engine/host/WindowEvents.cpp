@@ -36,6 +36,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_F12: return Key::Debug;
     default: return symbol.mod & KMOD_CTRL ? ShortcutOf(symbol.sym) : std::nullopt;
     }
 }

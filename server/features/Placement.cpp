@@ -26,6 +26,20 @@ const std::map<int, Json>& FieldCells(Game& game) {
     return cells;
 }
 
+/// The row of a table that is keyed by another column than Id, or null.
+const Json* RowWhere(Game& game, const std::string& table, const char* key, int value) {
+    for (const Json& row : game.tables.Rows(table)) {
+        if (row.value(key, 0) == value) return &row;
+    }
+    return nullptr;
+}
+
+/// A rank without a row costs nothing.
+int PriceOfRank(Game& game, int rank) {
+    const Json* row = RowWhere(game, "master_fieldrank", "Rank", rank);
+    return row ? row->value("Price", 0) : 0;
+}
+
 bool IsRegionOpen(const Board& board, int region) {
     return region >= 1 && region <= board.areaLevel + 1;
 }
@@ -56,9 +70,7 @@ int PriceOfLand(Player& player, const Decoration& decoration, const std::vector<
         const bool isBlocked = land.value("eventParamId", 0) != 0 && !board.developedCells.contains(cell);
         Require(type != AdvertCell && type != RecyclingCell && !isBlocked && !taken.contains(cell));
         Require(IsRegionOpen(board, land.value("Region", 0)));
-        if (board.ownedCells.contains(cell)) continue;
-        const Json* rank = player.game.tables.Find("master_fieldrank", land.value("FieldRank", 0));
-        price += rank ? rank->value("Price", 0) : 0;
+        if (!board.ownedCells.contains(cell)) price += PriceOfRank(player.game, land.value("FieldRank", 0));
     }
     return price;
 }
@@ -150,9 +162,10 @@ Json Develop(Call& call) {
     const Json& land = found->second;
     Require(land.value("eventParamId", 0) != 0 && !board.developedCells.contains(cell));
     Require(IsRegionOpen(board, land.value("Region", 0)));
-    const Json& step = call.game.tables.Row("master_fielddevelopment", land.value("eventParamId", 0));
-    Require(player.State<Profile>().level >= step.value("Rank", 0));
-    Spend(player, {RewardType::Coin, 0, step.value("Price", 0)});
+    const Json* step = RowWhere(call.game, "master_fielddevelopment", "ParamId", land.value("eventParamId", 0));
+    Require(step != nullptr);
+    Require(player.State<Profile>().level >= step->value("Rank", 0));
+    Spend(player, {RewardType::Coin, 0, step->value("Price", 0)});
     board.developedCells.insert(cell);
     return {{"User_info", UserInfo(player)}};
 }

@@ -1,9 +1,50 @@
 #pragma once
 
+#include "data/wire/BannerInfo.h"
+#include "events/limited/LimitedEventCalls.h"
 #include "foundation/Engine.h"
 
-/// The header's notice of the limited event.
+namespace engine {
+class Animator;
+} // namespace engine
+
+/// The header's notice of the limited event: the event's home banner as a button that asks the server for the
+/// event's state and opens the window of its phase: the event top, the totalling notice or the final ranking.
 class LimitedEventNotice : public Component {
 public:
     void Initialize();
+    void OnLimitedEventNoticeButton();
+    /// Shows or hides the notice, but only while an event is open.
+    void SetActive(bool isActive);
+
+    Routine Open();
+    Routine OpenDirect();
+    Routine Close();
+    void open() { StartRoutine(Open()); }
+    void openDirect() { StartRoutine(OpenDirect()); }
+    void close() { StartRoutine(Close()); }
+
+    Ref<Object> Root() const;
+    bool IsPlaying() const { return m_IsPlaying; }
+
+private:
+    DESCRIBED;
+
+    using EventState = NWLimitedEventGet::Response;
+
+    void OpenBanner();
+    void ShowBanner(const BannerInfo& banner);
+    Routine OpenBannerFlow();
+    Routine OpenEventWindowFlow();
+    Routine OpenEventEndWindow(EventState state);
+    Routine OpenAggregateWindow();
+    Routine OpenEventTopWindow(EventState state);
+    Routine CallTopBannerGetAPI();
+    Routine CallTopImageGetAPI();
+
+    Ref<Animator> m_Animator;
+    std::vector<BannerInfo> m_BannerTopList;
+    std::vector<BannerInfo> m_BannerHomeList;
+    std::vector<BannerInfo> m_BannerTopImageList;
+    bool m_IsPlaying = false;
 };

@@ -106,3 +106,14 @@ template <class Request, class... Arguments>
 void CallAndForget(Arguments... arguments) {
     Dispatch(std::make_shared<Request>(std::move(arguments)...));
 }
+
+/// A call that must never be applied twice, such as a purchase: after a failure it is not sent again, so that
+/// nothing is charged twice.
+template <class Transport>
+class NetworkRequestOnce : public NetworkRequest<Transport> {
+public:
+    template <class... Values>
+    explicit NetworkRequestOnce(Values... values) : NetworkRequest<Transport>(std::move(values)...) {
+        this->m_IsResendable = false;
+    }
+};

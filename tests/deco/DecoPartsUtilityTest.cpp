@@ -45,4 +45,19 @@ TEST(DecoPartsUtilityTest, StrengtheningCostsRoundHalvesToEven) {
     }
 }
 
+TEST(DecoPartsUtilityTest, HappyPointsGrowWithTheSquareOfTheLevelAndTheRarity) {
+    MasterData::MasterDecopartsData data;
+    data.HappyPoint = 10;
+    data.Rarity = 3;
+    EXPECT_EQ(GetHappyPointValue(&data, 1), 10);
+    EXPECT_EQ(GetHappyPointValue(&data, 2), 16);
+    EXPECT_EQ(GetHappyPointValue(nullptr, 2), 0);
+}
+
+TEST(DecoPartsUtilityTest, AHarvestTimeReadsInItsUnit) {
+    using Type = HarvestTime::TimeType;
+    EXPECT_EQ((HarvestTime{Type::Hour, 3}.GetTimeText()), "3時間");
+    EXPECT_EQ((HarvestTime{Type::Sec, 40}.GetTimeText()), "40秒");
+}
+
 } // namespace

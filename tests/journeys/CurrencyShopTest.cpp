@@ -1,39 +1,16 @@
 #include "data/user/UserProfileData.h"
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
-#include "server/player/Spending.h"
-#include "shops/money/BuyGlobalShopItemNoticeWindow.h"
-#include "tests/support/BoardJourney.h"
+#include "shops/ShopTopWindow.h"
+#include "tests/support/ShopJourney.h"
 #include "ui/hud/MenuTab.h"
 #include "ui/hud/MenuTabController.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
-/// The shortest gap between two taps that the board's touch guard lets through.
-constexpr float TouchGuardSeconds = 0.6f;
-
-class CurrencyShop : public BoardJourney {
+class CurrencyShop : public ShopJourney {
 protected:
-    void StartWith(int coins, int gems) {
-        StartTurns([=](server::Player& player) {
-            auto& wallet = player.State<server::Wallet>();
-            wallet.coins = coins;
-            wallet.gems = gems;
-        });
-    }
-
-    /// A player born in January of the year that makes them `age`, who has paid `paid` this month.
-    void StartAged(int age, int paid) {
-        StartTurns([=](server::Player& player) {
-            player.State<server::Wallet>().gems = 0;
-            auto& spending = player.State<server::Spending>();
-            spending.birthYear = std::stoi(server::FormatTime(player.game.now, "%Y")) - age;
-            spending.birthMonth = 1;
-            spending.PaidInMonthOf(player.game.now) = paid;
-        });
-    }
-
     void OpenShop() {
         Tap("shopLink");
         WaitForDialog(MenuDialogId::GameMoneyShopAll);
@@ -41,14 +18,12 @@ protected:
     }
 
     void ChooseTab(std::string_view name) {
-        Wait(TouchGuardSeconds);
-        Tap(name);
+        TapAfterGuard(name);
         Wait(1);
     }
 
     void Buy(std::string_view goods, MenuDialogId notice = MenuDialogId::BuyGlobalShopItemNoticeNonScale) {
-        Wait(TouchGuardSeconds);
-        Tap(goods);
+        TapAfterGuard(goods);
         WaitForDialog(notice);
     }
 
@@ -58,16 +33,10 @@ protected:
     }
 
     static std::string PaymentLine() { return FindAll("paymentRow/payment").front()->Get<Text>()->GetText(); }
-
-    int ServerHeld(server::RewardType type, int id = 0) {
-        int held = 0;
-        EditAccount([&](server::Player& player) { held = server::Held(player, type, id); });
-        return held;
-    }
 };
 
 TEST_F(CurrencyShop, AShortSetPaymentShowsRedAndLeadsToTheCoinTab) {
-    StartWith(250, 0);
+    StartHolding(250, 0);
     OpenShop();
     EXPECT_EQ(ShownTab(), "recommend");
     Look("GameMoneyShopRecommend");
@@ -83,7 +52,7 @@ TEST_F(CurrencyShop, AShortSetPaymentShowsRedAndLeadsToTheCoinTab) {
 }
 
 TEST_F(CurrencyShop, ASetIsChargedOnceAndDelivered) {
-    StartWith(1000, 0);
+    StartHolding(1000, 0);
     OpenShop();
     Buy("旅じたくセット", MenuDialogId::BuyGlobalShopItemNotice);
     Tap("yes");
@@ -99,7 +68,7 @@ TEST_F(CurrencyShop, ASetIsChargedOnceAndDelivered) {
 }
 
 TEST_F(CurrencyShop, ACoinPackAddsItsBonusAndListsAgain) {
-    StartWith(0, 100);
+    StartHolding(0, 100);
     OpenShop();
     ChooseTab("コイン");
     Look("GameMoneyShopCoin");
@@ -117,7 +86,7 @@ TEST_F(CurrencyShop, ACoinPackAddsItsBonusAndListsAgain) {
 }
 
 TEST_F(CurrencyShop, DecliningTheBirthMonthClosesTheShop) {
-    StartWith(0, 0);
+    StartHolding(0, 0);
     OpenShop();
     ChooseTab("ダイヤ");
     WaitForDialog(MenuDialogId::BirthInput);
@@ -127,8 +96,64 @@ TEST_F(CurrencyShop, DecliningTheBirthMonthClosesTheShop) {
     EXPECT_EQ(CallCount("gshop/birthday/set"), 0);
 }
 
+TEST_F(CurrencyShop, TheBirthMonthIsAskedOnceAndThenTheDiamondsAreListed) {
+    StartHolding(0, 0);
+    OpenShop();
+    ChooseTab("ダイヤ");
+    WaitForDialog(MenuDialogId::BirthInput);
+    Tap("year");
+    Tap("2014");
+    Tap("month");
+    Tap("3");
+    Tap("register");
+    Tap("はい");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("生年月を登録しました。"));
+    Tap("OK");
+    WaitUntil("the diamond packs", [this] { return CallCount("gshop/list") == 1; });
+    EXPECT_EQ(MyProfile().m_BirthYear, 2014);
+    EXPECT_GT(MyProfile().m_UserAge, 0);
+    ChooseTab("コイン");
+    ChooseTab("ダイヤ");
+    WaitUntil("the diamond packs again", [this] { return CallCount("gshop/list") == 3; });
+    EXPECT_EQ(CallCount("gshop/birthday/set"), 1);
+}
+
+TEST_F(CurrencyShop, ATabWhoseFirstListingFailsIsEmptyAndLetsGo) {
+    StartHolding(0, 0);
+    OpenShop();
+    Server().AddFault({.path = "gshop/utility/list", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    ChooseTab("べんりアイテム");
+    Tap("OK");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    Wait(1);
+    EXPECT_FALSE(ReachOf("旅じたくセット").point);
+    ChooseTab("べんりアイテム");
+    EXPECT_TRUE(ReachOf("ダブルサイコロ3個").point);
+    Look("GameMoneyShopHandyItems");
+}
+
+TEST_F(CurrencyShop, TheShopTopPageLeadsIntoEachShopAndBack) {
+    StartHolding(0, 0);
+    // Only the limited event's window shows this page.
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ShopTop, {},
+                                              DialogParameter::With(ShopTopWindow::OpenParameter{}), false);
+    WaitForDialog(MenuDialogId::ShopTop);
+    Look("ShopTopPage");
+    Tap("osusume");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    EXPECT_FALSE(ReachOf("kisekae").point);
+    Wait(TouchGuardSeconds);
+    Tap("close");
+    WaitForDialog(MenuDialogId::ShopTop);
+    Wait(TouchGuardSeconds);
+    Tap("kisekae");
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    EXPECT_FALSE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ShopTop));
+}
+
 TEST_F(CurrencyShop, AFifteenYearOldMaySpendUpToFiveThousandYenAMonth) {
-    StartAged(15, 4000);
+    StartHolding(0, 0, 15, 4000);
     OpenShop();
     ChooseTab("ダイヤ");
     Look("GameMoneyShopDiamond");
@@ -152,7 +177,7 @@ TEST_F(CurrencyShop, AFifteenYearOldMaySpendUpToFiveThousandYenAMonth) {
 }
 
 TEST_F(CurrencyShop, ADiamondPackThatTheStoreDoesNotSellIsNotCredited) {
-    StartAged(30, 0);
+    StartHolding(0, 0, 30, 0);
     OpenShop();
     ChooseTab("ダイヤ");
     Buy("￥120");

@@ -1,6 +1,8 @@
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/map/FieldMapController.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
-#include "deco/LayoutMenuParam.h"
+#include "engine/ui/ScreenSpace.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -13,6 +15,11 @@ constexpr int GardenHousePrice = 750;
 constexpr int Neighbourhood = 51000005;
 constexpr int NeighbourhoodPrice = 2000;
 constexpr int StartCoins = 1000;
+constexpr int RedRoofHouse = 51000001; // One cell.
+constexpr int MapSide = 400;
+constexpr int Fountain = 57000004; // Rarity 3, one cell.
+/// Open land of Hokkaido in the middle of the first view.
+constexpr App::Vector2i FreeCell{105, 128};
 
 class DecorationListJourney : public BoardJourney {
 protected:
@@ -38,6 +45,49 @@ protected:
         Wait(0.5f);
         Tap("toggle");
         Wait(0.5f);
+    }
+
+    /// The screen point of an open cell of Hokkaido on which nothing stands, in the middle of the view.
+    static Vec2 FreeLandOnScreen() {
+        constexpr Rect Middle{420, 300, 500, 200};
+        const auto& map = FieldMapController::Instance();
+        for (int x = 0; x < MapSide; ++x) {
+            for (int y = 0; y < MapSide; ++y) {
+                const auto* cell = map->GetDecoMapping(x, y);
+                if (!cell || cell->state != FieldMapController::DecoMappingState_CanUse) continue;
+                if (map->GetRegion(x, y) != AreaDefs::Region::Hokkaido) continue;
+                const Vec2 screen = CellOnScreen({x, y});
+                if (Middle.Contains(screen)) return screen;
+            }
+        }
+        ADD_FAILURE() << "no free land in view";
+        return {};
+    }
+
+    /// Puts a copy on the land of Hokkaido, as harvested at `harvestedAt`.
+    static int Place(server::Player& player, int masterId, int level, server::Time harvestedAt) {
+        server::Decoration& placed = player.State<server::Decorations>().Add(masterId, harvestedAt);
+        placed.level = level;
+        placed.world = 1;
+        placed.region = 1;
+        placed.x = FreeCell.x;
+        placed.y = FreeCell.y;
+        player.State<server::Board>().ownedCells.insert(FreeCell.x * 1000 + FreeCell.y);
+        return placed.id;
+    }
+
+    static Vec2 CellOnScreen(App::Vector2i cell) {
+        const auto& map = FieldMapController::Instance();
+        const Vec2 world = map->GetWorldPosition(cell.x, cell.y) + Vec2(map->GetObject().WorldPosition());
+        return GameCameraController::Instance()->GetWorld2Screen(world.x, world.y);
+    }
+
+    static bool IsBuilding() { return FieldMapController::Instance()->BuiltWait(); }
+
+    int ServerApples() {
+        int apples = 0;
+        EditAccount([&](server::Player& player) { apples = player.State<server::Wallet>().apples; });
+        return apples;
     }
 
     int ServerCount(int masterId) {
@@ -86,6 +136,82 @@ TEST_F(DecorationListJourney, StoredCopiesAreGroupedByLevelAndCountedAgainstTheC
     WaitForNoDialog();
 }
 
+TEST_F(DecorationListJourney, PlacedCopiesAreListedByDecorationAndOnlyShown) {
+    OpenList([](server::Player& player) {
+        Give(player, GardenHouse, 1, 2);
+        for (int copy = 0; copy < 3; ++copy) {
+            server::Decoration& placed = player.State<server::Decorations>().Add(GardenHouse, player.game.now);
+            placed.world = 1;
+            placed.region = 1;
+        }
+    });
+    EXPECT_TRUE(IsTextShown("(2)"));
+    Tap("配置中を見る");
+    Wait(0.5f);
+    Look("DecoPanelPlaced");
+    EXPECT_TRUE(IsTextShown("(3)"));
+    EXPECT_FALSE(IsTextShown("(2)"));
+    EXPECT_FALSE(ReachOf("(3)").point);
+
+    // A placed cell takes no tap, but its long press still tells about it.
+    TapAt(LocalToScreen(*FindAll("庭つきの家").front()), 0.6f);
+    WaitForDialog(MenuDialogId::DecoPartsDetial);
+    Tap("MenuDialogDecoPartsDetial/close");
+    WaitForNoDialog();
+    Tap("もちものを見る");
+    Wait(0.5f);
+    EXPECT_TRUE(IsTextShown("(2)"));
+}
+
+TEST_F(DecorationListJourney, PutPlacesOneCopyAfterAnotherAndRemoveTakesOneBack) {
+    constexpr int StartApples = 100;
+    OpenList([](server::Player& player) {
+        player.State<server::Wallet>().apples = StartApples;
+        Give(player, RedRoofHouse, 1, 2);
+    });
+    Tap("(2)");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(1);
+    const Vec2 first = FreeLandOnScreen();
+    TapAt(first);
+    Wait(1);
+    Look("LayoutMenuNew");
+    const int cost = FieldMapController::Instance()->DecoBuiltCost();
+    ASSERT_GE(cost, 0);
+    Tap("put");
+    WaitUntil("the first placement", [this] { return CallCount("deco/build") == 1 && !IsBuilding(); });
+    Wait(0.5f);
+    EXPECT_EQ(MyProfile().m_Apple, StartApples - cost);
+    EXPECT_EQ(MyItems().GetUnusedDecoPartsNum(RedRoofHouse, 1, 0), 1);
+    EXPECT_TRUE(FieldMapController::Instance()->IsActivateDecoCursol());
+    EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
+
+    // The next copy is on the cursor; after the last one the menu closes and the list opens without it.
+    TapAt(FreeLandOnScreen());
+    Wait(1);
+    Tap("put");
+    WaitUntil("the second placement", [this] { return CallCount("deco/build") == 2 && !IsBuilding(); });
+    WaitUntil("the list again", [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    Wait(1);
+    EXPECT_FALSE(IsTextShown("(1)"));
+    EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
+
+    TapAt(first);
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(1);
+    Look("LayoutMenuPlaced");
+    Tap("remove");
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("yes");
+    WaitUntil("the removal", [this] { return CallCount("deco/removal") == 1 && !IsBuilding(); });
+    WaitUntil("the menu to close",
+              [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    Tap("toggle");
+    Wait(1);
+    EXPECT_TRUE(IsTextShown("(1)"));
+    EXPECT_EQ(MyItems().GetUnusedDecoPartsNum(RedRoofHouse, 1, 0), 1);
+}
+
 TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
     OpenList([](server::Player& player) { Give(player, Neighbourhood, 1, 3); });
     Tap("(3)");
@@ -131,21 +257,117 @@ TEST_F(DecorationListJourney, AFailedSaleSellsNothingAndShowsNoResult) {
     EXPECT_EQ(MyProfile().m_Coin, StartCoins);
 }
 
+TEST_F(DecorationListJourney, ApplesSellAtTheServersPriceFromTheHeader) {
+    constexpr int ApplePrice = 10;
+    StartTurns([](server::Player& player) {
+        player.State<server::Wallet>().coins = StartCoins;
+        player.State<server::Wallet>().apples = 20;
+    });
+    Tap("apples/add");
+    WaitForDialog(MenuDialogId::DecoSellCheck);
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsSell);
+    EXPECT_EQ(CallCount("sale/price"), 1);
+    for (int tap = 0; tap < 5; ++tap)
+        Tap("MenuDialogDecoPartsSell/counter/add");
+    Look("DecoPartsSellApples");
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsSellResult);
+    EXPECT_TRUE(IsTextShown(std::to_string(5 * ApplePrice)));
+    Tap("OK");
+    WaitForNoDialog();
+
+    EXPECT_EQ(MyProfile().m_Apple, 15);
+    EXPECT_EQ(MyProfile().m_Coin, StartCoins + 5 * ApplePrice);
+    EXPECT_EQ(ServerCoins(), MyProfile().m_Coin);
+}
+
+TEST_F(DecorationListJourney, TheDetailOfAPlacedCopyCountsItsStockUpToItsLevelsMaximum) {
+    // At level 3 the house holds 180 coins, though its table says 100; 12 lots of 10 are short of that.
+    constexpr int LevelThreeInterval = 569;
+    OpenList(
+        [](server::Player& player) { Place(player, RedRoofHouse, 3, player.game.now - 12 * LevelThreeInterval - 5); });
+    TapAt(CellOnScreen(FreeCell));
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    Tap("info");
+    WaitForDialog(MenuDialogId::DecoPartsDetial);
+    EXPECT_TRUE(IsTextShown("120"));
+    EXPECT_TRUE(IsTextShown("180"));
+    EXPECT_FALSE(IsTextShown("(MAX)"));
+    EXPECT_TRUE(IsTextShown("あと"));
+    Look("DecoPartsDetialHarvest");
+
+    SkipTime(TimeSpan::FromSeconds(6 * LevelThreeInterval));
+    Wait(0.5f);
+    EXPECT_TRUE(IsTextShown("180"));
+    EXPECT_TRUE(IsTextShown("(MAX)"));
+    EXPECT_FALSE(IsTextShown("あと"));
+    Tap("MenuDialogDecoPartsDetial/close");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+}
+
+TEST_F(DecorationListJourney, PutIsOffWhileTheApplesFallShortOfTheCost) {
+    OpenList([](server::Player& player) {
+        player.State<server::Wallet>().apples = 0;
+        Give(player, RedRoofHouse, 1, 1);
+    });
+    Tap("(1)");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(1);
+    TapAt(FreeLandOnScreen());
+    Wait(1);
+    Look("LayoutMenuShort");
+    EXPECT_GE(FieldMapController::Instance()->DecoBuiltCost(), 1);
+    EXPECT_FALSE(ReachOf("put").point);
+    Tap("buttons/close");
+    WaitUntil("the menu to close",
+              [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    EXPECT_EQ(CallCount("deco/build"), 0);
+    EXPECT_TRUE(IsTextShown("(1)"));
+}
+
+TEST_F(DecorationListJourney, APlacedCopyIsTurnedAndMovedThroughItsMenu) {
+    int placedId = 0;
+    OpenList([&](server::Player& player) { placedId = Place(player, Fountain, 1, player.game.now); });
+    TapAt(CellOnScreen(FreeCell));
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    Tap("roll");
+    Tap("put");
+    WaitUntil("the turn", [this] { return CallCount("deco/reverse") == 1 && !IsBuilding(); });
+    WaitUntil("the menu to close",
+              [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu); });
+    EXPECT_TRUE(MyItems().GetDecopartsData(placedId)->Invert);
+
+    TapAt(CellOnScreen(FreeCell));
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    const Vec2 elsewhere = FreeLandOnScreen();
+    TapAt(elsewhere);
+    Wait(0.5f);
+    Tap("put");
+    WaitUntil("the move", [this] { return CallCount("deco/movement") == 1 && !IsBuilding(); });
+    const App::Vector2i moved = MyItems().GetDecopartsData(placedId)->Position;
+    EXPECT_NE(moved.x * 1000 + moved.y, FreeCell.x * 1000 + FreeCell.y);
+    EditAccount([&](server::Player& player) {
+        const server::Decoration& stored = player.State<server::Decorations>().Get(placedId);
+        EXPECT_TRUE(stored.isMirrored);
+        EXPECT_EQ(stored.x * 1000 + stored.y, moved.x * 1000 + moved.y);
+    });
+    EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
+}
+
 TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
     constexpr int RarityThreeLevelOneCost = 63;
     constexpr int StartApples = 80;
     int baseId = 0;
     OpenList([&](server::Player& player) {
         player.State<server::Wallet>().apples = StartApples;
-        server::Decoration& base = player.State<server::Decorations>().Add(Neighbourhood, player.game.now);
-        base.world = 1;
-        base.region = 1;
-        baseId = base.id;
-        Give(player, Neighbourhood, 1, 1);
+        baseId = Place(player, Fountain, 1, player.game.now);
+        Give(player, Fountain, 1, 1);
     });
-    // As a tap on the placed decoration opens it.
-    LayoutMenuParam menu{.DecoPartsId = Neighbourhood, .DecoUniqueId = baseId, .CanRemove = true};
-    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::LayoutMenu, {}, DialogParameter::With(menu), false);
+    TapAt(CellOnScreen(FreeCell));
     WaitForDialog(MenuDialogId::LayoutMenu);
     Wait(0.5f);
     Tap("levelUp");
@@ -163,8 +385,8 @@ TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
 
     EXPECT_EQ(CallCount("deco/strengthen"), 1);
     EXPECT_EQ(MyItems().GetDecopartsData(baseId)->Level, 2);
-    EXPECT_EQ(MyItems().GetDecoPartsNum(Neighbourhood), 1);
-    EXPECT_EQ(ServerCount(Neighbourhood), 1);
+    EXPECT_EQ(MyItems().GetDecoPartsNum(Fountain), 1);
+    EXPECT_EQ(ServerCount(Fountain), 1);
     EXPECT_EQ(MyProfile().m_Apple, StartApples - RarityThreeLevelOneCost);
     EditAccount([&](server::Player& player) {
         EXPECT_EQ(player.State<server::Wallet>().apples, MyProfile().m_Apple);

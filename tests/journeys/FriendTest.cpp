@@ -1,8 +1,11 @@
+#include "board/scene/GameSceneController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/ui/controls/TextField.h"
+#include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
+#include "social/FriendPosDisplay.h"
 #include "social/profile/ProfileStatusDisplay.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/MenuTab.h"
@@ -132,6 +135,32 @@ TEST_F(FriendJourney, SearchesByDisplayIdAndAsksFromTheProfile) {
     WaitForDialog(MenuDialogId::Profile);
     EXPECT_TRUE(IsTextShown("フレンド申請中"));
     EXPECT_FALSE(FindComponent<ProfileStatusDisplay>()->GetObject().GetInChildren<MultiButton>()->interactable);
+}
+
+TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
+    Tap(m_Names[0]);
+    WaitForDialog(MenuDialogId::Profile);
+    EXPECT_TRUE(IsTextShown(m_Names[0] + "のプロフィール"));
+    EXPECT_TRUE(IsTextShown("フレンド解除"));
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] {
+        const auto& board = GameSceneController::Instance();
+        return board && !board->IsNowMyMap();
+    });
+    EXPECT_EQ(CallCount("friend/profile"), 1);
+    EXPECT_EQ(CallCount("friend/map"), 1);
+}
+
+// The friends walk the board too, each with a mark over the head.
+TEST_F(FriendJourney, FriendsOnTheBoardWearAMark) {
+    Tap("close");
+    WaitForNoDialog();
+    Look("BoardFriendMarks");
+    const auto marks = FindComponents<FriendPosDisplay>();
+    EXPECT_EQ(marks.size(), 3u);
+    for (const auto& mark : marks) {
+        EXPECT_TRUE(mark->GetObject().GetInChildren<engine::Image>()->GetObject().IsActive());
+    }
 }
 
 } // namespace

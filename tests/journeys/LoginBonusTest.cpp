@@ -102,6 +102,7 @@ TEST_F(LoginBonusJourney, AFullLoopingSheetOpensAFreshOneAndAnEventSheetWearsIts
 
     WaitUntil("the fresh sheet", [this] { return Sheet() && !Sheet()->Items()[0]->IsStamped(); });
     WaitUntil("the sparkle on day one", [this] { return Sheet()->Items()[0]->IsSparkling(); }, EffectPatience);
+    WaitForDialog(MenuDialogId::LoginBonus);
     Look("LoginBonusFreshSheet");
     WaitUntilCloseArmed();
     TapAway();
@@ -164,6 +165,20 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
     WaitForTurn();
     EXPECT_EQ(CallCount("loginbonus/check"), checks);
     EXPECT_EQ(CallCount("loginbonus/get"), 1);
+}
+
+TEST_F(LoginBonusJourney, AFailedReceiptShowsNoSheetAndLeavesTheLoopForTheNews) {
+    LaunchPrepared();
+    PrepareDue({{FirstTripSheet, 2}}, true);
+    Server().AddFault({.path = "loginbonus/get", .value = server::Status::NotAllowed, .times = 1});
+    EnterBoardBeforeLoginNotices();
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    CloseNews();
+    WaitForTurn();
+    EXPECT_EQ(CallCount("loginbonus/get"), 1) << "the sheet is not asked for again";
+    EXPECT_EQ(CallCount("loginbonus/pickup/view"), 0);
+    EXPECT_FALSE(MyProfile().m_IsLoginBonus);
 }
 
 } // namespace

@@ -109,8 +109,10 @@ TEST_F(MissionJourney, TabsAreMarkedAsSeenAndACardOpensItsDetail) {
         Wait(TouchGuard);
         Look("Mission" + tab);
     }
-    EXPECT_EQ(CallCount("mission/categoryreset"), 2);
+    // The festival runs on the rig's date, so its missions are new too.
+    EXPECT_EQ(CallCount("mission/categoryreset"), 3);
     EXPECT_FALSE(MyMissions().NoticeCheck(MissionDefs::Category::Daily));
+    EXPECT_FALSE(MyMissions().NoticeCheck(MissionDefs::Category::Event));
 
     Tap("card");
     WaitForDialog(MenuDialogId::MissionDetail);

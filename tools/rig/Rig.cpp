@@ -110,6 +110,7 @@ void Rig::Step(int frames) {
         m_NowTicks += TimeSpan::FromSeconds(HeadlessHost::FrameSeconds).Ticks();
         m_Host->Step();
         NoticeOpenedWindows();
+        OnStepped();
     }
 }
 

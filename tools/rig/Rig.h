@@ -74,6 +74,8 @@ protected:
     /// Called when a dialog or a screen has finished opening.
     virtual void OnOpened(Object& /*window*/) {}
     virtual void OnHostStarted() {}
+    /// Called after each frame.
+    virtual void OnStepped() {}
 
 private:
     Vec2 WaitForReach(const std::function<Reach()>& reach);

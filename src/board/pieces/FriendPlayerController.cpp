@@ -5,15 +5,21 @@
 #include "board/pieces/FriendPlayerPiece.h"
 #include "board/pieces/PieceEffects.h"
 #include "board/scene/GameSceneController.h"
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/BoardStage.h"
+#include "board/turn/hud/GameMenuController.h"
 #include "data/user/UserBoardData.h"
 #include "engine/scene/Describe.h"
+#include "social/FriendPosDisplay.h"
+#include "ui/screens/MenuUtilityObjects.h"
 
 DESCRIBE(FriendPlayerController, Component) {
     FIELD(m_pieceObject);
     OPTIONAL_FIELD(m_FriendAppearEffect);
     OPTIONAL_FIELD(m_FriendDisappearEffect);
+    FIELD(m_FriendMarkTemplate);
 }
 
 namespace {
@@ -94,7 +100,28 @@ void FriendPlayerController::CreateCharacter(const std::shared_ptr<UserBoardFrie
     m_players.push_back(object->Get<FriendPlayerPiece>());
     m_players.back()->Initialize(*panel);
     m_players.back()->SetUserData(record);
+    if (record->IsFriend) DisplayFriendMarkHeaderFooter(record->UserId);
     StartRoutine(PlayPieceEffect(m_FriendAppearEffect, object->Parent(), object->LocalPosition()));
+}
+
+void FriendPlayerController::DisplayFriendMarkHeaderFooter(const std::string& userId) {
+    const auto& hud = GameMenuController::Instance();
+    if (!hud || m_FriendMarks.contains(userId)) return;
+    const Ref<Object> object = MenuUtility::CreateObject(m_FriendMarkTemplate, hud->FriendMarkRoot());
+    if (!object) return;
+    const Ref<FriendPosDisplay> mark = object->Get<FriendPosDisplay>();
+    mark->TargetPos2DCallback = [](const std::string& id) {
+        return GameCameraControllerUtil::GetPlayerOverheadScreenPosition(id);
+    };
+    mark->TargetRemoveCallback = &FriendPlayerController::RemoveCheck;
+    mark->MapCameraSizeCallBack = [] {
+        const auto& camera = GameCameraController::Instance();
+        return camera ? camera->GetOrthographicSizeNormalized() : 1.0f;
+    };
+    mark->UserID = userId;
+    mark->Open();
+    object->SetActive(true);
+    m_FriendMarks[userId] = mark;
 }
 
 void FriendPlayerController::RemoveCharacter(const UserBoardFriendData& record) {
@@ -104,6 +131,10 @@ void FriendPlayerController::RemoveCharacter(const UserBoardFriendData& record) 
     StartRoutine(PlayPieceEffect(m_FriendDisappearEffect, object.Parent(), object.LocalPosition()));
     std::erase(m_players, piece);
     object.Destroy();
+    if (const auto mark = m_FriendMarks.find(record.UserId); mark != m_FriendMarks.end()) {
+        if (mark->second) mark->second->GetObject().Destroy();
+        m_FriendMarks.erase(mark);
+    }
 }
 
 void FriendPlayerController::CheckAndCreateNewCharacter() {

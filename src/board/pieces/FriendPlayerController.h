@@ -4,6 +4,7 @@
 #include "foundation/SingletonComponent.h"
 
 class FriendPlayerPiece;
+class FriendPosDisplay;
 struct UserBoardFriendData;
 
 /// Owns the pieces of the other players that the server stands on the board, and follows its list from turn to turn.
@@ -25,6 +26,11 @@ public:
     bool GetIsPassed(const std::string& userId) const;
     bool IsMoveEnd() const;
 
+    /// Puts a friend mark over that player's piece, in the head-up layer.
+    void DisplayFriendMarkHeaderFooter(const std::string& userId);
+    /// Whether a mark should stop following its piece. Marks go with their pieces instead.
+    static bool RemoveCheck(const std::string&) { return false; }
+
 private:
     DESCRIBED;
 
@@ -38,5 +44,7 @@ private:
     Ref<Object> m_pieceObject;
     Ref<Object> m_FriendAppearEffect;
     Ref<Object> m_FriendDisappearEffect;
+    Ref<Object> m_FriendMarkTemplate;
     std::vector<Ref<FriendPlayerPiece>> m_players;
+    std::map<std::string, Ref<FriendPosDisplay>> m_FriendMarks;
 };

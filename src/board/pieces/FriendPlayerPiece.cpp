@@ -11,9 +11,7 @@
 #include "engine/scene/Describe.h"
 #include "outfits/AvatarCordeSelector.h"
 
-DESCRIBE(FriendPlayerPiece, AvatarPiece) {
-    FIELD(m_FriendMark);
-}
+DESCRIBE(FriendPlayerPiece, AvatarPiece) {}
 
 namespace {
 
@@ -38,7 +36,6 @@ void FriendPlayerPiece::SetUserData(std::shared_ptr<UserBoardFriendData> record)
     m_userData = std::move(record);
     m_Body->SetLocalPosition({0, 0, static_cast<float>(m_userData->Serial + 1) * DepthPerSerial});
     cordeSelector()->Initialize(m_userData->Wears.PartsList(), m_userData->Wears.PartsList());
-    m_FriendMark->SetActive(m_userData->IsFriend);
 }
 
 void FriendPlayerPiece::OnFriendMove() {

@@ -10,7 +10,7 @@ struct UserBoardFriendData;
 class FriendPlayerPiece : public AvatarPiece, public IMoveFriendEvent, public IMoveEndFriendEvent {
 public:
     void Initialize(const GridPanel& panel) override;
-    /// Dresses it, and marks it when it is a friend's.
+    /// Dresses it.
     void SetUserData(std::shared_ptr<UserBoardFriendData> record);
     const std::shared_ptr<UserBoardFriendData>& GetUserData() const { return m_userData; }
     /// The cell to head for in the next turn.
@@ -31,7 +31,6 @@ private:
     Routine HoldForMeeting(int step);
     Routine SlideTo(Vec3 point);
 
-    Ref<Object> m_FriendMark;
     std::shared_ptr<UserBoardFriendData> m_userData;
     App::Vector2i m_NextDirection = App::NoCell;
     RoutineHandle m_Slide;

@@ -7,6 +7,7 @@
 #include "board/turn/calls/MultiGoalCalls.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoListCalls.h"
+#include "events/limited/LimitedEventCalls.h"
 #include "events/login/LoginBonusCalls.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
@@ -88,8 +89,8 @@ RoutineOf<bool> LoadMultiGoalScheduleFromAPI() {
 }
 
 RoutineOf<bool> LoadEventDetailDataFromAPI() {
-    NotBuilt("NetworkRequestLimitedEventGet");
-    co_return false;
+    constexpr int IsLoading = 0;
+    return Load<NetworkRequestLimitedEventGet>(IsLoading);
 }
 
 RoutineOf<bool> LoadRecommendShopDataFromAPI() {

@@ -23,18 +23,12 @@ void FieldMapController::ActivateDecoCursol(int decoId, int uniqueId, Vec3 posit
     const auto decoration = MyItems().GetDecopartsData(uniqueId);
     const auto param = GetDecoPartsParam(decoId);
     if (!decoration) return;
-    const bool wasShown = m_DecoCursol->IsActive();
+    // Where a new placement starts: the given point while the cursor is shown, else the middle of the view.
+    Vec3 start = m_DecoCursol->IsActive() ? position : DecoCursolWorldPosition();
+    if (decoration->IsPlaced()) start = Vec3(GetWorldPosition(decoration->Position.x, decoration->Position.y), 0);
     const App::Vector2i size = param ? param->size : App::Vector2i{1, 1};
     m_DecoCursol->Activeate(decoId, uniqueId, size.x, size.y);
     m_DecoCursol->SetFlip(decoration->Invert);
-
-    Vec3 start = position;
-    if (decoration->IsPlaced()) {
-        start = Vec3(GetWorldPosition(decoration->Position.x, decoration->Position.y), 0);
-    } else if (!wasShown) {
-        start = DecoCursolWorldPosition();
-    }
-    // The cursor is shown by now, so set the position directly from the start point.
     DecoCursolPosSet(start, true);
     if (!m_DecoCursol->IsInScreen()) CenteringDecoCursol();
 }

@@ -1,5 +1,6 @@
 #include "deco/menus/DecoPartsItem.h"
 
+#include "data/master/records/MasterDecopartsData.h"
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
 #include "deco/menus/DecoDataDisplay.h"
@@ -15,13 +16,24 @@ DESCRIBE(DecoPartsItem, TableViewCellBase) {
     HANDLER(OnLongPressButton);
 }
 
+namespace {
+
+/// A decoration that is being strengthened takes no material once it is at its highest level.
+bool IsTargetAtMaxLevel(const DecoPartsItemData& data) {
+    const auto target = data.GetTargetDecoData ? data.GetTargetDecoData() : nullptr;
+    const auto* master = target ? target->MasterData() : nullptr;
+    return master && target->Level >= master->MaxLevel;
+}
+
+} // namespace
+
 void DecoPartsItem::UpdateContent(const DecoPartsItemData& data) {
     m_ItemData = data;
     const auto& decoration = *data.UserDecoData;
     const DecoPartsSelectData selected = data.GetSelectData ? data.GetSelectData() : DecoPartsSelectData{};
     SetIsSelect(data.GetSelectData && selected.ID == decoration.MasterId && selected.Level == decoration.Level);
     const bool hasStoredCopy = MyItems().GetUnusedDecoPartsNum(decoration.MasterId, decoration.Level, 0) > 0;
-    m_SelectButton->interactable = hasStoredCopy && data.IsHaving;
+    m_SelectButton->interactable = hasStoredCopy && data.IsHaving && !IsTargetAtMaxLevel(data);
     m_DecoInfoDisp->Setup(decoration.MasterId, decoration.Level, data.IsHaving);
 }
 

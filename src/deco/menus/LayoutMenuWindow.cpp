@@ -29,6 +29,8 @@ DESCRIBE(LayoutMenuWindow, MenuDialogBase) {
     FIELD(m_RemoveButton);
     FIELD(m_PutCostDisp);
     FIELD(m_Body);
+    FIELD(m_ReachBelowLeft);
+    FIELD(m_ReachAboveRight);
     HANDLER(OnPutButton);
     HANDLER(OnRollButton);
     HANDLER(OnLevelUpButton);
@@ -111,7 +113,15 @@ void LayoutMenuWindow::FollowCursor() {
     // Without a cursor the menu stays where it stands.
     if (!Field()->IsActivateDecoCursol()) return;
     const Vec3 cursor = Field()->DecoCursolPosition();
-    if (const auto place = ScreenToLocal(GetObject(), Vec2(cursor))) m_Body->SetLocalPosition({*place, 0});
+    const auto place = ScreenToLocal(GetObject(), Vec2(cursor));
+    const auto frame = GetObject().Get<RectTransform>();
+    if (!place || !frame) return;
+    // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
+    const Vec2 lowest = frame->LowerLeft() + m_ReachBelowLeft;
+    const Vec2 highest = frame->UpperRight() - m_ReachAboveRight;
+    const float x = std::clamp(place->x, lowest.x, std::max(lowest.x, highest.x));
+    const float y = std::clamp(place->y, lowest.y, std::max(lowest.y, highest.y));
+    m_Body->SetLocalPosition({x, y, 0});
 }
 
 void LayoutMenuWindow::ShowCost() {

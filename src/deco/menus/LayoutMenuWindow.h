@@ -59,6 +59,9 @@ private:
     Ref<PutCostDisplay> m_PutCostDisp;
     /// What hangs at the cursor.
     Ref<Object> m_Body;
+    /// How far the menu reaches left and down, and right and up, from the point that hangs at the cursor.
+    Vec2 m_ReachBelowLeft{0};
+    Vec2 m_ReachAboveRight{0};
     LayoutMenuParam m_CustomParam;
     bool m_IsSetCustomParam = false;
     bool m_CloseMyself = false;

@@ -61,4 +61,4 @@ struct NWCordeShopBuy {
     };
 };
 
-using NetworkRequestCordeShopBuy = NetworkRequest<NWCordeShopBuy>;
+using NetworkRequestCordeShopBuy = NetworkRequestOnce<NWCordeShopBuy>;

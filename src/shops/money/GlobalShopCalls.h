@@ -168,7 +168,7 @@ struct NWGlobalShopBuyCoin {
     };
 };
 
-using NetworkRequestGlobalShopBuyCoin = NetworkRequest<NWGlobalShopBuyCoin>;
+using NetworkRequestGlobalShopBuyCoin = NetworkRequestOnce<NWGlobalShopBuyCoin>;
 
 /// Tells the server that the store has sold a diamond pack, so that it credits the diamonds and counts the payment
 /// towards the month's total.
@@ -178,7 +178,7 @@ struct NWGlobalShopBuyGem {
     using SendData = NWGlobalShopBuyCoin::SendData;
 };
 
-using NetworkRequestGlobalShopBuyGem = NetworkRequest<NWGlobalShopBuyGem>;
+using NetworkRequestGlobalShopBuyGem = NetworkRequestOnce<NWGlobalShopBuyGem>;
 
 struct NWRecommendBuy {
     static constexpr auto Path = "gshop/recommend/buy";
@@ -191,7 +191,7 @@ struct NWRecommendBuy {
     };
 };
 
-using NetworkRequestRecommendBuy = NetworkRequest<NWRecommendBuy>;
+using NetworkRequestRecommendBuy = NetworkRequestOnce<NWRecommendBuy>;
 
 struct NWBenriitemBuy {
     static constexpr auto Path = "gshop/utility/buy";
@@ -199,7 +199,7 @@ struct NWBenriitemBuy {
     using SendData = NWRecommendBuy::SendData;
 };
 
-using NetworkRequestBenriitemBuy = NetworkRequest<NWBenriitemBuy>;
+using NetworkRequestBenriitemBuy = NetworkRequestOnce<NWBenriitemBuy>;
 
 struct NWBirthdayCheck {
     static constexpr auto Path = "gshop/birthday/check";
@@ -230,4 +230,4 @@ struct NWBirthdaySet {
     };
 };
 
-using NetworkRequestBirthdaySet = NetworkRequest<NWBirthdaySet>;
+using NetworkRequestBirthdaySet = NetworkRequestOnce<NWBirthdaySet>;

@@ -20,6 +20,7 @@
 
 DESCRIBE(GameMenuController, Component) {
     FIELD(m_PlayerMarker);
+    FIELD(m_FriendMarkRoot);
     FIELD(m_BackgroundAnimator);
     FIELD(m_InputBlock);
     FIELD(m_Backdrop);

@@ -74,6 +74,8 @@ public:
     Vec3 CoinIconPos2D() const;
 
     void SetActivePlayerMarker(bool isActive);
+    /// Where the friend marks over the pieces go.
+    Ref<Object> FriendMarkRoot() const { return m_FriendMarkRoot; }
 
     // The dimmer behind the board's windows.
     void OpenBackground(bool toFront);
@@ -117,6 +119,7 @@ private:
     void OpenShortageWindow(int textId, OnDialogClose endCallback);
 
     Ref<Object> m_PlayerMarker;
+    Ref<Object> m_FriendMarkRoot;
     Ref<Animator> m_BackgroundAnimator;
     Ref<Image> m_InputBlock;
     Ref<FullScreenBackdrop> m_Backdrop;

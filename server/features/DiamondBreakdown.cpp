@@ -1,4 +1,4 @@
-// How the player's diamonds divide into bought and given ones.
+// How many of a player's diamonds were bought.
 #include "server/Feature.h"
 
 namespace server {
@@ -6,7 +6,8 @@ namespace {
 
 Json Breakdown(Call& call) {
     const Wallet& wallet = call.Caller().State<Wallet>();
-    return {{"FreeGem", wallet.gems - wallet.paidGems}, {"PaymentGem", wallet.paidGems}};
+    const int paid = std::min(wallet.paidGems, wallet.gems);
+    return {{"FreeGem", wallet.gems - paid}, {"PaymentGem", paid}};
 }
 
 const Route routes[] = {{"user/diamond/breakdown", Breakdown}};

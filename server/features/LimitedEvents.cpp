@@ -1,0 +1,215 @@
+// The limited event: the blossom festival, which comes back each month. Players collect its points (petals), are
+// paid at point thresholds, and are ranked against the simulated players; after the totalling, the ranked receive the
+// rewards of their band.
+
+#include "server/Feature.h"
+#include "server/player/EventPoints.h"
+#include "server/player/Neighbours.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+constexpr auto CalendarTable = "event_calendar";
+constexpr auto PointRewardTable = "event_point_rewards";
+constexpr auto RankRewardTable = "event_rank_rewards";
+constexpr int PageSize = 10;
+constexpr int OwnPage = -1;
+/// The event status of the periods, as the client's master detail records also give them.
+constexpr int StatusCloseReward = 2;
+constexpr int RankingPresentText = 20;
+
+struct Standing {
+    int userId = 0;
+    int points = 0;
+    int rank = 0;
+};
+
+/// What a player has been told of the festival, and what he has received.
+struct EventRecord {
+    static constexpr auto Key = "limited_event";
+
+    int lastRank = 0;
+    std::set<int> rewardedCycles; ///< The months, as yyyymm, whose ranking reward was paid.
+
+    STORED(EventRecord, lastRank, rewardedCycles)
+};
+
+int DayOfMonth(Time now) {
+    return std::stoi(FormatTime(now, "%d"));
+}
+
+int CycleOf(Time now) {
+    return std::stoi(FormatTime(now, "%Y%m"));
+}
+
+const Json* CurrentPeriod(Game& game) {
+    const int day = DayOfMonth(game.now);
+    for (const Json& period : game.tables.Rows(CalendarTable)) {
+        if (period.at("from_day") <= day && day <= period.at("to_day")) return &period;
+    }
+    return nullptr;
+}
+
+std::vector<Standing> Standings(Call& call, int eventId) {
+    std::vector<Standing> standings;
+    const auto addIfRanked = [&](Player& player) {
+        if (const int points = EventPointsOf(player, eventId); points > 0) standings.push_back({player.id, points});
+    };
+    for (const int id : SimulatedPlayers(call.game)) {
+        if (Player* other = call.game.FindPlayer(id)) addIfRanked(*other);
+    }
+    addIfRanked(call.Caller());
+    std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
+        return a.points != b.points ? a.points > b.points : a.userId < b.userId;
+    });
+    for (size_t place = 0; place < standings.size(); ++place) {
+        standings[place].rank = static_cast<int>(place) + 1;
+    }
+    return standings;
+}
+
+int RankOf(const std::vector<Standing>& standings, int userId) {
+    const auto found = std::ranges::find(standings, userId, &Standing::userId);
+    return found != standings.end() ? found->rank : 0;
+}
+
+const Json* BandOf(Game& game, int eventId, int rank) {
+    for (const Json& band : game.tables.Rows(RankRewardTable)) {
+        if (band.at("event_id") == eventId && band.at("start_rank") <= rank && rank <= band.at("end_rank"))
+            return &band;
+    }
+    return nullptr;
+}
+
+bool IsRewardDue(Call& call, const Json& period, int rank) {
+    const bool isRewardPeriod = period.at("Id") == StatusCloseReward + 1;
+    const EventRecord& record = call.Caller().State<EventRecord>();
+    return isRewardPeriod && rank > 0 && BandOf(call.game, period.at("event_id"), rank) != nullptr &&
+           !record.rewardedCycles.contains(CycleOf(call.game.now));
+}
+
+Json Detail(Call& call) {
+    const Json* period = CurrentPeriod(call.game);
+    if (!period) return {{"EventDetail", {{"event_detail_id", 0}, {"event_id", 0}}}, {"Rank", 0}, {"Point", 0}};
+    const int eventId = period->at("event_id");
+    Player& player = call.Caller();
+    const int points = EventPointsOf(player, eventId);
+    const int rank = points > 0 ? RankOf(Standings(call, eventId), player.id) : 0;
+    EventRecord& record = player.State<EventRecord>();
+    const int before = record.lastRank;
+    if (call.Int("is_toppage") == 1) record.lastRank = rank;
+    const std::string month = FormatTime(call.game.now, "%Y-%m-");
+    const Json detail = {{"event_detail_id", period->at("Id")},
+                         {"event_id", eventId},
+                         {"event_span_id", CycleOf(call.game.now)},
+                         {"event_status", period->at("Id")},
+                         {"span_start_date", month + std::to_string(period->at("from_day").get<int>())},
+                         {"span_end_date", month + std::to_string(period->at("to_day").get<int>())}};
+    return {{"EventDetail", detail}, {"Rank", rank}, {"Before", before}, {"Point", points}};
+}
+
+Json PointRewards(Call& call) {
+    const int eventId = call.Int("event_id");
+    const int points = EventPointsOf(call.Caller(), eventId);
+    Json list = Json::array();
+    for (Json row : call.game.tables.Rows(PointRewardTable)) {
+        if (row.at("event_id") != eventId) continue;
+        row["achieved"] = points >= row.at("target_value") ? 1 : 0;
+        row.erase("event_id");
+        list.push_back(std::move(row));
+    }
+    return {{"List", list}};
+}
+
+Json RankRewards(Call& call) {
+    const int eventId = call.Int("event_id");
+    Json list = Json::array();
+    for (const Json& band : call.game.tables.Rows(RankRewardTable)) {
+        if (band.at("event_id") != eventId) continue;
+        Json items = Json::array();
+        for (const Json& item : band.at("Items")) {
+            items.push_back({{"category", item.at(0)}, {"count", item.at(1)}, {"item_id", item.at(2)}});
+        }
+        list.push_back({{"master_id", band.at("Id")},
+                        {"event_id", eventId},
+                        {"start_rank", band.at("start_rank")},
+                        {"end_rank", band.at("end_rank")},
+                        {"Items", items}});
+    }
+    return {{"List", list}};
+}
+
+Json RankingPage(Call& call) {
+    const int eventId = call.Int("event_id");
+    const auto standings = Standings(call, eventId);
+    const int pageCount = std::max(1, static_cast<int>((standings.size() + PageSize - 1) / PageSize));
+    int page = call.Int("page");
+    if (page == OwnPage) page = std::max(RankOf(standings, call.Caller().id) - 1, 0) / PageSize + 1;
+    page = std::clamp(page, 1, pageCount);
+    Json list = Json::array();
+    for (size_t index = (page - 1) * PageSize; index < std::min(standings.size(), size_t(page * PageSize)); ++index) {
+        const Standing& standing = standings[index];
+        Player* player = call.game.FindPlayer(standing.userId);
+        const std::string name = player ? player->State<Profile>().name : "";
+        list.push_back(
+            {{"user_id", standing.userId}, {"user_name", name}, {"rank", standing.rank}, {"point", standing.points}});
+    }
+    const Json* period = CurrentPeriod(call.game);
+    const bool isReward = period && IsRewardDue(call, *period, RankOf(standings, call.Caller().id));
+    return {{"List", list},
+            {"Page", page},
+            {"Count", static_cast<int>(standings.size())},
+            {"PageAll", pageCount},
+            {"IsReward", isReward}};
+}
+
+Json ReceiveRankingReward(Call& call) {
+    const int eventId = call.Int("event_id");
+    const Json* period = CurrentPeriod(call.game);
+    Require(period != nullptr && period->at("event_id") == eventId);
+    Player& player = call.Caller();
+    const int rank = RankOf(Standings(call, eventId), player.id);
+    Require(IsRewardDue(call, *period, rank));
+    player.State<EventRecord>().rewardedCycles.insert(CycleOf(call.game.now));
+    const Json& band = *BandOf(call.game, eventId, rank);
+    Json paid = Json::array();
+    for (const Json& item : band.at("Items")) {
+        const Reward reward{static_cast<RewardType>(item.at(0).get<int>()), item.at(2), item.at(1)};
+        SendPresent(player, reward, "", RankingPresentText);
+        paid.push_back({{"master_id", band.at("Id")},
+                        {"event_id", eventId},
+                        {"start_rank", band.at("start_rank")},
+                        {"end_rank", band.at("end_rank")},
+                        {"category", item.at(0)},
+                        {"item_id", item.at(2)},
+                        {"count", item.at(1)}});
+    }
+    return {{"Reward", paid}};
+}
+
+const Route routes[] = {{"event/detail", Detail},
+                        {"event/point_reward_list", PointRewards},
+                        {"event/reward_list", RankRewards},
+                        {"event/rank", RankingPage},
+                        {"event/reward", ReceiveRankingReward}};
+
+} // namespace
+
+int RunningEventId(Game& game) {
+    const Json* period = CurrentPeriod(game);
+    return period ? period->at("event_id").get<int>() : 0;
+}
+
+void AddEventPoints(Player& player, int count) {
+    if (const int eventId = RunningEventId(player.game); eventId != 0 && count > 0) {
+        Grant(player, {RewardType::Crystal, eventId, count});
+    }
+}
+
+int EventPointsOf(Player& player, int eventId) {
+    return Held(player, RewardType::Crystal, eventId);
+}
+
+} // namespace server

@@ -1,0 +1,62 @@
+#include "events/limited/LimitedEventCalls.h"
+
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "foundation/Engine.h"
+
+namespace {
+
+int EventPointsOf(int eventId) {
+    const UserEventPointData* points = MyItems().GetEventPointData(eventId);
+    return points ? points->Num : 0;
+}
+
+} // namespace
+
+void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
+    const int eventId = answer.EventDetail.event_id;
+    MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
+    if (eventId == 0) return;
+    // The server's count replaces whatever was added locally since the last answer.
+    MyItems().Initialize_EventPoint();
+    MyItems().AddEventPointData(eventId, answer.Point);
+}
+
+LimitedEventPointRewardData::LimitedEventPointRewardData(const NWEventPointRewardListGet::RewardInfo& info,
+                                                         int nowPoint)
+    : NowPoint(nowPoint), NeedPoint(info.target_value), ItemID(info.reward_id1), Category(info.reward_type1),
+      ItemNum(info.reward_value1) {}
+
+RoutineOf<std::optional<std::vector<LimitedEventPointRewardData>>>
+LimitedEventAPI::CallPointRewardListGet(int eventId) {
+    const auto answer = co_await Call<NetworkRequestEventPointRewardListGet>(eventId);
+    if (!answer) co_return std::nullopt;
+    const int nowPoint = EventPointsOf(eventId);
+    std::vector<LimitedEventPointRewardData> rewards;
+    for (const auto& row : answer.List)
+        rewards.emplace_back(row, nowPoint);
+    co_return rewards;
+}
+
+RoutineOf<std::optional<std::vector<LimitedEventRankingRewardScrollData>>>
+LimitedEventAPI::CallRankingRewardListGet(int eventId) {
+    const auto answer = co_await Call<NetworkRequestEventRankingRewardListGet>(eventId);
+    if (!answer) co_return std::nullopt;
+    std::vector<LimitedEventRankingRewardScrollData> bands;
+    for (const auto& row : answer.List.value_or(decltype(answer.List)::value_type())) {
+        if (row) bands.push_back({*row});
+    }
+    co_return bands;
+}
+
+RoutineOf<NetworkRequestEventRankingPageGet::Result> LimitedEventAPI::CallRankingPageDataGet(int eventId, int pageNum) {
+    return Call<NetworkRequestEventRankingPageGet>(eventId, pageNum);
+}
+
+RoutineOf<NetworkRequestEventRankingRewardGet::Result> LimitedEventAPI::CallRankingRewardGet(int eventId) {
+    return Call<NetworkRequestEventRankingRewardGet>(eventId);
+}
+
+std::string LimitedEventUtility::GetEventIconImageName(int eventId) {
+    return "Event_" + std::to_string(eventId);
+}

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "net/NetworkRequest.h"
+
+#include <optional>
+
+// The calls of the limited events: the event and the player's standing, the rewards at point thresholds, the
+// ranking by pages, the ranking-reward bands and the receipt of the ranking reward.
+
+struct NWLimitedEventGet {
+    static constexpr auto Path = "event/detail";
+
+    struct SendData {
+        int is_toppage = 0; ///< 1 when the player opens the event, 0 when the game data is loaded.
+        FIELDS(is_toppage)
+    };
+
+    struct EventDetailInfo {
+        int event_detail_id = 0; ///< Selects the phase, the colours and the texts.
+        int event_id = 0;        ///< 0 when no event runs.
+        int event_span_id = 0;
+        int event_status = 0;
+        std::string span_start_date;
+        std::string span_end_date;
+        FIELDS(event_detail_id, event_id, event_span_id, event_status, span_start_date, span_end_date)
+    };
+
+    struct Response {
+        EventDetailInfo EventDetail;
+        int Rank = 0; ///< 0 or less: not ranked.
+        int Before = 0;
+        int Point = 0;
+        FIELDS(EventDetail, Rank, Before, Point)
+    };
+};
+
+/// Fetches the current event. A success says whether an event is open, and sets the player's points of it.
+struct NetworkRequestLimitedEventGet : NetworkRequest<NWLimitedEventGet> {
+    using NetworkRequest::NetworkRequest;
+    void Perther(const Response& answer) override;
+};
+
+struct NWEventPointRewardListGet {
+    static constexpr auto Path = "event/point_reward_list";
+
+    struct SendData {
+        int event_id = 0;
+        FIELDS(event_id)
+    };
+
+    struct RewardInfo {
+        int mission_id = 0;
+        int achieved = 0;
+        int target_value = 0;
+        int reward_type1 = 0;
+        int reward_id1 = 0;
+        int reward_value1 = 0;
+        FIELDS(mission_id, achieved, target_value, reward_type1, reward_id1, reward_value1)
+    };
+
+    struct Response {
+        std::vector<RewardInfo> List;
+        FIELDS(List)
+    };
+};
+
+using NetworkRequestEventPointRewardListGet = NetworkRequest<NWEventPointRewardListGet>;
+
+struct NWEventRankingPageGet {
+    static constexpr auto Path = "event/rank";
+    static constexpr int OwnPage = -1;
+
+    struct SendData {
+        int event_id = 0;
+        int page = 0; ///< From 1, or OwnPage for the page that holds the player.
+        FIELDS(event_id, page)
+    };
+
+    struct UserInfo {
+        int user_id = 0;
+        std::string user_name;
+        int rank = 0;
+        int point = 0;
+        FIELDS(user_id, user_name, rank, point)
+    };
+
+    struct Response {
+        std::vector<std::optional<UserInfo>> List;
+        int Page = 0;
+        int Count = 0;
+        int PageAll = 0;
+        bool IsReward = false; ///< The player may receive the ranking reward now.
+        FIELDS(List, Page, Count, PageAll, IsReward)
+    };
+};
+
+using NetworkRequestEventRankingPageGet = NetworkRequest<NWEventRankingPageGet>;
+
+struct NWEventRankingRewardGet {
+    static constexpr auto Path = "event/reward";
+
+    struct SendData {
+        int event_id = 0;
+        FIELDS(event_id)
+    };
+
+    struct RewardInfo {
+        int master_id = 0;
+        int event_id = 0;
+        int start_rank = 0;
+        int end_rank = 0;
+        int category = 0;
+        int item_id = 0;
+        int count = 0;
+        FIELDS(master_id, event_id, start_rank, end_rank, category, item_id, count)
+    };
+
+    struct Response {
+        std::optional<std::vector<RewardInfo>> Reward;
+        FIELDS(Reward)
+    };
+};
+
+/// The rewards go to the present box on the server; nothing is added here.
+using NetworkRequestEventRankingRewardGet = NetworkRequest<NWEventRankingRewardGet>;
+
+struct NWEventRankingRewardListGet {
+    static constexpr auto Path = "event/reward_list";
+
+    struct SendData {
+        int event_id = 0;
+        FIELDS(event_id)
+    };
+
+    struct RewardData {
+        int category = 0;
+        int count = 0;
+        int item_id = 0;
+        FIELDS(category, count, item_id)
+    };
+
+    /// Players ranked from start_rank to end_rank receive the items.
+    struct RewardInfo {
+        int master_id = 0;
+        int event_id = 0;
+        int start_rank = 0;
+        int end_rank = 0;
+        std::optional<std::vector<std::optional<RewardData>>> Items;
+        FIELDS(master_id, event_id, start_rank, end_rank, Items)
+    };
+
+    struct Response {
+        std::optional<std::vector<std::optional<RewardInfo>>> List;
+        FIELDS(List)
+    };
+};
+
+using NetworkRequestEventRankingRewardListGet = NetworkRequest<NWEventRankingRewardListGet>;
+
+/// One reward at a number of event points.
+struct LimitedEventPointRewardData {
+    LimitedEventPointRewardData() = default;
+    LimitedEventPointRewardData(const NWEventPointRewardListGet::RewardInfo& info, int nowPoint);
+
+    int NowPoint = 0; ///< The player's points when the list was fetched.
+    int NeedPoint = 0;
+    int ItemID = 0;
+    int Category = 0; ///< A GameDefs::RewardItemType.
+    int ItemNum = 0;
+};
+
+/// One band of the ranking rewards.
+struct LimitedEventRankingRewardScrollData {
+    std::optional<NWEventRankingRewardListGet::RewardInfo> ItemInfo;
+};
+
+/// The calls that the event windows send, each with the answer they need.
+namespace LimitedEventAPI {
+
+/// The point rewards, each with the player's present points of the event.
+engine::RoutineOf<std::optional<std::vector<LimitedEventPointRewardData>>> CallPointRewardListGet(int eventId);
+/// The ranking-reward bands: only the rows present, in order.
+engine::RoutineOf<std::optional<std::vector<LimitedEventRankingRewardScrollData>>>
+CallRankingRewardListGet(int eventId);
+engine::RoutineOf<NetworkRequestEventRankingPageGet::Result> CallRankingPageDataGet(int eventId, int pageNum);
+engine::RoutineOf<NetworkRequestEventRankingRewardGet::Result> CallRankingRewardGet(int eventId);
+
+} // namespace LimitedEventAPI
+
+namespace LimitedEventUtility {
+
+/// The picture of the event's points, "Event_" + the event id.
+std::string GetEventIconImageName(int eventId);
+
+} // namespace LimitedEventUtility

@@ -1,0 +1,79 @@
+#include "events/limited/LimitedEventRewardWindow.h"
+
+#include "board/scene/GameSceneController.h"
+#include "engine/scene/Describe.h"
+#include "engine/scene/Waits.h"
+#include "events/limited/LimitedEventRewardScrolls.h"
+#include "events/limited/LimitedEventTabs.h"
+#include "events/limited/LimitedEventUserInfoDisplay.h"
+
+DESCRIBE(LimitedEventRewardWindow, MenuDialogBase) {
+    FIELD(m_UserEventInfoDisplay);
+    FIELD(m_PointRewardScroll);
+    FIELD(m_RankingRewardScroll);
+    FIELD(m_TabRoot);
+    FIELD(m_PointRewardNotice);
+    HANDLER(OnCloseButton);
+    HANDLER(OnPointTabButton);
+    HANDLER(OnRankingTabButton);
+}
+
+using MenuDefs::LimitedEventRewardCategory;
+
+void LimitedEventRewardWindow::Initialize() {
+    m_PointRewardScroll->GetObject().SetActive(false);
+    m_RankingRewardScroll->GetObject().SetActive(false);
+}
+
+void LimitedEventRewardWindow::SetCustomParam(const DialogValue& arg) {
+    const auto* param = arg.As<OpenParameter>();
+    m_CustomParam = param ? std::optional(*param) : std::nullopt;
+    if (m_CustomParam) {
+        m_UserEventInfoDisplay->Setup(
+            {.EventId = m_CustomParam->EventId, .NowEventPoint = m_CustomParam->NowEventPoint});
+    }
+}
+
+void LimitedEventRewardWindow::Open(const DialogValue& arg) {
+    MenuDialogBase::Open(arg);
+    m_TabList = m_TabRoot->GetAllInChildren<LimitedEventRewardTab>();
+}
+
+void LimitedEventRewardWindow::OnOpenAnimEnd() {
+    if (std::exchange(m_IsOpen, true) || !m_CustomParam) return;
+    TabElementsDisplay(LimitedEventRewardCategory::Point);
+}
+
+void LimitedEventRewardWindow::OnCloseButton() {
+    if (GameSceneController::AcceptTouch()) CloseSelf();
+}
+
+void LimitedEventRewardWindow::OnPointTabButton() {
+    if (GameSceneController::AcceptTouch()) TabElementsDisplay(LimitedEventRewardCategory::Point);
+}
+
+void LimitedEventRewardWindow::OnRankingTabButton() {
+    if (GameSceneController::AcceptTouch()) TabElementsDisplay(LimitedEventRewardCategory::Ranking);
+}
+
+void LimitedEventRewardWindow::TabElementsDisplay(LimitedEventRewardCategory category) {
+    if (!m_IsPlaying && m_CustomParam) StartRoutine(ShowTab(category));
+}
+
+Routine LimitedEventRewardWindow::ShowTab(LimitedEventRewardCategory category) {
+    const auto busy = Hold(m_IsPlaying);
+    const bool isPoint = category == LimitedEventRewardCategory::Point;
+    m_PointRewardNotice->SetActive(isPoint);
+    m_PointRewardScroll->GetObject().SetActive(isPoint);
+    m_RankingRewardScroll->GetObject().SetActive(!isPoint);
+    if (isPoint) {
+        m_PointRewardScroll->LoadData(m_CustomParam->PointRewardDataList);
+        m_PointRewardScroll->ScrollToStart();
+    } else {
+        m_RankingRewardScroll->LoadData(m_CustomParam->RankingRewardDataList);
+        m_RankingRewardScroll->ScrollToStart();
+    }
+    m_UserEventInfoDisplay->SetEventPointVisible(true);
+    HighlightTab(m_TabList, category);
+    co_await NextFrame();
+}

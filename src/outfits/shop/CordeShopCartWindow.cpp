@@ -1,0 +1,186 @@
+#include "outfits/shop/CordeShopCartWindow.h"
+
+#include "board/turn/hud/GameMenuController.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/scene/Describe.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/DebugCommon.h"
+#include "foundation/sound/SoundManager.h"
+#include "outfits/CordeShopFullWindow.h"
+#include "outfits/CordeUtility.h"
+#include "outfits/CordeWindowFullDialog.h"
+#include "outfits/lists/CordeItemScroll.h"
+#include "outfits/shop/CordeShopCalls.h"
+#include "outfits/shop/CordeShopPurchaseCheckWindow.h"
+#include "outfits/shop/CordeShopPurchaseResultWindow.h"
+#include "shops/money/GameMoneyShopAllWindow.h"
+#include "ui/hud/FullDialogHeaderController.h"
+#include "ui/hud/HeaderController.h"
+#include "ui/screens/Dialogs.h"
+#include "ui/screens/MenuManager.h"
+#include "ui/widgets/MultiButton.h"
+
+DESCRIBE(CordeShopCartWindow, MenuDialogBase) {
+    FIELD(m_Scroll);
+    FIELD(m_PurchaseButton);
+    FIELD(m_SelectItemCounterRoot);
+    FIELD(m_ItemNumText);
+    FIELD(m_CoinPriceText);
+    FIELD(m_GemPriceText);
+    HANDLER(OnPurchaseButton);
+    HANDLER(OnCloseButton);
+}
+
+using DialogParameter::With;
+using namespace MasterTextHomeDefine;
+
+void CordeShopCartWindow::Initialize() {
+    m_SelectItemCounterRoot->SetActive(false);
+    m_CoinPriceText->SetText("0");
+    m_GemPriceText->SetText("0");
+    m_IsParchasing = false;
+}
+
+void CordeShopCartWindow::SetCustomParam(const DialogValue& arg) {
+    m_CloseParam = {DialogParameter::ResultType::No};
+    if (const auto* request = arg.As<OpenParameter>()) m_CustomParam = *request;
+}
+
+void CordeShopCartWindow::OnOpenAnimEnd() {
+    if (std::exchange(m_IsOpen, true)) return;
+    for (const CordeItemData& row : m_CustomParam.ItemDataList) {
+        m_ItemDataList.emplace_back(row, CordeItemData::Action{this, &CordeShopCartWindow::ItemClickAction},
+                                    CordeItemData::Action{});
+        m_ItemSelectDataList.push_back({row.Id, true});
+    }
+    m_Scroll->LoadData(m_ItemDataList, {this, [this](int id) { return IsSelect(id); }}, {});
+    UpdateDisplay();
+}
+
+DialogValue CordeShopCartWindow::Close() {
+    MenuDialogBase::Close();
+    return m_CloseParam;
+}
+
+void CordeShopCartWindow::OnCloseButton() {
+    if (!m_IsParchasing) CloseSelf();
+}
+
+void CordeShopCartWindow::ItemClickAction(const CordeItemData& row) {
+    if (m_IsParchasing) return;
+    const auto entry = std::ranges::find(m_ItemSelectDataList, row.Id, &ItemSelectData::Id);
+    if (entry != m_ItemSelectDataList.end()) entry->IsSelect = !entry->IsSelect;
+    UpdateDisplay();
+}
+
+bool CordeShopCartWindow::IsSelect(int partId) const {
+    const auto entry = std::ranges::find(m_ItemSelectDataList, partId, &ItemSelectData::Id);
+    return entry != m_ItemSelectDataList.end() && entry->IsSelect;
+}
+
+std::vector<const CordeItemData*> CordeShopCartWindow::TickedRows() const {
+    std::vector<const CordeItemData*> ticked;
+    for (const CordeItemData& row : m_ItemDataList) {
+        if (IsSelect(row.Id)) ticked.push_back(&row);
+    }
+    return ticked;
+}
+
+int CordeShopCartWindow::GetTotalNeedCoin() const {
+    int total = 0;
+    for (const CordeItemData* row : TickedRows()) {
+        if (row->PriceType == MenuDefs::PaymentType::Gold) total += row->Price;
+    }
+    return total;
+}
+
+int CordeShopCartWindow::GetTotalNeedGem() const {
+    int total = 0;
+    for (const CordeItemData* row : TickedRows()) {
+        if (row->PriceType == MenuDefs::PaymentType::Diamond) total += row->Price;
+    }
+    return total;
+}
+
+void CordeShopCartWindow::UpdateDisplay() {
+    const int ticked = static_cast<int>(TickedRows().size());
+    m_SelectItemCounterRoot->SetActive(ticked > 0);
+    m_ItemNumText->SetText(std::to_string(ticked));
+    m_PurchaseButton->SetEnabled(ticked > 0);
+    m_Scroll->UpdateItems();
+    m_CoinPriceText->SetText(std::to_string(GetTotalNeedCoin()));
+    m_GemPriceText->SetText(std::to_string(GetTotalNeedGem()));
+}
+
+Routine CordeShopCartWindow::OnPurchaseButton() {
+    const std::vector<const CordeItemData*> ticked = TickedRows();
+    if (m_IsParchasing || ticked.empty()) co_return;
+    const int coins = GetTotalNeedCoin();
+    const int gems = GetTotalNeedGem();
+    // Diamonds first: the coin shortage shows only when the diamonds suffice.
+    if (MyProfile().m_Gem < gems || MyProfile().m_Coin < coins) {
+        co_await OpenShortageWindow(MyProfile().m_Gem < gems);
+        co_return;
+    }
+
+    const Guard purchasing = Hold(m_IsParchasing);
+    const CordeShopPurchaseCheckWindow::OpenParameter check{static_cast<int>(ticked.size()), coins, gems};
+    if (!(co_await ShowDialog(MenuDialogId::CordePurchaseCheck, With(check))).IsYes()) co_return;
+    std::vector<int> shopIds;
+    std::vector<int> partIds;
+    for (const CordeItemData* row : ticked) {
+        shopIds.push_back(row->ShopId);
+        partIds.push_back(row->Id);
+    }
+    if (!co_await Call<NetworkRequestCordeShopBuy>(shopIds)) {
+        DebugCommon::Log("CordeBuyFail");
+        co_return;
+    }
+    // The server has charged and granted, so the profile follows at once, whatever becomes of this window.
+    MyProfile().AddCoin(-coins);
+    MyProfile().AddGem(-gems);
+    for (const int part : partIds)
+        MyItems().AddAvatarPartsData(part, true);
+    m_CloseParam.Result = DialogParameter::ResultType::Yes;
+    co_await AfterPurchase();
+}
+
+Routine CordeShopCartWindow::AfterPurchase() {
+    if (const auto sound = SoundControl::SoundManager::Instance()) sound->SePlay("SE_purchase");
+    if (const auto screens = MenuManager::Instance()) {
+        if (const auto header = screens->GetHeader<HeaderController>()) {
+            if (const auto bar = header->GetFullDialogHeaderReference()) bar->UpdateContents();
+        }
+    }
+    if (const auto hud = GameMenuController::Instance()) hud->UpdateDataDisplay();
+    co_await ShowDialog(MenuDialogId::CordePurchaseResult, With(CordeShopPurchaseResultWindow::OpenParameter{}));
+    if (!co_await AskYesNo("", HomeText(CORDE_SHOP_MOVE_TO_CORDE))) {
+        co_await NextFrame();
+        CloseSelf();
+        co_return;
+    }
+    const auto dialogs = MenuDialogManager::Instance();
+    const CordeWindowFullDialog::OpenParameter wardrobe{m_CustomParam.BannerList};
+    dialogs->CloseAllDialog(
+        {dialogs, [dialogs, wardrobe] { dialogs->OpenDialog(MenuDialogId::CordeFull, {}, With(wardrobe), false); }});
+}
+
+/// Leads to the diamond or coin shop. When currency was bought there, the outfit shop opens again, with an empty
+/// cart.
+Routine CordeShopCartWindow::OpenShortageWindow(bool isGem) {
+    const int message = isGem ? GSHOP_SHORTAGE_DIAMOND_MESSAGE : GSHOP_SHORTAGE_COIN_MESSAGE;
+    if (!co_await ShowMessage("", HomeText(message), HomeText(CORDE_BUTTON_GO_SHOP))) co_return;
+    const auto hud = GameMenuController::Instance();
+    if (!hud) co_return;
+    const CordeShopFullWindow::OpenParameter shop{m_CustomParam.BannerList};
+    const auto reopenShop = [shop](const DialogValue& result) {
+        const auto* bought = result.As<GameMoneyShopAllWindow::CloseParameter>();
+        if (!bought || (!bought->PurchasedGem && !bought->PurchasedCoin)) return;
+        MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CordeShopFull, {}, With(shop), false);
+    };
+    hud->OpenGameMoneyShopWindow(isGem ? ShopTopWindow::ShopSelect::Diamond : ShopTopWindow::ShopSelect::Coin,
+                                 {hud, reopenShop});
+}

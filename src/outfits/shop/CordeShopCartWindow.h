@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/wire/BannerInfo.h"
+#include "outfits/lists/CordeItemData.h"
+#include "ui/screens/MenuDialogBase.h"
+
+class CordeItemScrollVertical;
+class MultiButton;
+
+/// Buys the ticked rows of the outfit shop's cart. It answers Yes once something was bought.
+class CordeShopCartWindow : public MenuDialogBase {
+public:
+    struct OpenParameter {
+        std::vector<CordeItemData> ItemDataList;
+        std::vector<BannerInfo> BannerList;
+    };
+
+    struct ItemSelectData {
+        int Id = 0;
+        bool IsSelect = true;
+    };
+
+    void Initialize() override;
+    void SetCustomParam(const DialogValue& arg) override;
+    void OnOpenAnimEnd() override;
+    void OnAndroidBackButton() override { OnCloseButton(); }
+    DialogValue Close() override;
+
+    Routine OnPurchaseButton();
+    void OnCloseButton();
+
+    int GetTotalNeedCoin() const;
+    int GetTotalNeedGem() const;
+
+private:
+    DESCRIBED;
+
+    void ItemClickAction(const CordeItemData& row);
+    bool IsSelect(int partId) const;
+    void UpdateDisplay();
+    std::vector<const CordeItemData*> TickedRows() const;
+    Routine OpenShortageWindow(bool isGem);
+    Routine AfterPurchase();
+
+    Ref<CordeItemScrollVertical> m_Scroll;
+    Ref<MultiButton> m_PurchaseButton;
+    Ref<Object> m_SelectItemCounterRoot;
+    Ref<Text> m_ItemNumText;
+    Ref<Text> m_CoinPriceText;
+    Ref<Text> m_GemPriceText;
+    OpenParameter m_CustomParam;
+    DialogParameter::CloseParameter m_CloseParam{DialogParameter::ResultType::No};
+    std::vector<CordeItemData> m_ItemDataList;
+    std::vector<ItemSelectData> m_ItemSelectDataList;
+    bool m_IsOpen = false;
+    /// From the confirmation until the purchase has ended, one way or the other.
+    bool m_IsParchasing = false;
+};

@@ -1,0 +1,7 @@
+#include "outfits/shop/CordeShopPurchaseResultWindow.h"
+
+#include "engine/scene/Describe.h"
+
+DESCRIBE(CordeShopPurchaseResultWindow, MenuDialogBase) {
+    HANDLER(OnCloseButton);
+}

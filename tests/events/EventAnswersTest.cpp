@@ -1,0 +1,89 @@
+#include "events/EventColoring.h"
+#include "events/limited/LimitedEventCalls.h"
+#include "events/limited/LimitedEventRankingWindow.h"
+#include "events/login/LoginBonusCalls.h"
+#include "tests/data/user/UserDataTest.h"
+
+namespace {
+
+using EventAnswersTest = UserDataTest;
+
+NWLoginBonusCheck::LoginBonusPickups Banner(int id) {
+    return {id, "/images/banners/pickup_daily.png"};
+}
+
+TEST_F(EventAnswersTest, ACheckStoresADueSheetOrOnlyBannersAndOtherwiseKeepsWhatItHad) {
+    UserProfileData& profile = MyProfile();
+    NetworkRequestLoginBonusCheck check;
+    NWLoginBonusCheck::LoginBonusInfo sheet;
+    sheet.login_bonus_id = 0; // The daily friend bonus counts as a due sheet.
+    check.Perther({.LoginBonus = sheet, .Contents = {}, .Pickup = {Banner(2)}});
+    EXPECT_TRUE(profile.m_IsLoginBonus);
+    ASSERT_TRUE(profile.m_LoginBonusInfo);
+    EXPECT_EQ(profile.m_LoginBonusPickups.size(), 1u);
+
+    sheet.login_bonus_id = -1;
+    check.Perther({.LoginBonus = sheet, .Contents = {}, .Pickup = {Banner(2), Banner(3)}});
+    EXPECT_TRUE(profile.m_IsLoginBonus);
+    EXPECT_FALSE(profile.m_LoginBonusInfo);
+    EXPECT_EQ(profile.m_LoginBonusPickups.size(), 2u);
+
+    check.Perther({});
+    EXPECT_FALSE(profile.m_IsLoginBonus);
+    EXPECT_EQ(profile.m_LoginBonusPickups.size(), 2u) << "kept for nobody, but not thrown away";
+}
+
+TEST_F(EventAnswersTest, TheEventsAnswerReplacesItsPointsAndNoEventKeepsThem) {
+    NetworkRequestLimitedEventGet detail(1);
+    MyItems().AddEventPointData(800001, 70);
+    detail.Perther({.EventDetail = {.event_detail_id = 0, .event_id = 800001}, .Point = 30});
+    EXPECT_TRUE(MyProfile().GetIsNowLimitedEventOpen());
+    EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30) << "the server's count, not a sum";
+    detail.Perther({.EventDetail = {}, .Point = 99});
+    EXPECT_FALSE(MyProfile().GetIsNowLimitedEventOpen());
+    EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30);
+}
+
+TEST_F(EventAnswersTest, HtmlColoursReadInEachOfTheirFourLengths) {
+    const struct {
+        const char* text;
+        std::optional<Color> color;
+    } cases[] = {
+        {"#f00", Color{1, 0, 0, 1}},
+        {"#f008", Color{1, 0, 0, 0x88 / 255.0f}},
+        {"#ff0000", Color{1, 0, 0, 1}},
+        {"#ff000000", Color{1, 0, 0, 0}},
+        {"", std::nullopt},
+        {"ff0000", std::nullopt},
+        {"#ff0000f", std::nullopt},
+        {"#gg0000", std::nullopt},
+    };
+    for (const auto& [text, color] : cases) {
+        EXPECT_EQ(EventColoring::ParseHtmlColor(text), color) << text;
+    }
+}
+
+LimitedEventRankingRewardScrollData Band(int first, int last) {
+    NWEventRankingRewardListGet::RewardInfo info;
+    info.start_rank = first;
+    info.end_rank = last;
+    return {info};
+}
+
+TEST_F(EventAnswersTest, ThePlacesToTheNextBandCountToTheEndOfTheBandRightAbove) {
+    const std::vector bands = {Band(1, 10), Band(11, 50), Band(60, 99)};
+    const struct {
+        int rank;
+        int places;
+    } cases[] = {
+        {15, 5}, {11, 1}, {50, 40}, // Below the first band.
+        {3, 0},                     // In the best band.
+        {70, 0},                    // The band above does not end right above this one.
+        {55, 0}, {0, 0},            // In no band, or not ranked.
+    };
+    for (const auto& [rank, places] : cases) {
+        EXPECT_EQ(LimitedEventRankingWindow::PlacesToNextBand(rank, bands), places) << rank;
+    }
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "board/scene/GameSceneController.h"
+#include "board/turn/BoardStage.h"
+#include "data/user/UserBoardData.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "events/limited/LimitedEventRankingScrollItem.h"
+#include "events/limited/LimitedEventRankingWindow.h"
+#include "events/limited/LimitedEventRewardItems.h"
+#include "foundation/InGameDateTime.h"
+#include "server/Feature.h"
+#include "server/player/Holdings.h"
+#include "tests/support/BoardJourney.h"
+#include "ui/hud/MultiEventNotice.h"
+#include "ui/widgets/MultiButton.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr int BlossomFestival = 800001;
+constexpr int BlossomHairpin = 6000501;
+constexpr float TouchGuard = 0.7f;
+
+class LimitedEventJourney : public BoardJourney {
+protected:
+    void StartWithPetals(int petals) {
+        StartTurns([petals](server::Player& player) {
+            player.State<server::Inventory>().eventPoints[BlossomFestival] = petals;
+        });
+    }
+
+    /// The rig's clock stands in the middle of the festival's month: a few days on, it is totalled, then paid.
+    void SkipDays(int days) { SkipTime(TimeSpan::FromDays(days)); }
+
+    void OpenEvent() {
+        Tap("eventNotice");
+        Wait(TouchGuard);
+    }
+
+    nlohmann::json LastSent(const std::string& path) {
+        return nlohmann::json::parse(Server().Requests(path).back().body);
+    }
+
+    std::string TextOf(const std::string& query) {
+        for (const auto& found : FindAll(query)) {
+            if (const auto text = found->Get<Text>()) return text->GetText();
+        }
+        return {};
+    }
+};
+
+TEST_F(LimitedEventJourney, TheHeadersBannerOpensTheTopWithPeriodPointsAndNoRankWithoutPoints) {
+    StartWithPetals(0);
+    const int banners = CallCount("banner/get");
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    EXPECT_EQ(LastSent("event/detail").at("is_toppage"), 1);
+    const auto places = Server().Requests("banner/get");
+    ASSERT_EQ(static_cast<int>(places.size()), banners + 2);
+    EXPECT_EQ(nlohmann::json::parse(places[banners].body).at("place_id"), 3);
+    EXPECT_EQ(nlohmann::json::parse(places[banners + 1].body).at("place_id"), 10);
+    EXPECT_TRUE(IsTextShown("毎月1日〜20日"));
+    EXPECT_EQ(TextOf("rank"), "-位");
+    EXPECT_EQ(TextOf("points"), "0");
+    Wait(1);
+    Look("LimitedEventTop");
+}
+
+TEST_F(LimitedEventJourney, RewardsStandTwoToAColumnMarkedUpToThePointsAndAnOutfitOpensItsDetail) {
+    StartWithPetals(200);
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    EXPECT_TRUE(IsTextShown("200"));
+    Tap("rewards");
+    WaitForDialog(MenuDialogId::LimitedEventReward);
+    EXPECT_EQ(CallCount("event/point_reward_list"), 1);
+    EXPECT_EQ(CallCount("event/reward_list"), 1);
+    Wait(TouchGuard);
+    Look("LimitedEventRewardPoints");
+
+    std::vector<int> marked;
+    Ref<LimitedEventPointRewardItem> hairpin;
+    for (const auto& item : FindComponents<LimitedEventPointRewardItem>()) {
+        if (item->IsComplete()) marked.push_back(item->ItemId());
+        if (item->ItemId() == BlossomHairpin) hairpin = item;
+    }
+    EXPECT_EQ(marked, (std::vector<int>{100001, 100002, 100051})) << "50, 100 and 200 petals, and not 300";
+    ASSERT_TRUE(hairpin);
+    Tap(Ref<Object>(&hairpin->GetObject()));
+    WaitForDialog(MenuDialogId::CordeDetail);
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::LimitedEventReward);
+
+    Tap("ランキングのごほうび");
+    Wait(TouchGuard);
+    EXPECT_TRUE(IsTextShown("4位〜10位"));
+    EXPECT_TRUE(IsTextShown("51位〜"));
+    Look("LimitedEventRewardRanking");
+}
+
+TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
+    StartWithPetals(900);
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Tap("ranking");
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    const auto window = FindComponent<LimitedEventRankingWindow>();
+    WaitUntil("the own page", [&] { return !window->IsPlaying() && window->NowPage() > 0; });
+    EXPECT_EQ(LastSent("event/rank").at("page"), -1);
+    Ref<LimitedEventRankingScrollItem> own;
+    for (const auto& row : FindComponents<LimitedEventRankingScrollItem>()) {
+        if (row->IsOwnRow()) own = row;
+    }
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->GetObject().FindChild("frame")->Get<Image>()->color, *Color::Parse("#FFFF80"));
+    const int places = window->NeedRankForNextreward();
+    EXPECT_GT(places, 0) << "the player is no first";
+    EXPECT_TRUE(IsTextShown("あと" + std::to_string(places) + "位"));
+    Look("LimitedEventRankingOwnPage");
+
+    Tap("トップ");
+    WaitUntil("the first page", [&] { return !window->IsPlaying() && window->NowPage() == 1; });
+    EXPECT_EQ(LastSent("event/rank").at("page"), 1);
+    EXPECT_FALSE(FindAll("previous").front()->Get<MultiButton>()->interactable);
+    EXPECT_TRUE(FindAll("next").front()->Get<MultiButton>()->interactable);
+    EXPECT_TRUE(IsTextShown("1位"));
+}
+
+TEST_F(LimitedEventJourney, WhileTotalledTheBannerSaysSoAndOncePaidTheRewardIsReceivedOnce) {
+    StartWithPetals(900);
+    SkipDays(6);
+    StartTurns();
+    OpenEvent();
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("集計中"));
+    Look("LimitedEventAggregation");
+    Tap("ok");
+    WaitForNoDialog();
+
+    SkipDays(1);
+    StartTurns();
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    const auto window = FindComponent<LimitedEventRankingWindow>();
+    WaitUntil("the final rank", [&] { return !window->IsPlaying() && window->NowPage() > 0; });
+    EXPECT_TRUE(IsTextShown("最終順位"));
+    Look("LimitedEventRankingFinal");
+    Tap("receive");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    WaitUntil("the reloaded page", [&] { return !window->IsPlaying() && CallCount("event/rank") == 2; });
+    EXPECT_EQ(CallCount("event/reward"), 1);
+    EXPECT_TRUE(FindAll("receive").empty());
+    EXPECT_FALSE(FindAll("received").empty());
+    EditAccount([](server::Player& player) { EXPECT_FALSE(player.State<server::PresentBox>().presents.empty()); });
+}
+
+} // namespace
+
+namespace {
+
+class MultiEventNoticeJourney : public BoardJourney {
+protected:
+    /// Every region open, which unlocks the multi-destination events, at 13:20, twenty minutes into one.
+    void StartWithinMultiDestination() {
+        const auto openEverything = [](server::Player& player) { player.State<server::Board>().areaLevel = 7; };
+        StartTurns(openEverything);
+        SkipTime(TimeSpan::FromMinutes(80));
+        StartTurns(openEverything);
+    }
+
+    Ref<Text> TimeLeft() { return FindAll("timeLeft").front()->Get<Text>(); }
+    MultiButton& DetailButton() { return *FindComponent<MultiEventNotice>()->GetObject().GetInChildren<MultiButton>(); }
+
+    /// Hours and minutes, both cut short.
+    static std::string ExpectedTimeLeft() {
+        const TimeSpan left = MyBoard().CloseTime() - GameNow();
+        return "のこり" + std::to_string(left.Hours()) + "時間" + fmt::format("{:02}", left.Minutes()) + "分";
+    }
+};
+
+TEST_F(MultiEventNoticeJourney, ItCountsDownEachMinuteHidesForDecoratingAndOpensTheSchedule) {
+    StartWithinMultiDestination();
+    ASSERT_TRUE(MyBoard().IsNowPlayableMultiDistination());
+    WaitUntil("the notice", [] { return !FindAll("multiNotice").empty(); });
+    EXPECT_EQ(TimeLeft()->GetText(), ExpectedTimeLeft());
+    Look("MultiEventNotice");
+    const std::string before = TimeLeft()->GetText();
+    Wait(MultiEventNotice::UpdateSeconds + 1);
+    EXPECT_EQ(TimeLeft()->GetText(), ExpectedTimeLeft());
+    EXPECT_NE(TimeLeft()->GetText(), before);
+
+    Tap("toDeco");
+    WaitUntil("the decoration phase",
+              [] { return BoardScene().currentPhase() == GameSceneController::GamePhase::Deco; });
+    Wait(1);
+    EXPECT_TRUE(FindAll("multiNotice").empty());
+    Tap("toBoard");
+    WaitUntil("the notice again", [] { return !FindAll("multiNotice").empty(); });
+    Wait(1);
+
+    const int schedules = CallCount("multigoal/todayschedule");
+    Tap("multiNotice");
+    WaitForDialog(MenuDialogId::MultiDestNotice);
+    EXPECT_EQ(CallCount("multigoal/todayschedule"), schedules + 1);
+    EXPECT_FALSE(DetailButton().interactable);
+    PressKey(Key::Back);
+    WaitForNoDialog();
+    EXPECT_TRUE(DetailButton().interactable);
+}
+
+TEST_F(MultiEventNoticeJourney, AFailedScheduleLeavesTheButtonUsable) {
+    StartWithinMultiDestination();
+    WaitUntil("the notice", [] { return !FindAll("multiNotice").empty(); });
+    Server().AddFault({.path = "multigoal/todayschedule", .value = server::Status::NotAllowed, .times = 1});
+    Tap("multiNotice");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the button", [this] { return DetailButton().interactable; });
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+}
+
+} // namespace

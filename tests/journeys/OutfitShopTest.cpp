@@ -1,0 +1,167 @@
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/ui/graphics/Text.h"
+#include "outfits/CordeAvatarPreview.h"
+#include "outfits/shop/CordeShopCart.h"
+#include "server/Feature.h"
+#include "tests/support/ShopJourney.h"
+
+namespace {
+
+constexpr int ConductorCap = 6000101;
+constexpr int RedRibbon = 6000901;
+constexpr int Glasses = 6000903;
+constexpr int BlossomHairpin = 6000501;
+
+class OutfitShop : public ShopJourney {
+protected:
+    /// As a player goes: the menu, the wardrobe, and its way to the shop.
+    void OpenShop() {
+        Tap("メニュー");
+        Tap("outfits");
+        WaitForDialog(MenuDialogId::CordeFull);
+        Wait(1);
+        Tap("shop");
+        WaitForDialog(MenuDialogId::CordeShopFull);
+        Wait(1);
+    }
+
+    static std::vector<int> InCart() {
+        std::vector<int> ids;
+        for (const auto& row : FindComponent<CordeShopCart>()->SelectDataList())
+            ids.push_back(row.Id);
+        return ids;
+    }
+
+    static bool IsTriedOn(int part) { return FindComponent<CordeAvatarPreview>()->IsWearingCorde(part); }
+
+    static std::string TextOf(std::string_view query) { return FindAll(query).front()->Get<Text>()->GetText(); }
+
+    bool ServerOwns(int part) { return ServerHeld(server::RewardType::OutfitPart, part) > 0; }
+};
+
+TEST_F(OutfitShop, ASeriesFillsTheCartWithItsPartsUpToTen) {
+    StartHolding(3000, 0, 30);
+    OpenShop();
+    EXPECT_TRUE(IsTextShown("セット"));
+    LongPress("名探偵セット", 0.5f);
+    WaitForDialog(MenuDialogId::CordeShopItemDetail);
+    EXPECT_TRUE(IsTextShown("探偵のぼうし"));
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    TapAfterGuard("車掌さんセット");
+    EXPECT_THAT(InCart(), testing::ElementsAre(6000101, 6000102, 6000103, 6000104, 6000105));
+    EXPECT_TRUE(IsTriedOn(ConductorCap));
+    Tap("ガーデナーセット");
+    EXPECT_EQ(InCart().size(), 10u);
+    Look("CordeShopFullCart");
+
+    TapAfterGuard("かお");
+    Tap("まるめがね");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("カート上限"));
+    Tap("OK");
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    EXPECT_FALSE(IsTriedOn(Glasses));
+
+    TapAfterGuard("セット");
+    Tap("車掌さんセット");
+    EXPECT_EQ(InCart().size(), 5u);
+    EXPECT_FALSE(IsTriedOn(ConductorCap));
+}
+
+TEST_F(OutfitShop, TheTickedRowsAreBoughtAndLeaveTheLineup) {
+    StartHolding(300, 10, 30);
+    OpenShop();
+    TapAfterGuard("かお");
+    Tap("まるめがね");
+    TapAfterGuard("あたま");
+    Tap("赤いリボン");
+    Tap("さくらのかんざし");
+    EXPECT_EQ(InCart().size(), 3u);
+    Tap("purchase");
+    WaitForDialog(MenuDialogId::CordeShopCart);
+    Tap("まるめがね");
+    Look("CordeShopCartTicked");
+    Tap("purchase");
+    WaitForDialog(MenuDialogId::CordePurchaseCheck);
+    EXPECT_TRUE(IsTextShown("きせかえアイテムを2個購入します。"));
+    EXPECT_EQ(TextOf("coins/before"), "300");
+    EXPECT_EQ(TextOf("coins/after"), "0");
+    EXPECT_EQ(FindAll("coins/after").front()->Get<Text>()->color, (Color{1, 0, 0, 1}));
+    Tap("yes");
+    WaitForDialog(MenuDialogId::CordePurchaseResult);
+    EXPECT_THAT(Server().Requests("corde/shop/buy").front().body,
+                testing::HasSubstr("\"corde_shop_ids\":[6000901,6000501]"));
+    Tap("ok");
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("いいえ");
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    WaitUntil("the new lineup", [this] { return CallCount("corde/shop/list") == 2; });
+    Wait(0.5f);
+    EXPECT_TRUE(InCart().empty());
+    EXPECT_FALSE(ReachOf("さくらのかんざし").point);
+    EXPECT_FALSE(ReachOf("赤いリボン").point);
+    EXPECT_TRUE(ReachOf("毛糸のぼうし").point);
+    EXPECT_EQ(MyProfile().m_Coin, 0);
+    EXPECT_EQ(MyProfile().m_Gem, 0);
+    EXPECT_TRUE(MyItems().GetAvatarPartsData(RedRibbon));
+    EXPECT_TRUE(ServerOwns(RedRibbon) && ServerOwns(BlossomHairpin));
+    EXPECT_FALSE(ServerOwns(Glasses));
+}
+
+TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {
+    StartHolding(0, 10, 30);
+    OpenShop();
+    TapAfterGuard("あたま");
+    Tap("星のとんがりぼうし");
+    Tap("purchase");
+    WaitForDialog(MenuDialogId::CordeShopCart);
+    Tap("purchase");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ショップへ");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    Wait(1);
+    TapAfterGuard("￥120");
+    WaitForDialog(MenuDialogId::BuyGlobalShopItemNoticeNonScale);
+    Tap("yes");
+    Tap("run");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    TapAfterGuard("close");
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    EXPECT_TRUE(InCart().empty());
+    EXPECT_EQ(MyProfile().m_Gem, 22);
+    EXPECT_EQ(CallCount("corde/shop/buy"), 0);
+}
+
+TEST_F(OutfitShop, ARefusedPurchaseChargesNothingAndALostOneIsNeverSentAgain) {
+    StartHolding(300, 0, 30);
+    OpenShop();
+    TapAfterGuard("あたま");
+    Tap("赤いリボン");
+    Tap("purchase");
+    WaitForDialog(MenuDialogId::CordeShopCart);
+    Server().AddFault({.path = "corde/shop/buy", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("purchase");
+    Tap("yes");
+    WaitUntil("the refusal", [this] { return CallCount("corde/shop/buy") == 1; });
+    Tap("OK");
+    WaitForDialog(MenuDialogId::CordeShopCart);
+    EXPECT_EQ(MyProfile().m_Coin, 300);
+    EXPECT_FALSE(MyItems().GetAvatarPartsData(RedRibbon));
+
+    Server().AddFault({.path = "corde/shop/buy", .kind = server::Fault::Kind::LostAnswer, .times = 1});
+    Wait(TouchGuardSeconds);
+    Tap("purchase");
+    Tap("yes");
+    Tap("OK");
+    WaitForScene("TitleScene");
+    EXPECT_EQ(CallCount("corde/shop/buy"), 2);
+    EnterBoard();
+    EXPECT_EQ(MyProfile().m_Coin, 0);
+    EXPECT_TRUE(MyItems().GetAvatarPartsData(RedRibbon));
+}
+
+} // namespace

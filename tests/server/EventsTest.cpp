@@ -1,0 +1,146 @@
+#include "server/player/EventPoints.h"
+#include "server/player/FriendBonus.h"
+#include "server/player/LoginBonuses.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+constexpr int BlossomFestival = 800'001;
+constexpr int DailySheet = 2;
+
+class ServerLoginBonuses : public ServerTest {
+protected:
+    ServerLoginBonuses() { LogIn(); }
+
+    int DueSheet() { return Post("loginbonus/check")["LoginBonus"]["login_bonus_id"]; }
+
+    /// Takes whatever is due until nothing is, and answers the sheets in the order taken.
+    std::vector<int> TakeAll() {
+        std::vector<int> taken;
+        for (int sheet = DueSheet(); sheet >= 0; sheet = DueSheet()) {
+            EXPECT_EQ(StatusOf("loginbonus/get", {{"login_bonus_id", sheet}}), 0);
+            taken.push_back(sheet);
+            if (taken.size() > 10) break;
+        }
+        return taken;
+    }
+};
+
+TEST_F(ServerLoginBonuses, TheCheckRunsDryOnceEachSheetIsTakenAndAgainTheNextDay) {
+    EXPECT_EQ(TakeAll(), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_NE(StatusOf("loginbonus/get", {{"login_bonus_id", 1}}), 0) << "a day is paid once";
+    Wait(Day);
+    EXPECT_EQ(TakeAll(), (std::vector<int>{1, 2, 3, 0}));
+    Edit([](Player& player) { EXPECT_EQ(player.State<PresentBox>().presents.size(), 6u); });
+}
+
+TEST_F(ServerLoginBonuses, ALoopingSheetStartsAfreshAfterItsTenthDayAndAFiniteOneEnds) {
+    Edit([](Player& player) {
+        auto& sheets = player.State<LoginBonusState>().sheets;
+        sheets[1] = {7, -1};
+        sheets[DailySheet] = {9, -1};
+    });
+    EXPECT_EQ(DueSheet(), DailySheet) << "the first sheet has paid all its seven days";
+    Json answer = Post("loginbonus/get", {{"login_bonus_id", DailySheet}});
+    EXPECT_EQ(answer["Contents"][0]["login_day"], 10);
+    EXPECT_EQ(answer["LastDay"], 0);
+    Wait(Day);
+    answer = Post("loginbonus/get", {{"login_bonus_id", DailySheet}});
+    EXPECT_EQ(answer["Contents"][0]["login_day"], 1);
+}
+
+TEST_F(ServerLoginBonuses, BannersShowOnceADayUntilRefusedForGood) {
+    TakeAll();
+    const Json banners = Post("loginbonus/check")["Pickup"];
+    ASSERT_EQ(banners.size(), 3u);
+    Post("loginbonus/pickup/view", {{"login_bonus_ids", {2, 3, 4}}, {"not_view_ever", {3}}});
+    EXPECT_TRUE(Post("loginbonus/check")["Pickup"].empty());
+    Wait(Day);
+    TakeAll();
+    const Json again = Post("loginbonus/check")["Pickup"];
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1]["login_bonus_id"], 4);
+}
+
+TEST_F(ServerLoginBonuses, TheFriendBonusPaysWhatOthersDidAndStartsAfresh) {
+    Edit([](Player& player) {
+        player.State<PresentBox>() = {};
+        player.State<FriendBonusTally>() = {.goodCount = 3, .friendPoints = 40, .harvestCount = 1, .harvestCoins = 120};
+        MarkLoginBonusesReceivedToday(player);
+        player.State<LoginBonusState>().sheets[0].lastDay = -1;
+    });
+    const Json bonus = Post("loginbonus/get", {{"login_bonus_id", 0}})["FriendBonus"];
+    EXPECT_EQ(bonus["good_count"], 3);
+    EXPECT_EQ(bonus["purrel_coins_num"], 120);
+    Edit([](Player& player) {
+        EXPECT_EQ(player.State<PresentBox>().presents.size(), 2u);
+        EXPECT_EQ(player.State<FriendBonusTally>().goodCount, 0);
+    });
+}
+
+class ServerLimitedEvents : public ServerTest {
+protected:
+    ServerLimitedEvents() { LogIn(); }
+
+    void GivePetals(int petals) {
+        Edit([petals](Player& player) { AddEventPoints(player, petals); });
+    }
+
+    Json Page(int page) { return Post("event/rank", {{"event_id", BlossomFestival}, {"page", page}}); }
+};
+
+TEST_F(ServerLimitedEvents, PetalsAddUpAndRankThePlayerAmongTheOthers) {
+    GivePetals(500);
+    GivePetals(400);
+    Json detail = Post("event/detail", {{"is_toppage", 1}});
+    EXPECT_EQ(detail["EventDetail"]["event_id"], BlossomFestival);
+    EXPECT_EQ(detail["EventDetail"]["event_detail_id"], 1) << "the 15th is within the open period";
+    EXPECT_EQ(detail["Point"], 900);
+    const int rank = detail["Rank"];
+    EXPECT_GT(rank, 0);
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 0}})["Before"], rank);
+
+    const Json own = Page(-1);
+    EXPECT_EQ(own["Page"], (rank - 1) / 10 + 1);
+    bool isListed = false;
+    for (const Json& row : own["List"])
+        isListed = isListed || row["point"] == 900;
+    EXPECT_TRUE(isListed);
+    EXPECT_EQ(Page(99)["Page"], own["PageAll"]) << "a page past the end is the last";
+    EXPECT_FALSE(own["IsReward"]);
+}
+
+TEST_F(ServerLimitedEvents, WithoutPetalsThePlayerIsNotRanked) {
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["Rank"], 0);
+    const Json list = Post("event/point_reward_list", {{"event_id", BlossomFestival}})["List"];
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0]["achieved"], 0);
+}
+
+TEST_F(ServerLimitedEvents, TheRankingRewardIsPaidOnceAndOnlyInItsPeriod) {
+    GivePetals(900);
+    EXPECT_NE(StatusOf("event/reward", {{"event_id", BlossomFestival}}), 0) << "the event still runs";
+    Wait(7 * Day);
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["EventDetail"]["event_detail_id"], 3);
+    EXPECT_TRUE(Page(-1)["IsReward"]);
+    Edit([](Player& player) { player.State<PresentBox>() = {}; });
+    const Json paid = Post("event/reward", {{"event_id", BlossomFestival}})["Reward"];
+    EXPECT_FALSE(paid.empty());
+    EXPECT_NE(StatusOf("event/reward", {{"event_id", BlossomFestival}}), 0);
+    EXPECT_FALSE(Page(-1)["IsReward"]);
+    Edit([&](Player& player) { EXPECT_EQ(player.State<PresentBox>().presents.size(), paid.size()); });
+}
+
+TEST_F(ServerLimitedEvents, AtTheEndOfTheMonthItIsClosedAndOnTheFirstItComesBack) {
+    Wait(14 * Day);
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["EventDetail"]["event_detail_id"], 4);
+    Wait(2 * Day);
+    GivePetals(50);
+    Json detail = Post("event/detail", {{"is_toppage", 1}});
+    EXPECT_EQ(detail["EventDetail"]["event_detail_id"], 1) << "the festival comes back on the first";
+    EXPECT_EQ(detail["Point"], 50);
+}
+
+} // namespace
+} // namespace server

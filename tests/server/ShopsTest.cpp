@@ -1,0 +1,101 @@
+#include "server/player/Spending.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+constexpr int TravelSet = 14;
+constexpr int CoinPack = 102;
+constexpr int ThousandYenPack = 3;
+constexpr int RedRibbon = 6000901;
+constexpr int BlossomHairpin = 6000501;
+
+class ShopsTest : public ServerTest {
+protected:
+    void Hold(int coins, int gems) {
+        Edit([=](Player& player) {
+            player.State<Wallet>().coins = coins;
+            player.State<Wallet>().gems = gems;
+        });
+    }
+
+    /// The row of a list that has this value under `key`.
+    static Json RowOf(const Json& list, const char* key, int value) {
+        for (const Json& row : list) {
+            if (row.value(key, 0) == value) return row;
+        }
+        return Json::object();
+    }
+
+    int HeldOf(RewardType type, int id = 0) {
+        int held = 0;
+        Edit([&](Player& player) { held = server::Held(player, type, id); });
+        return held;
+    }
+};
+
+TEST_F(ShopsTest, ARecommendedSetIsSoldUpToItsLimitAndDeliversItsContents) {
+    Hold(1000, 0);
+    const Json buy = {{"shop_contents_id", TravelSet}, {"count", 1}};
+    for (int bought = 0; bought < 3; ++bought)
+        ASSERT_EQ(StatusOf("gshop/recommend/buy", buy), Status::Success);
+    EXPECT_EQ(HeldOf(RewardType::Coin), 100);
+    EXPECT_EQ(HeldOf(RewardType::BoardItem, 100024), 6);
+    const Json listed = Post("gshop/recommend/list");
+    EXPECT_EQ(RowOf(listed["List"], "shop_contents_id", TravelSet)["buy_enable"], false);
+    EXPECT_EQ(StatusOf("gshop/recommend/buy", buy), Status::NotAllowed);
+    EXPECT_EQ(HeldOf(RewardType::Coin), 100);
+}
+
+TEST_F(ShopsTest, APurchaseThatCannotBePaidChangesNothing) {
+    Hold(250, 20);
+    EXPECT_EQ(StatusOf("gshop/recommend/buy", {{"shop_contents_id", TravelSet}, {"count", 1}}), Status::NotEnough);
+    EXPECT_EQ(StatusOf("gshop/buy/coin", {{"shop_contents_id", CoinPack}}), Status::NotEnough);
+    // Diamonds are sold by the store, never for diamonds.
+    EXPECT_EQ(StatusOf("gshop/buy/coin", {{"shop_contents_id", ThousandYenPack}}), Status::NotAllowed);
+    EXPECT_EQ(HeldOf(RewardType::Coin), 250);
+    EXPECT_EQ(HeldOf(RewardType::BoardItem, 100024), 0);
+
+    Hold(0, 30);
+    ASSERT_EQ(StatusOf("gshop/buy/coin", {{"shop_contents_id", CoinPack}}), Status::Success);
+    EXPECT_EQ(HeldOf(RewardType::Coin), 6500);
+    EXPECT_EQ(HeldOf(RewardType::Diamond), 0);
+}
+
+TEST_F(ShopsTest, DiamondsWaitForABirthMonthAndKeepToTheMonthlyLimitOfTheAge) {
+    const Json pack = {{"shop_contents_id", ThousandYenPack}};
+    EXPECT_EQ(StatusOf("gshop/buy/gem", pack), Status::NotAllowed);
+    EXPECT_EQ(StatusOf("gshop/birthday/set", {{"year", 2010}, {"month", 13}}), Status::InvalidRequest);
+    ASSERT_EQ(StatusOf("gshop/birthday/set", {{"year", 2010}, {"month", 1}}), Status::Success);
+    EXPECT_EQ(StatusOf("gshop/birthday/set", {{"year", 1980}, {"month", 1}}), Status::NotAllowed);
+
+    Edit([](Player& player) { player.State<Spending>().PaidInMonthOf(player.game.now) = 3000; });
+    const int before = HeldOf(RewardType::Diamond);
+    ASSERT_EQ(StatusOf("gshop/buy/gem", pack), Status::Success);
+    ASSERT_EQ(StatusOf("gshop/buy/gem", pack), Status::Success);
+    EXPECT_EQ(StatusOf("gshop/buy/gem", pack), Status::NotAllowed);
+    const Json check = Post("gshop/birthday/check");
+    EXPECT_EQ(check["Age"], 15);
+    EXPECT_EQ(check["BirthdMonth"], 1);
+    EXPECT_EQ(check["Total"], 5000);
+    EXPECT_EQ(HeldOf(RewardType::Diamond), before + 2 * 110);
+}
+
+TEST_F(ShopsTest, AnOutfitCartIsBoughtWhollyOrNotAtAll) {
+    Hold(300, 10);
+    Edit([](Player& player) { player.State<Inventory>().outfitParts[BlossomHairpin] = 1; });
+    const Json cart = {{"corde_shop_ids", {RedRibbon, BlossomHairpin}}};
+    EXPECT_EQ(StatusOf("corde/shop/buy", cart), Status::NotAllowed);
+    EXPECT_EQ(StatusOf("corde/shop/buy", {{"corde_shop_ids", {RedRibbon, RedRibbon}}}), Status::NotAllowed);
+    EXPECT_EQ(StatusOf("corde/shop/buy", {{"corde_shop_ids", {700001}}}), Status::InvalidRequest);
+    EXPECT_EQ(HeldOf(RewardType::OutfitPart, RedRibbon), 0);
+    EXPECT_EQ(HeldOf(RewardType::Coin), 300);
+
+    ASSERT_EQ(StatusOf("corde/shop/buy", {{"corde_shop_ids", {RedRibbon}}}), Status::Success);
+    EXPECT_EQ(HeldOf(RewardType::Coin), 0);
+    const Json lineup = Post("corde/shop/list");
+    EXPECT_EQ(RowOf(lineup["List"], "item_id", RedRibbon)["is_having"], true);
+}
+
+} // namespace
+} // namespace server

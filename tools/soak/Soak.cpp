@@ -1,0 +1,296 @@
+#include "tools/soak/Soak.h"
+
+#include "app/tutorial/TutorialManager.h"
+#include "board/scene/GameSceneController.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
+#include "data/user/UserProfileData.h"
+#include "engine/graphics/Screen.h"
+#include "engine/io/SettingsStore.h"
+#include "server/core/Game.h"
+#include "server/player/Board.h"
+#include "server/player/Holdings.h"
+#include "server/player/Moves.h"
+#include "tools/rig/Targets.h"
+
+#include <chrono>
+#include <fmt/format.h>
+
+namespace {
+
+using State = GameSugorokuPartController::State;
+using Kind = server::Fault::Kind;
+
+/// Game seconds without a way forward after which the game counts as stuck.
+constexpr float StuckSeconds = 120;
+constexpr float TutorialPatience = 600;
+constexpr int TurnOfFirstMeasure = 100;
+constexpr double WanderChance = 0.2;
+constexpr double AsideChance = 0.3;
+constexpr double DamageChance = 0.3;
+constexpr int MaxStuckShots = 5;
+/// A run that gets stuck this often in a row goes no further.
+constexpr int MaxStuckInARow = 3;
+/// A stalled call is let go after this long, as a slow network would.
+constexpr float StallSeconds = 8;
+/// What a bad answer of the server can be, each with its result code or HTTP status.
+constexpr std::pair<Kind, int> FaultKinds[] = {
+    {Kind::HttpStatus, 503}, {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
+    {Kind::Status, 8000},    {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
+};
+
+int Distance2(App::Vector2i a, App::Vector2i b) {
+    const App::Vector2i d{a.x - b.x, a.y - b.y};
+    return d.x * d.x + d.y * d.y;
+}
+
+bool IsOnBoard() {
+    return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
+           GameSceneController::Instance()->IsLoaded();
+}
+
+} // namespace
+
+Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOptions options)
+    : Rig(std::move(content), folder, options.seed), m_Options(std::move(options)), m_Folder(std::move(folder)),
+      m_Random(m_Options.seed) {
+    SetLogSink([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Fault) m_Report.errors.emplace_back(line);
+    });
+}
+
+SoakReport Soak::Run() {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Register();
+        FinishTutorial();
+    } catch (const RigError& error) {
+        NoteStuck(error);
+    }
+    StrikeWithFaults();
+    for (int stuckInARow = 0; m_Report.turns < m_Options.turns && stuckInARow < MaxStuckInARow;) {
+        try {
+            PlayTurn();
+            stuckInARow = 0;
+        } catch (const RigError& error) {
+            NoteStuck(error);
+            ++stuckInARow;
+            Restart();
+        }
+        NoteCalledPaths();
+        if (m_Report.turns == TurnOfFirstMeasure) m_Report.rssAtTurn100 = ResidentMegabytes();
+    }
+    Server().ClearFaults();
+    m_Report.rssAtEnd = ResidentMegabytes();
+    m_Report.regionsOpen = RegionsOpen();
+    for (const std::string& error : Server().Errors())
+        m_Report.errors.push_back("server: " + error);
+    m_Report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return m_Report;
+}
+
+void Soak::OnStepped() {
+    m_StalledFor = Server().StalledCount() > 0 ? m_StalledFor + HeadlessHost::FrameSeconds : 0;
+    if (m_StalledFor > StallSeconds) Server().ReleaseStalled();
+}
+
+void Soak::Register() {
+    Launch();
+    WaitForScene("TitleScene");
+    Tap("start");
+    Tap("同意する");
+    WaitForDialog(MenuDialogId::NameSetting);
+    Tap("name");
+    Type("たびびと");
+    PressKey(Key::Enter);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::CordeSetting);
+    Tap("ok");
+    WaitUntil("the board", IsOnBoard, StuckSeconds);
+}
+
+void Soak::FinishTutorial() {
+    m_Play.FollowTutorial(
+        "the end of the tutorial",
+        [] {
+            const auto& tutorial = TutorialManager::Instance();
+            return tutorial && !tutorial->IsNowEnableTutorial();
+        },
+        TutorialPatience);
+}
+
+void Soak::PlayTurn() {
+    GoToBoard();
+    if (TutorialManager::Instance()->IsNowEnableTutorial()) FinishTutorial();
+    m_Play.WaitForTurn(StuckSeconds);
+    if (m_Options.faults == 0) CheckHoldings("the turn's end");
+    if (Chance(AsideChance)) DoSomethingElse();
+    RefillMovesByWaiting();
+    m_Play.WaitForTurn(StuckSeconds);
+
+    m_TurnEndsBefore = TurnEndCount();
+    m_Play.Roll();
+    if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
+    m_Play.WaitForTurn(StuckSeconds);
+    if (TurnEndCount() > m_TurnEndsBefore) ++m_Report.turns;
+    if (m_Options.faults > 0 && Chance(m_Options.faults)) Restart();
+}
+
+void Soak::GoToBoard() {
+    if (IsOnBoard()) return;
+    WaitUntil(
+        "the title or the board", [] { return IsOnBoard() || World::Current().SceneName() == "TitleScene"; },
+        StuckSeconds);
+    if (IsOnBoard()) return;
+    WaitForScene("TitleScene");
+    Tap("start");
+    WaitUntil("the board", IsOnBoard, StuckSeconds);
+    CheckHoldings("a fresh login");
+}
+
+// A player without moves comes back later.
+void Soak::RefillMovesByWaiting() {
+    const UserProfileData& profile = MyProfile();
+    if (profile.NumMove() > 0) return;
+    SkipTime(TimeSpan::FromSeconds(static_cast<double>(server::Moves::RefillTime) * profile.m_MaxMove + 1));
+    Wait(1);
+}
+
+// Mostly the lit panel nearest to a destination, sometimes any.
+const GridPanel* Soak::ChooseLitPanel() {
+    const auto panels = m_Play.LitPanels();
+    if (panels.empty()) return nullptr;
+    if (Chance(WanderChance)) return panels[m_Random() % panels.size()];
+    std::vector<App::Vector2i> goals;
+    for (const int city : MyBoard().GetDistinations()) {
+        if (const GridPanel* station = Field().SearchStationGrid(city)) goals.push_back(station->Cell());
+    }
+    if (goals.empty()) return panels.front();
+    const auto nearness = [&goals](const GridPanel* panel) {
+        int best = std::numeric_limits<int>::max();
+        for (const App::Vector2i goal : goals)
+            best = std::min(best, Distance2(panel->Cell(), goal));
+        return best;
+    };
+    return *std::ranges::min_element(panels, {}, nearness);
+}
+
+// What a restless player does between two throws.
+void Soak::DoSomethingElse() {
+    switch (m_Random() % 5) {
+    case 0: Tap("missions"); break;
+    case 1: Tap("items"); break;
+    case 2:
+        TapAt(Service<Screen>().Size() * Vec2(std::uniform_real_distribution<float>(0, 1)(m_Random),
+                                              std::uniform_real_distribution<float>(0, 1)(m_Random)));
+        break;
+    case 3: PressKey(Key::Back); break;
+    default:
+        TapAt(*ReachOf("roll").point);
+        TapAt(*ReachOf("roll").point);
+        break;
+    }
+    Wait(1);
+    CloseWhatIsOpen();
+}
+
+// The back key closes windows; a question about quitting is declined.
+void Soak::CloseWhatIsOpen() {
+    WaitUntil(
+        "the windows to close",
+        [this] {
+            if (const auto decline = ReachOf("cancel").point) {
+                TapAt(*decline);
+            } else if (ReadyDialog() != MenuDialogId::None) {
+                PressKey(Key::Back);
+                Wait(0.7f);
+            }
+            return ReadyDialog() == MenuDialogId::None && !FindAll("cancel").size();
+        },
+        StuckSeconds);
+}
+
+void Soak::Restart() {
+    Server().ReleaseStalled();
+    if (m_Options.faults > 0 && Chance(DamageChance)) DamageAFile();
+    Launch();
+}
+
+// A stop at the wrong moment can leave a damaged pack or settings file behind.
+void Soak::DamageAFile() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "client")) {
+        if (entry.is_regular_file() && entry.file_size() > 0) files.push_back(entry.path());
+    }
+    if (files.empty()) return;
+    const auto& file = files[m_Random() % files.size()];
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+void Soak::StrikeWithFaults() {
+    if (m_Options.faults <= 0) return;
+    const double share = m_Options.faults / std::size(FaultKinds);
+    for (const auto& [kind, value] : FaultKinds) {
+        Server().AddFault({.kind = kind, .value = value, .chance = share});
+    }
+}
+
+void Soak::CheckHoldings(std::string_view moment) {
+    if (!IsOnBoard() || Turn().state() != State::WaitDice) return;
+    const std::string uiid = Service<SettingsStore>().GetString("uiid");
+    const UserProfileData& client = MyProfile();
+    const App::Vector2i cell = Turn().PlayerPosition();
+    std::vector<std::string> differences;
+    Server().EditAccount(uiid, [&](server::Player& player) {
+        const auto& wallet = player.State<server::Wallet>();
+        const auto compare = [&](std::string_view what, long long mine, long long theirs) {
+            if (mine != theirs) differences.push_back(fmt::format("{} {} here, {} on the server", what, mine, theirs));
+        };
+        compare("coins", client.m_Coin, wallet.coins);
+        compare("apples", client.m_Apple, wallet.apples);
+        compare("diamonds", client.m_Gem, wallet.gems);
+        compare("moves", client.NumMove(), server::MovesOf(player).count);
+        compare("position", server::MapId(cell.x, cell.y), player.State<server::Board>().position);
+    });
+    for (const std::string& difference : differences) {
+        m_Report.mismatches.push_back(fmt::format("turn {}, after {}: {}", m_Report.turns, moment, difference));
+    }
+}
+
+void Soak::NoteCalledPaths() {
+    for (const auto& request : Server().Requests()) {
+        if (!request.path.starts_with('/')) m_Report.pathsCalled.insert(request.path);
+    }
+    m_TurnEndsBefore -= TurnEndCount();
+    Server().ForgetRequests();
+}
+
+void Soak::NoteStuck(const RigError& error) {
+    std::string note = fmt::format("turn {}: {}", m_Report.turns, error.what());
+    if (IsOnBoard()) note += fmt::format("; the top task waits in {}", BoardScene().Tasks().WaitingIn());
+    fmt::print(stderr, "stuck: {}\n", note);
+    if (!m_Options.shots.empty() && m_StuckShots < MaxStuckShots) {
+        std::filesystem::create_directories(m_Options.shots);
+        Host().SaveScreenshot(m_Options.shots / fmt::format("stuck-{}.png", ++m_StuckShots));
+    }
+    m_Report.stuck.push_back(std::move(note));
+}
+
+// Counted on the server, which the client follows, since the client may be between two runs.
+int Soak::RegionsOpen() {
+    int level = 0;
+    Server().EditAccount(Service<SettingsStore>().GetString("uiid"),
+                         [&level](server::Player& player) { level = player.State<server::Board>().areaLevel; });
+    return std::min(level + 1, static_cast<int>(AreaDefs::Region::Kyusyu));
+}
+
+int Soak::TurnEndCount() const {
+    return static_cast<int>(const_cast<Soak*>(this)->Server().Requests("board/turnend").size());
+}
+
+bool Soak::Chance(double probability) {
+    return std::uniform_real_distribution<double>(0, 1)(m_Random) < probability;
+}

@@ -1,0 +1,27 @@
+#include "tools/soak/SoakReport.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+std::string SoakReport::ToJson() const {
+    const nlohmann::json line = {
+        {"turns", turns},
+        {"stuck", stuck.size()},
+        {"errors", errors.size()},
+        {"mismatches", mismatches.size()},
+        {"regions_open", regionsOpen},
+        {"paths_called", pathsCalled.size()},
+        {"rss_mb_turn_100", rssAtTurn100},
+        {"rss_mb_end", rssAtEnd},
+        {"seconds", seconds},
+    };
+    return line.dump();
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}

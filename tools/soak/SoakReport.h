@@ -1,0 +1,25 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+/// What a soak found, and what it measured.
+struct SoakReport {
+    int turns = 0;
+    std::vector<std::string> stuck;
+    std::vector<std::string> errors;
+    std::vector<std::string> mismatches;
+    int regionsOpen = 0;
+    std::set<std::string> pathsCalled;
+    double rssAtTurn100 = 0;
+    double rssAtEnd = 0;
+    double seconds = 0;
+
+    bool IsClean() const { return stuck.empty() && errors.empty() && mismatches.empty(); }
+    /// One line of JSON.
+    std::string ToJson() const;
+};
+
+/// The memory that the process holds now, in megabytes.
+double ResidentMegabytes();
