@@ -183,6 +183,21 @@ TEST_F(GachaJourney, AMultiPlayShowsEachPrizeForThreeSeconds) {
     WaitForDialog(MenuDialogId::GachaResultViewMulti);
 }
 
+// No flow waits for a tap between prizes; the state is there for a machine that is told to.
+TEST_F(GachaJourney, AMachineToldToWaitForATapGoesOnWhenTheSkipAreaIsTapped) {
+    StartWith(0, 10);
+    OpenList();
+    Play("multi");
+    Tap("leftBox");
+    WaitForMachine(Phase::Result);
+    Machine()->StopAllRoutines();
+    Machine()->SetGachaState(Phase::TapWait);
+    Wait(1);
+    EXPECT_EQ(Machine()->State(), Phase::TapWait);
+    Tap("skipArea");
+    WaitForMachine(Phase::WaitForResult);
+}
+
 TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
     StartWith(1000, 0);
     OpenList();
