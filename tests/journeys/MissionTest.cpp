@@ -1,6 +1,10 @@
+#include "board/scene/GameSceneController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/states/WaitDiceFlows.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/device/Links.h"
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
 #include "server/player/Missions.h"
@@ -99,6 +103,39 @@ TEST_F(MissionJourney, AStoryRewardRaisesTheLevelAndOpensARegionOnBothSides) {
                     testing::UnorderedElementsAreArray(MyBoard().GetDistinations()));
     });
     EXPECT_EQ(MyBoard().NumDistinations(), 6);
+}
+
+TEST_F(MissionJourney, AnOpenedRegionIsNamedAndFollowedByAReviewThatPaysOnce) {
+    StartTurns([](server::Player& player) { HoldCleared(player, OpensTohoku); });
+    OpenList();
+    ReportFirst();
+    WaitForDialog(MenuDialogId::RankUp);
+    PressKey(Key::Back);
+    CloseReport();
+    Tap("MenuDialogMission/close");
+    WaitForDialog(MenuDialogId::Decide);
+    Look("AreaOpened");
+    EXPECT_TRUE(IsTextShown("東北へ行けるようになりました！"));
+    Tap("ok");
+    WaitForDialog(MenuDialogId::YesNo);
+    Look("ReviewInvitation");
+    EXPECT_TRUE(IsTextShown("お礼にダイヤを10個さしあげます。"));
+    const int diamonds = MyProfile().m_Gem;
+    Tap("yes");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("ありがとうございました！"));
+    Tap("ok");
+    WaitForTurn();
+    EXPECT_EQ(MyProfile().m_Gem, diamonds + 10);
+    EXPECT_EQ(Service<Links>().Opened().size(), 1u);
+
+    BoardScene().PushTask(AppReviewInvite());
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_FALSE(IsTextShown("お礼にダイヤを10個さしあげます。"));
+    Tap("yes");
+    WaitForTurn();
+    EXPECT_EQ(CallCount("review/reward"), 1);
+    EXPECT_EQ(MyProfile().m_Gem, diamonds + 10);
 }
 
 TEST_F(MissionJourney, TabsAreMarkedAsSeenAndACardOpensItsDetail) {
