@@ -39,9 +39,12 @@ protected:
         return MapCharacterController::Instance()->SearchMapCharacter(LetterToTheNorth);
     }
 
-    /// Taps through the talk and the notices until the board waits for a roll again.
-    void HearOutAndFinishTheTurn() {
-        WaitUntil("the board's next roll", [this] {
+    /// Taps through the talk and the notices until the board waits for a roll again. Tells whether the mission was
+    /// announced as added.
+    bool HearOutAndFinishTheTurn() {
+        bool isAnnounced = false;
+        WaitUntil("the board's next roll", [this, &isAnnounced] {
+            isAnnounced = isAnnounced || IsTextShown("追加されました");
             if (Time::FrameCount() % 10 != 0) return false;
             if (TalkCharacterManager::Instance()->IsPlaying()) {
                 PressKey(Key::Back);
@@ -51,6 +54,7 @@ protected:
             }
             return Turn().state() == State::WaitDice && ReadyDialog() == MenuDialogId::None;
         });
+        return isAnnounced;
     }
 };
 
@@ -62,13 +66,27 @@ TEST_F(MissionCharacterJourney, EndingAWalkOnItRegistersTheMissionAndItLeaves) {
 
     Roll(1);
     WalkTo(Field().SearchStationGrid(Hakodate)->Cell());
-    HearOutAndFinishTheTurn();
+    EXPECT_TRUE(HearOutAndFinishTheTurn());
 
     EXPECT_EQ(Registrations(), 1);
     EXPECT_TRUE(MyMissions().MissionGet(LetterToTheNorth));
     EXPECT_FALSE(Character());
     EditAccount(
         [](server::Player& player) { EXPECT_TRUE(player.State<server::Missions>().held.contains(LetterToTheNorth)); });
+}
+
+TEST_F(MissionCharacterJourney, ARefusedRegistrationAnnouncesNothingAndTheOfferStands) {
+    StartBeforeTheCharacter();
+    const Ref<MapCharacterPiece> met = Character();
+    Server().AddFault({.path = "mission/register", .value = server::Status::NotAllowed});
+    Roll(1);
+    WalkTo(Field().SearchStationGrid(Hakodate)->Cell());
+    EXPECT_FALSE(HearOutAndFinishTheTurn());
+
+    EXPECT_FALSE(MyMissions().MissionGet(LetterToTheNorth));
+    EXPECT_FALSE(met) << "The character that was met leaves at the turn end.";
+    ASSERT_TRUE(Character()) << "The mission is still to be had, so its character is placed again.";
+    EXPECT_FALSE(Character()->GetRequested());
 }
 
 TEST_F(MissionCharacterJourney, PassingOverItLeavesItWaiting) {
