@@ -47,6 +47,27 @@ TEST_F(RivalJourney, ItAppearsAfterItsTurnsAwayAndGivesChase) {
     EXPECT_GE(CallCount("rosamel/move"), 1);
 }
 
+// It enters once a cell ten steps away can be had; a count lost on the restart would keep it away ten turns more.
+TEST_F(RivalJourney, ItsTurnsAwayAreCountedOverARestart) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Profile>().level = 5;
+        player.State<server::Rival>().turnsUntilAppearance = 1;
+    });
+    const auto playATurn = [this] {
+        Roll(1);
+        WalkTo(LitPanels().front()->Cell());
+        WaitForTurn();
+    };
+    playATurn();
+    EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
+    StartTurns();
+    for (int turn = 0; turn < 3 && !RosamelController::Instance()->IsOnBoardRosamel(); ++turn) {
+        playATurn();
+    }
+    EXPECT_TRUE(RosamelController::Instance()->IsOnBoardRosamel());
+    EXPECT_EQ(CallCount("rosamel/appear"), 1);
+}
+
 TEST_F(RivalJourney, WithoutBadgesItsRouletteStrikesClientAndServerAlike) {
     RunIntoTheRival(0);
     WaitForDialog(MenuDialogId::Decide);
