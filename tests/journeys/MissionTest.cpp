@@ -48,6 +48,16 @@ protected:
         Tap("つぎへ");
     }
 
+    /// Reports the cleared mission that opens Tohoku, whose reward raises the level, and closes the list.
+    void ReportTheWayToTohoku() {
+        OpenList();
+        ReportFirst();
+        WaitForDialog(MenuDialogId::RankUp);
+        PressKey(Key::Back);
+        CloseReport();
+        Tap("MenuDialogMission/close");
+    }
+
     void CloseReport() {
         ListenUntil(MenuDialogId::MissionReport);
         Look("MissionResult");
@@ -86,12 +96,7 @@ TEST_F(MissionJourney, AStoryRewardRaisesTheLevelAndOpensARegionOnBothSides) {
         HoldCleared(player, OpensTohoku);
         player.State<server::Profile>().exp = 90;
     });
-    OpenList();
-    ReportFirst();
-    WaitForDialog(MenuDialogId::RankUp);
-    PressKey(Key::Back);
-    CloseReport();
-    Tap("MenuDialogMission/close");
+    ReportTheWayToTohoku();
     WaitForTurn();
 
     EXPECT_EQ(MyProfile().m_UserLevel, 2);
@@ -107,12 +112,7 @@ TEST_F(MissionJourney, AStoryRewardRaisesTheLevelAndOpensARegionOnBothSides) {
 
 TEST_F(MissionJourney, AnOpenedRegionIsNamedAndFollowedByAReviewThatPaysOnce) {
     StartTurns([](server::Player& player) { HoldCleared(player, OpensTohoku); });
-    OpenList();
-    ReportFirst();
-    WaitForDialog(MenuDialogId::RankUp);
-    PressKey(Key::Back);
-    CloseReport();
-    Tap("MenuDialogMission/close");
+    ReportTheWayToTohoku();
     WaitForDialog(MenuDialogId::Decide);
     Look("AreaOpened");
     EXPECT_TRUE(IsTextShown("東北へ行けるようになりました！"));
