@@ -2,15 +2,20 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoCursol.h"
+#include "deco/field/GridPanelDeco.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "tests/board/scene/map/MapTest.h"
 
 namespace {
 
+using Cell = App::Vector2i;
+
 constexpr int Bus = 54000003;     // 2 x 1
 constexpr int Castle = 51000008;  // 3 x 3
 constexpr int House = 51000002;   // 2 x 2
 constexpr int Cottage = 51000001; // 1 x 1
+constexpr int Wheel = 56000008;   // 3 x 3, with a twinkling sub layer
 
 /// Ten by four cells of rank 1 land, which costs one apple a cell, below a row of road.
 const std::vector<std::string> Meadow = {"A+++++++++", "1111111111", "1111111111", "1111111111", "1111111111"};
@@ -138,6 +143,48 @@ TEST_F(DecorationMapTest, TheDrawingOffsetCentresAFootprintOnItsCells) {
     EXPECT_EQ(FieldMapController::CalcDecoOffset(2, 1, false), Vec2(-0.6f, 0.375f));
     EXPECT_EQ(FieldMapController::CalcDecoOffset(2, 1, true), Vec2(0.6f, 0.375f));
     EXPECT_EQ(FieldMapController::CalcDecoOffset(3, 3, false), Vec2(0, 1.5f));
+}
+
+TEST_F(DecorationMapTest, AMissingPictureFallsBackToThePlaceholderOfItsSize) {
+    using Picture = GridPanelDeco::Picture;
+    const auto picture = [](int id, int x, int y, bool invert) {
+        const Picture chosen = GridPanelDeco::MainPicture(id, x, y, invert);
+        return std::pair(chosen.name, chosen.isMirrored);
+    };
+    EXPECT_EQ(picture(House, 2, 2, false), std::pair(std::string("DCP51000002"), false));
+    EXPECT_EQ(picture(House, 2, 2, true), std::pair(std::string("DCP51000002"), true)) << "no R picture: mirrored";
+    EXPECT_EQ(picture(59999999, 2, 1, true), std::pair(std::string("DUMMY_2X1"), true));
+    EXPECT_EQ(picture(59999999, 2, 3, false), std::pair(std::string("DUMMY_1X1"), false));
+}
+
+TEST_F(DecorationMapTest, APlacedDecorationWithASubLayerDrawsItAndPlaysItsAnimation) {
+    const int wheelId = MyItems().AddUserDecopartsData(Wheel);
+    MyItems().GetDecopartsData(wheelId)->Build(MyProfile().m_PlayWorld, AreaDefs::Region::Hokkaido, false, {5, 0});
+    const int cottageId = MyItems().AddUserDecopartsData(Cottage);
+    MyItems().GetDecopartsData(cottageId)->Build(MyProfile().m_PlayWorld, AreaDefs::Region::Hokkaido, false, {8, 0});
+    Build(Drawn(Meadow));
+    const GridPanelDeco* wheel = map->GetGridPanelDeco(wheelId);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->subSprite());
+    EXPECT_EQ(wheel->subSprite()->sprite->Name(), "DCP56000008S");
+    EXPECT_EQ(wheel->subSprite()->GetObject().Get<Animator>()->StateName(), "DCP56000008_ANM");
+    EXPECT_FALSE(map->GetGridPanelDeco(cottageId)->subSprite()) << "a decoration without one has none";
+    EXPECT_EQ(map->GetDecoMapping(3, 2)->state, wheelId);
+    Look("WheelWithItsSparkle", {4, 1}, 4);
+}
+
+TEST_F(DecorationMapTest, APointFindsItsCellRoundingXAtThreeQuartersAndYAtAHalf) {
+    Build(Drawn(Meadow));
+    const Cell centre{4, 2};
+    const auto cellAt = [this, centre](Vec2 cells) {
+        const Vec2 point = map->GetWorldPosition(centre.x, centre.y) + MapPlane::Offset(cells);
+        return map->GetGridPosition(point.x, point.y);
+    };
+    EXPECT_EQ(cellAt({0, 0}), centre);
+    EXPECT_EQ(cellAt({0.7f, 0}), centre);
+    EXPECT_EQ(cellAt({0.8f, 0}), (Cell{5, 2}));
+    EXPECT_EQ(cellAt({0, 0.4f}), centre);
+    EXPECT_EQ(cellAt({0, 0.6f}), (Cell{4, 3}));
 }
 
 } // namespace

@@ -229,6 +229,17 @@ protected:
         return decoration.id;
     }
 
+    /// Starts with stored garden houses and apples, and takes the first house from the list onto the cursor.
+    int TakeGardenHouse(int copies, int apples) {
+        StartTurns([&](server::Player& player) {
+            Give(player, GardenHouse, copies);
+            player.State<server::Wallet>().apples = apples;
+        });
+        EnterDecoration();
+        TakeFromList("(" + std::to_string(copies) + ")");
+        return Cursor().CurrentUniqueId();
+    }
+
     void ExpectHoldingsAsOnServer() {
         EXPECT_EQ(MyProfile().m_Apple, ServerApples());
         EXPECT_EQ(MyProfile().m_Coin, ServerCoins());
@@ -237,13 +248,7 @@ protected:
 };
 
 TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPaid) {
-    StartTurns([](server::Player& player) {
-        Give(player, GardenHouse, 2);
-        player.State<server::Wallet>().apples = 6;
-    });
-    EnterDecoration();
-    TakeFromList("(2)");
-    const int first = Cursor().CurrentUniqueId();
+    const int first = TakeGardenHouse(2, 6);
 
     // Right of the cursor and its menu, so that a tap there reaches the land.
     const auto rightOfCursor = [](Cell cell) {
@@ -295,13 +300,7 @@ TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPai
 }
 
 TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
-    StartTurns([](server::Player& player) {
-        Give(player, GardenHouse, 1);
-        player.State<server::Wallet>().apples = 60;
-    });
-    EnterDecoration();
-    TakeFromList("(1)");
-    const int id = Cursor().CurrentUniqueId();
+    const int id = TakeGardenHouse(1, 60);
     const auto spots = FreeSpots(2);
     ASSERT_GE(spots.size(), 2u);
     const Cell first = spots.front();
@@ -325,10 +324,26 @@ TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
         const auto old = Square(first, 2);
         return std::ranges::none_of(Square(spot, 2), [&old](Cell cell) { return std::ranges::count(old, cell) > 0; });
     });
+    // A refused move puts it back where it stood, drawn and holding its cells.
+    OpenMenuOf(first);
+    DragCursorTo(second);
+    Server().AddFault({.path = "deco/movement", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("put");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the end of the move", [] { return !Map().BuiltWait(); });
+    Wait(0.5f);
+    EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, first);
+    EXPECT_NE(Map().GetGridPanelDeco(id), nullptr);
+    EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, id);
+    EXPECT_EQ(Map().GetDecoMapping(second.x, second.y)->state, FieldMapController::DecoMappingState_CanUse);
+    ExpectHoldingsAsOnServer();
+    CloseMenu();
+
     OpenMenuOf(first);
     DragCursorTo(second);
     Tap("put");
-    WaitForPlacement("deco/movement", 1);
+    WaitForPlacement("deco/movement", 2);
     EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, second);
     EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, FieldMapController::DecoMappingState_CanUse);
     const server::Decoration moved = ServerDecoration(id);
@@ -363,6 +378,8 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
     Look("RipeBalloons");
     const int coinsBefore = MyProfile().m_Coin;
     Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    Wait(0.3f);
+    EXPECT_EQ(CallCount("deco/harvest"), 0) << "the queue waits for half a second without a harvest";
     WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
     Wait(1);
     EXPECT_EQ(CallCount("deco/harvest"), 1);
@@ -388,13 +405,7 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
 }
 
 TEST_F(FieldJourney, ARefusedBuildLeavesTheLandAsItWas) {
-    StartTurns([](server::Player& player) {
-        Give(player, GardenHouse, 1);
-        player.State<server::Wallet>().apples = 60;
-    });
-    EnterDecoration();
-    TakeFromList("(1)");
-    const int id = Cursor().CurrentUniqueId();
+    const int id = TakeGardenHouse(1, 60);
     const Cell target = FreeSpots(2, [](int price) { return price > 0; }).front();
     DragCursorTo(target);
     const std::set<int> landBefore = ClientLand();

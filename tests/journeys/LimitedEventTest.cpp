@@ -65,6 +65,17 @@ TEST_F(LimitedEventJourney, TheHeadersBannerOpensTheTopWithPeriodPointsAndNoRank
     EXPECT_EQ(TextOf("points"), "0");
     Wait(1);
     Look("LimitedEventTop");
+
+    Tap("detail");
+    WaitForDialog(MenuDialogId::LimitedEventDetail);
+    WaitUntil("the event's page", [] { return IsTextShown("花びらを集めよう"); });
+    Look("LimitedEventDetail");
+    Tap("MenuDialogLimitedEventDetail/close");
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Wait(TouchGuard);
+    Tap("rankingMission");
+    WaitUntil("the event's missions", [this] { return ReadyDialog() == MenuDialogId::Mission; });
+    EXPECT_TRUE(FindAll("MenuDialogLimitedEventTopForRanking").empty()) << "the missions take the top's place";
 }
 
 TEST_F(LimitedEventJourney, RewardsStandTwoToAColumnMarkedUpToThePointsAndAnOutfitOpensItsDetail) {

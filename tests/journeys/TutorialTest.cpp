@@ -40,7 +40,7 @@ protected:
     BoardPlay m_Play{*this};
 };
 
-TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollToTheShopAndTheDecorations) {
+TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsToTheMissions) {
     StartAsNewPlayer();
     ASSERT_TRUE(TutorialManager::Instance()->IsNowEnableTutorial());
 
@@ -57,6 +57,22 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollToTheShopAndTheDecorations) {
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
     });
     EXPECT_GE(LastStep(), 13);
+
+    FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
+    EXPECT_EQ(CallCount("deco/build"), 1);
+    EXPECT_EQ(CallCount("mission/reward"), 1);
+    WaitUntil("the end call", [this] { return CallCount("tutorial/end") == 1; });
+    EXPECT_EQ(MyProfile().m_TutorialID, TutorialDefs::TutorialEndNo);
+
+    // Free play follows, with the banner that the end brought in; the dice are back after its window.
+    m_Play.WaitForTurn(TutorialPatience);
+    Tap("banner");
+    WaitForDialog(MenuDialogId::GachaFull);
+    Wait(2);
+    PressKey(Key::Back);
+    WaitForNoDialog();
+    m_Play.WaitForTurn(TutorialPatience);
+    m_Play.Roll();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
 #include "board/turn/GameSugorokuPlayerRouteMoveController.h"
+#include "deco/DecoCursol.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tools/rig/Targets.h"
@@ -20,6 +21,10 @@ constexpr int FramesBetweenAnswers = 20;
 constexpr float RollHoldSeconds = 0.3f;
 /// Long enough to throw the dice, and short enough to open a station's shop.
 constexpr float FingerPressSeconds = 0.15f;
+/// The board ignores a touch that follows another within half a second.
+constexpr float TouchGuardSeconds = 0.6f;
+/// How far from the cursor free land is looked for, in cells.
+constexpr int FreeLandReach = 4;
 
 Vec2 ScreenMiddle() {
     return Service<Screen>().Size() * 0.5f;
@@ -37,8 +42,10 @@ void BoardPlay::WaitForTurn(float patience) {
 }
 
 void BoardPlay::AnswerWhateverIsAsked() {
+    // A dialog comes first: it may cover the panels, as an error dialog does after a failed call.
+    const bool isAsking = m_Rig.ReadyDialog() != MenuDialogId::None;
     const bool isChoosing = Turn().state() == State::SelectGrid || Turn().state() == State::PlayerExtMove;
-    if (isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
+    if (!isAsking && isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
     for (const char* answer : {"stop", "ok", "yes", "close"}) {
         if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
     }
@@ -83,6 +90,7 @@ void BoardPlay::FollowTutorial(std::string_view what, const std::function<bool()
 }
 
 bool BoardPlay::TapWhatTheTutorialShows() {
+    MoveCursorOntoFreeLand();
     const auto fingers = FindAll("TutorialFinger");
     if (fingers.empty()) {
         m_Rig.TapAt(ScreenMiddle());
@@ -90,4 +98,23 @@ bool BoardPlay::TapWhatTheTutorialShows() {
     }
     m_Rig.TapAt(LocalToScreen(*fingers.front()), FingerPressSeconds);
     return true;
+}
+
+void BoardPlay::MoveCursorOntoFreeLand() {
+    if (!FieldMapController::isExist()) return;
+    FieldMapController& map = Field();
+    if (!map.IsActivateDecoCursol() || map.IsDecoBuilt()) return;
+    const App::Vector2i start = map.Cursol()->gridPos;
+    for (int reach = 1; reach <= FreeLandReach; ++reach) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != reach) continue;
+                const Vec2 cell = map.GetWorldPosition(start.x + dx, start.y + dy);
+                const Vec3 world = Vec3(cell, 0) + map.GetObject().WorldPosition();
+                m_Rig.Wait(TouchGuardSeconds);
+                m_Rig.TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
+                if (map.IsDecoBuilt()) return;
+            }
+        }
+    }
 }

@@ -24,6 +24,8 @@ public:
     void FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience);
     /// Taps where the finger points, or the middle of the screen when there is none. False without a finger.
     bool TapWhatTheTutorialShows();
+    /// Taps the land around the placement cursor until the decoration can stand where the cursor is.
+    void MoveCursorOntoFreeLand();
 
 private:
     Rig& m_Rig;

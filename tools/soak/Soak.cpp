@@ -32,6 +32,8 @@ constexpr double WanderChance = 0.2;
 constexpr double AsideChance = 0.3;
 constexpr double DamageChance = 0.3;
 constexpr int MaxStuckShots = 5;
+constexpr int FramesBetweenAnswers = 20;
+constexpr float RollHoldSeconds = 0.3f;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
 /// A stalled call is let go after this long, as a slow network would.
@@ -131,24 +133,32 @@ void Soak::PlayTurn() {
     RefillMovesByWaiting();
     m_Play.WaitForTurn(StuckSeconds);
 
-    m_TurnEndsBefore = TurnEndCount();
-    m_Play.Roll();
+    const int turnEndsBefore = TurnEndCount();
+    Throw();
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
     m_Play.WaitForTurn(StuckSeconds);
-    if (TurnEndCount() > m_TurnEndsBefore) ++m_Report.turns;
+    if (TurnEndCount() > turnEndsBefore) ++m_Report.turns;
     if (m_Options.faults > 0 && Chance(m_Options.faults)) Restart();
 }
 
+// From wherever the game is, as a player would: error dialogs are answered, and the title is left by its button.
 void Soak::GoToBoard() {
     if (IsOnBoard()) return;
     WaitUntil(
-        "the title or the board", [] { return IsOnBoard() || World::Current().SceneName() == "TitleScene"; },
+        "the board",
+        [this] {
+            if (IsOnBoard()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerOffTheBoard();
+            return false;
+        },
         StuckSeconds);
-    if (IsOnBoard()) return;
-    WaitForScene("TitleScene");
-    Tap("start");
-    WaitUntil("the board", IsOnBoard, StuckSeconds);
     CheckHoldings("a fresh login");
+}
+
+void Soak::AnswerOffTheBoard() {
+    for (const char* answer : {"ok", "yes", "close", "start"}) {
+        if (const auto point = ReachOf(answer).point) return TapAt(*point);
+    }
 }
 
 // A player without moves comes back later.
@@ -159,8 +169,22 @@ void Soak::RefillMovesByWaiting() {
     Wait(1);
 }
 
+// A throw that the server refuses ends in a dialog and a new wait for the roll, and no panel lights.
+void Soak::Throw() {
+    LongPress("roll", RollHoldSeconds);
+    WaitUntil(
+        "the lit panels",
+        [this] {
+            if (Turn().state() == State::SelectGrid && !BoardScene().isTouch()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerOffTheBoard();
+            return Turn().state() == State::WaitDice && ReadyDialog() == MenuDialogId::None && ReachOf("roll").point;
+        },
+        StuckSeconds);
+}
+
 // Mostly the lit panel nearest to a destination, sometimes any.
 const GridPanel* Soak::ChooseLitPanel() {
+    if (Turn().state() != State::SelectGrid) return nullptr;
     const auto panels = m_Play.LitPanels();
     if (panels.empty()) return nullptr;
     if (Chance(WanderChance)) return panels[m_Random() % panels.size()];
@@ -183,10 +207,7 @@ void Soak::DoSomethingElse() {
     switch (m_Random() % 5) {
     case 0: Tap("missions"); break;
     case 1: Tap("items"); break;
-    case 2:
-        TapAt(Service<Screen>().Size() * Vec2(std::uniform_real_distribution<float>(0, 1)(m_Random),
-                                              std::uniform_real_distribution<float>(0, 1)(m_Random)));
-        break;
+    case 2: TapSomewhere(); break;
     case 3: PressKey(Key::Back); break;
     default:
         TapAt(*ReachOf("roll").point);
@@ -195,6 +216,14 @@ void Soak::DoSomethingElse() {
     }
     Wait(1);
     CloseWhatIsOpen();
+}
+
+void Soak::TapSomewhere() {
+    std::uniform_real_distribution<float> share(0, 1);
+    const float x = share(m_Random);
+    const float y = share(m_Random);
+    const Vec2 point = Service<Screen>().Size() * Vec2(x, y);
+    TapAt(point);
 }
 
 // The back key closes windows; a question about quitting is declined.
@@ -264,7 +293,7 @@ void Soak::NoteCalledPaths() {
     for (const auto& request : Server().Requests()) {
         if (!request.path.starts_with('/')) m_Report.pathsCalled.insert(request.path);
     }
-    m_TurnEndsBefore -= TurnEndCount();
+    m_ForgottenTurnEnds += static_cast<int>(Server().Requests("board/turnend").size());
     Server().ForgetRequests();
 }
 
@@ -287,8 +316,8 @@ int Soak::RegionsOpen() {
     return std::min(level + 1, static_cast<int>(AreaDefs::Region::Kyusyu));
 }
 
-int Soak::TurnEndCount() const {
-    return static_cast<int>(const_cast<Soak*>(this)->Server().Requests("board/turnend").size());
+int Soak::TurnEndCount() {
+    return m_ForgottenTurnEnds + static_cast<int>(Server().Requests("board/turnend").size());
 }
 
 bool Soak::Chance(double probability) {

@@ -30,9 +30,12 @@ private:
     void FinishTutorial();
     void PlayTurn();
     void GoToBoard();
+    void AnswerOffTheBoard();
     void RefillMovesByWaiting();
+    void Throw();
     const GridPanel* ChooseLitPanel();
     void DoSomethingElse();
+    void TapSomewhere();
     void CloseWhatIsOpen();
     void Restart();
     void DamageAFile();
@@ -41,7 +44,8 @@ private:
     void NoteCalledPaths();
     void NoteStuck(const RigError& error);
     int RegionsOpen();
-    int TurnEndCount() const;
+    /// The turn ends that the server has seen, those forgotten included.
+    int TurnEndCount();
     bool Chance(double probability);
 
     SoakOptions m_Options;
@@ -49,7 +53,7 @@ private:
     std::mt19937_64 m_Random;
     BoardPlay m_Play{*this};
     SoakReport m_Report;
-    int m_TurnEndsBefore = 0;
+    int m_ForgottenTurnEnds = 0;
     int m_StuckShots = 0;
     float m_StalledFor = 0;
 };

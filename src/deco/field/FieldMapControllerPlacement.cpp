@@ -26,13 +26,6 @@ bool IsFatal(int resultCode, int fatalCode) {
     return resultCode > LastServerCode || resultCode == fatalCode;
 }
 
-/// What a build changes before the answer, so that a refusal can put it back.
-struct Footprint {
-    App::Vector2i cell;
-    bool invert = false;
-    std::vector<int> cells;
-};
-
 } // namespace
 
 bool FieldMapController::BuiltDeco() {
@@ -72,80 +65,95 @@ Routine FieldMapController::ScrapAndBuild(std::shared_ptr<UserDecopartsData> dec
     const auto busy = Hold(m_SendingRequest);
     m_LastRequestSucceeded = false;
     const DecoCursol& cursor = *m_DecoCursol;
-    const int decoId = cursor.CurrentDecoId();
     const App::Vector2i target = cursor.gridPos;
     const bool flip = cursor.GetFlip();
-    const App::Vector2i size = cursor.size;
-    const bool wasPlaced = decoration->IsPlaced();
-    bool isNewBuilt = true;
-    bool isMoveBuilt = false;
+    // What the land held before, so that a refusal can put it back.
+    PlacementBefore before{decoration->Position, decoration->Invert, decoration->IsPlaced(), {}};
+    for (const auto& [mapId, land] : MyBoard().FieldDataDictionary) {
+        before.ownedLand.push_back(mapId);
+    }
 
-    // What the land held before, for a refusal.
-    const Footprint before{decoration->Position, decoration->Invert, {}};
-    const auto ownership = MyBoard().FieldDataDictionary;
-
-    if (wasPlaced) {
-        DecoMapWrite(decoId, before.cell.x, before.cell.y, before.invert, DecoMappingState_CanUse);
+    PlacementKind kind = PlacementKind::Build;
+    if (before.isPlaced) {
+        DecoMapWrite(cursor.CurrentDecoId(), before.cell.x, before.cell.y, before.invert, DecoMappingState_CanUse);
         if (GetGridPanelDeco(decoration->UniqueId)) {
-            if (before.cell == target) {
-                isNewBuilt = false;
-            } else {
-                isMoveBuilt = true;
-            }
+            kind = before.cell == target ? PlacementKind::Flip : PlacementKind::Move;
             DropPanel(decoration->UniqueId);
         }
     }
-    const std::vector<int> site = DecoMapWrite(decoId, target.x, target.y, flip, decoration->UniqueId);
+    const std::vector<int> site = DecoMapWrite(cursor.CurrentDecoId(), target.x, target.y, flip, decoration->UniqueId);
     if (site.empty()) co_return;
     if (cursor.builtCost > 0) m_GridDrawer->CalculateBatch();
     m_FieldBatchDrawer->CalculateBatch();
 
-    const int world = MyProfile().m_PlayWorld;
-    int resultCode = 0;
-    int fatalCode = PlacementFatalCode;
-    if (!isNewBuilt) {
-        resultCode =
-            static_cast<int>((co_await Call<NetworkRequestDecoFlip>(decoration->UniqueId, flip ? 1 : 0)).result_code);
-    } else if (isMoveBuilt) {
-        resultCode = static_cast<int>(
-            (co_await Call<NetworkRequestDecoMove>(world, decoration->UniqueId, flip, target.x, target.y, site))
-                .result_code);
-    } else {
-        fatalCode = BuildFatalCode;
-        resultCode = static_cast<int>(
-            (co_await Call<NetworkRequestDecoBuild>(world, decoration->UniqueId, flip, target.x, target.y, site))
-                .result_code);
-    }
-
+    const int resultCode = co_await SendPlacement(kind, decoration->UniqueId, site);
     if (resultCode != 0) {
-        // Undo: free the new cells, give back the old ones and their picture, and the land's ownership.
-        DecoMapWrite(decoId, target.x, target.y, flip, DecoMappingState_CanUse);
-        MyBoard().FieldDataDictionary = ownership;
-        if (wasPlaced) {
-            DecoMapWrite(decoId, before.cell.x, before.cell.y, before.invert, decoration->UniqueId);
-            const auto param = GetDecoPartsParam(decoId);
-            const App::Vector2i oldSize = param ? param->size : size;
-            if (!GetGridPanelDeco(decoration->UniqueId)) DrawDecoration(decoration, oldSize.x, oldSize.y, true);
-        }
-        DecoGridRedraw();
-        m_GridDrawer->GetObject().SetActive(GameSceneController::Instance() &&
-                                            GameSceneController::Instance()->currentPhase() ==
-                                                GameSceneController::GamePhase::Deco);
-        m_FieldBatchDrawer->CalculateBatch();
-        EndOperation(resultCode, fatalCode);
+        UndoPlacement(decoration, before);
+        EndOperation(resultCode, kind == PlacementKind::Build ? BuildFatalCode : PlacementFatalCode);
         co_return;
     }
+    ShowPlacement(decoration, kind != PlacementKind::Flip);
+    m_LastRequestSucceeded = true;
+}
 
-    decoration->Build(world, cursor.region, flip, target);
+RoutineOf<int> FieldMapController::SendPlacement(PlacementKind kind, int uniqueId, std::vector<int> site) {
+    const DecoCursol& cursor = *m_DecoCursol;
+    const App::Vector2i target = cursor.gridPos;
+    const bool flip = cursor.GetFlip();
+    const int world = MyProfile().m_PlayWorld;
+    switch (kind) {
+    case PlacementKind::Flip:
+        co_return static_cast<int>((co_await Call<NetworkRequestDecoFlip>(uniqueId, flip ? 1 : 0)).result_code);
+    case PlacementKind::Move:
+        co_return static_cast<int>(
+            (co_await Call<NetworkRequestDecoMove>(world, uniqueId, flip, target.x, target.y, std::move(site)))
+                .result_code);
+    case PlacementKind::Build: break;
+    }
+    co_return static_cast<int>(
+        (co_await Call<NetworkRequestDecoBuild>(world, uniqueId, flip, target.x, target.y, std::move(site)))
+            .result_code);
+}
+
+void FieldMapController::UndoPlacement(const std::shared_ptr<UserDecopartsData>& decoration,
+                                       const PlacementBefore& before) {
+    const DecoCursol& cursor = *m_DecoCursol;
+    const int decoId = cursor.CurrentDecoId();
+    const std::vector<int> site =
+        DecoMapWrite(decoId, cursor.gridPos.x, cursor.gridPos.y, cursor.GetFlip(), DecoMappingState_CanUse);
+    MyBoard().ClearFieldOwnership();
+    for (const int mapId : before.ownedLand) {
+        MyBoard().AddFieldOwnership(mapId);
+    }
+    if (before.isPlaced) {
+        DecoMapWrite(decoId, before.cell.x, before.cell.y, before.invert, decoration->UniqueId);
+        const auto param = GetDecoPartsParam(decoId);
+        const App::Vector2i size = param ? param->size : cursor.size;
+        if (!GetGridPanelDeco(decoration->UniqueId)) DrawDecoration(decoration, size.x, size.y, true);
+    }
+    // The tiles of land that was taken in advance take the colour of unowned land again.
+    for (const int mapId : site) {
+        const App::Vector2i cell = App::FromMapId(mapId);
+        DecoMappingInfo* land = GetDecoMapping(cell.x, cell.y);
+        if (mapId != 0 && land && land->grid) land->grid->UpdateLayout(*m_GridDrawer);
+    }
+    m_GridDrawer->CalculateBatch();
+    m_FieldBatchDrawer->CalculateBatch();
+}
+
+void FieldMapController::ShowPlacement(const std::shared_ptr<UserDecopartsData>& decoration, bool changesCell) {
+    const DecoCursol& cursor = *m_DecoCursol;
+    const App::Vector2i size = cursor.size;
+    decoration->Build(MyProfile().m_PlayWorld, cursor.region, cursor.GetFlip(), cursor.gridPos);
     CalculateHappypoint();
-    if (const auto& missions = MissionManager::Instance()) missions->AddCount_Build(decoId);
+    if (const auto& missions = MissionManager::Instance()) missions->AddCount_Build(cursor.CurrentDecoId());
+    // A flip in place keeps what has ripened.
     const auto* master = decoration->MasterData();
-    if (master && master->HarvestItemId() != 0 && isNewBuilt) decoration->ResetResource(0);
+    if (master && master->HarvestItemId() != 0 && changesCell) decoration->ResetResource(0);
     DrawDecoration(decoration, size.x, size.y, true);
     m_FieldBatchDrawer->CalculateBatch();
     SoundUtil::PlaySE("SE_deco_place");
-    PlayPlacementEffect(cursor.worldPos + Vec3(CalcDecoOffset(size.x, size.y, flip), 0));
-    m_LastRequestSucceeded = true;
+    PlayPlacementEffect(cursor.worldPos + Vec3(CalcDecoOffset(size.x, size.y, cursor.GetFlip()), 0));
 }
 
 Routine FieldMapController::Scrap(std::shared_ptr<UserDecopartsData> decoration) {

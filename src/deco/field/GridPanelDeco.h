@@ -24,6 +24,7 @@ public:
     int masterId() const { return m_MasterId; }
     int uniqueId() const { return m_UniqueId; }
     Ref<Object> balloon() const { return m_InfoBaroon; }
+    Ref<SpriteRenderer> subSprite() const { return m_SubSprite; }
     const MapPiece& batchObject() const { return m_BatchObject; }
 
     /// The picture of a decoration, and whether it is mirrored in x.

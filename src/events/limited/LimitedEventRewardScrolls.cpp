@@ -11,6 +11,8 @@ DESCRIBE(LimitedEventPointRewardScroll, TableView) {}
 
 DESCRIBE(LimitedEventPointRewardScrollItem, TableViewCellBase) {
     FIELD(m_PointRewardList);
+    OPTIONAL_FIELD(m_CreateDataMax);
+    OPTIONAL_FIELD(m_ItemTemplate);
 }
 
 DESCRIBE(LimitedEventRankingRewardScroll, TableView) {}
@@ -34,6 +36,19 @@ void LimitedEventPointRewardScroll::LoadData(const std::vector<LimitedEventPoint
 void LimitedEventPointRewardScrollItem::UpdateContent(const LimitedEventPointRewardScrollData& column) {
     for (size_t slot = 0; slot < m_PointRewardList.size(); ++slot) {
         m_PointRewardList[slot]->Setup(slot < column.ItemDataList.size() ? &column.ItemDataList[slot] : nullptr);
+    }
+}
+
+void LimitedEventPointRewardScrollItem::Create() {
+    for (const auto& slot : m_PointRewardList) {
+        if (slot) slot->GetObject().DestroyNow();
+    }
+    m_PointRewardList.clear();
+    if (!m_ItemTemplate) return;
+    for (int slot = 0; slot < m_CreateDataMax; ++slot) {
+        const Ref<Object> copy = Instantiate(m_ItemTemplate, Ref<Object>(&GetObject()));
+        copy->SetLocalScale(m_ItemTemplate->LocalScale());
+        if (const auto item = copy->Get<LimitedEventPointRewardItem>()) m_PointRewardList.push_back(item);
     }
 }
 

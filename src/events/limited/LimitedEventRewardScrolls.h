@@ -28,10 +28,16 @@ public:
 class LimitedEventPointRewardScrollItem : public UITableViewCell<LimitedEventPointRewardScrollData> {
 public:
     void UpdateContent(const LimitedEventPointRewardScrollData& column) override;
+    /// Makes the column's slots anew. The template carries them, so no flow of the game calls it.
+    void Create();
+
+    const std::vector<Ref<LimitedEventPointRewardItem>>& Slots() const { return m_PointRewardList; }
 
 private:
     DESCRIBED;
 
+    int m_CreateDataMax = LimitedEventPointRewardScroll::ColumnSize;
+    Ref<Object> m_ItemTemplate;
     std::vector<Ref<LimitedEventPointRewardItem>> m_PointRewardList;
 };
 

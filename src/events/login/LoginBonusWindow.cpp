@@ -7,11 +7,14 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "events/login/LoginBonusItem.h"
+#include "ui/screens/MenuUtilityObjects.h"
 #include "ui/widgets/touch/InputReceiver.h"
 
 DESCRIBE(LoginBonusWindow, MenuDialogBase) {
     FIELD(m_InputReceiver);
     FIELD(m_TitleBand);
+    OPTIONAL_FIELD(m_RewardRoot);
+    OPTIONAL_FIELD(m_RewardItemPrefab);
     FIELD(m_DateRoot);
     FIELD(m_SheetDataText);
     FIELD(m_ItemList);
@@ -60,6 +63,20 @@ void LoginBonusWindow::CloseWindow() {
 
 bool LoginBonusWindow::IsCloseArmed() const {
     return m_InputReceiver && m_InputReceiver->EndTouchAction;
+}
+
+void LoginBonusWindow::CreateItemList() {
+    for (auto cell = m_ItemList.rbegin(); cell != m_ItemList.rend(); ++cell) {
+        if (*cell) (*cell)->GetObject().DestroyNow();
+    }
+    m_ItemList.clear();
+    if (!m_RewardItemPrefab) return;
+    for (int number = 1; number <= ItemMax; ++number) {
+        const Ref<Object> copy =
+            MenuUtility::CreateObject(m_RewardItemPrefab, m_RewardRoot ? m_RewardRoot : Ref<Object>(&GetObject()));
+        copy->SetName("Item_" + std::to_string(number));
+        if (const auto item = copy->Get<LoginBonusItem>()) m_ItemList.push_back(item);
+    }
 }
 
 void LoginBonusWindow::ShowTerm() {

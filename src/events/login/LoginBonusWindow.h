@@ -46,6 +46,9 @@ public:
     void SetCustomParam(const DialogValue& arg) override;
     void CloseWindow();
 
+    /// Makes the ten cells anew under the reward root. The template carries them, so no flow of the game calls it.
+    void CreateItemList();
+
     const std::vector<Ref<LoginBonusItem>>& Items() const { return m_ItemList; }
     /// A tap closes it now.
     bool IsCloseArmed() const;
@@ -69,6 +72,8 @@ private:
 
     Ref<InputReceiver> m_InputReceiver;
     TitleBand m_TitleBand;
+    Ref<Object> m_RewardRoot;
+    Ref<Object> m_RewardItemPrefab;
     Ref<Object> m_DateRoot;
     Ref<Text> m_SheetDataText;
     std::vector<Ref<LoginBonusItem>> m_ItemList;

@@ -3,6 +3,7 @@
 #include "app/tutorial/TutorialManager.h"
 #include "board/items/BoardItemManager.h"
 #include "board/scene/GameSceneController.h"
+#include "board/turn/hud/GameMenuController.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextGlobalDefine.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
@@ -37,6 +38,11 @@ DESCRIBE(GachaFullWindow, MenuDialogBase) {
 }
 
 namespace {
+
+constexpr float BackdropFadeSeconds = 0.5f;
+/// The warm gradient behind the gachas.
+constexpr Color BackdropPrimary{1, 250 / 255.0f, 214 / 255.0f, 1};
+constexpr Color BackdropSecondary{1, 187 / 255.0f, 235 / 255.0f, 1};
 
 constexpr auto TicketIcon = "Icon_ticket";
 constexpr auto FriendPointIcon = "Icon_friendP";
@@ -73,9 +79,19 @@ void GachaFullWindow::OnOpenAnimEnd() {
     if (const auto sound = SoundControl::SoundManager::Instance()) sound->BgmPlay("BGM_menu_03");
 }
 
+// The board's full-screen image covers it while the window shows, and its fading out re-arms the dice.
+void GachaFullWindow::Open(const DialogValue& arg) {
+    MenuDialogBase::Open(arg);
+    if (const auto& hud = GameMenuController::Instance()) {
+        hud->FullScreenImageSetFade(true, {}, Color::White(), BackdropPrimary, BackdropSecondary, BackdropFadeSeconds);
+    }
+}
+
 DialogValue GachaFullWindow::Close() {
+    const DialogValue answer = MenuDialogBase::Close();
+    if (const auto& hud = GameMenuController::Instance()) hud->FullScreenImageSetFade(false, BackdropFadeSeconds);
     if (const auto board = GameSceneController::Instance()) board->SetNowTouch();
-    return MenuDialogBase::Close();
+    return answer;
 }
 
 void GachaFullWindow::OnCloseButton() {

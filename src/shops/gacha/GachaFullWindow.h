@@ -19,6 +19,7 @@ public:
 
     void Initialize() override;
     void SetCustomParam(const DialogValue& arg) override;
+    void Open(const DialogValue& arg) override;
     void OnOpenAnimEnd() override;
     DialogValue Close() override;
     void OnAndroidBackButton() override { OnCloseButton(); }

@@ -108,7 +108,9 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
 void MenuDialogManager::StartDialog(const Ref<MenuDialogBehaviour>& dialog, const DialogOpenParameter& parameter) {
     SetCanvasDialogEnable(true);
     m_DialogRoot->SetActive(true);
-    if (IsOpen()) m_DialogOpenDataList.back()->DialogCover();
+    // The talk's placeholder is empty and is destroyed rather than closed, which would never wake the dialog below:
+    // so that dialog stays live beneath a talk, and what the talk points at still answers.
+    if (IsOpen() && parameter.DialogId != MenuDialogId::TalkCharacterDummy) m_DialogOpenDataList.back()->DialogCover();
 
     const auto resident = m_DialogDict.find(parameter.DialogId);
     const auto entry = std::make_shared<DialogOpenData>();

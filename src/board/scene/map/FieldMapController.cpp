@@ -136,8 +136,13 @@ Vec2 FieldMapController::FieldImageSize() const {
 
 App::Vector2i FieldMapController::GetGridPosition(float x, float y) const {
     if (m_DecoMapping.empty()) return {};
-    const Vec2 cell = Plane().CellAt({x, y});
-    return {static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y))};
+    const float u = x / (MapPlane::ImageWidth / 2);
+    const float v = y / -(MapPlane::ImageHeight / 2);
+    // x goes to the nearest half cell and is then cut, y to the nearest cell, both with halves to the even side: a
+    // point a little past the middle of two cells along x still belongs to the first.
+    const float doubleX = std::nearbyint(u + v + static_cast<float>(m_Entry.Width));
+    const float cellY = std::nearbyint((u + static_cast<float>(m_Entry.Height) - v) * 0.5f);
+    return {static_cast<int>(doubleX * 0.5f), static_cast<int>(cellY)};
 }
 
 App::Vector2i FieldMapController::GetGridPositionFromScreen(float x, float y) const {

@@ -236,7 +236,19 @@ private:
     void PlayPlacementEffect(Vec3 position);
     /// Keeps the cursor's cell, cost and occupancy up to date.
     void UpdateCursolCell(App::Vector2i cell);
+    enum class PlacementKind { Build, Move, Flip };
+    /// A decoration's cell and the owned land before a placement, so that a refusal can put them back.
+    struct PlacementBefore {
+        App::Vector2i cell;
+        bool invert = false;
+        bool isPlaced = false;
+        std::vector<int> ownedLand;
+    };
     Routine ScrapAndBuild(std::shared_ptr<UserDecopartsData> decoration);
+    /// The result code of the call.
+    RoutineOf<int> SendPlacement(PlacementKind kind, int uniqueId, std::vector<int> site);
+    void UndoPlacement(const std::shared_ptr<UserDecopartsData>& decoration, const PlacementBefore& before);
+    void ShowPlacement(const std::shared_ptr<UserDecopartsData>& decoration, bool changesCell);
     Routine Scrap(std::shared_ptr<UserDecopartsData> decoration);
     Routine Premises(AreaDefs::Region region, std::vector<std::shared_ptr<UserDecopartsData>> decorations);
     Routine BlockBroken(int mapId);

@@ -61,6 +61,7 @@ const MasterData::MasterFieldDevelopmentData* FieldMapController::GetBlockInfo(i
 }
 
 void FieldMapController::ChangeAd(int mapId, bool enable) {
+    if (m_IsFriendMap) return;
     for (const Ref<GridPanelAd>& spot : m_AdPannels) {
         if (spot->mapID() == mapId) spot->Change(enable);
     }
