@@ -42,8 +42,10 @@ void BoardPlay::WaitForTurn(float patience) {
 }
 
 void BoardPlay::AnswerWhateverIsAsked() {
-    // A dialog comes first: it may cover the panels, as an error dialog does after a failed call.
-    const bool isAsking = m_Rig.ReadyDialog() != MenuDialogId::None;
+    // A dialog comes first: it may cover the panels, as an error dialog does after a failed call. The balloon that
+    // counts the steps left asks nothing.
+    const MenuDialogId shown = m_Rig.ReadyDialog();
+    const bool isAsking = shown != MenuDialogId::None && shown != MenuDialogId::LeftStep;
     const bool isChoosing = Turn().state() == State::SelectGrid || Turn().state() == State::PlayerExtMove;
     if (!isAsking && isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
     for (const char* answer : {"stop", "ok", "yes", "close"}) {
