@@ -69,6 +69,12 @@ protected:
         TapAt({20, 400});
     }
 
+    static bool IsInTheMiddle(App::Vector2i cell) {
+        const Vec3 centre = PanelAt(cell)->childButton->GetObject().WorldPosition();
+        const Vec2 shown = BoardCamera().GetWorld2Screen(centre.x, centre.y);
+        return glm::length(shown - Service<Screen>().Size() * 0.5f) < 20;
+    }
+
     void ExpectHoldingsAsOnTheServer() {
         EditAccount([](server::Player& player) {
             EXPECT_EQ(MyProfile().m_Coin, Held(player, RewardType::Coin));
@@ -229,8 +235,11 @@ TEST_F(StationJourney, AFriendWhoStopsAtAMultiDestinationIsShownCheering) {
         ASSERT_NE(away, lit.end());
         WalkTo(**away);
         if (turn == 1) {
-            WaitUntil("the friend on the station", friendOnStation);
-            Wait(0.6f);
+            WaitUntil("the camera on the cheering friend", [&] {
+                if (const auto stop = ReachOf("stop").point; stop && Time::FrameCount() % 20 == 0) TapAt(*stop);
+                return friendOnStation() && IsInTheMiddle(station);
+            });
+            Wait(0.3f);
             Look("FriendAtMultiDestination");
         }
         WaitForTurn();
