@@ -47,7 +47,7 @@ TEST_F(RivalJourney, ItAppearsAfterItsTurnsAwayAndGivesChase) {
     EXPECT_GE(CallCount("rosamel/move"), 1);
 }
 
-// It enters once a cell ten steps away can be had; a count lost on the restart would keep it away ten turns more.
+// A count lost on the restart would keep it away for ten more turns.
 TEST_F(RivalJourney, ItsTurnsAwayAreCountedOverARestart) {
     StartTurns([](server::Player& player) {
         player.State<server::Profile>().level = 5;
@@ -59,12 +59,9 @@ TEST_F(RivalJourney, ItsTurnsAwayAreCountedOverARestart) {
         WaitForTurn();
     };
     playATurn();
-    EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
+    EXPECT_EQ(CallCount("rosamel/appear"), 0);
     StartTurns();
-    for (int turn = 0; turn < 3 && !RosamelController::Instance()->IsOnBoardRosamel(); ++turn) {
-        playATurn();
-    }
-    EXPECT_TRUE(RosamelController::Instance()->IsOnBoardRosamel());
+    playATurn();
     EXPECT_EQ(CallCount("rosamel/appear"), 1);
 }
 
