@@ -16,6 +16,7 @@
 #include "server/player/Holdings.h"
 #include "server/player/Moves.h"
 #include "tools/rig/Targets.h"
+#include "ui/hud/TalkCharacterManager.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -35,6 +36,12 @@ constexpr double DamageChance = 0.3;
 constexpr int MaxStuckShots = 5;
 constexpr int FramesBetweenAnswers = 20;
 constexpr float RollHoldSeconds = 0.3f;
+/// The story opens the regions one by one, as its missions are reported.
+constexpr int TurnsBetweenReports = 3;
+constexpr int MostReportsAtOnce = 4;
+constexpr int FramesBetweenKeys = 10;
+/// The board ignores a touch that follows another within half a second.
+constexpr float TouchGuardSeconds = 0.6f;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
 /// A stalled call is let go after this long, as a slow network would.
@@ -150,6 +157,7 @@ void Soak::PlayTurn() {
     WaitForTurn();
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
+    if (m_Report.turns % TurnsBetweenReports == 0) ReportMissions();
     RefillMovesByWaiting();
     WaitForTurn();
 
@@ -220,6 +228,49 @@ const GridPanel* Soak::ChooseLitPanel() {
         return best;
     };
     return *std::ranges::min_element(panels, {}, nearness);
+}
+
+// Opens the mission list, reports what is cleared on its first tab, and closes it again.
+void Soak::ReportMissions() {
+    Tap("missions");
+    ListenUntil(MenuDialogId::Mission);
+    for (int report = 0; report < MostReportsAtOnce; ++report) {
+        const auto button = ReachOf("報告する").point;
+        if (!button) break;
+        TapAt(*button);
+        WaitUntil(
+            "the end of the report",
+            [this] {
+                const bool isTalking = TalkCharacterManager::Instance()->IsPlaying();
+                if (!isTalking && ReadyDialog() == MenuDialogId::Mission) return true;
+                if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+                const MenuDialogId shown = ReadyDialog();
+                if (isTalking || shown == MenuDialogId::RankUp || shown == MenuDialogId::MissionDetail) {
+                    PressKey(Key::Back);
+                } else if (const auto next = ReachOf("つぎへ").point) {
+                    TapAt(*next);
+                } else if (const auto close = ReachOf("CloseButton").point) {
+                    TapAt(*close);
+                }
+                return false;
+            },
+            StuckSeconds);
+        Wait(TouchGuardSeconds);
+    }
+    CloseWhatIsOpen();
+}
+
+/// Taps through every talk until that dialog is on top.
+void Soak::ListenUntil(MenuDialogId id) {
+    WaitUntil(
+        "the end of the talk",
+        [this, id] {
+            if (!TalkCharacterManager::Instance()->IsPlaying()) return ReadyDialog() == id;
+            if (Time::FrameCount() % FramesBetweenKeys == 0) PressKey(Key::Back);
+            return false;
+        },
+        StuckSeconds);
+    Wait(TouchGuardSeconds);
 }
 
 // What a restless player does between two throws.

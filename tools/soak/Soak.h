@@ -35,6 +35,8 @@ private:
     void RefillMovesByWaiting();
     void Throw();
     const GridPanel* ChooseLitPanel();
+    void ReportMissions();
+    void ListenUntil(MenuDialogId id);
     void DoSomethingElse();
     void TapSomewhere();
     void CloseWhatIsOpen();
