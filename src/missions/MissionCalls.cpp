@@ -9,20 +9,10 @@ namespace {
 
 void SendUsageEvent(std::string_view name, const char* idKey, int missionId) {
     const UserProfileData& profile = MyProfile();
-    const auto& points = profile.m_HappyPoint;
-    Analytics::CustomEvent(name, {{idKey, missionId},
-                                  {"UserLevel", profile.m_UserLevel},
-                                  {"HappyPoint_All", points[0]},
-                                  {"HappyPoint_Hokkaido", points[1]},
-                                  {"HappyPoint_Tohoku", points[2]},
-                                  {"HappyPoint_Kanto", points[3]},
-                                  {"HappyPoint_Chubu", points[4]},
-                                  {"HappyPoint_Kinki", points[5]},
-                                  {"HappyPoint_Shikoku", points[7]},
-                                  {"HappyPoint_Chugoku", points[6]},
-                                  {"HappyPoint_Kyusyu", points[8]},
-                                  {"AppleMax", profile.m_MaxApple},
-                                  {"AppleNum", profile.m_Apple}});
+    auto parameters = Analytics::WithHappyPoints({{idKey, missionId}, {"UserLevel", profile.m_UserLevel}});
+    parameters.emplace_back("AppleMax", profile.m_MaxApple);
+    parameters.emplace_back("AppleNum", profile.m_Apple);
+    Analytics::CustomEvent(name, parameters);
 }
 
 /// Writes an entry by one of the table's two ways. What was counted while the call ran is kept for the next update.

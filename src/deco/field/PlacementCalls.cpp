@@ -14,19 +14,8 @@ void NetworkRequestDecoPlacement<Transport>::Perther(const typename Transport::R
     if (!decoration) return;
     const auto& map = FieldMapController::Instance();
     const auto region = map ? static_cast<int>(map->GetRegion(m_Cell.x, m_Cell.y)) : 0;
-    const auto& points = MyProfile().m_HappyPoint;
-    // The regions are numbered with Chugoku before Shikoku; the log names them the other way round.
-    Analytics::CustomEvent("BuildDeco", {{"DecoMasterID", decoration->MasterId},
-                                         {"Region", region},
-                                         {"HappyPoint_All", points[0]},
-                                         {"HappyPoint_Hokkaido", points[1]},
-                                         {"HappyPoint_Tohoku", points[2]},
-                                         {"HappyPoint_Kanto", points[3]},
-                                         {"HappyPoint_Chubu", points[4]},
-                                         {"HappyPoint_Kinki", points[5]},
-                                         {"HappyPoint_Shikoku", points[7]},
-                                         {"HappyPoint_Chugoku", points[6]},
-                                         {"HappyPoint_Kyusyu", points[8]}});
+    Analytics::CustomEvent("BuildDeco",
+                           Analytics::WithHappyPoints({{"DecoMasterID", decoration->MasterId}, {"Region", region}}));
 }
 
 template struct NetworkRequestDecoPlacement<NWDecoBuild>;
