@@ -56,7 +56,7 @@ void BoardPlay::AnswerWhateverIsAsked() {
     const bool isAsking = dialog != MenuDialogId::None && dialog != MenuDialogId::LeftStep;
     const bool isChoosing = IsTurnIn(State::SelectGrid) || IsTurnIn(State::PlayerExtMove);
     if (!isAsking && isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
-    for (const char* answer : {"stop", "ok", "yes", "close"}) {
+    for (const char* answer : {"stop", "ok", "yes", "つぎへ", "CloseButton", "close"}) {
         if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
     }
     // A talk over a window waits for a tap anywhere.

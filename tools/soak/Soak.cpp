@@ -199,7 +199,11 @@ void Soak::RefillMovesByWaiting() {
 
 // A throw that the server refuses ends in a dialog and a new wait for the roll, and no panel lights.
 void Soak::Throw() {
-    LongPress("roll", RollHoldSeconds);
+    // A question may come up at the start of the turn, as the review invitation does once a region has opened.
+    WaitForTurn();
+    Wait(TouchGuardSeconds);
+    WaitForTurn();
+    TapAt(*ReachOf("roll").point, RollHoldSeconds);
     WaitUntil(
         "the lit panels",
         [this] {
@@ -232,6 +236,7 @@ const GridPanel* Soak::ChooseLitPanel() {
 
 // Opens the mission list, reports what is cleared on its first tab, and closes it again.
 void Soak::ReportMissions() {
+    if (!BoardPlay::IsWaitingForRoll()) return;
     Tap("missions");
     ListenUntil(MenuDialogId::Mission);
     for (int report = 0; report < MostReportsAtOnce; ++report) {
@@ -352,7 +357,10 @@ void Soak::CheckHoldings(std::string_view moment) {
         compare("coins", client.m_Coin, wallet.coins);
         compare("apples", client.m_Apple, wallet.apples);
         compare("diamonds", client.m_Gem, wallet.gems);
-        compare("moves", client.NumMove(), server::MovesOf(player).count);
+        // The client refills a move a second after the server does, so they may differ by one in that second.
+        const int serverMoves = server::MovesOf(player).count;
+        const bool isRefilling = client.NumMoveRecoveryRemainSeconds() <= 1 && serverMoves == client.NumMove() + 1;
+        if (!isRefilling) compare("moves", client.NumMove(), serverMoves);
         compare("position", server::MapId(cell.x, cell.y), player.State<server::Board>().position);
     });
     for (const std::string& difference : differences) {
