@@ -44,7 +44,9 @@ private:
     /// Whether the player has agreed to pay for a new lineup.
     RoutineOf<bool> OpenShuffleCheck();
     bool HaveShortageResources(MenuDefs::PaymentType type, int price) const;
-    Routine Trade(RecycleShopItemData data);
+    /// Asks, trades, and shows what was received.
+    Routine OpenItemBuyWindow(RecycleShopItemData data);
+    Routine OpenItemBuyResultWindow(RecycleShopItemData data);
     Routine ShowCrystal(int id);
     void PayOff(const RecycleShopItemData& data);
     void LoadList();
