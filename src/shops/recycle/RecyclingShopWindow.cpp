@@ -168,10 +168,10 @@ void RecyclingShopWindow::PayOff(const RecycleShopItemData& data) {
 }
 
 void RecyclingShopWindow::ItemLongPressAction(const RecycleShopItemData& data) {
-    if (!m_IsPlaying) StartRoutine(ShowCrystal(data.Id));
+    if (!m_IsPlaying) StartRoutine(OpenCrystalDetailWindow(data.Id));
 }
 
-Routine RecyclingShopWindow::ShowCrystal(int id) {
+Routine RecyclingShopWindow::OpenCrystalDetailWindow(int id) {
     const Guard busy = Hold(m_IsPlaying);
     co_await ShowDialog(MenuDialogId::CrystalDetail, DialogParameter::With(CrystalDetailWindow::OpenParameter{id}));
 }

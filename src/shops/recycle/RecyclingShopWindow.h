@@ -47,7 +47,7 @@ private:
     /// Asks, trades, and shows what was received.
     Routine OpenItemBuyWindow(RecycleShopItemData data);
     Routine OpenItemBuyResultWindow(RecycleShopItemData data);
-    Routine ShowCrystal(int id);
+    Routine OpenCrystalDetailWindow(int id);
     void PayOff(const RecycleShopItemData& data);
     void LoadList();
 
