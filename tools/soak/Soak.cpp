@@ -16,6 +16,7 @@
 #include "server/player/Holdings.h"
 #include "server/player/Moves.h"
 #include "tools/rig/Targets.h"
+#include "ui/hud/TalkCharacterManager.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -35,6 +36,12 @@ constexpr double DamageChance = 0.3;
 constexpr int MaxStuckShots = 5;
 constexpr int FramesBetweenAnswers = 20;
 constexpr float RollHoldSeconds = 0.3f;
+/// The story opens the regions one by one, as its missions are reported.
+constexpr int TurnsBetweenReports = 3;
+constexpr int MostReportsAtOnce = 4;
+constexpr int FramesBetweenKeys = 10;
+/// The board ignores a touch that follows another within half a second.
+constexpr float TouchGuardSeconds = 0.6f;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
 /// A stalled call is let go after this long, as a slow network would.
@@ -126,19 +133,38 @@ void Soak::FinishTutorial() {
         TutorialPatience);
 }
 
+// The board's own waits answer what is shown there; away from it, as at the title after a new game day, the game
+// is led back first.
+void Soak::WaitForTurn() {
+    WaitUntil(
+        "the next turn",
+        [this] {
+            if (IsOnBoard() && BoardPlay::IsWaitingForRoll()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+            if (IsOnBoard()) {
+                m_Play.AnswerWhateverIsAsked();
+            } else {
+                AnswerOffTheBoard();
+            }
+            return false;
+        },
+        StuckSeconds);
+}
+
 void Soak::PlayTurn() {
     GoToBoard();
     if (TutorialManager::Instance()->IsNowEnableTutorial()) FinishTutorial();
-    m_Play.WaitForTurn(StuckSeconds);
+    WaitForTurn();
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
+    if (m_Report.turns % TurnsBetweenReports == 0) ReportMissions();
     RefillMovesByWaiting();
-    m_Play.WaitForTurn(StuckSeconds);
+    WaitForTurn();
 
     const int turnEndsBefore = TurnEndCount();
     Throw();
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
-    m_Play.WaitForTurn(StuckSeconds);
+    WaitForTurn();
     if (TurnEndCount() > turnEndsBefore) ++m_Report.turns;
     if (m_Options.faults > 0 && Chance(m_Options.faults)) Restart();
 }
@@ -177,16 +203,16 @@ void Soak::Throw() {
     WaitUntil(
         "the lit panels",
         [this] {
-            if (Turn().state() == State::SelectGrid && !BoardScene().isTouch()) return true;
+            if (BoardPlay::IsTurnIn(State::SelectGrid) && !BoardScene().isTouch()) return true;
             if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerOffTheBoard();
-            return Turn().state() == State::WaitDice && ReadyDialog() == MenuDialogId::None && ReachOf("roll").point;
+            return BoardPlay::IsTurnIn(State::WaitDice) && ReadyDialog() == MenuDialogId::None && ReachOf("roll").point;
         },
         StuckSeconds);
 }
 
 // Mostly the lit panel nearest to a destination, sometimes any.
 const GridPanel* Soak::ChooseLitPanel() {
-    if (Turn().state() != State::SelectGrid) return nullptr;
+    if (!BoardPlay::IsTurnIn(State::SelectGrid)) return nullptr;
     const auto panels = m_Play.LitPanels();
     if (panels.empty()) return nullptr;
     if (Chance(WanderChance)) return panels[m_Random() % panels.size()];
@@ -202,6 +228,49 @@ const GridPanel* Soak::ChooseLitPanel() {
         return best;
     };
     return *std::ranges::min_element(panels, {}, nearness);
+}
+
+// Opens the mission list, reports what is cleared on its first tab, and closes it again.
+void Soak::ReportMissions() {
+    Tap("missions");
+    ListenUntil(MenuDialogId::Mission);
+    for (int report = 0; report < MostReportsAtOnce; ++report) {
+        const auto button = ReachOf("報告する").point;
+        if (!button) break;
+        TapAt(*button);
+        WaitUntil(
+            "the end of the report",
+            [this] {
+                const bool isTalking = TalkCharacterManager::Instance()->IsPlaying();
+                if (!isTalking && ReadyDialog() == MenuDialogId::Mission) return true;
+                if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+                const MenuDialogId shown = ReadyDialog();
+                if (isTalking || shown == MenuDialogId::RankUp || shown == MenuDialogId::MissionDetail) {
+                    PressKey(Key::Back);
+                } else if (const auto next = ReachOf("つぎへ").point) {
+                    TapAt(*next);
+                } else if (const auto close = ReachOf("CloseButton").point) {
+                    TapAt(*close);
+                }
+                return false;
+            },
+            StuckSeconds);
+        Wait(TouchGuardSeconds);
+    }
+    CloseWhatIsOpen();
+}
+
+/// Taps through every talk until that dialog is on top.
+void Soak::ListenUntil(MenuDialogId id) {
+    WaitUntil(
+        "the end of the talk",
+        [this, id] {
+            if (!TalkCharacterManager::Instance()->IsPlaying()) return ReadyDialog() == id;
+            if (Time::FrameCount() % FramesBetweenKeys == 0) PressKey(Key::Back);
+            return false;
+        },
+        StuckSeconds);
+    Wait(TouchGuardSeconds);
 }
 
 // What a restless player does between two throws.
@@ -270,7 +339,7 @@ void Soak::StrikeWithFaults() {
 }
 
 void Soak::CheckHoldings(std::string_view moment) {
-    if (!IsOnBoard() || Turn().state() != State::WaitDice) return;
+    if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
     const std::string uiid = Service<SettingsStore>().GetString("uiid");
     const UserProfileData& client = MyProfile();
     const App::Vector2i cell = Turn().PlayerPosition();

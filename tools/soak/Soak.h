@@ -29,11 +29,14 @@ private:
     void Register();
     void FinishTutorial();
     void PlayTurn();
+    void WaitForTurn();
     void GoToBoard();
     void AnswerOffTheBoard();
     void RefillMovesByWaiting();
     void Throw();
     const GridPanel* ChooseLitPanel();
+    void ReportMissions();
+    void ListenUntil(MenuDialogId id);
     void DoSomethingElse();
     void TapSomewhere();
     void CloseWhatIsOpen();

@@ -8,6 +8,7 @@
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Format.h"
+#include "ui/screens/MenuUtilityObjects.h"
 
 DESCRIBE(TargetCityInfoWindow, MenuDialogBase) {
     FIELD(m_CityNameText);
@@ -25,7 +26,8 @@ void TargetCityInfoWindow::SetCustomParam(const DialogValue& arg) {
 
     m_CityNameText->SetText(standing->Name());
     m_CityRankText->SetText(Format("Lv {0}", standing->rank));
-    m_CityDescriptionText->SetText(Master().GetText(TextCategory::CityDescription, standing->city.NameId));
+    MenuUtility::SetTextAndRowSize(m_CityDescriptionText, DescriptionWidthCharaMax,
+                                   Master().GetText(TextCategory::CityDescription, standing->city.NameId));
     if (const auto& answer = param->GoalArrivalData) {
         m_BonusInfoDisplay->Setup(standing->city, answer->GoalReward, answer->EarlyBonusTurn, false);
     } else {

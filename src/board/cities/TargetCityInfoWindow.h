@@ -10,6 +10,8 @@ class BonusInfoDisplay;
 class TargetCityInfoWindow : public MenuDialogBase {
 public:
     static constexpr float WaitTimeToClose = 5;
+    /// Full-width characters in a row of the description.
+    static constexpr int DescriptionWidthCharaMax = 31;
 
     struct OpenParameter {
         const MasterData::MasterCityData* CityData = nullptr;

@@ -28,16 +28,23 @@ void MirrorTurns(int itemId, int turns) {
 } // namespace
 
 bool BoardItemManager::SetUseItem(int itemMasterID, ItemUserType type) {
-    return Use(itemMasterID, type,
-               [&] { BoardMessage::ToController(&ISugorokuSelectUseItemEvent::OnUseItem, *MasterOf(itemMasterID)); });
+    return Use(itemMasterID, type, &PlayUsingAnimation);
 }
 
 bool BoardItemManager::SetUseItemWarp(int itemMasterID, const SelectCityData& selectCity, ItemUserType type) {
-    return Use(itemMasterID, type,
-               [&] { BoardMessage::ToController(&ISugorokuSelectUseWarpItemEvent::OnUseWarpItem, selectCity); });
+    return Use(itemMasterID, type, [&selectCity](const auto& master) { PlayUsingAnimationWarp(master, selectCity); });
 }
 
-bool BoardItemManager::Use(int itemMasterID, ItemUserType type, const std::function<void()>& playUsingAnimation) {
+void BoardItemManager::PlayUsingAnimation(const MasterData::MasterBoardItemData& masterData) {
+    BoardMessage::ToController(&ISugorokuSelectUseItemEvent::OnUseItem, masterData);
+}
+
+void BoardItemManager::PlayUsingAnimationWarp(const MasterData::MasterBoardItemData& /*masterData*/,
+                                              const SelectCityData& selectCity) {
+    BoardMessage::ToController(&ISugorokuSelectUseWarpItemEvent::OnUseWarpItem, selectCity);
+}
+
+bool BoardItemManager::Use(int itemMasterID, ItemUserType type, const UsingAnimation& playUsingAnimation) {
     const bool isAtHand = !IsNowTurnItemUsed() && MyItems().GetBoardItemNum(itemMasterID) > 0;
     const auto* master = MasterOf(itemMasterID);
     if (!master || (BoardItemRules::MustBeOwned(itemMasterID) && !isAtHand)) return false;
@@ -45,7 +52,7 @@ bool BoardItemManager::Use(int itemMasterID, ItemUserType type, const std::funct
     MyItems().UseBoardItem(itemMasterID);
     m_NowUseItemNo = itemMasterID;
     if (!SetupShotDice(itemMasterID, type)) SetupPanelEffect(itemMasterID, type, 0);
-    playUsingAnimation();
+    playUsingAnimation(*master);
     if (MissionManager::isExist() && master->Saleable)
         MissionManager::Instance()->AddCount_Use(MissionDefs::ItemType::Board, itemMasterID, 1);
     return true;

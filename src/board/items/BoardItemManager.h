@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master/ids/MasterBoarditemsDefine.h"
+#include "data/master/records/MasterBoardItemData.h"
 #include "foundation/SingletonComponent.h"
 
 struct SelectCityData;
@@ -82,7 +83,13 @@ private:
     static void SetDiceType(int useItemNo);
     static Routine RouteBlockSend();
 
-    bool Use(int itemMasterID, ItemUserType type, const std::function<void()>& playUsingAnimation);
+    using UsingAnimation = std::function<void(const MasterData::MasterBoardItemData&)>;
+
+    bool Use(int itemMasterID, ItemUserType type, const UsingAnimation& playUsingAnimation);
+    // The board shows the use; a warp ends in the move to the city.
+    static void PlayUsingAnimation(const MasterData::MasterBoardItemData& masterData);
+    static void PlayUsingAnimationWarp(const MasterData::MasterBoardItemData& masterData,
+                                       const SelectCityData& selectCity);
     bool SetupShotDice(int useItemNo, ItemUserType userType);
     void SetupPanelEffect(int useItemNo, ItemUserType userType, int addTurn);
     void SetupPanelEffectFromAPI(int useItemNo, ItemUserType userType, int leftTurn);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/effects/EffectUtility.h"
@@ -61,7 +60,8 @@ Ref<ItemUseEffect> ItemUseEffect::Create(Vec3 from, Vec3 to) {
 
 Routine ItemUseEffect::ExecuteUpdater() {
     const Ref<Object> canvas = GetObject().Parent();
-    const Vec2 size = RectTransform::Of(*canvas).Extent();
+    // Without the canvas the sparkle rises to its middle.
+    const Vec2 size = EffectUtility::GetGameEffectCanvasRect().value_or(Vec2(0));
     const Ref<Object> sparkle = EffectManager::Instance()->Create(m_Sparkle, canvas, true);
     const Guard remove = Finally([sparkle, self = Ref<Object>(GetObject())] {
         EffectUtility::StopEffect(sparkle, true);

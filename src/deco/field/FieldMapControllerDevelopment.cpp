@@ -1,4 +1,4 @@
-// Developing blocked land: the block is cleared at once, and put back when the server refuses.
+// Developing blocked land: the block goes only once the server has agreed, so a refusal leaves the land as it was.
 
 #include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"

@@ -31,8 +31,12 @@ std::string DecoPartsSortWindow::SortName(SortType type) {
 
 void DecoPartsSortWindow::Initialize() {
     for (const SortButton& button : m_ButtonList) {
-        if (button.ButtonName) button.ButtonName->SetText(SortName(button.Type));
+        SetButtonName(button);
     }
+}
+
+void DecoPartsSortWindow::SetButtonName(const SortButton& button) {
+    if (button.ButtonName) button.ButtonName->SetText(SortName(button.Type));
 }
 
 DialogValue DecoPartsSortWindow::Close() {

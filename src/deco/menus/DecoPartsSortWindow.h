@@ -53,6 +53,7 @@ public:
 private:
     DESCRIBED;
 
+    static void SetButtonName(const SortButton& button);
     void Choose(SortType type);
 
     std::vector<SortButton> m_ButtonList;

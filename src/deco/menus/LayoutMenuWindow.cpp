@@ -136,10 +136,10 @@ void LayoutMenuWindow::ShowCost() {
 void LayoutMenuWindow::PlayCaution(int cost) {
     const bool canPay = MyProfile().m_Apple >= cost;
     if (canPay && cost >= 0 && m_PutCostDisp->BeforePutCost() != m_PutCostDisp->PutCost()) {
-        m_CautionAnimator->Play(CautionOnceState, 0, 0.0f);
+        m_CautionAnimator->Play(CautionOnceHash, 0, 0.0f);
         m_IsCautionLoop = false;
     } else if (!canPay && !m_IsCautionLoop) {
-        m_CautionAnimator->Play(CautionLoopState);
+        m_CautionAnimator->Play(CautionLoopHash);
         m_IsCautionLoop = true;
     }
 }
@@ -149,11 +149,11 @@ void LayoutMenuWindow::NOne() {
 }
 
 void LayoutMenuWindow::Once() {
-    m_CautionAnimator->Play(CautionOnceState, 0, 0.0f);
+    m_CautionAnimator->Play(CautionOnceHash, 0, 0.0f);
 }
 
 void LayoutMenuWindow::Loop() {
-    m_CautionAnimator->Play(CautionLoopState);
+    m_CautionAnimator->Play(CautionLoopHash);
 }
 
 // Putting

@@ -15,8 +15,8 @@ class PutCostDisplay;
 /// put away. It shows what putting it where the cursor stands costs, and charges that once the server has agreed.
 class LayoutMenuWindow : public MenuDialogBase {
 public:
-    static constexpr const char* CautionOnceState = "LayoutMenu_caution_once";
-    static constexpr const char* CautionLoopState = "LayoutMenu_caution_loop";
+    static constexpr const char* CautionOnceHash = "LayoutMenu_caution_once";
+    static constexpr const char* CautionLoopHash = "LayoutMenu_caution_loop";
 
     void Open(const DialogValue& arg) override;
     DialogValue Close() override;

@@ -60,4 +60,10 @@ Ref<RectTransform> GetGameEffectCanvasRectTransform() {
     return SceneNodeUtil::FindSceneNodeComponentWithTag<RectTransform>(CanvasTag, CanvasName);
 }
 
+std::optional<Vec2> GetGameEffectCanvasRect() {
+    const Ref<RectTransform> rect = GetGameEffectCanvasRectTransform();
+    if (!rect) return std::nullopt;
+    return rect->Extent();
+}
+
 } // namespace EffectUtility

@@ -2,6 +2,8 @@
 
 #include "foundation/Engine.h"
 
+#include <optional>
+
 namespace engine {
 class Canvas;
 class RectTransform;
@@ -22,5 +24,7 @@ Ref<Object> GetGameEffectCanvasObject();
 Ref<Object> GetGameEffectCanvasTransform();
 Ref<Canvas> GetGameEffectCanvas();
 Ref<RectTransform> GetGameEffectCanvasRectTransform();
+/// The width and height of the canvas.
+std::optional<Vec2> GetGameEffectCanvasRect();
 
 } // namespace EffectUtility

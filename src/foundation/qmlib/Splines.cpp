@@ -24,6 +24,16 @@ float Coefficient(float t) {
     return x < 2 ? (2 - x) * (2 - x) * (2 - x) / 6 : 0;
 }
 
+/// The weighted sum of the points around `place`; the points beyond both ends repeat the end points, which pins the
+/// curve towards them.
+Vec3 Calc(float place, int last, std::span<const Vec3> points) {
+    Vec3 point(0);
+    for (int index = -2; index <= last + 2; ++index) {
+        point += points[std::clamp(index, 0, last)] * Coefficient(place - static_cast<float>(index));
+    }
+    return point;
+}
+
 } // namespace
 
 Vec3 QMLib::NURBS::GetCurve(int degree, float t, std::span<const Vec3> controls, std::span<const float> weights,
@@ -49,11 +59,6 @@ std::vector<float> QMLib::NURBS::MakeKnotVector(int degree, int numberOfControls
 
 Vec3 QMLib::B_Spline::GetCurve(float t, std::span<const Vec3> points) {
     if (points.empty()) return Vec3(0);
-    const int last = static_cast<int>(points.size()) - 1;
-    const float place = static_cast<float>(points.size() + 1) * t - 1;
-    Vec3 point(0);
-    for (int index = -2; index <= last + 2; ++index) {
-        point += points[std::clamp(index, 0, last)] * Coefficient(place - static_cast<float>(index));
-    }
-    return point;
+    const int count = static_cast<int>(points.size());
+    return Calc(static_cast<float>(count + 1) * t - 1, count - 1, points);
 }

@@ -45,7 +45,7 @@ void RestorePresents() {
 
 } // namespace
 
-Routine CarryOutLuckeyCard(NWLuckey::CardInfo card) {
+Routine ResultEffect(NWLuckey::CardInfo card) {
     switch (card.effect_type) {
     case Card::MoveToCity: co_await MyPiece()->PlayerJump(GridType::Station); break;
     case Card::MoveToItemShop: co_await MyPiece()->PlayerJump(GridType::Itemshop); break;

@@ -3,4 +3,4 @@
 #include "board/chance/ChanceCalls.h"
 
 /// Does what the winning card promises.
-engine::Routine CarryOutLuckeyCard(NWLuckey::CardInfo card);
+engine::Routine ResultEffect(NWLuckey::CardInfo card);

@@ -110,7 +110,7 @@ Routine LuckeyEventWindow::Flow() {
 
     co_await Hud().WaitCloseBackground();
     co_await Seconds(PauseSeconds);
-    co_await CarryOutLuckeyCard(m_Winner);
+    co_await ResultEffect(m_Winner);
     CloseSelf();
 }
 

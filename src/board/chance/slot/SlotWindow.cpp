@@ -108,10 +108,18 @@ Routine SlotWindow::ResultFlow(int slotValue) {
 
     PlaySE("SE_roulette_win");
     m_EffectAnimator->Play(MenuDefs::HashSlotWin);
-    EffectManager& effects = *EffectManager::Instance();
-    StartRoutine(PlayCoinEffect(effects.Create(m_ShowerEffect, m_CoinEffectRoot, true), ShowerSeconds));
+    StartRoutine(PlayAddCoinEffect());
+    co_await PlayPickCoinEffect();
+}
 
-    const Ref<Object> pickup = effects.Create(m_PickupEffect, GetObject(), true);
+Routine SlotWindow::PlayAddCoinEffect() {
+    const Ref<Object> shower = EffectManager::Instance()->Create(m_ShowerEffect, m_CoinEffectRoot, true);
+    co_await PlayCoinEffect(shower, ShowerSeconds);
+}
+
+// The coins gather where the header counts them.
+Routine SlotWindow::PlayPickCoinEffect() {
+    const Ref<Object> pickup = EffectManager::Instance()->Create(m_PickupEffect, GetObject(), true);
     pickup->SetLocalPosition(Vec3(ScreenToLocal(GetObject(), Hud().CoinIconPos2D()).value_or(Vec2(0)), 0));
     co_await PlayCoinEffect(pickup, PickupSeconds);
 }

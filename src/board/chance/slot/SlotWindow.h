@@ -36,6 +36,9 @@ private:
 
     Routine Flow();
     Routine ResultFlow(int slotValue);
+    /// The shower of coins over the reel.
+    Routine PlayAddCoinEffect();
+    Routine PlayPickCoinEffect();
     Routine PlayCoinEffect(Ref<Object> effect, float seconds);
     Routine WaitUnlessSkipped(float seconds);
     void Pay(int coins);

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int RewardUpFactor = 2;
 
-std::vector<BonusItem> FromAnswer(const std::vector<NWGoalArrival::RewardItem>& rows) {
-    std::vector<BonusItem> items;
+std::vector<PayOffData> FromAnswer(const std::vector<NWGoalArrival::RewardItem>& rows) {
+    std::vector<PayOffData> items;
     for (const auto& row : rows) {
         items.push_back({MenuUtility::GetRewardItemType(row.reward_item_id), row.reward_item_id, row.reward_item_num});
     }
@@ -31,16 +31,16 @@ std::vector<BonusItem> FromAnswer(const std::vector<NWGoalArrival::RewardItem>& 
 }
 
 /// The factor does not apply to the coins that the rank adds.
-std::vector<BonusItem> FromTable(int bonusId, int rank, int factor = 1) {
+std::vector<PayOffData> FromTable(int bonusId, int rank, int factor = 1) {
     const auto* bonus = Master().GetMasterCityBonusData(bonusId);
     if (!bonus) return {};
     const auto coinsPerRank = static_cast<int>(
         Master().GetMasterGameControlParameters(MasterGameControlParametersDefine::CityBonusCoinAddValue));
 
-    std::vector<BonusItem> items;
+    std::vector<PayOffData> items;
     for (const MasterData::ItemAmount& entry : bonus->ItemList) {
         if (entry.ItemId < 1) continue;
-        BonusItem item{MenuUtility::GetRewardItemType(entry.ItemId), entry.ItemId, entry.Value * factor};
+        PayOffData item{MenuUtility::GetRewardItemType(entry.ItemId), entry.ItemId, entry.Value * factor};
         if (item.type == GameDefs::RewardItemType::Coin) item.ItemAmount += (rank - 1) * coinsPerRank;
         items.push_back(item);
     }
@@ -71,7 +71,7 @@ void BonusInfoDisplay::Setup(const MasterData::MasterCityData& city, int rank, i
                    isArrival);
 }
 
-void BonusInfoDisplay::ShowEarlyBonus(std::vector<BonusItem> items, int turnsLeft, bool isArrival) {
+void BonusInfoDisplay::ShowEarlyBonus(std::vector<PayOffData> items, int turnsLeft, bool isArrival) {
     if (turnsLeft < 1) items.clear();
     const std::string title =
         isArrival ? HomeText(ARRIVAL_BONUS_EARLY) : Format(HomeText(ARRIVAL_BONUS_EARLY2), turnsLeft);
@@ -79,10 +79,10 @@ void BonusInfoDisplay::ShowEarlyBonus(std::vector<BonusItem> items, int turnsLef
 }
 
 void BonusInfoDisplay::PayOff() const {
-    std::vector<BonusItem> sums;
+    std::vector<PayOffData> sums;
     for (const auto& group : {m_NormalBonusData, m_FirstBonusData, m_EarlyBonusData}) {
-        for (const BonusItem& item : group->Items()) {
-            const auto sum = std::ranges::find(sums, item.ItemId, &BonusItem::ItemId);
+        for (const PayOffData& item : group->Items()) {
+            const auto sum = std::ranges::find(sums, item.ItemId, &PayOffData::ItemId);
             if (sum == sums.end()) {
                 sums.push_back(item);
             } else {
@@ -90,5 +90,5 @@ void BonusInfoDisplay::PayOff() const {
             }
         }
     }
-    std::ranges::for_each(sums, &BonusItem::PayOff);
+    std::ranges::for_each(sums, &PayOffData::PayOff);
 }

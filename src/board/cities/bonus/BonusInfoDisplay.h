@@ -18,7 +18,7 @@ public:
 private:
     DESCRIBED;
 
-    void ShowEarlyBonus(std::vector<BonusItem> items, int turnsLeft, bool isArrival);
+    void ShowEarlyBonus(std::vector<PayOffData> items, int turnsLeft, bool isArrival);
 
     Ref<CityBonusData> m_NormalBonusData;
     Ref<CityBonusData> m_FirstBonusData;

@@ -13,11 +13,11 @@ DESCRIBE(BonusInfoMultiDisplay, Component) {
 
 namespace {
 
-std::vector<BonusItem> ItemsOf(const BonusList& band) {
-    std::vector<BonusItem> items;
+std::vector<PayOffData> ItemsOf(const BonusList& band) {
+    std::vector<PayOffData> items;
     for (const BonusList::Reward& row : band.reward) {
-        const BonusItem item{GameDefs::RewardItemType(row.reward_item_type), row.reward_item_id, row.reward_item_num,
-                             row.is_present};
+        const PayOffData item{GameDefs::RewardItemType(row.reward_item_type), row.reward_item_id, row.reward_item_num,
+                              row.is_present};
         if (item.IsPayable()) items.push_back(item);
     }
     return items;
@@ -51,6 +51,6 @@ void BonusInfoMultiDisplay::SetupReward(const std::vector<BonusList>& bonus, int
 
 void BonusInfoMultiDisplay::PayOff() const {
     for (const auto& group : m_MultiBonusData) {
-        std::ranges::for_each(group->Items(), &BonusItem::PayOff);
+        std::ranges::for_each(group->Items(), &PayOffData::PayOff);
     }
 }

@@ -8,7 +8,7 @@ DESCRIBE(CityBonusData, Component) {
     FIELD(BonusElements);
 }
 
-void CityBonusData::Setup(const std::string& title, std::vector<BonusItem> items, int multipleBonus) {
+void CityBonusData::Setup(const std::string& title, std::vector<PayOffData> items, int multipleBonus) {
     m_Items = std::move(items);
     m_Items.resize(std::min(m_Items.size(), BonusElements.size()));
     GetObject().SetActive(!m_Items.empty());

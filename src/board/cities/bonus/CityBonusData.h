@@ -6,14 +6,14 @@
 class CityBonusData : public Component {
 public:
     /// Takes as many of the items as the row has slots.
-    void Setup(const std::string& title, std::vector<BonusItem> items, int multipleBonus = 0);
+    void Setup(const std::string& title, std::vector<PayOffData> items, int multipleBonus = 0);
     void Clear() { Setup({}, {}); }
-    const std::vector<BonusItem>& Items() const { return m_Items; }
+    const std::vector<PayOffData>& Items() const { return m_Items; }
 
 private:
     DESCRIBED;
 
     Ref<Text> Name;
     std::vector<Ref<CityBonusElemDisplay>> BonusElements;
-    std::vector<BonusItem> m_Items;
+    std::vector<PayOffData> m_Items;
 };

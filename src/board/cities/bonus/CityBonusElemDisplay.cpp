@@ -12,7 +12,7 @@ DESCRIBE(CityBonusElemDisplay, Component) {
     FIELD(m_ImageSelector);
 }
 
-void CityBonusElemDisplay::Setup(const BonusItem& item, int multipleBonus) {
+void CityBonusElemDisplay::Setup(const PayOffData& item, int multipleBonus) {
     m_NameText->SetText(MenuUtility::GetRewardItemName(item.type, item.ItemId));
     m_ValueText->SetText(Format(multipleBonus > 1 ? "<color=red>{0}</color>" : "{0}", item.ItemAmount));
     m_ImageSelector->Apply(MenuUtility::GetRewardItemImageName(item.type, item.ItemId));

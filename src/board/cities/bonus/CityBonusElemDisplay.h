@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/cities/bonus/BonusItem.h"
+#include "board/cities/bonus/PayOffData.h"
 #include "foundation/Engine.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class MultiImageSelector;
 class CityBonusElemDisplay : public Component {
 public:
     /// With a `multipleBonus` above 1 the amount is red.
-    void Setup(const BonusItem& item, int multipleBonus);
+    void Setup(const PayOffData& item, int multipleBonus);
 
 private:
     DESCRIBED;

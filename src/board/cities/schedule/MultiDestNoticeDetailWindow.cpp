@@ -13,7 +13,7 @@
 class MultiDestNoticeDetailItem : public UITableViewCell<BonusList> {
 public:
     void UpdateContent(const BonusList& band) override {
-        std::vector<BonusItem> items;
+        std::vector<PayOffData> items;
         for (const BonusList::Reward& row : band.reward) {
             const int id = row.reward_item_id;
             if (id != 0) items.push_back({MenuUtility::GetRewardItemType(id), id, row.reward_item_num});

@@ -38,36 +38,48 @@ RoutineOf<Choice> ChooseRegion(int ticketId) {
     co_return co_await Choose(ticketId);
 }
 
+/// The second question before the whole world is cleared.
+RoutineOf<bool> OpenOtherWorldDecoRemoveCheck(int ticketId) {
+    return Ask(ticketId, OTHER_WORLD_DECO_REMOVE_CHECK_TITLE, OTHER_WORLD_DECO_REMOVE_CHECK_MESSAGE);
+}
+
 RoutineOf<Choice> ChooseWholeWorld(int ticketId) {
     if (MyProfile().m_HappyPoint[AllRegions] < 1) {
         MyItemInstantDialog::OpenRemoveDecoAreaFalse(ticketId);
         co_return Choice();
     }
     if (!co_await Ask(ticketId, OTHER_WORLD_DECO_REMOVE_TITLE, OTHER_WORLD_DECO_REMOVE_MESSAGE)) co_return Choice();
-    const bool isSure =
-        co_await Ask(ticketId, OTHER_WORLD_DECO_REMOVE_CHECK_TITLE, OTHER_WORLD_DECO_REMOVE_CHECK_MESSAGE);
+    const bool isSure = co_await OpenOtherWorldDecoRemoveCheck(ticketId);
     co_return isSure ? Choice(AllRegions) : Choice();
+}
+
+Routine CallItemTrade(int useItemId, int getItemId) {
+    if (co_await Call<NetworkRequestBoardItemTrade>(useItemId, getItemId))
+        MyItemInstantDialog::OpenSelectExchangeItemResult(useItemId, getItemId);
+}
+
+/// Puts the region's decorations back in stock, and says so once the region is empty.
+Routine CallRemoveArea(AreaDefs::Region region) {
+    if (!Field().RemoveAreaDeco(region)) co_return;
+    co_await Until([] { return !Field().BuiltWait(); });
+    Hud().UpdateDataDisplay();
+    co_await NextFrame();
+    const int areaId = static_cast<int>(region);
+    if (MyProfile().m_HappyPoint.at(areaId) < 1) MyItemInstantDialog::OpenRemoveDecoResult(areaId);
 }
 
 } // namespace
 
 RoutineOf<Window> Exchange(int ticketId) {
     const Choice item = co_await Choose(ticketId);
-    if (!item) co_return Window::Stays;
-    if (co_await Call<NetworkRequestBoardItemTrade>(ticketId, *item))
-        MyItemInstantDialog::OpenSelectExchangeItemResult(ticketId, *item);
+    if (item) co_await CallItemTrade(ticketId, *item);
     co_return Window::Stays;
 }
 
 RoutineOf<Window> RemoveArea(int ticketId) {
     const bool isFirstWorld = MyProfile().m_PlayWorld == FirstWorld;
     const Choice region = co_await (isFirstWorld ? ChooseRegion(ticketId) : ChooseWholeWorld(ticketId));
-    if (!region || !Field().RemoveAreaDeco(AreaDefs::Region(*region))) co_return Window::Stays;
-
-    co_await Until([] { return !Field().BuiltWait(); });
-    Hud().UpdateDataDisplay();
-    co_await NextFrame();
-    if (MyProfile().m_HappyPoint.at(*region) < 1) MyItemInstantDialog::OpenRemoveDecoResult(*region);
+    if (region) co_await CallRemoveArea(AreaDefs::Region(*region));
     co_return Window::Stays;
 }
 

@@ -30,7 +30,9 @@ std::optional<SelectCityData> RandomSelectCityFromRegion(AreaDefs::Region region
 } // namespace
 
 RoutineOf<Window> WarpToChosenCity(int itemId) {
-    const auto request = DialogParameter::With(SelectCityWindow::OpenParameter{itemId});
+    const auto request = DialogParameter::With(
+        SelectCityWindow::OpenParameter{MenuUtility::GetBoardItemName(itemId), Master().GetMasterBoarditemData(itemId),
+                                        UsableItems::SelectRegionFromBoardItem(itemId)});
     const DialogValue answer = co_await ShowDialog(MenuDialogId::SelectCity, request);
     co_return answer.IsYes() ? Window::Closes : Window::Stays;
 }
@@ -40,10 +42,15 @@ RoutineOf<Window> WarpToRandomCity(int itemId) {
     const std::string question = Format(HomeText(MY_ITEM_USE_RANDOMWARP_CONFILM), MenuUtility::GetBoardItemName(itemId),
                                         Master().GetText(TextCategory::AreaName, static_cast<int>(region)));
     if (!co_await ConfirmWarp(question, MY_ITEM_USE_RANDOMWARP_EFFECT)) co_return Window::Stays;
+    co_return co_await RequestRandomWarpItem(itemId, region) ? Window::Closes : Window::Stays;
+}
+
+// The city is drawn before the call, so that a region without a free city costs nothing.
+RoutineOf<bool> RequestRandomWarpItem(int itemId, AreaDefs::Region region) {
     const auto city = RandomSelectCityFromRegion(region);
-    if (!city) co_return Window::Stays;
+    if (!city) co_return false;
     co_await RequestWarpItem(itemId, *city);
-    co_return Window::Closes;
+    co_return true;
 }
 
 RoutineOf<bool> ConfirmWarp(std::string question, int effectNote) {

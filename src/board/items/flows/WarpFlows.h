@@ -2,6 +2,7 @@
 
 #include "board/items/SelectCityData.h"
 #include "board/items/flows/ItemUseFlows.h"
+#include "data/defs/AreaDefs.h"
 
 namespace ItemUseFlows {
 
@@ -12,5 +13,7 @@ RoutineOf<Window> WarpToRandomCity(int itemId);
 /// the offer of a refill, and counts as No.
 RoutineOf<bool> ConfirmWarp(std::string question, int effectNote);
 Routine RequestWarpItem(int itemId, SelectCityData city);
+/// Uses the item towards a free city of the region, drawn at random. False, and nothing sent, when there is none.
+RoutineOf<bool> RequestRandomWarpItem(int itemId, AreaDefs::Region region);
 
 } // namespace ItemUseFlows

@@ -39,7 +39,7 @@ void ItemUseWindow::OnTabButton(int tabId) {
     const auto tabs = m_TabRoot->GetAllInChildren<Toggle>();
     if (!tabs.at(tabId)->IsOn()) return;
     m_DispType = ItemTabType(tabId);
-    Reload();
+    SetupFlow();
 }
 
 void ItemUseWindow::OnCloseButton() {
@@ -52,12 +52,16 @@ Routine ItemUseWindow::OnSellButton() {
     co_await SellAtServerPrice(GameDefs::RewardItemType::Crystal, m_SelectedCrystal);
 }
 
-void ItemUseWindow::Reload() {
+void ItemUseWindow::SetupFlow() {
     SetSelectData(0);
-    m_CautationText->SetText(UsableItems::Caution(m_DispType));
+    CautationTextSetting(m_DispType);
     m_Scroll->LoadData(m_DispType, {this, [this](const ItemData& item) { ItemClickAction(item); }},
-                       {this, [this](const ItemData& item) { return item.Id == m_SelectedCrystal; }});
+                       {this, [this](const ItemData& item) { return IsSelectData(item); }});
     m_EmptyNote->SetActive(m_Scroll->Rows().empty());
+}
+
+void ItemUseWindow::CautationTextSetting(ItemTabType type) {
+    m_CautationText->SetText(UsableItems::Caution(type));
 }
 
 void ItemUseWindow::ItemClickAction(const ItemData& item) {
@@ -68,6 +72,10 @@ void ItemUseWindow::ItemClickAction(const ItemData& item) {
     } else {
         StartRoutine(UseItem(item.Id));
     }
+}
+
+bool ItemUseWindow::IsSelectData(const ItemData& item) const {
+    return m_SelectedCrystal != 0 && item.Id == m_SelectedCrystal;
 }
 
 void ItemUseWindow::SetSelectData(int crystalId) {

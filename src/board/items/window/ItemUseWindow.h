@@ -10,7 +10,7 @@ struct ItemData;
 class ItemUseWindow : public MenuDialogBase {
 public:
     void Open(const DialogValue& arg) override;
-    void OnShow() override { Reload(); }
+    void OnShow() override { SetupFlow(); }
     void OnAndroidBackButton() override { OnCloseButton(); }
     void OnDestroyed() override;
 
@@ -21,8 +21,12 @@ private:
     void OnCloseButton();
     Routine OnSellButton();
 
-    void Reload();
+    /// Loads the current tab anew, with nothing chosen.
+    void SetupFlow();
+    void CautationTextSetting(MenuDefs::ItemTabType type);
     void ItemClickAction(const ItemData& item);
+    /// Whether the item is the crystal chosen for sale.
+    bool IsSelectData(const ItemData& item) const;
     void SetSelectData(int crystalId);
     Routine UseItem(int itemId);
     /// Refuses the tabs, the items and the close button until the guard goes.

@@ -18,14 +18,13 @@ DESCRIBE(SelectCityWindow, MenuDialogBase) {
 
 void SelectCityWindow::SetCustomParam(const DialogValue& arg) {
     const auto* given = arg.As<OpenParameter>();
-    if (!given) return;
-    m_ItemId = given->ItemId;
-    m_ExplainText->SetText(MenuUtility::GetBoardItemName(m_ItemId) +
+    if (!given || !given->BoardItemData) return;
+    m_ItemId = given->BoardItemData->Id;
+    m_ExplainText->SetText(given->UseItemName +
                            "を使用します。\r\n行き先を選んでください\r\n\r\n※目的地、マルチ目的地には行けません");
 
     std::vector<SelectItemData> rows;
-    for (const auto* city :
-         Master().GetMasterCityDataListFromRegion(UsableItems::SelectRegionFromBoardItem(m_ItemId))) {
+    for (const auto* city : Master().GetMasterCityDataListFromRegion(given->SelectRegion)) {
         const auto choose = [this, city] { StartRoutine(OpenUseWarpWindow({city->Name, city->Id})); };
         rows.push_back({city->Name, {this, choose}, UsableItems::CanWarpTo(city->Id)});
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/items/SelectCityData.h"
+#include "data/defs/AreaDefs.h"
+#include "data/master/records/MasterBoardItemData.h"
 #include "ui/screens/MenuDialogBase.h"
 
 class ChoiceList;
@@ -9,7 +11,9 @@ class ChoiceList;
 class SelectCityWindow : public MenuDialogBase {
 public:
     struct OpenParameter {
-        int ItemId = 0;
+        std::string UseItemName;
+        const MasterData::MasterBoardItemData* BoardItemData = nullptr; ///< The warp item.
+        AreaDefs::Region SelectRegion = AreaDefs::Region::Non;          ///< Whose cities are listed.
     };
 
     void SetCustomParam(const DialogValue& arg) override;

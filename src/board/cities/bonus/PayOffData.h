@@ -2,8 +2,8 @@
 
 #include "data/defs/GameDefs.h"
 
-/// One reward of an arrival.
-struct BonusItem {
+/// One reward of an arrival, as shown and as paid.
+struct PayOffData {
     /// Adds it to the player's holdings and counts it for the missions. Only currencies, crystals and board items are
     /// the client's to add.
     void PayOff() const;

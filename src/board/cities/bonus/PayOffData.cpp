@@ -1,4 +1,4 @@
-#include "board/cities/bonus/BonusItem.h"
+#include "board/cities/bonus/PayOffData.h"
 
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
@@ -6,11 +6,11 @@
 
 using enum GameDefs::RewardItemType;
 
-bool BonusItem::IsPayable() const {
+bool PayOffData::IsPayable() const {
     return type == Coin || type == Apple || type == Diamond || type == Crystal || type == Board;
 }
 
-void BonusItem::PayOff() const {
+void PayOffData::PayOff() const {
     if (IsPresent || ItemAmount <= 0) return;
     const auto count = [this](MissionDefs::ItemType kind, int id) {
         if (const auto missions = MissionManager::Instance()) missions->AddCount_Get(kind, id, ItemAmount);
