@@ -16,26 +16,28 @@ DESCRIBE(CordeDetailDataDisplay, Component) {
     FIELD(m_DescriptionText);
 }
 
-using CordeUtility::OrNone;
-
-namespace {
-
-/// Empty unless the part's event is running.
-std::string EventBonusText(const MasterData::MasterCordeData& part) {
-    UserAvatarWearSetData outfit;
-    outfit.SetPartsList(std::array{part.Id});
-    return CordeAvatarPreview::GetEventBonusText(outfit.GetEventBonusCorde());
-}
-
-} // namespace
-
 void CordeDetailDataDisplay::Setup(int partId) {
     const auto* part = Master().GetMasterCordeData(partId);
     if (!part) return;
     const auto* series = Master().GetMasterCordeSerieseData(part->SeriesId);
     m_CordePointText->SetText(std::to_string(part->DressingPoint));
-    m_SeriesText->SetText(OrNone(series ? Master().GetText(TextCategory::CordeSeries, part->SeriesId) : ""));
-    m_SeriesBonusText->SetText(OrNone(series ? Master().GetText(TextCategory::CordeBonus, series->SeriesBonusId) : ""));
-    m_EventBonusText->SetText(OrNone(EventBonusText(*part)));
-    m_DescriptionText->SetText(OrNone(Master().GetText(TextCategory::CordeDescription, part->DescriptionId)));
+    m_SeriesText->SetText(series ? Master().GetText(TextCategory::CordeSeries, part->SeriesId) : "");
+    m_SeriesBonusText->SetText(series ? Master().GetText(TextCategory::CordeBonus, series->SeriesBonusId) : "");
+    m_DescriptionText->SetText(Master().GetText(TextCategory::CordeDescription, part->DescriptionId));
+    SetEventBonusText(*part);
+    SetNoneText();
+}
+
+/// Empty unless the part's event is running.
+void CordeDetailDataDisplay::SetEventBonusText(const MasterData::MasterCordeData& part) {
+    UserAvatarWearSetData outfit;
+    outfit.SetPartsList(std::array{part.Id});
+    m_EventBonusText->SetText(CordeAvatarPreview::GetEventBonusText(outfit.GetEventBonusCorde()));
+}
+
+void CordeDetailDataDisplay::SetNoneText() {
+    for (const Ref<Text>& text :
+         {m_CordePointText, m_SeriesText, m_SeriesBonusText, m_EventBonusText, m_DescriptionText}) {
+        text->SetText(CordeUtility::OrNone(text->GetText()));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/master/records/MasterCordeData.h"
 #include "foundation/Engine.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ public:
 
 private:
     DESCRIBED;
+
+    void SetEventBonusText(const MasterData::MasterCordeData& part);
+    /// Every line left empty reads "なし".
+    void SetNoneText();
 
     Ref<Text> m_CordePointText;
     Ref<Text> m_SeriesText;

@@ -87,13 +87,17 @@ void CordeShopFullWindow::SetCustomParam(const DialogValue& arg) {
 
 void CordeShopFullWindow::Open(const DialogValue& arg) {
     MenuDialogBase::Open(arg);
-    m_FullDialogHeaderController->Setup(FullDialogHeaderController::SelectType::KISEKAESHOP,
-                                        {this, &CordeShopFullWindow::OnCloseButton}, true);
-    m_FullDialogHeaderController->SetVisibleParts(true, true, true);
+    CreateHeader();
     if (const auto hud = GameMenuController::Instance()) {
         hud->FullScreenImageSetFade(true, {}, Color{1, 1, 1, 1}, BackdropPrimary, BackdropSecondary,
                                     BackdropFadeSeconds);
     }
+}
+
+void CordeShopFullWindow::CreateHeader() {
+    m_FullDialogHeaderController->Setup(FullDialogHeaderController::SelectType::KISEKAESHOP,
+                                        {this, &CordeShopFullWindow::OnCloseButton}, true);
+    m_FullDialogHeaderController->SetVisibleParts(true, true, true);
 }
 
 void CordeShopFullWindow::OnOpenAnimEnd() {

@@ -36,6 +36,7 @@ public:
 private:
     DESCRIBED;
 
+    void CreateHeader();
     Routine LoadShopLineupData();
     void CreateScrollList();
     void LoadCordeDataList(AvatarDefs::Parts category);

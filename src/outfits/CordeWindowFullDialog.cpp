@@ -57,12 +57,16 @@ std::string UnsavedSetsQuestion(const std::vector<int>& sets) {
 } // namespace
 
 void CordeWindowFullDialog::Initialize() {
-    m_FullDialogHeaderController->Setup(FullDialogHeaderController::SelectType::KISEKAE,
-                                        {this, &CordeWindowFullDialog::OnAndroidBackButton}, false);
-    m_FullDialogHeaderController->SetVisibleParts(true, true, true);
+    CreateHeader();
     m_AvatarPreview->Initialize({this, &CordeWindowFullDialog::DispDataUpdate}, false);
     CollectOwnedParts();
     SetUpTabs();
+}
+
+void CordeWindowFullDialog::CreateHeader() {
+    m_FullDialogHeaderController->Setup(FullDialogHeaderController::SelectType::KISEKAE,
+                                        {this, &CordeWindowFullDialog::OnAndroidBackButton}, false);
+    m_FullDialogHeaderController->SetVisibleParts(true, true, true);
 }
 
 void CordeWindowFullDialog::SetCustomParam(const DialogValue& arg) {

@@ -29,6 +29,7 @@ public:
 private:
     DESCRIBED;
 
+    void CreateHeader();
     void CollectOwnedParts();
     void SetUpTabs();
     void LoadCordeDataList(AvatarDefs::Parts slot);

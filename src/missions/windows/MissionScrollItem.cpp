@@ -63,6 +63,11 @@ RoutineOf<bool> RequestMissionRewardAPI(int missionID) {
 } // namespace
 
 void MissionScrollItem::UpdateContent(const MissionScrollItemData& itemData) {
+    SetupItemData(itemData);
+}
+
+/// A row whose mission has gone keeps the card as it was.
+void MissionScrollItem::SetupItemData(const MissionScrollItemData& itemData) {
     const auto mission = itemData.m_MissionInfo ? MyMissions().MissionGet(itemData.m_MissionInfo->Id) : nullptr;
     const auto* master = mission ? mission->MasterData() : nullptr;
     if (!master) return;
@@ -139,7 +144,7 @@ Routine MissionScrollItem::CallReportDialog(MissionScrollItemData row, Ref<Missi
         // The report has booked it, unless it could not open.
         MissionManager::Instance()->RewardReceive(id);
     } else {
-        if (card) card->UpdateContent(card->m_UseMissionData);
+        if (card) card->SetupItemData(card->m_UseMissionData);
         co_return;
     }
     row.m_ReportCallback(row);

@@ -33,6 +33,7 @@ private:
     /// It runs on the mission engine, so that a granted reward is booked whatever becomes of the card.
     static Routine CallReportDialog(MissionScrollItemData row, Ref<MissionScrollItem> card);
     Routine LeaveList();
+    void SetupItemData(const MissionScrollItemData& itemData);
     void ShowCharacterAndTarget(const UserMissionData::UserMissionInfo& mission);
     void ShowRewards(const MasterData::MasterMissionData& mission);
 

@@ -116,8 +116,7 @@ void CordeShopCartWindow::UpdateDisplay() {
 }
 
 Routine CordeShopCartWindow::OnPurchaseButton() {
-    const std::vector<const CordeItemData*> ticked = TickedRows();
-    if (m_IsParchasing || ticked.empty()) co_return;
+    if (m_IsParchasing || TickedRows().empty()) co_return;
     const int coins = GetTotalNeedCoin();
     const int gems = GetTotalNeedGem();
     // Diamonds first: the coin shortage shows only when the diamonds suffice.
@@ -125,16 +124,29 @@ Routine CordeShopCartWindow::OnPurchaseButton() {
         co_await OpenShortageWindow(MyProfile().m_Gem < gems);
         co_return;
     }
+    co_await OpenPurchaseCheckWindow();
+}
 
+/// Asks before buying; the purchase counts as under way from here until it has ended, one way or the other.
+Routine CordeShopCartWindow::OpenPurchaseCheckWindow() {
+    if (m_IsParchasing) co_return;
     const Guard purchasing = Hold(m_IsParchasing);
-    const CordeShopPurchaseCheckWindow::OpenParameter check{static_cast<int>(ticked.size()), coins, gems};
+    const std::vector<const CordeItemData*> ticked = TickedRows();
+    const CordeShopPurchaseCheckWindow::OpenParameter check{static_cast<int>(ticked.size()), GetTotalNeedCoin(),
+                                                            GetTotalNeedGem()};
     if (!(co_await ShowDialog(MenuDialogId::CordePurchaseCheck, With(check))).IsYes()) co_return;
     std::vector<int> shopIds;
-    std::vector<int> partIds;
-    for (const CordeItemData* row : ticked) {
+    for (const CordeItemData* row : ticked)
         shopIds.push_back(row->ShopId);
+    co_await ItemsBuy(shopIds);
+}
+
+Routine CordeShopCartWindow::ItemsBuy(std::vector<int> shopIds) {
+    const int coins = GetTotalNeedCoin();
+    const int gems = GetTotalNeedGem();
+    std::vector<int> partIds;
+    for (const CordeItemData* row : TickedRows())
         partIds.push_back(row->Id);
-    }
     if (!co_await Call<NetworkRequestCordeShopBuy>(shopIds)) {
         DebugCommon::Log("CordeBuyFail");
         co_return;
@@ -145,10 +157,6 @@ Routine CordeShopCartWindow::OnPurchaseButton() {
     for (const int part : partIds)
         MyItems().AddAvatarPartsData(part, true);
     m_CloseParam.Result = DialogParameter::ResultType::Yes;
-    co_await AfterPurchase();
-}
-
-Routine CordeShopCartWindow::AfterPurchase() {
     if (const auto sound = SoundControl::SoundManager::Instance()) sound->SePlay("SE_purchase");
     if (const auto screens = MenuManager::Instance()) {
         if (const auto header = screens->GetHeader<HeaderController>()) {
@@ -156,16 +164,29 @@ Routine CordeShopCartWindow::AfterPurchase() {
         }
     }
     if (const auto hud = GameMenuController::Instance()) hud->UpdateDataDisplay();
+    co_await OpenPurchaseResultWindow();
+}
+
+Routine CordeShopCartWindow::OpenPurchaseResultWindow() {
     co_await ShowDialog(MenuDialogId::CordePurchaseResult, With(CordeShopPurchaseResultWindow::OpenParameter{}));
+    co_await OpenMoveToKisekaeCheckWindow();
+}
+
+/// Offers to try the new parts on in the wardrobe.
+Routine CordeShopCartWindow::OpenMoveToKisekaeCheckWindow() {
     if (!co_await AskYesNo("", HomeText(CORDE_SHOP_MOVE_TO_CORDE))) {
-        co_await NextFrame();
-        CloseSelf();
+        co_await DelayClose();
         co_return;
     }
     const auto dialogs = MenuDialogManager::Instance();
     const CordeWindowFullDialog::OpenParameter wardrobe{m_CustomParam.BannerList};
     dialogs->CloseAllDialog(
         {dialogs, [dialogs, wardrobe] { dialogs->OpenDialog(MenuDialogId::CordeFull, {}, With(wardrobe), false); }});
+}
+
+Routine CordeShopCartWindow::DelayClose() {
+    co_await NextFrame();
+    CloseSelf();
 }
 
 /// Leads to the diamond or coin shop. When currency was bought there, the outfit shop opens again, with an empty
@@ -175,12 +196,16 @@ Routine CordeShopCartWindow::OpenShortageWindow(bool isGem) {
     if (!co_await ShowMessage("", HomeText(message), HomeText(CORDE_BUTTON_GO_SHOP))) co_return;
     const auto hud = GameMenuController::Instance();
     if (!hud) co_return;
-    const CordeShopFullWindow::OpenParameter shop{m_CustomParam.BannerList};
-    const auto reopenShop = [shop](const DialogValue& result) {
-        const auto* bought = result.As<GameMoneyShopAllWindow::CloseParameter>();
-        if (!bought || (!bought->PurchasedGem && !bought->PurchasedCoin)) return;
-        MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CordeShopFull, {}, With(shop), false);
-    };
+    const std::vector<BannerInfo> banners = m_CustomParam.BannerList;
+    const auto reopenShop = [banners](const DialogValue& result) { OpenCordeShop(banners, result); };
     hud->OpenGameMoneyShopWindow(isGem ? ShopTopWindow::ShopSelect::Diamond : ShopTopWindow::ShopSelect::Coin,
                                  {hud, reopenShop});
+}
+
+/// The shop top hands back what was bought; only a purchase brings the outfit shop back.
+void CordeShopCartWindow::OpenCordeShop(const std::vector<BannerInfo>& banners, const DialogValue& result) {
+    const auto* bought = result.As<GameMoneyShopAllWindow::CloseParameter>();
+    if (!bought || (!bought->PurchasedGem && !bought->PurchasedCoin)) return;
+    const CordeShopFullWindow::OpenParameter shop{banners};
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CordeShopFull, {}, With(shop), false);
 }

@@ -40,7 +40,12 @@ private:
     void UpdateDisplay();
     std::vector<const CordeItemData*> TickedRows() const;
     Routine OpenShortageWindow(bool isGem);
-    Routine AfterPurchase();
+    static void OpenCordeShop(const std::vector<BannerInfo>& banners, const DialogValue& result);
+    Routine OpenPurchaseCheckWindow();
+    Routine ItemsBuy(std::vector<int> shopIds);
+    Routine OpenPurchaseResultWindow();
+    Routine OpenMoveToKisekaeCheckWindow();
+    Routine DelayClose();
 
     Ref<CordeItemScrollVertical> m_Scroll;
     Ref<MultiButton> m_PurchaseButton;

@@ -5,13 +5,14 @@
 #include "outfits/CordeUtility.h"
 
 DESCRIBE(WearPartsListDisplay, Component) {
-    FIELD(m_Slots);
     FIELD(m_WearPartsList);
 }
 
 void WearPartsListDisplay::UpdatePartsName(const OutfitParts& worn) {
-    for (size_t line = 0; line < m_WearPartsList.size(); ++line) {
-        const int partId = worn.at(static_cast<size_t>(m_Slots.at(line)));
-        m_WearPartsList[line]->SetText(CordeUtility::OrNone(CordeUtility::PartName(partId)));
-    }
+    for (const WearParts& line : m_WearPartsList)
+        SetPartsName(line, worn.at(static_cast<size_t>(line.Type)));
+}
+
+void WearPartsListDisplay::SetPartsName(const WearParts& line, int partId) {
+    line.PartsNameText->SetText(CordeUtility::OrNone(CordeUtility::PartName(partId)));
 }

@@ -10,11 +10,20 @@ class Text;
 /// Names the part that is worn in each of its slots.
 class WearPartsListDisplay : public Component {
 public:
+    /// One line of the list: a slot and the label that names what it holds.
+    struct WearParts {
+        AvatarDefs::Parts Type = AvatarDefs::Parts::Head;
+        Ref<Text> PartsNameText;
+        FIELDS(Type, PartsNameText)
+    };
+
     void UpdatePartsName(const OutfitParts& worn);
 
 private:
     DESCRIBED;
 
-    std::vector<AvatarDefs::Parts> m_Slots;
-    std::vector<Ref<Text>> m_WearPartsList; ///< One for each slot.
+    /// A part without a record reads "なし".
+    static void SetPartsName(const WearParts& line, int partId);
+
+    std::vector<WearParts> m_WearPartsList;
 };

@@ -131,10 +131,10 @@ void RecyclingShopWindow::ItemClickAtion(const RecycleShopItemData& data) {
         m_IsPlaying = true;
         return ShopInstantDialog::OpenExcessDialog(data.Id, {this, [this] { m_IsPlaying = false; }});
     }
-    StartRoutine(Trade(data));
+    StartRoutine(OpenItemBuyWindow(data));
 }
 
-Routine RecyclingShopWindow::Trade(RecycleShopItemData data) {
+Routine RecyclingShopWindow::OpenItemBuyWindow(RecycleShopItemData data) {
     const Guard busy = Hold(m_IsPlaying);
     const DialogValue answer = co_await ShowDialog(MenuDialogId::RecyclingShopBuy,
                                                    DialogParameter::With(RecyclingShopBuyWindow::OpenParameter{data}));
@@ -150,6 +150,11 @@ Routine RecyclingShopWindow::Trade(RecycleShopItemData data) {
     PayOff(data);
     UserDataManager::Instance()->SaveData();
     SoundUtil::PlaySE("SE_purchase");
+    co_await OpenItemBuyResultWindow(data);
+}
+
+/// The list is loaded again afterwards, so that the cell shows the new trade count and whether it is sold out.
+Routine RecyclingShopWindow::OpenItemBuyResultWindow(RecycleShopItemData data) {
     co_await ShowDialog(MenuDialogId::RecyclingShopBuyResult,
                         DialogParameter::With(RecyclingShopBuyResultWindow::OpenParameter{data}));
     LoadList();
@@ -163,10 +168,10 @@ void RecyclingShopWindow::PayOff(const RecycleShopItemData& data) {
 }
 
 void RecyclingShopWindow::ItemLongPressAction(const RecycleShopItemData& data) {
-    if (!m_IsPlaying) StartRoutine(ShowCrystal(data.Id));
+    if (!m_IsPlaying) StartRoutine(OpenCrystalDetailWindow(data.Id));
 }
 
-Routine RecyclingShopWindow::ShowCrystal(int id) {
+Routine RecyclingShopWindow::OpenCrystalDetailWindow(int id) {
     const Guard busy = Hold(m_IsPlaying);
     co_await ShowDialog(MenuDialogId::CrystalDetail, DialogParameter::With(CrystalDetailWindow::OpenParameter{id}));
 }

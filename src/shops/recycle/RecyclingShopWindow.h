@@ -44,8 +44,10 @@ private:
     /// Whether the player has agreed to pay for a new lineup.
     RoutineOf<bool> OpenShuffleCheck();
     bool HaveShortageResources(MenuDefs::PaymentType type, int price) const;
-    Routine Trade(RecycleShopItemData data);
-    Routine ShowCrystal(int id);
+    /// Asks, trades, and shows what was received.
+    Routine OpenItemBuyWindow(RecycleShopItemData data);
+    Routine OpenItemBuyResultWindow(RecycleShopItemData data);
+    Routine OpenCrystalDetailWindow(int id);
     void PayOff(const RecycleShopItemData& data);
     void LoadList();
 

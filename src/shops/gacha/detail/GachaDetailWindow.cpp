@@ -55,14 +55,20 @@ Routine GachaDetailWindow::GetGachaDetailData(int gachaId) {
 }
 
 void GachaDetailWindow::ClickAction(const GachaDetailItemData& item) {
-    const auto dialogs = MenuDialogManager::Instance();
     switch (MenuUtility::GetItemType(item.Id)) {
-    case MenuDefs::ItemType::Crystal:
-        return dialogs->OpenDialog(MenuDialogId::CrystalDetail, {},
-                                   DialogParameter::With(CrystalDetailWindow::OpenParameter{item.Id}));
-    case MenuDefs::ItemType::Building:
-        return dialogs->OpenDialog(MenuDialogId::DecoPartsDetial, {},
-                                   DialogParameter::With(DecoPartsDetailWindow::OpenParameter{item.Id, 1}));
+    case MenuDefs::ItemType::Crystal: return OpenCrystalDetailWindow(item.Id);
+    case MenuDefs::ItemType::Building: return OpenDecoDetailWindow(item.Id);
     default: return;
     }
+}
+
+void GachaDetailWindow::OpenCrystalDetailWindow(int id) {
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CrystalDetail, {},
+                                              DialogParameter::With(CrystalDetailWindow::OpenParameter{id}));
+}
+
+/// A prize decoration is shown at its first level.
+void GachaDetailWindow::OpenDecoDetailWindow(int id) {
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::DecoPartsDetial, {},
+                                              DialogParameter::With(DecoPartsDetailWindow::OpenParameter{id, 1}));
 }

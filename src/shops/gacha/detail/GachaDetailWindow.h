@@ -27,6 +27,8 @@ private:
 
     Routine GetGachaDetailData(int gachaId);
     void ClickAction(const GachaDetailItemData& item);
+    static void OpenCrystalDetailWindow(int id);
+    static void OpenDecoDetailWindow(int id);
 
     Ref<GachaDetailScroll> m_Scroll;
     Ref<Object> m_BreakDownDisplayRoot;

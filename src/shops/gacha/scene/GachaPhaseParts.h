@@ -70,7 +70,10 @@ private:
     void SetNowAnimationEndClip();
     void Play(std::string_view state, bool fromTop = false);
     void RemoveEffect();
-    int Draw(int weightSum) const;
+    /// The look, counted from 1, that a weighted draw picks for a prize of this rarity; 0 outside the table.
+    int CalculateFlowerRarity(int rarity) const;
+    int CalculateBoxRarity(int rarity) const;
+    int CalculateEffectRarity(int rarity) const;
     const GachaResult::GetGachaData* PrizeShown() const;
 
     // The delayed sounds.

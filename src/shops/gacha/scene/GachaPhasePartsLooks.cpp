@@ -45,15 +45,29 @@ constexpr std::array<std::pair<std::string_view, const char*>, 6> OpenCapsules{{
 constexpr std::array ResultStates{Defs::HashRareNone,  Defs::HashRareOne,  Defs::HashRareTwo,
                                   Defs::HashRareThree, Defs::HashRareFour, Defs::HashRareFive};
 
+template <size_t Looks>
+int DrawLook(const Defs::WeightTable<Looks>& table, int rarity) {
+    const int weightSum = Defs::WeightSum(table, rarity);
+    return Defs::LookOf(table, rarity, weightSum > 0 ? App::RandomValue::Range(0, weightSum) : 0);
+}
+
 } // namespace
 
-int GachaPhaseParts::Draw(int weightSum) const {
-    return weightSum > 0 ? App::RandomValue::Range(0, weightSum) : 0;
+int GachaPhaseParts::CalculateFlowerRarity(int rarity) const {
+    return DrawLook(Defs::FlowerTable, rarity);
+}
+
+int GachaPhaseParts::CalculateBoxRarity(int rarity) const {
+    return DrawLook(Defs::BoxTable, rarity);
+}
+
+int GachaPhaseParts::CalculateEffectRarity(int rarity) const {
+    return DrawLook(Defs::EffectTable, rarity);
 }
 
 void GachaPhaseParts::SetFlowerVariation() {
     const int rarity = GetTotalRarityFromGachaResults();
-    const int look = Defs::LookOf(Defs::FlowerTable, rarity, Draw(Defs::WeightSum(Defs::FlowerTable, rarity)));
+    const int look = CalculateFlowerRarity(rarity);
     if (look >= 1) m_FlowerSelector->Apply(Flowers.at(look - 1));
 }
 
@@ -70,7 +84,7 @@ void GachaPhaseParts::SetGachaMachineVariation() {
 
 void GachaPhaseParts::SetGachaBallVariation() {
     const int rarity = GetTotalRarityFromGachaResults();
-    const int look = Defs::LookOf(Defs::BoxTable, rarity, Draw(Defs::WeightSum(Defs::BoxTable, rarity)));
+    const int look = CalculateBoxRarity(rarity);
     const auto& capsules = m_GachaType == GachaType::Rare ? RareCapsules : NormalCapsules;
     m_GachaBallSelector->Apply(look >= 1 ? capsules.at(look - 1) : capsules.front());
 }
@@ -96,7 +110,7 @@ void GachaPhaseParts::SetOpenBoxAnimation() {
     Play(Defs::HashSelectOpenBox);
     // A multi play opens its box with the look of its first prize.
     const int rarity = GetRarityFromGachaResults(m_GachaCount);
-    const int look = Defs::LookOf(Defs::EffectTable, rarity, Draw(Defs::WeightSum(Defs::EffectTable, rarity)));
+    const int look = CalculateEffectRarity(rarity);
     RemoveEffect();
     const std::array effects{m_GachaEffectWhite, m_GachaEffectBlue, m_GachaEffectGold, m_GachaEffectRainbow};
     m_NowEffect = MenuUtility::CreateObject(effects.at(std::max(look, 1) - 1), m_GachaEffectRoot);
