@@ -66,6 +66,21 @@ TEST_F(Platform, ALevelUnlocksItsAchievementsOnlyWhileSignedIn) {
     Look("Achievements");
 }
 
+TEST_F(Platform, ASignInAnswersWhetherThePlayerIsSignedInAndASignOutEndsTheReports) {
+    auto answers = std::make_shared<std::vector<bool>>();
+    const auto note = Callback<void(bool)>::Unowned([answers](bool isSignedIn) { answers->push_back(isSignedIn); });
+    AchievementManager::SignIn(note);
+    AchievementManager::SignIn(note);
+    EXPECT_THAT(*answers, ElementsAre(true, true));
+    EXPECT_FALSE(AchievementManager::IsNowSignIn());
+
+    AchievementManager::SingOut();
+    EXPECT_FALSE(AchievementManager::IsActive());
+    ASSERT_TRUE(Master().LoadFrom(*OpenBuiltContent(), DataCategory::Game));
+    AchievementManager::CheckUnlockAchievement(1000);
+    EXPECT_THAT(Service<Achievements>().Progress(), IsEmpty());
+}
+
 TEST_F(Platform, TheFallbackBackKeyQuitsOnlyOnYes) {
     MenuSysManager::SetEnableQuit(false);
     Object::Create("BackKey")->Add<AndroidBackKeyChecker>();

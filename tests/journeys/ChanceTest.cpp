@@ -164,6 +164,29 @@ INSTANTIATE_TEST_SUITE_P(Cards, LuckyCardJourney,
                          testing::Values(Card::Crystal, Card::MoveToCity, Card::MoveToItemShop, Card::Rosamel,
                                          Card::PetitReset, Card::FastMove));
 
+TEST_F(ChanceJourney, TheStationCardJumpsToAStationAndStopsThere) {
+    LandOn(CellType::Lucky);
+    std::vector<server::Json> cards(5, {{"effect_type", int(Card::MoveToCity)}, {"item_id", 0}, {"item_num", 0}});
+    FixOutcome({{"Hit_key", 0}, {"Card_list", cards}});
+    WaitUntil("the deal", [] { return !FindAll("card1").empty(); });
+    Wait(3.2f);
+    Tap("card1");
+    WaitUntil("the jump", [this] {
+        if (ReadyDialog() == MenuDialogId::LuckeyEvent && Time::FrameCount() % 20 == 0) TapMiddle();
+        return App::ToMapId(MyBoard().Position) != m_Cell.mapId;
+    });
+    WaitForTurn();
+    Look("AfterTheStationCard");
+
+    const GridPanel* landing = PanelAt(MyBoard().Position);
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->Data()->type, MasterData::GridType::Station);
+    EXPECT_EQ(CallCount("board/turnend"), 1);
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(player.State<server::Board>().position, App::ToMapId(MyBoard().Position));
+    });
+}
+
 TEST(SlotPayout, FollowsTheItemInForce) {
     using enum SlotWindow::SlotType;
     EXPECT_EQ(SlotWindow::Payout(Blue, true, -20), -40);

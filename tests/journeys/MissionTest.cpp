@@ -1,6 +1,10 @@
+#include "board/scene/GameSceneController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/states/WaitDiceFlows.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/device/Links.h"
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
 #include "server/player/Missions.h"
@@ -44,6 +48,16 @@ protected:
         Tap("つぎへ");
     }
 
+    /// Reports the cleared mission that opens Tohoku, whose reward raises the level, and closes the list.
+    void ReportTheWayToTohoku() {
+        OpenList();
+        ReportFirst();
+        WaitForDialog(MenuDialogId::RankUp);
+        PressKey(Key::Back);
+        CloseReport();
+        Tap("MenuDialogMission/close");
+    }
+
     void CloseReport() {
         ListenUntil(MenuDialogId::MissionReport);
         Look("MissionResult");
@@ -82,12 +96,7 @@ TEST_F(MissionJourney, AStoryRewardRaisesTheLevelAndOpensARegionOnBothSides) {
         HoldCleared(player, OpensTohoku);
         player.State<server::Profile>().exp = 90;
     });
-    OpenList();
-    ReportFirst();
-    WaitForDialog(MenuDialogId::RankUp);
-    PressKey(Key::Back);
-    CloseReport();
-    Tap("MenuDialogMission/close");
+    ReportTheWayToTohoku();
     WaitForTurn();
 
     EXPECT_EQ(MyProfile().m_UserLevel, 2);
@@ -99,6 +108,34 @@ TEST_F(MissionJourney, AStoryRewardRaisesTheLevelAndOpensARegionOnBothSides) {
                     testing::UnorderedElementsAreArray(MyBoard().GetDistinations()));
     });
     EXPECT_EQ(MyBoard().NumDistinations(), 6);
+}
+
+TEST_F(MissionJourney, AnOpenedRegionIsNamedAndFollowedByAReviewThatPaysOnce) {
+    StartTurns([](server::Player& player) { HoldCleared(player, OpensTohoku); });
+    ReportTheWayToTohoku();
+    WaitForDialog(MenuDialogId::Decide);
+    Look("AreaOpened");
+    EXPECT_TRUE(IsTextShown("東北へ行けるようになりました！"));
+    Tap("ok");
+    WaitForDialog(MenuDialogId::YesNo);
+    Look("ReviewInvitation");
+    EXPECT_TRUE(IsTextShown("お礼にダイヤを10個さしあげます。"));
+    const int diamonds = MyProfile().m_Gem;
+    Tap("yes");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("ありがとうございました！"));
+    Tap("ok");
+    WaitForTurn();
+    EXPECT_EQ(MyProfile().m_Gem, diamonds + 10);
+    EXPECT_EQ(Service<Links>().Opened().size(), 1u);
+
+    BoardScene().PushTask(AppReviewInvite());
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_FALSE(IsTextShown("お礼にダイヤを10個さしあげます。"));
+    Tap("yes");
+    WaitForTurn();
+    EXPECT_EQ(CallCount("review/reward"), 1);
+    EXPECT_EQ(MyProfile().m_Gem, diamonds + 10);
 }
 
 TEST_F(MissionJourney, TabsAreMarkedAsSeenAndACardOpensItsDetail) {

@@ -1,7 +1,11 @@
 #include "board/items/BoardItemManager.h"
 #include "board/pieces/rival/RosamelController.h"
+#include "board/pieces/rival/RosamelRules.h"
+#include "board/scene/map/FieldMapController.h"
 #include "board/scene/map/GridPanel.h"
+#include "board/turn/BoardStage.h"
 #include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "server/Feature.h"
@@ -10,7 +14,9 @@
 namespace {
 
 constexpr int Badge = 100023;
+constexpr int Sapporo = 1100001;
 const App::Vector2i NextCell{107, 129};
+const App::Vector2i BeforeSapporo{107, 131};
 
 class RivalJourney : public BoardJourney {
 protected:
@@ -41,6 +47,24 @@ TEST_F(RivalJourney, ItAppearsAfterItsTurnsAwayAndGivesChase) {
     EXPECT_GE(CallCount("rosamel/move"), 1);
 }
 
+// A count lost on the restart would keep it away for ten more turns.
+TEST_F(RivalJourney, ItsTurnsAwayAreCountedOverARestart) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Profile>().level = 5;
+        player.State<server::Rival>().turnsUntilAppearance = 1;
+    });
+    const auto playATurn = [this] {
+        Roll(1);
+        WalkTo(LitPanels().front()->Cell());
+        WaitForTurn();
+    };
+    playATurn();
+    EXPECT_EQ(CallCount("rosamel/appear"), 0);
+    StartTurns();
+    playATurn();
+    EXPECT_EQ(CallCount("rosamel/appear"), 1);
+}
+
 TEST_F(RivalJourney, WithoutBadgesItsRouletteStrikesClientAndServerAlike) {
     RunIntoTheRival(0);
     WaitForDialog(MenuDialogId::Decide);
@@ -69,6 +93,30 @@ TEST_F(RivalJourney, ABadgeDrivesItOff) {
     EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
     EXPECT_EQ(MyItems().GetBoardItemNum(Badge), 1);
     EXPECT_EQ(CallCount("board/rosamelevent/play"), 0);
+}
+
+TEST_F(RivalJourney, ARestartFindsItOnItsCellAndAnArrivalSendsItHome) {
+    const auto setUp = [](server::Player& player) {
+        player.State<server::Profile>().level = 5;
+        player.State<server::Board>().position = App::ToMapId(BeforeSapporo);
+        player.State<server::Rival>() = {.isOnBoard = true, .position = App::ToMapId(NextCell), .turnsOnBoard = 2};
+    };
+    StartTurns(setUp);
+    StartTurns(setUp);
+    ASSERT_TRUE(RosamelController::Instance()->IsOnBoardRosamel());
+    ASSERT_TRUE(MyBoard().GetNpcData(RosamelRules::CharacterId));
+    EXPECT_EQ(MyBoard().GetNpcData(RosamelRules::CharacterId)->Position, NextCell);
+    EXPECT_EQ(CallCount("rosamel/appear"), 0);
+
+    Roll(1);
+    WalkTo(Field().SearchStationGrid(Sapporo)->Cell());
+    WaitForTurn();
+
+    EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
+    const auto returns = Server().Requests("rosamel/return");
+    ASSERT_EQ(returns.size(), 1u);
+    EXPECT_THAT(returns.front().body, testing::HasSubstr(R"("return_type":0)"));
+    EditAccount([](server::Player& player) { EXPECT_FALSE(player.State<server::Rival>().isOnBoard); });
 }
 
 } // namespace

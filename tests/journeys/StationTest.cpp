@@ -1,8 +1,11 @@
 #include "board/cities/CityStanding.h"
 #include "board/cities/schedule/MultiDestNoticeWindow.h"
+#include "board/pieces/FriendPlayerController.h"
+#include "board/pieces/FriendPlayerPiece.h"
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
+#include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "data/master/MasterDataManager.h"
@@ -64,6 +67,12 @@ protected:
         Wait(4);
         Look("Guided" + EnumName(window));
         TapAt({20, 400});
+    }
+
+    static bool IsInTheMiddle(App::Vector2i cell) {
+        const Vec3 centre = PanelAt(cell)->childButton->GetObject().WorldPosition();
+        const Vec2 shown = BoardCamera().GetWorld2Screen(centre.x, centre.y);
+        return glm::length(shown - Service<Screen>().Size() * 0.5f) < 20;
     }
 
     void ExpectHoldingsAsOnTheServer() {
@@ -195,6 +204,48 @@ TEST_F(StationJourney, AnUnconfirmedMultiArrivalLeavesTheEventOpen) {
     WaitUntil("the report", [this] { return CallCount("multigoal/goal") > 0; });
     WaitForTurn();
     EXPECT_TRUE(MyBoard().IsMultiDistinationCity(city));
+}
+
+TEST_F(StationJourney, AFriendWhoStopsAtAMultiDestinationIsShownCheering) {
+    const int city = StartBeforeMultiDestination();
+    const App::Vector2i station = Field().SearchStationGrid(city)->Cell();
+    // Friends aim ten steps ahead, so one that sets out ten steps away stops on the station.
+    const auto walks = Field().CheckRouteData(station.x, station.y, 10, GridPanel::ReserveTypes::NPC);
+    ASSERT_TRUE(walks && !walks->RouteList.empty());
+    const App::Vector2i start = walks->RouteList.front().TailGridPanel->Cell();
+    server::Json answer = server::Json::parse(Server().Requests("board/npclist").back().answer);
+    server::Json traveller = answer.at("NpcList").at(0);
+    const auto listing = [&](App::Vector2i cell) {
+        traveller["map_id"] = App::ToMapId(cell);
+        answer["NpcList"] = server::Json::array({traveller});
+        return server::Fault{
+            .path = "board/npclist", .kind = server::Fault::Kind::Answer, .text = answer.dump(), .times = 1};
+    };
+    Server().AddFault(listing(start));
+    Server().AddFault(listing(station));
+    StartTurns();
+    const auto friendOnStation = [station] { return !FriendPlayerController::Instance()->GetFriend(station).empty(); };
+    ASSERT_FALSE(FriendPlayerController::Instance()->GetFriend(start).empty());
+
+    for (int turn = 0; turn < 2; ++turn) {
+        Roll(1);
+        const auto lit = LitPanels();
+        const auto away =
+            std::ranges::find_if(lit, [station](const GridPanel* panel) { return panel->Cell() != station; });
+        ASSERT_NE(away, lit.end());
+        WalkTo(**away);
+        if (turn == 1) {
+            WaitUntil("the camera on the cheering friend", [&] {
+                if (const auto stop = ReachOf("stop").point; stop && Time::FrameCount() % 20 == 0) TapAt(*stop);
+                return friendOnStation() && IsInTheMiddle(station);
+            });
+            Wait(0.3f);
+            Look("FriendAtMultiDestination");
+        }
+        WaitForTurn();
+    }
+    EXPECT_TRUE(friendOnStation());
+    EXPECT_TRUE(MyBoard().IsMultiDistinationCity(city)) << "A friend's arrival leaves the event to the player.";
 }
 
 TEST_F(StationJourney, TheScheduleShowsRewardsAndLeadsToACity) {

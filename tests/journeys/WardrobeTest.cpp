@@ -15,12 +15,13 @@ namespace {
 constexpr OutfitParts Plain = {6000005, 0, 6000013, 0, 6000001, 6000003};
 constexpr OutfitParts Conductor = {6000005, 6000101, 6000013, 0, 6000102, 6000103, 6000104, 6000105};
 constexpr int Cap = 6000101;
+constexpr int OnePiece = 6000909;
 
 class Wardrobe : public BoardJourney {
 protected:
     void SetUp() override {
         StartTurns([](server::Player& player) {
-            for (const int part : {6000101, 6000102, 6000103, 6000104, 6000105}) {
+            for (const int part : {6000101, 6000102, 6000103, 6000104, 6000105, OnePiece}) {
                 player.State<server::Inventory>().outfitParts[part] = 1;
             }
         });
@@ -114,17 +115,16 @@ TEST_F(Wardrobe, AFailedSaveLeavesTheProfileAndCanBeRepeated) {
 }
 
 TEST_F(Wardrobe, TopsOverAOnePieceAskFirstAndBringTheBottomBack) {
-    // The sample world has no one-piece, so the jacket is made one.
-    auto& jacket = const_cast<MasterData::MasterCordeData&>(*Master().GetMasterCordeData(6000102));
-    jacket.PartsElement[static_cast<int>(AvatarDefs::PartsElement::Skirt)] = -1;
     Open();
-    Tap("車掌のジャケット");
+    Tap("さくらのワンピース");
     WaitForDialog(MenuDialogId::CordeChengeCheck);
+    Look("OnePieceQuestion");
     EXPECT_TRUE(IsTextShown("・旅のスカート"));
     Tap("yes");
     WaitForDialog(MenuDialogId::CordeFull);
-    const OutfitParts onePiece = {6000005, 0, 6000013, 0, 6000102};
+    const OutfitParts onePiece = {6000005, 0, 6000013, 0, OnePiece};
     EXPECT_EQ(TriedOn(), onePiece);
+    Look("OnePieceWorn");
 
     Tap("トップス");
     Tap("旅のブラウス");

@@ -15,7 +15,7 @@
 
 namespace {
 
-using State = GameSugorokuPartController::State;
+using State = BoardPlay::State;
 
 constexpr int FramesBetweenAnswers = 20;
 constexpr float RollHoldSeconds = 0.3f;
@@ -32,9 +32,17 @@ Vec2 ScreenMiddle() {
 
 } // namespace
 
+bool BoardPlay::IsTurnIn(State state) {
+    return GameSugorokuPartController::isExist() && Turn().state() == state;
+}
+
+bool BoardPlay::IsWaitingForRoll() {
+    return IsTurnIn(State::WaitDice) && !BoardScene().isTouch() && ReachOf("roll").point;
+}
+
 void BoardPlay::WaitForTurn(float patience) {
     const auto isWaiting = [this] {
-        if (Turn().state() == State::WaitDice && !BoardScene().isTouch() && ReachOf("roll").point) return true;
+        if (IsWaitingForRoll()) return true;
         if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerWhateverIsAsked();
         return false;
     };
@@ -46,12 +54,13 @@ void BoardPlay::AnswerWhateverIsAsked() {
     // steps left is a dialog too, and belongs to the choice.
     const MenuDialogId dialog = m_Rig.ReadyDialog();
     const bool isAsking = dialog != MenuDialogId::None && dialog != MenuDialogId::LeftStep;
-    const bool isChoosing = Turn().state() == State::SelectGrid || Turn().state() == State::PlayerExtMove;
+    const bool isChoosing = IsTurnIn(State::SelectGrid) || IsTurnIn(State::PlayerExtMove);
     if (!isAsking && isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
     for (const char* answer : {"stop", "ok", "yes", "close"}) {
         if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
     }
-    if (Turn().state() != State::WaitDice || BoardScene().isTouch()) m_Rig.TapAt(ScreenMiddle());
+    // A talk over a window waits for a tap anywhere.
+    if (isAsking || !IsTurnIn(State::WaitDice) || BoardScene().isTouch()) m_Rig.TapAt(ScreenMiddle());
 }
 
 void BoardPlay::Roll(int steps) {
@@ -61,7 +70,7 @@ void BoardPlay::Roll(int steps) {
         m_Rig.Wait(0.5f);
     }
     m_Rig.LongPress("roll", RollHoldSeconds);
-    m_Rig.WaitUntil("the lit panels", [] { return Turn().state() == State::SelectGrid && !BoardScene().isTouch(); });
+    m_Rig.WaitUntil("the lit panels", [] { return IsTurnIn(State::SelectGrid) && !BoardScene().isTouch(); });
 }
 
 std::vector<GridPanel*> BoardPlay::LitPanels() const {

@@ -1,16 +1,24 @@
 #pragma once
 
 #include "board/scene/map/GridPanel.h"
+#include "board/turn/GameSugorokuPartController.h"
 #include "tools/rig/Rig.h"
 
 /// Plays the board as a player would, by taps: answers whatever is asked, throws the dice, walks, and follows the
 /// tutorial's finger. Journeys and the soak share it.
 class BoardPlay {
 public:
+    using State = GameSugorokuPartController::State;
+
     explicit BoardPlay(Rig& rig) : m_Rig(rig) {}
+
+    /// Whether the board's turn is in this state. Away from the board it is in none.
+    static bool IsTurnIn(State state);
 
     /// Plays through whatever is shown until the board waits for a roll.
     void WaitForTurn(float patience);
+    /// The board waits for a roll, and the roll button can be pressed.
+    static bool IsWaitingForRoll();
     /// Taps what a player would tap to get on: a lit panel, a button that answers, or the middle of the screen.
     void AnswerWhateverIsAsked();
     /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.

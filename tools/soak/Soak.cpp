@@ -126,19 +126,37 @@ void Soak::FinishTutorial() {
         TutorialPatience);
 }
 
+// The board's own waits answer what is shown there; away from it, as at the title after a new game day, the game
+// is led back first.
+void Soak::WaitForTurn() {
+    WaitUntil(
+        "the next turn",
+        [this] {
+            if (IsOnBoard() && BoardPlay::IsWaitingForRoll()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+            if (IsOnBoard()) {
+                m_Play.AnswerWhateverIsAsked();
+            } else {
+                AnswerOffTheBoard();
+            }
+            return false;
+        },
+        StuckSeconds);
+}
+
 void Soak::PlayTurn() {
     GoToBoard();
     if (TutorialManager::Instance()->IsNowEnableTutorial()) FinishTutorial();
-    m_Play.WaitForTurn(StuckSeconds);
+    WaitForTurn();
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
     RefillMovesByWaiting();
-    m_Play.WaitForTurn(StuckSeconds);
+    WaitForTurn();
 
     const int turnEndsBefore = TurnEndCount();
     Throw();
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
-    m_Play.WaitForTurn(StuckSeconds);
+    WaitForTurn();
     if (TurnEndCount() > turnEndsBefore) ++m_Report.turns;
     if (m_Options.faults > 0 && Chance(m_Options.faults)) Restart();
 }
@@ -177,16 +195,16 @@ void Soak::Throw() {
     WaitUntil(
         "the lit panels",
         [this] {
-            if (Turn().state() == State::SelectGrid && !BoardScene().isTouch()) return true;
+            if (BoardPlay::IsTurnIn(State::SelectGrid) && !BoardScene().isTouch()) return true;
             if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerOffTheBoard();
-            return Turn().state() == State::WaitDice && ReadyDialog() == MenuDialogId::None && ReachOf("roll").point;
+            return BoardPlay::IsTurnIn(State::WaitDice) && ReadyDialog() == MenuDialogId::None && ReachOf("roll").point;
         },
         StuckSeconds);
 }
 
 // Mostly the lit panel nearest to a destination, sometimes any.
 const GridPanel* Soak::ChooseLitPanel() {
-    if (Turn().state() != State::SelectGrid) return nullptr;
+    if (!BoardPlay::IsTurnIn(State::SelectGrid)) return nullptr;
     const auto panels = m_Play.LitPanels();
     if (panels.empty()) return nullptr;
     if (Chance(WanderChance)) return panels[m_Random() % panels.size()];
@@ -270,7 +288,7 @@ void Soak::StrikeWithFaults() {
 }
 
 void Soak::CheckHoldings(std::string_view moment) {
-    if (!IsOnBoard() || Turn().state() != State::WaitDice) return;
+    if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
     const std::string uiid = Service<SettingsStore>().GetString("uiid");
     const UserProfileData& client = MyProfile();
     const App::Vector2i cell = Turn().PlayerPosition();

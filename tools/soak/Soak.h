@@ -29,6 +29,7 @@ private:
     void Register();
     void FinishTutorial();
     void PlayTurn();
+    void WaitForTurn();
     void GoToBoard();
     void AnswerOffTheBoard();
     void RefillMovesByWaiting();

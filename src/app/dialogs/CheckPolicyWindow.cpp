@@ -28,9 +28,13 @@ void CheckPolicyWindow::OnNoButton() {
     CloseWith(CloseParameter{{DialogParameter::ResultType::No}, false});
 }
 
+void CheckPolicyWindow::OnLoadCallback(const std::string& /*url*/) {
+    m_IsPageLoaded = true;
+}
+
 Routine CheckPolicyWindow::LoadPage() {
     constexpr float PatienceSeconds = 5;
-    m_WebView->loaded.Add(this, [this](const std::string&) { m_IsPageLoaded = true; });
+    m_WebView->loaded.Add(this, &CheckPolicyWindow::OnLoadCallback);
     m_WebView->Load(NetWorkURL::GetURLNotice() + "bylaw.html");
 
     const double deadline = Time::Now() + PatienceSeconds;

@@ -22,6 +22,7 @@ private:
     DESCRIBED;
 
     Routine LoadPage();
+    void OnLoadCallback(const std::string& url);
 
     Ref<WebView> m_WebView;
     Ref<Button> m_PolicyYesButton;

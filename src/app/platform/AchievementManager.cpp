@@ -1,11 +1,9 @@
 #include "app/platform/AchievementManager.h"
 
+#include "app/platform/AchievementPlatformAndroid.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/records/MasterGoogleRewardData.h"
-#include "engine/device/Achievements.h"
 #include "engine/scene/Describe.h"
-#include "engine/util/Format.h"
-#include "ui/screens/Dialogs.h"
 
 DESCRIBE(AchievementManager, Component) {}
 
@@ -13,42 +11,75 @@ namespace {
 
 constexpr float Complete = 100;
 
-enum TitleText { AchievementsTitle = 10101, AchievementReached, AchievementAhead };
-
-Achievements* Platform() {
-    return AchievementManager::isExist() ? FindService<Achievements>() : nullptr;
-}
-
 } // namespace
 
+void AchievementManager::OnStarted() {
+    Log(LogLevel::Info, "Create AchievementPlatformAndroid");
+    mPlatform = std::make_unique<AchievementPlatformAndroid>();
+    Log(LogLevel::Info, "Activate");
+    Activate();
+}
+
+AchievementPlatform* AchievementManager::Platform() {
+    if (!isExist()) {
+        Log(LogLevel::Info, "AchievementManager:Instance is null.");
+        return nullptr;
+    }
+    AchievementPlatform* platform = Instance()->mPlatform.get();
+    if (!platform) Log(LogLevel::Info, "AchievementManager:mPlatform is null");
+    return platform;
+}
+
 void AchievementManager::SignIn(const Callback<void(bool)>& callback) {
-    if (Platform()) Platform()->SignIn();
-    callback(IsActive());
+    AchievementPlatform* platform = Platform();
+    if (!platform) return callback(false);
+    Log(LogLevel::Info, "AchievementManager:SignIn Start.");
+    platform->SignIn(callback);
 }
 
 void AchievementManager::SingOut() {
-    if (Platform()) Platform()->SignOut();
+    AchievementPlatform* platform = Platform();
+    if (!platform) return;
+    Log(LogLevel::Info, "AchievementManager:SignOut Start.");
+    platform->SignOut();
+}
+
+bool AchievementManager::IsNowSignIn() {
+    AchievementPlatform* platform = Platform();
+    return platform && platform->NowSignIn();
 }
 
 bool AchievementManager::IsActive() {
-    return Platform() && Platform()->IsSignedIn();
+    const bool isActive = isExist() && Instance()->Authenticated();
+    Log(LogLevel::Info, std::string("Google Authenticated is ") + (isActive ? "true" : "false"));
+    return isActive;
 }
 
 void AchievementManager::CheckUnlockAchievement(int nowRank) {
-    if (!IsActive()) return;
-    for (const auto* achievement : Master().GetGoogleRewardData()) {
-        if (achievement->Rank <= nowRank) Platform()->Report(achievement->UniqueIDProduct, Complete);
-    }
+    if (IsActive() && Instance()->mPlatform) Instance()->CheckAndUnlockAchevement(nowRank);
 }
 
 void AchievementManager::ShowAchievements() {
-    if (!IsActive()) return;
-    std::string lines;
-    for (const auto* achievement : Master().GetGoogleRewardData()) {
-        const bool isReached = Platform()->Progress().contains(achievement->UniqueIDProduct);
-        const int textId = isReached ? AchievementReached : AchievementAhead;
-        if (!lines.empty()) lines += '\n';
-        lines += Format(Master().GetText(TextCategory::Title, textId), achievement->Rank);
+    if (IsActive() && Instance()->mPlatform) Instance()->mPlatform->ShowAchievementsUI();
+}
+
+void AchievementManager::Activate() {
+    if (mPlatform) {
+        mPlatform->Actiavate();
+    } else {
+        Log(LogLevel::Info, "mPlatform is null.");
     }
-    OpenMessage(Master().GetText(TextCategory::Title, AchievementsTitle), lines);
+}
+
+bool AchievementManager::Authenticated() const {
+    return mPlatform && mPlatform->Authenticated();
+}
+
+void AchievementManager::CheckAndUnlockAchevement(int nowRank) {
+    Log(LogLevel::Info, "CheckAndUnlockAchevement nowrank " + std::to_string(nowRank));
+    for (const auto* achievement : Master().GetGoogleRewardData()) {
+        if (achievement->Rank > nowRank) continue;
+        mPlatform->Progress(achievement->UniqueIDProduct, Complete);
+        Log(LogLevel::Info, "googleReward Progress " + achievement->UniqueIDProduct);
+    }
 }

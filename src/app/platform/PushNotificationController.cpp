@@ -7,9 +7,15 @@
 
 void PushNotificationController::SchedulingMessage(Category category, DateTime fireDate, std::string title,
                                                    std::string message) {
-    const auto isSame = [&](const auto& info) { return info.category == category && info.fireDate == fireDate; };
-    if (std::ranges::any_of(m_OnControllInfo, isSame)) return;
+    if (SearchSchedule(category, fireDate)) return;
     m_OnControllInfo.push_back({category, fireDate, std::move(title), std::move(message)});
+}
+
+const PushNotificationController::PushNotificationInfo*
+PushNotificationController::SearchSchedule(Category category, DateTime fireDate) const {
+    const auto isSame = [&](const auto& info) { return info.category == category && info.fireDate == fireDate; };
+    const auto found = std::ranges::find_if(m_OnControllInfo, isSame);
+    return found == m_OnControllInfo.end() ? nullptr : &*found;
 }
 
 void PushNotificationController::ClearMessage(Category category) {

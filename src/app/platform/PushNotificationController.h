@@ -26,6 +26,8 @@ private:
         std::string message;
     };
 
+    /// The pending notification of that kind and time, or null.
+    const PushNotificationInfo* SearchSchedule(Category category, DateTime fireDate) const;
     static void addLocalPush(const PushNotificationInfo& info);
     static void clearLocalPush();
     const PushNotificationInfo* Choose(Category category) const;

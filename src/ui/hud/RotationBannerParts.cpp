@@ -45,6 +45,10 @@ Routine OpenNewsWindow(const std::string& url) {
     return HudWindows::ShowPage(Master().GetText(TextCategory::Home, MasterTextHomeDefine::NOTICE_TITLE), url);
 }
 
+Routine OpenHelpWindow(const std::string& url) {
+    return HudWindows::ShowPage("ヘルプ", url.empty() ? "help.html" : url);
+}
+
 std::optional<Routine> LinkOf(const BannerInfo& banner) {
     using Shop = ShopTopWindow::ShopSelect;
     switch (static_cast<Link>(banner.link_id)) {
@@ -55,7 +59,7 @@ std::optional<Routine> LinkOf(const BannerInfo& banner) {
     case Link::Gacha: return HudWindows::ShowGacha();
     case Link::CordeShop: return HudWindows::ShowCordeShop();
     case Link::News: return OpenNewsWindow(banner.link_url);
-    case Link::Help: return HudWindows::ShowPage("ヘルプ", banner.link_url.empty() ? "help.html" : banner.link_url);
+    case Link::Help: return OpenHelpWindow(banner.link_url);
     case Link::EventMissions: return OpenMissionWindow(MissionDefs::Category::Event);
     case Link::DailyMissions: return OpenMissionWindow(MissionDefs::Category::Daily);
     case Link::MainMissions: return OpenMissionWindow(MissionDefs::Category::Main);

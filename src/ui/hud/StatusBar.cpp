@@ -37,9 +37,13 @@ void StatusBar::SetInteractable(bool isActive) {
     }
 }
 
-// Without a record of its own, the profile window shows the player's own.
 void StatusBar::OnRenameButton() {
-    if (!GameSceneController::AcceptTouch() || HudTutorial::IsUnfinished()) return;
+    if (GameSceneController::AcceptTouch()) OpenProfileWindow();
+}
+
+// Without a record of its own, the profile window shows the player's own.
+void StatusBar::OpenProfileWindow() {
+    if (HudTutorial::IsUnfinished()) return;
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::Profile, {},
                                               DialogParameter::With(ProfileWindow::OpenParameter{}));
 }

@@ -22,6 +22,9 @@ public:
 private:
     DESCRIBED;
 
+    /// Nothing opens during the tutorial.
+    void OpenProfileWindow();
+
     Ref<UserInfoDisplay> m_UserInfoDisp;
     Ref<Object> m_UserStatus;
     Ref<Object> m_ResourceStatus;

@@ -29,6 +29,11 @@ constexpr RoadShape RoadShapes[] = {
     {CrossType::All, "I", false},
 };
 
+const RoadShape* RoadShapeOf(CrossType arms) {
+    const RoadShape* shape = std::ranges::find(RoadShapes, arms, &RoadShape::arms);
+    return shape == std::end(RoadShapes) ? nullptr : shape;
+}
+
 constexpr int OwnedLandColor = 0;
 
 int LayoutColorOf(const MasterData::MasterMapGridData& cell) {
@@ -47,10 +52,21 @@ Color GridPanel::GetColor(int colorCode) {
 }
 
 void GridPanel::InitializeGrid(MapDrawer& batchDrawer, MapDrawer& lineBatchDrawer) const {
-    const RoadShape* shape = std::ranges::find(RoadShapes, m_Data.crossType, &RoadShape::arms);
-    if (shape == std::end(RoadShapes)) return;
+    InitializeRoute(batchDrawer);
+    InitializeLine(lineBatchDrawer);
+}
+
+// A cell whose links make no shape of road draws nothing.
+void GridPanel::InitializeRoute(MapDrawer& batchDrawer) const {
+    const RoadShape* shape = RoadShapeOf(m_Data.crossType);
+    if (!shape) return;
     const std::string road = m_Data.IsSea ? "road_rainbow" : "road";
     MapStamp{road + shape->letter, shape->isMirrored}.Draw(batchDrawer, Cell());
+}
+
+void GridPanel::InitializeLine(MapDrawer& lineBatchDrawer) const {
+    const RoadShape* shape = RoadShapeOf(m_Data.crossType);
+    if (!shape) return;
     MapStamp{std::string("road_line") + shape->letter, shape->isMirrored}.Draw(lineBatchDrawer, Cell());
 }
 

@@ -45,6 +45,11 @@ public:
     Ref<GridPanelSymbol> childSymbol;
 
 private:
+    /// The road's picture, or its rainbow over the sea.
+    void InitializeRoute(MapDrawer& batchDrawer) const;
+    /// The picture of the line along the road.
+    void InitializeLine(MapDrawer& lineBatchDrawer) const;
+
     MasterData::MasterMapGridData m_Data;
     MapPiece m_BatchObject;
 };

@@ -65,7 +65,7 @@ void GridPanelButton::InitializeGrid(const MasterMapGridData& gridData, GridPane
     m_BatchDrawer = std::move(batchDrawer);
     const Vec2 centre = FieldMapController::Instance()->GetWorldPosition(m_Data.pos.x, m_Data.pos.y);
     GetObject().SetLocalPosition({centre, MapPlane::DepthAt(centre.y)});
-    ShowAs(RecordAs(IsUsedUp() ? GridType::Magenta : m_Data.type));
+    InitializeButton(RecordAs(IsUsedUp() ? GridType::Magenta : m_Data.type));
 
     const auto& plates = InfoPlateController::Instance();
     if (plates && m_Data.type == GridType::Station) plates->AddNamePlate(this);
@@ -102,11 +102,11 @@ void GridPanelButton::TemporaryChangeButton(GridType eventType) {
     if (m_DispType == GridType::Magenta) return;
     MasterMapGridData record(eventType, m_Data.pos.x, m_Data.pos.y);
     if (eventType == GridType::Red) record.eventParamId = RandomRedRoulette();
-    ShowAs(record);
+    InitializeButton(record);
 }
 
 void GridPanelButton::ResetButton() {
-    if (m_DispType != m_Data.type) ShowAs(RecordAs(IsUsedUp() ? GridType::Magenta : m_Data.type));
+    if (m_DispType != m_Data.type) InitializeButton(RecordAs(IsUsedUp() ? GridType::Magenta : m_Data.type));
 }
 
 Vec3 GridPanelButton::screenPos() const {
@@ -131,7 +131,7 @@ MasterMapGridData GridPanelButton::RecordAs(GridType type) const {
     return type == m_Data.type ? m_Data : MasterMapGridData(type, m_Data.pos.x, m_Data.pos.y);
 }
 
-void GridPanelButton::ShowAs(const MasterMapGridData& record) {
+void GridPanelButton::InitializeButton(const MasterMapGridData& record) {
     if (RingOf(record.type) != RingOf(m_DispType)) RemoveRing();
     m_DispType = record.type;
     RefreshTapArea();

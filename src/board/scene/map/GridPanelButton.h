@@ -45,7 +45,7 @@ private:
 
     bool IsUsedUp() const;
     MasterData::MasterMapGridData RecordAs(MasterData::GridType type) const;
-    void ShowAs(const MasterData::MasterMapGridData& record);
+    void InitializeButton(const MasterData::MasterMapGridData& record);
     void RefreshTapArea();
     void ShowRing();
     void RemoveRing();

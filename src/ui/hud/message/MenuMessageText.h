@@ -64,10 +64,15 @@ public:
 
     void Update() override;
 
+    using TagOpenDeledate = Event<const TagData&>;
+    using TagCloseDeledate = Event<const TagData&>;
+    /// Raised with the message's own component once its first visible character shows.
+    using BallonAppearDeledate = Event<MenuMessageText&>;
+
     /// Without a listener here, pauses and changes of the balloon are dropped too.
-    Event<const TagData&> OnTagOpen;
-    Event<const TagData&> OnTagClose;
-    Event<MenuMessageText&> OnBallonAppear;
+    TagOpenDeledate OnTagOpen;
+    TagCloseDeledate OnTagClose;
+    BallonAppearDeledate OnBallonAppear;
     /// The balloon has opened for this message.
     bool IsAppear = false;
 
