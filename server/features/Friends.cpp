@@ -2,6 +2,8 @@
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
