@@ -2,6 +2,8 @@
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -87,6 +89,11 @@ Json ListFriends(Call& call) {
     for (const auto& [id, since] : friendships.sent)
         add("Sends", id);
     const int wishesLeft = WishesLeft(player);
+    // One flag per listed tab: whether it holds a row that the player has not seen yet.
+    Json tabNew = Json::array();
+    for (const char* tab : {"Friends", "Requests", "Sends"}) {
+        tabNew.push_back(std::ranges::any_of(tabs[tab], [](const Json& row) { return row["is_new"].get<bool>(); }));
+    }
     for (const int id : friendships.friends)
         friendships.seen.insert(id);
     for (const auto& [id, since] : friendships.received)
@@ -96,6 +103,7 @@ Json ListFriends(Call& call) {
     tabs["TodaySendMax"] = Friendships::WishesPerDay;
     tabs["FriendCount"] = friendships.friends.size();
     tabs["FriendCountMax"] = Friendships::MaxFriends;
+    tabs["TabNew"] = tabNew;
     return tabs;
 }
 

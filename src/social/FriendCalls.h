@@ -40,11 +40,17 @@ inline constexpr char FriendRequestCancelPath[] = "friend/request/cancel";
 inline constexpr char FriendRequestRefusalPath[] = "friend/request/refusal";
 inline constexpr char FriendRemovalPath[] = "friend/removal";
 
-using NetworkRequestFriendRequest = FriendRequest<NWFriendRelation<FriendRequestPath>>;
-using NetworkRequestFriendRequestAccept = FriendRequest<NWFriendRelation<FriendRequestAcceptPath>>;
-using NetworkRequestFriendRequestCancel = FriendRequest<NWFriendRelation<FriendRequestCancelPath>>;
-using NetworkRequestFriendRequestRefusal = FriendRequest<NWFriendRelation<FriendRequestRefusalPath>>;
-using NetworkRequestFriendRemoval = FriendRequest<NWFriendRelation<FriendRemovalPath>>;
+using NWFriendRequest = NWFriendRelation<FriendRequestPath>;
+using NWFriendRequestAccept = NWFriendRelation<FriendRequestAcceptPath>;
+using NWFriendRequestCancel = NWFriendRelation<FriendRequestCancelPath>;
+using NWFriendRequestRefusal = NWFriendRelation<FriendRequestRefusalPath>;
+using NWFriendRemoval = NWFriendRelation<FriendRemovalPath>;
+
+using NetworkRequestFriendRequest = FriendRequest<NWFriendRequest>;
+using NetworkRequestFriendRequestAccept = FriendRequest<NWFriendRequestAccept>;
+using NetworkRequestFriendRequestCancel = FriendRequest<NWFriendRequestCancel>;
+using NetworkRequestFriendRequestRefusal = FriendRequest<NWFriendRequestRefusal>;
+using NetworkRequestFriendRemoval = FriendRequest<NWFriendRemoval>;
 
 /// The friend list with its tabs.
 struct NWFriendTabListGet {
@@ -86,7 +92,8 @@ struct NWFriendTabListGet {
         int TodaySendMax = 0;
         int FriendCount = 0;
         int FriendCountMax = 0;
-        FIELDS(Friends, Requests, Sends, Cordes, TodaySend, TodaySendMax, FriendCount, FriendCountMax)
+        std::vector<bool> TabNew; ///< Per tab, whether it holds a row not seen yet. The window shows its own marks.
+        FIELDS(Friends, Requests, Sends, Cordes, TodaySend, TodaySendMax, FriendCount, FriendCountMax, TabNew)
     };
 };
 

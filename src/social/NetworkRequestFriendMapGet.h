@@ -13,10 +13,13 @@ struct NWFriendMapGet {
         FIELDS(friend_user_id)
     };
 
+    /// The visited player's profile, in the record of the player's own.
+    using FriendProfile = UserInfo;
+
     struct Response {
         int IsFriend = 0;
         int FriendMapId = 0;
-        UserInfo FriendInfo;
+        FriendProfile FriendInfo;
         std::vector<int> HarvestDecoIdList;
         std::vector<DecoRow> DecoList;
         FIELDS(IsFriend, FriendMapId, FriendInfo, HarvestDecoIdList, DecoList)

@@ -7,8 +7,8 @@
 #include "engine/util/Format.h"
 
 DESCRIBE(FriendTabParts, Component) {
-    FIELD(m_CanGreedNumText);
-    FIELD(m_FriendNumText);
+    FIELD(CanGreedNumText);
+    FIELD(FriendNumText);
 }
 
 using namespace MasterTextHomeDefine;
@@ -16,9 +16,9 @@ using namespace MasterTextHomeDefine;
 void FriendTabParts::Setup(const NWFriendTabListGet::Response& answer) {
     SetActive(true);
     UpdateWishNum(answer.TodaySendMax - answer.TodaySend);
-    m_FriendNumText->SetText(Format(HomeText(FRIEND_FRIEND_NUM), answer.FriendCount, answer.FriendCountMax));
+    FriendNumText->SetText(Format(HomeText(FRIEND_FRIEND_NUM), answer.FriendCount, answer.FriendCountMax));
 }
 
 void FriendTabParts::UpdateWishNum(int left) {
-    m_CanGreedNumText->SetText(Format(HomeText(FRIEND_GREED_NUM), left));
+    CanGreedNumText->SetText(Format(HomeText(FRIEND_GREED_NUM), left));
 }

@@ -14,6 +14,6 @@ public:
 private:
     DESCRIBED;
 
-    Ref<Text> m_CanGreedNumText;
-    Ref<Text> m_FriendNumText;
+    Ref<Text> CanGreedNumText;
+    Ref<Text> FriendNumText;
 };

@@ -122,18 +122,30 @@ void FriendWindowFullDialog::SetTabDisplay(TabType type) {
     m_ActiveTabType = type;
 
     switch (type) {
-    case TabType::Friend:
-        ShowRows(m_Model.friends, type, FRIEND_TAB_FRIEND_ZERO);
-        m_FriendTabParts->Setup(m_Model.counts);
-        break;
-    case TabType::Approve: ShowRows(m_Model.requests, type, FRIEND_TAB_APPROVE_ZERO); break;
-    case TabType::Request: ShowRows(m_Model.sends, type, FRIEND_TAB_REQUEST_ZERO); break;
-    case TabType::Search:
-        m_Scroll->SetItemsActive(false);
-        m_SearchTabParts->GetObject().SetActive(true);
-        m_SearchTabParts->Setup({this, &FriendWindowFullDialog::UpdateFriendListData});
-        break;
+    case TabType::Friend: FriendTabDisplay(); break;
+    case TabType::Approve: ApproveTabDisplay(); break;
+    case TabType::Request: RequestTabDisplay(); break;
+    case TabType::Search: SearchTabDisplay(); break;
     }
+}
+
+void FriendWindowFullDialog::FriendTabDisplay() {
+    ShowRows(m_Model.friends, TabType::Friend, FRIEND_TAB_FRIEND_ZERO);
+    m_FriendTabParts->Setup(m_Model.counts);
+}
+
+void FriendWindowFullDialog::ApproveTabDisplay() {
+    ShowRows(m_Model.requests, TabType::Approve, FRIEND_TAB_APPROVE_ZERO);
+}
+
+void FriendWindowFullDialog::RequestTabDisplay() {
+    ShowRows(m_Model.sends, TabType::Request, FRIEND_TAB_REQUEST_ZERO);
+}
+
+void FriendWindowFullDialog::SearchTabDisplay() {
+    m_Scroll->SetItemsActive(false);
+    m_SearchTabParts->GetObject().SetActive(true);
+    m_SearchTabParts->Setup({this, &FriendWindowFullDialog::UpdateFriendListData});
 }
 
 void FriendWindowFullDialog::ShowRows(const Rows& rows, TabType type, int emptyText) {

@@ -43,6 +43,10 @@ private:
 
     static Model ModelOf(NWFriendTabListGet::Response answer);
     void SetTabDisplay(TabType type);
+    void FriendTabDisplay();
+    void ApproveTabDisplay();
+    void RequestTabDisplay();
+    void SearchTabDisplay();
     void ShowRows(const std::vector<std::shared_ptr<FriendItemData::Info>>& rows, TabType type, int emptyText);
     FriendItemData RowOf(const std::shared_ptr<FriendItemData::Info>& info, TabType type);
     void TabBatchDisplay(TabType type);

@@ -91,19 +91,31 @@ void OtherTopWindow::ItemClickAction(OtherSelect otherSelect) {
     if (!PassTapGuard() || m_IsSelected) return;
     m_IsSelected = true;
     switch (otherSelect) {
-    case OtherSelect::TransportData:
-        OpenPage(MenuDialogId::TransportTop, Title::TRANSPORTDATA,
-                 OptionWindow::OpenParameter{m_FullDialogHeaderController});
-        break;
-    case OtherSelect::Option:
-        OpenPage(MenuDialogId::Option, Title::OPTION, OptionWindow::OpenParameter{m_FullDialogHeaderController});
-        break;
+    case OtherSelect::TransportData: OpenTransport(); break;
+    case OtherSelect::Option: OpenOption(); break;
     case OtherSelect::Help: OpenHelp(); break;
     case OtherSelect::Support: OpenMailer(); break;
-    case OtherSelect::DiamondDetail: StartRoutine(OpenDiamondDetailFlow()); break;
-    case OtherSelect::Etc: OpenPage(MenuDialogId::OtherEtc, Title::ETC); break;
+    case OtherSelect::DiamondDetail: OpenDiamondDetail(); break;
+    case OtherSelect::Etc: OpenEtc(); break;
     case OtherSelect::PictorialBook: m_IsSelected = false; break;
     }
+}
+
+void OtherTopWindow::OpenTransport() {
+    OpenPage(MenuDialogId::TransportTop, Title::TRANSPORTDATA,
+             OptionWindow::OpenParameter{m_FullDialogHeaderController});
+}
+
+void OtherTopWindow::OpenOption() {
+    OpenPage(MenuDialogId::Option, Title::OPTION, OptionWindow::OpenParameter{m_FullDialogHeaderController});
+}
+
+void OtherTopWindow::OpenEtc() {
+    OpenPage(MenuDialogId::OtherEtc, Title::ETC);
+}
+
+void OtherTopWindow::OpenDiamondDetail() {
+    StartRoutine(OpenDiamondDetailFlow());
 }
 
 void OtherTopWindow::OpenPage(MenuDialogId id, Title title, DialogValue request, bool isBackgroundShow) {

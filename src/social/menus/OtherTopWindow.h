@@ -41,8 +41,12 @@ private:
     void OpenPage(MenuDialogId id, FullDialogHeaderController::SelectType title, DialogValue request = {},
                   bool isBackgroundShow = false);
     void ShowEntries();
+    void OpenTransport();
+    void OpenOption();
     void OpenHelp();
     void OpenMailer();
+    void OpenEtc();
+    void OpenDiamondDetail();
     Routine OpenDiamondDetailFlow();
 
     Ref<FullDialogHeaderController> m_FullDialogHeaderController;

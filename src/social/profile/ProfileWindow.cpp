@@ -215,27 +215,40 @@ void ProfileWindow::OnMessageEditEnd() {
     StartRoutine(RequestMutterChangeAPI(TruncateUtf16(m_MessageField->GetText(), MessageTextMax)));
 }
 
-// The name that was sent is the one stored and shown, also when the field held more.
 Routine ProfileWindow::RequestUserNameCheckAPI(std::string name) {
     std::optional<Guard> busy = ShowBusy();
     const auto checked = co_await Call<NetworkRequestNameCheck>(name);
     DebugCommon::Log("NameCheck Result:" + std::to_string(static_cast<int>(checked.result_code)));
     if (!checked) {
         busy.reset();
-        co_await ShowError("使用できない名前です。");
+        co_await DisplayNameCheckErrorDialog();
         co_return;
     }
+    co_await RequestUserNameChangeAPI(std::move(name), std::move(busy));
+}
+
+// Takes over the busy indicator of the check, which stays up until the change is answered. The name that was sent is
+// the one stored and shown, also when the field held more.
+Routine ProfileWindow::RequestUserNameChangeAPI(std::string name, std::optional<Guard> busy) {
     const auto changed = co_await Call<NetworkRequestNameChange>(name);
     DebugCommon::Log("NameChange Result:" + std::to_string(static_cast<int>(changed.result_code)));
     busy.reset();
     if (!changed) {
-        co_await ShowError("名前の変更に失敗しました。");
+        co_await DisplayNameChangeErrorDialog();
         co_return;
     }
     MyProfile().m_UserName = name;
     m_Profile->m_UserName = name;
     SetUserName(name);
     if (const auto& hud = GameMenuController::Instance()) hud->UpdateDataDisplay();
+}
+
+Routine ProfileWindow::DisplayNameCheckErrorDialog() {
+    co_await ShowError("使用できない名前です。");
+}
+
+Routine ProfileWindow::DisplayNameChangeErrorDialog() {
+    co_await ShowError("名前の変更に失敗しました。");
 }
 
 Routine ProfileWindow::RequestMutterChangeAPI(std::string message) {

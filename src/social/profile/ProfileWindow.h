@@ -5,6 +5,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "ui/screens/MenuDialogBase.h"
 
+#include <optional>
+
 class AvatarCordeSelector;
 class GaugeController;
 class MultiButton;
@@ -57,6 +59,9 @@ private:
     Routine OpenHappyPointWindow();
     Routine OpenAvatarSettingWindow();
     Routine RequestUserNameCheckAPI(std::string name);
+    Routine RequestUserNameChangeAPI(std::string name, std::optional<Guard> busy);
+    Routine DisplayNameCheckErrorDialog();
+    Routine DisplayNameChangeErrorDialog();
     Routine RequestMutterChangeAPI(std::string message);
     Routine OtherUserMapJump();
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/Strings.h"
 #include "engine/web/WebView.h"
 #include "social/web/WebViewSetting.h"
 
@@ -15,7 +16,15 @@ void WebViewWindow::OnCreated() {
     RectTransform::Of(*view).Stretch();
     m_WebView = view->Add<WebView>();
     m_WebView->userAgent = WebViewSetting::UserAgent;
-    m_WebView->linkTapped.Add(this, [](const std::string& url) { Service<Links>().Open(url); });
+    m_WebView->linkTapped.Add(this, [](const std::string& url) {
+        if (IsWebAddress(url)) Service<Links>().Open(url);
+    });
+}
+
+// A page may name any scheme; only web pages are handed to the browser.
+bool WebViewWindow::IsWebAddress(const std::string& url) {
+    const std::string lower = engine::ToLower(url);
+    return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
 void WebViewWindow::SetUrl(std::string url) {

@@ -18,6 +18,9 @@ public:
 
     void OnCreated() override;
 
+    /// True for an address that the browser may open: http:// or https://.
+    static bool IsWebAddress(const std::string& url);
+
 private:
     Ref<WebView> m_WebView;
     std::string m_Url;
