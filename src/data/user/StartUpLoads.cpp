@@ -10,7 +10,6 @@
 #include "events/limited/LimitedEventCalls.h"
 #include "events/login/LoginBonusCalls.h"
 #include "foundation/Engine.h"
-#include "foundation/NotBuilt.h"
 #include "missions/MissionCalls.h"
 #include "net/banner/NetworkRequestBannerGet.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
