@@ -17,6 +17,7 @@ struct CordeBonusInfo {
     };
 
     struct SeriesBonusInfo {
+        int corde_seriese_id = 0;
         int blue_coin_add = 0;
         int red_coin_add = 0;
         int red_coin_sub = 0;
@@ -26,8 +27,8 @@ struct CordeBonusInfo {
         int rosamel_apple_sub = 0;
         int goal_reward = 0;
         int deco_harvest = 0;
-        FIELDS(blue_coin_add, red_coin_add, red_coin_sub, luckey_coin_add, luckey_apple_add, rosamel_coin_sub,
-               rosamel_apple_sub, goal_reward, deco_harvest)
+        FIELDS(corde_seriese_id, blue_coin_add, red_coin_add, red_coin_sub, luckey_coin_add, luckey_apple_add,
+               rosamel_coin_sub, rosamel_apple_sub, goal_reward, deco_harvest)
     };
 
     DressBonusInfo DressBonus;
