@@ -40,6 +40,8 @@ constexpr float RollHoldSeconds = 0.3f;
 constexpr int TurnsBetweenReports = 3;
 constexpr int MostReportsAtOnce = 4;
 constexpr int FramesBetweenKeys = 10;
+/// Game seconds within which a tapped button's dialog opens.
+constexpr float DialogPatience = 10;
 /// The board ignores a touch that follows another within half a second.
 constexpr float TouchGuardSeconds = 0.6f;
 /// A run that gets stuck this often in a row goes no further.
@@ -236,17 +238,19 @@ const GridPanel* Soak::ChooseLitPanel() {
 
 // Opens the mission list, reports what is cleared on its first tab, and closes it again.
 void Soak::ReportMissions() {
-    if (!BoardPlay::IsWaitingForRoll()) return;
-    Tap("missions");
-    ListenUntil(MenuDialogId::Mission);
+    // A new game day may be taking the board away just now.
+    const auto button = BoardPlay::IsWaitingForRoll() ? ReachOf("missions").point : std::nullopt;
+    if (!button) return;
+    TapAt(*button);
+    if (!ListenUntil(MenuDialogId::Mission)) return;
     for (int report = 0; report < MostReportsAtOnce; ++report) {
-        const auto button = ReachOf("報告する").point;
-        if (!button) break;
-        TapAt(*button);
+        const auto reportButton = ReachOf("報告する").point;
+        if (!reportButton) break;
+        TapAt(*reportButton);
         WaitUntil(
             "the end of the report",
             [this] {
-                const bool isTalking = TalkCharacterManager::Instance()->IsPlaying();
+                const bool isTalking = IsTalking();
                 if (!isTalking && ReadyDialog() == MenuDialogId::Mission) return true;
                 if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
                 const MenuDialogId shown = ReadyDialog();
@@ -266,16 +270,22 @@ void Soak::ReportMissions() {
 }
 
 /// Taps through every talk until that dialog is on top.
-void Soak::ListenUntil(MenuDialogId id) {
-    WaitUntil(
-        "the end of the talk",
-        [this, id] {
-            if (!TalkCharacterManager::Instance()->IsPlaying()) return ReadyDialog() == id;
-            if (Time::FrameCount() % FramesBetweenKeys == 0) PressKey(Key::Back);
-            return false;
-        },
-        StuckSeconds);
-    Wait(TouchGuardSeconds);
+// False when the dialog does not come, as when the tap that should open it fell into the touch guard.
+bool Soak::ListenUntil(MenuDialogId id) {
+    for (float waited = 0; waited < DialogPatience; waited += HeadlessHost::FrameSeconds) {
+        if (!IsTalking() && ReadyDialog() == id) {
+            Wait(TouchGuardSeconds);
+            return true;
+        }
+        if (IsTalking() && Time::FrameCount() % FramesBetweenKeys == 0) PressKey(Key::Back);
+        Step();
+    }
+    return false;
+}
+
+bool Soak::IsTalking() {
+    const auto& talk = TalkCharacterManager::Instance();
+    return talk && talk->IsPlaying();
 }
 
 // What a restless player does between two throws.

@@ -36,7 +36,8 @@ private:
     void Throw();
     const GridPanel* ChooseLitPanel();
     void ReportMissions();
-    void ListenUntil(MenuDialogId id);
+    bool ListenUntil(MenuDialogId id);
+    static bool IsTalking();
     void DoSomethingElse();
     void TapSomewhere();
     void CloseWhatIsOpen();
