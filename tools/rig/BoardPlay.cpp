@@ -59,6 +59,12 @@ void BoardPlay::AnswerWhateverIsAsked() {
     for (const char* answer : {"stop", "ok", "yes", "つぎへ", "CloseButton", "close"}) {
         if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
     }
+    // The decoration phase holds the turn until the player goes back to the board.
+    const bool isDecorating =
+        GameSceneController::isExist() && BoardScene().currentPhase() == GameSceneController::GamePhase::Deco;
+    if (!isAsking && isDecorating) {
+        if (const auto point = ReachOf("toBoard").point) return m_Rig.TapAt(*point);
+    }
     // A talk over a window waits for a tap anywhere.
     if (isAsking || !IsTurnIn(State::WaitDice) || BoardScene().isTouch()) m_Rig.TapAt(ScreenMiddle());
 }

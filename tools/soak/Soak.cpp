@@ -256,6 +256,8 @@ void Soak::ReportMissions() {
                 const MenuDialogId shown = ReadyDialog();
                 if (isTalking || shown == MenuDialogId::RankUp || shown == MenuDialogId::MissionDetail) {
                     PressKey(Key::Back);
+                } else if (const auto ok = ReachOf("ok").point) {
+                    TapAt(*ok);
                 } else if (const auto next = ReachOf("つぎへ").point) {
                     TapAt(*next);
                 } else if (const auto close = ReachOf("CloseButton").point) {
