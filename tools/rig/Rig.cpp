@@ -13,6 +13,7 @@
 #include "ui/screens/MenuManager.h"
 #include "ui/screens/MenuSysManager.h"
 
+#include <chrono>
 #include <fmt/format.h>
 
 namespace {
@@ -23,12 +24,6 @@ constexpr float BoardPatience = 120;
 /// The board ignores a touch that follows another within half a second.
 constexpr float TouchGuardSeconds = 0.6f;
 constexpr int FramesBetweenKeys = 10;
-
-bool IsUncovered() {
-    const auto& system = MenuSysManager::Instance();
-    if (!system || !system->GetTouchEnable() || system->GetFade()->IsFade()) return false;
-    return system->GetFade()->FadeRange() <= 0 && !system->GetIndicator()->IsShow(MenuIndicator::Types::Loading);
-}
 
 } // namespace
 
@@ -108,7 +103,10 @@ void Rig::StartOnBoard() {
 void Rig::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         m_NowTicks += TimeSpan::FromSeconds(HeadlessHost::FrameSeconds).Ticks();
+        const auto start = std::chrono::steady_clock::now();
         m_Host->Step();
+        m_LastFrameMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         NoticeOpenedWindows();
         OnStepped();
     }
@@ -142,6 +140,12 @@ void Rig::WaitForNoDialog() {
 
 void Rig::WaitForScene(std::string_view name) {
     WaitUntil(name, [name] { return World::Current().SceneName() == name && IsUncovered(); });
+}
+
+bool Rig::IsUncovered() {
+    const auto& system = MenuSysManager::Instance();
+    if (!system || !system->GetTouchEnable() || system->GetFade()->IsFade()) return false;
+    return system->GetFade()->FadeRange() <= 0 && !system->GetIndicator()->IsShow(MenuIndicator::Types::Loading);
 }
 
 MenuDialogId Rig::ReadyDialog() const {

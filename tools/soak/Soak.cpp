@@ -15,6 +15,7 @@
 #include "server/player/Board.h"
 #include "server/player/Holdings.h"
 #include "server/player/Moves.h"
+#include "tools/rig/Memory.h"
 #include "tools/rig/Targets.h"
 #include "ui/hud/TalkCharacterManager.h"
 

@@ -50,27 +50,37 @@ RouteNode StartNode(GridPanel* panel) {
     return std::make_shared<Grid::GridRouteReverseLinkData>(panel, nullptr);
 }
 
-/// Lists every walk that uses its steps up. Each is a result, so there is nothing to prune.
+/// Lists every walk that uses its steps up. Every such walk is a result, so only the ways that lead to none are cut:
+/// what a walk finds from a panel depends only on the direction in which it entered and the steps it has left, so a
+/// way found fruitless once is not walked again.
 struct ReachSearch {
-    void Walk(const RouteNode& from, Step step, int stepsLeft) {
-        if (!step.IsWalkable()) return;
+    /// One walk of the reach search. False when it arrives nowhere.
+    bool SearchGridRoute(const RouteNode& from, Step step, int stepsLeft) {
+        if (!step.IsWalkable()) return false;
+        const std::pair entry{step, stepsLeft};
+        if (fruitless.contains(entry)) return false;
         const RouteNode node = from->AddNext(step.panel);
         stepsLeft -= step.Cost();
         if (stepsLeft < 1) return Arrive(node);
+        bool hasArrived = false;
         for (const Step next : StepsAfter(map, step)) {
-            Walk(node, next, stepsLeft);
+            hasArrived |= SearchGridRoute(node, next, stepsLeft);
         }
+        if (!hasArrived) fruitless.insert(entry);
+        return hasArrived;
     }
 
-    void Arrive(const RouteNode& node) {
+    bool Arrive(const RouteNode& node) {
         GridPanel* panel = node->GridPanelObject();
         auto target = std::ranges::find(targets, panel, &Grid::GridTargetRouteData::TailGridPanel);
         if (target == targets.end()) target = targets.insert(target, {.TailGridPanel = panel});
         target->Routes.push_back(node);
+        return true;
     }
 
     const FieldMapController& map;
     std::vector<Grid::GridTargetRouteData>& targets;
+    std::set<std::pair<Step, int>> fruitless;
 };
 
 /// Finds the first of the shortest walks to each panel that can be passed: one that is entered with a step to spare
@@ -83,11 +93,13 @@ struct PassSearch {
 
     void Start(GridPanel* start, int steps) {
         for (const Step step : FirstSteps(map, start)) {
-            Walk(StartNode(start), step, steps);
+            SearchGridToTargetRoute(StartNode(start), step, steps);
         }
     }
 
-    void Walk(const RouteNode& from, Step step, int stepsLeft) {
+    /// One walk of the search for the way to a target. The random panels of a type around a cell are those that the
+    /// same walks pass, so that search uses it too.
+    void SearchGridToTargetRoute(const RouteNode& from, Step step, int stepsLeft) {
         const Progress progress{from->GetParentLinkNum() + 1, stepsLeft - step.Cost()};
         if (progress.stepsLeft < 1 || progress.cells >= cellLimit || !step.IsWalkable()) return;
         if (!IsImprovement(step, progress)) return;
@@ -98,7 +110,7 @@ struct PassSearch {
         RouteNode& best = shortest[step.panel];
         if (!best || progress.cells < best->GetParentLinkNum()) best = node;
         for (const Step next : onward) {
-            Walk(node, next, progress.stepsLeft);
+            SearchGridToTargetRoute(node, next, progress.stepsLeft);
         }
     }
 
@@ -123,6 +135,15 @@ bool IsPanelSearchEventType(const GridPanel* panel, GridType type, bool noRosame
     return !noRosamel || !rival || !rival->IsOnRosamel(panel, true);
 }
 
+/// One frontier step of the search for the nearest panel of a type: the panel itself when it is of the type, or else
+/// the ways on from it, added to the next frontier.
+GridPanel* SearchGridEventType(const FieldMapController& map, Step step, std::vector<Step>& nextSearch, GridType type,
+                               bool noRosamel) {
+    if (IsPanelSearchEventType(step.panel, type, noRosamel)) return step.panel;
+    if (step.IsWalkable()) std::ranges::copy(StepsAfter(map, step), std::back_inserter(nextSearch));
+    return nullptr;
+}
+
 } // namespace
 
 std::shared_ptr<Grid::GridRouteDataList> FieldMapController::CheckRouteData(int x, int y, int depth,
@@ -133,7 +154,7 @@ std::shared_ptr<Grid::GridRouteDataList> FieldMapController::CheckRouteData(int 
     ReachSearch search{*this, found->RouteList};
     const RouteNode root = StartNode(start);
     for (const Step step : FirstSteps(*this, start)) {
-        search.Walk(root, step, depth);
+        search.SearchGridRoute(root, step, depth);
     }
     if (reserve == GridPanel::ReserveTypes::DEFAULT) {
         for (const Grid::GridTargetRouteData& target : found->RouteList) {
@@ -157,13 +178,14 @@ std::optional<std::vector<App::Vector2i>> FieldMapController::SearchTargetRouteD
 }
 
 GridPanel* FieldMapController::FindNearPanel(int x, int y, GridType type, bool noRosamel) const {
+    // What a step finds depends only on the panel and the direction of entry, so one taken in an earlier wave is not
+    // taken again: it could find nothing sooner.
     std::vector<Step> frontier = FirstSteps(*this, GetGrid(x, y));
     std::set<Step> seen;
     for (int wave = 0; wave < MaxNearWaves && !frontier.empty(); ++wave) {
         for (const Step step : std::exchange(frontier, {})) {
             if (!seen.insert(step).second) continue;
-            if (IsPanelSearchEventType(step.panel, type, noRosamel)) return step.panel;
-            if (step.IsWalkable()) std::ranges::copy(StepsAfter(*this, step), std::back_inserter(frontier));
+            if (GridPanel* found = SearchGridEventType(*this, step, frontier, type, noRosamel)) return found;
         }
     }
     return nullptr;
