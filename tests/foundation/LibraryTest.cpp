@@ -62,6 +62,32 @@ TEST_F(LibraryTest, APoolHandsOutWhatCameBackFirstAndForgetsTheDestroyed) {
     EXPECT_TRUE(pool->isEmpty());
 }
 
+TEST_F(LibraryTest, APoolFillsItselfAtCreationAndKnowsItsOwnObjects) {
+    const Ref<Object> holder = Object::Create("Pool");
+    holder->SetActive(false);
+    const auto pool = holder->Add<SceneNodePool>();
+    pool->capacity = 3;
+    pool->templateObject = Object::Create("Template");
+    pool->templateObject->Add<PooledNode>();
+    int created = 0;
+    pool->onCreate.Add(pool, [&created](const Ref<Object>&) { ++created; });
+    holder->SetActive(true);
+
+    EXPECT_EQ(created, 3);
+    const auto other = Object::Create("Other")->Add<SceneNodePool>();
+    other->Resize(1);
+    const Ref<Object> first = pool->GetObject();
+    EXPECT_EQ(first->GetAll<PooledNode>().size(), 1u);
+    EXPECT_TRUE(pool->Contains(*first));
+    EXPECT_FALSE(pool->Contains(*other->GetObject()));
+    EXPECT_FALSE(pool->Contains(*pool->templateObject));
+    const Ref<Object> available = pool->GetObject();
+    SceneNodePool::ReleaseObject(*available);
+    EXPECT_TRUE(pool->Contains(*available));
+    EXPECT_FALSE(available->IsActive());
+    EXPECT_EQ(available->Parent(), holder);
+}
+
 TEST_F(LibraryTest, TypesDescribeThemselvesAndTheClipboardKeepsAText) {
     EXPECT_FALSE(TypeUtility::GetTypeFromName("Nothing"));
     EXPECT_THAT(TypeUtility::GetFieldInfo(*TypeUtility::GetTypeFromName("QMLib::SceneNodePool")),

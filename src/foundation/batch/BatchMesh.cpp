@@ -11,13 +11,14 @@ bool BatchMesh::CheckInsertMesh(const Material* material, const std::vector<Vert
 
 void BatchMesh::CalculateBatch() {
     m_BatchedMesh->Clear();
-    m_BatchTree.ForEach([this](const BatchObject& object) {
-        Mesh placed = *object.Geometry;
+    auto iterator = m_BatchTree.CreateIterator();
+    for (const BatchObject* object = iterator.First(); object; object = iterator.Next()) {
+        Mesh placed = *object->Geometry;
         for (Vertex& vertex : placed.vertices) {
-            vertex = {vertex.position + object.Position, vertex.uv};
+            vertex = {vertex.position + object->Position, vertex.uv};
         }
         m_BatchedMesh->Append(placed);
-    });
+    }
 }
 
 void BatchMesh::DrawBatch(int layer) const {
