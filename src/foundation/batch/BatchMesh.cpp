@@ -10,14 +10,18 @@ bool BatchMesh::CheckInsertMesh(const Material* material, const std::vector<Vert
 }
 
 void BatchMesh::CalculateBatch() {
-    m_BatchedMesh->Clear();
-    auto iterator = m_BatchTree.CreateIterator();
+    PlaceObjects(m_BatchTree, *m_BatchedMesh);
+}
+
+void BatchMesh::PlaceObjects(const BatchObjectTree& tree, Mesh& batched) {
+    batched.Clear();
+    auto iterator = tree.CreateIterator();
     for (const BatchObject* object = iterator.First(); object; object = iterator.Next()) {
         Mesh placed = *object->Geometry;
         for (Vertex& vertex : placed.vertices) {
             vertex = {vertex.position + object->Position, vertex.uv};
         }
-        m_BatchedMesh->Append(placed);
+        batched.Append(placed);
     }
 }
 
