@@ -184,6 +184,10 @@ void Rig::LongPress(std::string_view query, float seconds) {
     TapAt(WaitForReach([query] { return ReachOf(query); }), seconds);
 }
 
+Vec2 Rig::ScreenMiddle() {
+    return Service<Screen>().Size() / 2.0f;
+}
+
 void Rig::TapAt(Vec2 point, float seconds) {
     m_Host->GetInput().Press(Finger, point);
     Step();

@@ -62,6 +62,8 @@ public:
     void Tap(std::string_view query);
     void Tap(const Ref<Object>& target);
     void LongPress(std::string_view query, float seconds);
+    /// The middle of the screen, in pixels.
+    static Vec2 ScreenMiddle();
     /// Presses at a screen point, and lets go after `seconds`.
     void TapAt(Vec2 point, float seconds = 0);
     void Drag(Vec2 from, Vec2 to, int frames = 8);
