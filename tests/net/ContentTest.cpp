@@ -88,12 +88,13 @@ TEST_F(Content, AFileDownloadReportsItsOutcome) {
                                                          {"/missing", ErrorStatus::TRANSPORT_ERROR}};
     for (const auto& [path, expected] : cases) {
         std::optional<ErrorStatus> outcome;
-        download->Connect(Server().Address() + path,
-                          {download, [&](const std::string&) { outcome = ErrorStatus::SUCCESS; }},
-                          {download, [&](ErrorStatus status) { outcome = status; }});
+        download->Connect(Server().Address() + path, {download, [&](ErrorStatus status, NetWorkBase&) { outcome = status; }},
+                          {download, [&](ErrorStatus status, const std::string&, NetWorkBase&) { outcome = status; }});
         WaitUntil(path, [&] { return outcome.has_value(); });
         EXPECT_EQ(outcome, expected) << path;
+        EXPECT_EQ(download->GetErrorStatus(), expected) << path;
     }
+    EXPECT_EQ(download->GetResponsData().data, "bytes");
 }
 
 TEST(ResourceFlags, ListsOfDifferentLengthsKeepWhatTheyShare) {
