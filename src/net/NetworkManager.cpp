@@ -26,12 +26,12 @@ bool TakeSilentRetry(NetworkRequestBase& request, ErrorStatus code) {
 int NetworkManager::Request(std::shared_ptr<NetworkRequestBase> request) {
     const int handle = ++m_IndexNo;
     m_NWObjs[handle] = request;
-    request->SetManagerSuccessCallback({this, [this, handle](ErrorStatus, NetWorkBase&) {
-                                            OnNetworkCommonSuccess(handle);
-                                        }});
-    request->SetManagerFailCallback({this, [this, handle](ErrorStatus code, const std::string& message, NetWorkBase&) {
-                                         OnNetworkCommonFail(handle, code, message);
-                                     }});
+    const auto onSuccess = [this, handle](ErrorStatus, NetWorkBase&) { OnNetworkCommonSuccess(handle); };
+    const auto onFail = [this, handle](ErrorStatus code, const std::string& message, NetWorkBase&) {
+        OnNetworkCommonFail(handle, code, message);
+    };
+    request->SetManagerSuccessCallback({this, onSuccess});
+    request->SetManagerFailCallback({this, onFail});
     request->Request();
     return handle;
 }
