@@ -136,12 +136,12 @@ Routine GameSugorokuPartController::RefreshMultiDistination() {
     if (board.MultiDistinationsServerState != board.IsNowOpenMultiDistination()) {
         co_await Call<NetworkRequestMultiGoalNowInformation>();
     }
-    SetMultiDestRemoveRequest(board.CheckAndCloseMultiDistination());
-    AnnounceNewMultiDistination(board.CheckAndOpenMultiDistination());
+    CheckDeleteMultiDistination();
+    CheckNewMultiDistination();
 
     const bool isAnotherEvent = board.IsNowOpenMultiDistination() && !board.IsGoalTimeCorrect();
     if (!board.MultiDistinationsServerState || !isAnotherEvent) co_return;
-    SetMultiDestRemoveRequest(board.ForceGetCloseMultiDistination());
+    ForceDeleteMultiDistination();
     co_await Call<NetworkRequestMultiGoalNowInformation>();
-    AnnounceNewMultiDistination(board.ForceGetOpenMultiDistination());
+    ForceNewMultiDistination();
 }
