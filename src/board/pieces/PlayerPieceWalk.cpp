@@ -76,7 +76,7 @@ RoutineOf<PlayerPiece::WalkOutcome> PlayerPiece::Walk(Route route) {
             const auto characters = MapCharacterController::Instance();
             outcome.isRosamelTouch = true;
             outcome.isMapCharacterTouch = characters->IsMapCharacterOnPosition(Position);
-            if (outcome.isMapCharacterTouch) co_await characters->SearchAndPlayMapCharacterAction(Position);
+            if (outcome.isMapCharacterTouch) co_await characters->SearchAndPlayMapCharacterActionForRosamel(Position);
             RosamelController::Instance()->SetPlayerCurrentPosition(Position);
             break;
         }
