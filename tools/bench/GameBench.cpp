@@ -2,7 +2,7 @@
 
 #include "board/scene/camera/GameCameraController.h"
 #include "data/master/ids/MasterBoarditemsDefine.h"
-#include "engine/graphics/Screen.h"
+#include "engine/graphics/Renderer.h"
 #include "tools/bench/BenchAccount.h"
 #include "tools/rig/Memory.h"
 #include "tools/rig/Targets.h"
@@ -22,10 +22,6 @@ constexpr float ZoomedOut = GameCameraController::ZoomSizeMax;
 constexpr float TouchGuardSeconds = 0.6f;
 constexpr size_t SlowFramesNoted = 8;
 
-Vec2 ScreenMiddle() {
-    return Service<Screen>().Size() * 0.5f;
-}
-
 bool IsBoardUncovered() {
     return World::Current().SceneName() == "GameScene" && Rig::IsUncovered();
 }
@@ -41,12 +37,14 @@ GameBench::Figures GameBench::Run() {
 
     Host().SetDrawingEveryFrame(true);
     figures.boardFrameMilliseconds = ScrollingFrame();
+    NoteDrawing("board");
     Host().SetDrawingEveryFrame(false);
     figures.logicFrameMilliseconds = ScrollingFrame();
 
     Host().SetDrawingEveryFrame(true);
     ZoomTo(ZoomedOut);
     figures.zoomedOutFrameMilliseconds = ScrollingFrame();
+    NoteDrawing("zoomed out");
     Shoot("zoomed-out");
     ZoomTo(DefaultZoom);
     figures.peakMegabytes = PeakResidentMegabytes();
@@ -153,6 +151,12 @@ void GameBench::UseThreeDice() {
     Tap(item);
     Tap("yes");
     WaitForNoDialog();
+}
+
+void GameBench::NoteDrawing(std::string_view view) {
+    const Renderer::Statistics& drawn = Renderer::Current().LastDrawing();
+    m_Drawings.push_back(fmt::format("{}: {} drawables in {} batches, {} triangles", view, drawn.drawables,
+                                     drawn.batches, drawn.triangles));
 }
 
 void GameBench::NoteIfSlow(double milliseconds) {

@@ -22,6 +22,8 @@ public:
     Figures Run();
     /// The slowest frames of the turns, each with what was on the screen, slowest first.
     const std::vector<std::string>& SlowestFrames() const { return m_SlowestFrames; }
+    /// What a frame of each measured view drew.
+    const std::vector<std::string>& Drawings() const { return m_Drawings; }
 
     /// On the steady clock, when the client's first frame has been drawn, from the start of its host.
     double FirstFrameAt();
@@ -42,6 +44,7 @@ private:
     void UseThreeDice();
     void Shoot(std::string_view name);
     void NoteIfSlow(double milliseconds);
+    void NoteDrawing(std::string_view view);
 
     std::filesystem::path m_Shots;
     BoardPlay m_Play{*this};
@@ -50,6 +53,7 @@ private:
     bool m_IsNotingSlowFrames = false;
     std::vector<std::pair<double, std::string>> m_Slow;
     std::vector<std::string> m_SlowestFrames;
+    std::vector<std::string> m_Drawings;
     /// On the steady clock, while the board loads; zero until it happens.
     double m_LoginAnsweredAt = 0;
     double m_BoardUncoveredAt = 0;

@@ -62,6 +62,8 @@ GameBench::Figures RunGame(const std::filesystem::path& shots) {
     {
         GameBench bench(BuiltContent(), folder, shots);
         figures = bench.Run();
+        for (const std::string& drawing : bench.Drawings())
+            fmt::print(stderr, "{}\n", drawing);
         fmt::print(stderr, "The slowest frames of the turns:\n");
         for (const std::string& frame : bench.SlowestFrames())
             fmt::print(stderr, "  {}\n", frame);
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     app.add_option("--part", part, "Runs one part alone: floor or start")->check(CLI::IsMember({"floor", "start"}));
     app.add_option("--shots", shots, "A folder for a picture of each measured view");
     CLI11_PARSE(app, argc, argv);
+    // The figures are for the screen's base size, whatever size the rig would otherwise be told to use.
+    unsetenv("PURREL_SCREEN");
     if (part == "floor") return RunFloor(), 0;
     if (part == "start") return RunStart(), 0;
 
