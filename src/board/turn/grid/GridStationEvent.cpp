@@ -37,11 +37,6 @@ constexpr float MusicFadeOutSeconds = 0.2f;
 constexpr float JingleSeconds = 4;
 constexpr float MusicFadeInSeconds = 0.5f;
 
-Guard DimBoard() {
-    Hud().OpenBackground(false);
-    return Finally([hud = GameMenuController::Instance()] { hud->CloseBackground(); });
-}
-
 void StartJingle(std::string_view cue) {
     if (const auto sound = SoundControl::SoundManager::Instance()) {
         sound->BgmFadeOut(MusicFadeOutSeconds, false);

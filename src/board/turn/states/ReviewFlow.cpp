@@ -30,6 +30,7 @@ Routine AppReviewInvite() {
     const Guard lock = LockBoard();
     const int reviewId = co_await OfferedReviewId();
     const std::string rewardLine = reviewId != 0 ? "\n" + HomeText(APP_REVIEW_REWARD) : "";
+    const Guard dimmer = DimBoard();
     if (!co_await AskYesNo(HomeText(APP_REVIEW_TITLE), HomeText(APP_REVIEW_MESSAGE) + rewardLine)) co_return;
 
     Service<Links>().Open(Service<Config>().Get("store_link"));
