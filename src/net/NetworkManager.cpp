@@ -111,8 +111,9 @@ void NetworkManager::OnNetworkCommonFail(int handle, ErrorStatus code, const std
 
     request.ResetRetry();
     request.ErrorPerther(code);
-    const bool isMetByCall = request.IsSetFailCallback() && request.FailCallback()(code);
-    if (!IsErrorNotice(request.m_ErrorHandling) || isMetByCall) {
+    // A request that is to tell the player nothing keeps its call quiet too.
+    const auto isMetByCall = [&] { return request.IsSetFailCallback() && request.FailCallback()(code); };
+    if (!IsErrorNotice(request.m_ErrorHandling) || isMetByCall()) {
         request.Done();
     } else {
         CommonErrorCall(code, message, handle);
