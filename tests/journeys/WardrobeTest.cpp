@@ -5,6 +5,7 @@
 #include "outfits/AvatarCordeSelector.h"
 #include "outfits/CordeAvatarPreview.h"
 #include "outfits/pickers/AvatarSettingWindow.h"
+#include "outfits/wardrobe/WearPartsListDisplay.h"
 #include "server/Feature.h"
 #include "server/player/Outfits.h"
 #include "tests/support/BoardJourney.h"
@@ -54,6 +55,9 @@ TEST_F(Wardrobe, ASavedSeriesGivesItsBonusAndShowsOnTheBoard) {
         Tap(part);
     }
     EXPECT_TRUE(IsTextShown("車掌さんセット"));
+    const auto worn = FindComponent<WearPartsListDisplay>();
+    EXPECT_EQ(worn->GetPartsName(AvatarDefs::Parts::Head), "車掌のぼうし");
+    EXPECT_EQ(worn->GetPartsName(AvatarDefs::Parts::Hair), "Unkown");
     Wait(1);
     Look("WardrobeDressed");
     Tap("details");
