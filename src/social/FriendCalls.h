@@ -16,8 +16,10 @@ bool FriendApiFailCallback(ErrorStatus status);
 /// A friend call, whose refusals the friend notices explain.
 template <class Transport>
 struct FriendRequest : NetworkRequest<Transport> {
-    using NetworkRequest<Transport>::NetworkRequest;
-    bool OnFail(ErrorStatus status) override { return FriendAPI::FriendApiFailCallback(status); }
+    template <class... Values>
+    explicit FriendRequest(Values... values) : NetworkRequest<Transport>(std::move(values)...) {
+        this->SetFailCallback(FriendAPI::FriendApiFailCallback);
+    }
 };
 
 /// What every call about one other player sends.

@@ -53,6 +53,6 @@ void MultiDestNoticeWindow::OnMoveButton(int cityId) {
 Routine ShowMultiDestSchedule() {
     const auto answer = co_await Call<NetworkRequestMultiGoalTodaySchedule>();
     if (!answer) co_return;
-    const MultiDestNoticeWindow::OpenParameter schedule{answer.TodaySchedule};
+    const MultiDestNoticeWindow::OpenParameter schedule{answer.today_schedule};
     co_await ShowDialog(MenuDialogId::MultiDestNotice, DialogParameter::With(schedule));
 }
