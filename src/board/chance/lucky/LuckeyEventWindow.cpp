@@ -149,7 +149,7 @@ Routine LuckeyEventWindow::CardSelectEffect(Ref<LuckeyCard> card) {
 }
 
 Routine LuckeyEventWindow::EventDetailDisplay() {
-    const auto* event = Master().GetMasterLuckeyEventData(m_Winner.effect_type);
+    const auto* event = m_ChosenCard->EventData();
     m_EventDescription.Message->SetText(event ? Master().GetText(TextCategory::BoarditemDescription, event->BoardItemNo)
                                               : "");
     m_EventDescription.Root->SetActive(true);
