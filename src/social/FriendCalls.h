@@ -9,8 +9,8 @@
 // map of a visit have files of their own.
 
 namespace FriendAPI {
-/// Explains the refusals that only friend calls meet. False for any other code, which the common dialog explains.
-bool FriendApiFailCallback(ErrorStatus status);
+/// Explains the refusals that only friend calls meet, and ends the request. Any other code has the common dialog.
+void FriendApiFailCallback(ErrorStatus status, const std::string& message, NetWorkBase& networkBase);
 } // namespace FriendAPI
 
 /// A friend call, whose refusals the friend notices explain.
