@@ -17,6 +17,7 @@
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "server/player/Moves.h"
+#include "tools/rig/Memory.h"
 #include "tools/rig/Targets.h"
 #include "tools/soak/RouteDistances.h"
 #include "ui/hud/TalkCharacterManager.h"
