@@ -18,11 +18,13 @@
 #include "server/player/Missions.h"
 #include "server/player/Moves.h"
 #include "tools/rig/Targets.h"
+#include "tools/soak/HoldingsCheck.h"
 #include "tools/soak/RouteDistances.h"
 #include "ui/hud/TalkCharacterManager.h"
 
 #include <chrono>
 #include <fmt/format.h>
+#include <thread>
 
 namespace {
 
@@ -73,7 +75,7 @@ Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOpti
       m_Random(m_Options.seed) {
     SetLogSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Fault) m_Report.errors.emplace_back(line);
-        if (m_IsEchoingLog) fmt::print(stderr, "  {}\n", line);
+        if (m_IsEchoingLog || m_IsLogging) fmt::print(stderr, "  {}\n", line);
     });
 }
 
@@ -356,10 +358,22 @@ void Soak::CloseWhatIsOpen() {
 }
 
 void Soak::Restart() {
-    Server().ReleaseStalled();
+    FinishStalledCalls();
     if (m_Options.faults > 0 && Chance(DamageChance)) DamageAFile();
     Launch();
     PlanNextStop();
+}
+
+// The calls that the stopped client left stalled are run to their end before the next start, so that they change
+// the account at the same moment in every run of a seed.
+void Soak::FinishStalledCalls() {
+    constexpr auto Patience = std::chrono::seconds(10);
+    const size_t expected = Server().Requests().size() + Server().StalledCount();
+    Server().ReleaseStalled();
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (Server().Requests().size() < expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // With faults, the client is also stopped at a frame drawn at random, on average every few turns.
@@ -394,23 +408,9 @@ void Soak::StrikeWithFaults() {
 
 void Soak::CheckHoldings(std::string_view moment) {
     if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
-    const UserProfileData& client = MyProfile();
-    const App::Vector2i cell = Turn().PlayerPosition();
     std::vector<std::string> differences;
-    Server().EditAccount(m_Uiid, [&](server::Player& player) {
-        const auto& wallet = player.State<server::Wallet>();
-        const auto compare = [&](std::string_view what, long long mine, long long theirs) {
-            if (mine != theirs) differences.push_back(fmt::format("{} {} here, {} on the server", what, mine, theirs));
-        };
-        compare("coins", client.m_Coin, wallet.coins);
-        compare("apples", client.m_Apple, wallet.apples);
-        compare("diamonds", client.m_Gem, wallet.gems);
-        // The client refills a move a second after the server does, so they may differ by one in that second.
-        const int serverMoves = server::MovesOf(player).count;
-        const bool isRefilling = client.NumMoveRecoveryRemainSeconds() <= 1 && serverMoves == client.NumMove() + 1;
-        if (!isRefilling) compare("moves", client.NumMove(), serverMoves);
-        compare("position", server::MapId(cell.x, cell.y), player.State<server::Board>().position);
-    });
+    Server().EditAccount(m_Uiid,
+                         [&differences](server::Player& player) { differences = DifferencesFromServer(player); });
     for (const std::string& difference : differences) {
         m_Report.mismatches.push_back(fmt::format("turn {}, after {}: {}", m_Report.turns, moment, difference));
     }
