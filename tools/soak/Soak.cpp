@@ -59,7 +59,7 @@ constexpr int MaxStuckInARow = 3;
 constexpr float StallSeconds = 8;
 /// What a bad answer of the server can be, each with its result code or HTTP status.
 constexpr std::pair<Kind, int> FaultKinds[] = {
-    {Kind::HttpStatus, 503}, {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
+    {Kind::Refused, 0},   {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
     {Kind::Status, 8000},    {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
 };
 
