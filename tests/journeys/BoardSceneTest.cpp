@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Vec2 ScreenCentre{667, 375};
-
 /// Listens beside the turn for taps on panels.
 struct PanelTaps : Component, ISugorokuSelectGridHandler {
     void OnSelectGrid(GridPanel* panel, float tapInterval) override { taps.emplace_back(panel->Cell(), tapInterval); }
@@ -34,7 +32,7 @@ TEST_F(BoardSceneJourney, TheBoardOpensOnThePlayerAndScrollsAndZoomsWithinItsLim
     Look("Board");
 
     const Vec2 start = View().ViewCentre();
-    Drag(ScreenCentre, ScreenCentre + Vec2(300, 0));
+    Drag(ScreenMiddle(), ScreenMiddle() + Vec2(300, 0));
     EXPECT_NEAR(View().ViewCentre().x, start.x - View().GetScreen2World(300, 0).x, 0.01);
 
     TurnWheel(50);
@@ -44,7 +42,7 @@ TEST_F(BoardSceneJourney, TheBoardOpensOnThePlayerAndScrollsAndZoomsWithinItsLim
     Look("BoardFromAfar");
 
     View().SetCameraPosition(-9999, 0, 0);
-    Drag(ScreenCentre, ScreenCentre + Vec2(300, 0));
+    Drag(ScreenMiddle(), ScreenMiddle() + Vec2(300, 0));
     EXPECT_LT(-View().ViewCentre().x, FieldMapController::Instance()->FieldImageSize().x / 2);
 }
 
@@ -52,11 +50,11 @@ TEST_F(BoardSceneJourney, APinchZoomsAndAnAnimatedZoomComesBackToIt) {
     StartOnBoard();
     const float size = View().GetOrthographicSize();
     Input& input = Host().GetInput();
-    input.Press(1, ScreenCentre - Vec2(100, 0));
-    input.Press(2, ScreenCentre + Vec2(100, 0));
+    input.Press(1, ScreenMiddle() - Vec2(100, 0));
+    input.Press(2, ScreenMiddle() + Vec2(100, 0));
     for (const float reach : {100, 125, 150, 175, 200}) {
-        input.Move(1, ScreenCentre - Vec2(reach, 0));
-        input.Move(2, ScreenCentre + Vec2(reach, 0));
+        input.Move(1, ScreenMiddle() - Vec2(reach, 0));
+        input.Move(2, ScreenMiddle() + Vec2(reach, 0));
         Step();
     }
     input.CancelTouches();
@@ -75,11 +73,11 @@ TEST_F(BoardSceneJourney, AHoldOnAPanelIsReportedOnceAndAScrollFromItNever) {
     const auto listener = GameSceneController::Instance()->GetObject().Add<PanelTaps>();
     const App::Vector2i cell = FieldMapController::Instance()->SearchStationGrid(1100001)->Cell();
     GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
-    Drag(ScreenCentre, ScreenCentre + Vec2(100, 0), 30);
+    Drag(ScreenMiddle(), ScreenMiddle() + Vec2(100, 0), 30);
     Wait(1);
     EXPECT_TRUE(listener->taps.empty());
 
-    TapAt(ScreenCentre + Vec2(100, 0), 1);
+    TapAt(ScreenMiddle() + Vec2(100, 0), 1);
     ASSERT_EQ(listener->taps.size(), 1u);
     EXPECT_EQ(listener->taps[0].first, cell);
     EXPECT_NEAR(listener->taps[0].second, 0.55, 0.051);

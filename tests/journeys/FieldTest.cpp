@@ -171,7 +171,7 @@ protected:
 
     /// Drags the field until the cell stands in the middle of the screen.
     void BringIntoView(Cell cell) {
-        const Vec2 middle(667, 420);
+        const Vec2 middle = ScreenMiddle() + Vec2(0, 45);
         for (int drag = 0; drag < 6 && glm::distance(ScreenOf(cell), middle) > 40; ++drag) {
             const Vec2 move = glm::clamp(middle - ScreenOf(cell), Vec2(-400, -200), Vec2(400, 200));
             Drag(middle - move / 2.0f, middle + move / 2.0f, 10);

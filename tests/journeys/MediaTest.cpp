@@ -50,7 +50,7 @@ protected:
         const Vec2 place = FieldMapController::Instance()->GetWorldPosition(mapId / 1000 - 1, mapId % 1000 + 1);
         GameCameraController::Instance()->GotoTarget(place.x, place.y, 0, 0.2f);
         Wait(1);
-        TapAt(Vec2(1334, 750) / 2.0f);
+        TapAt(ScreenMiddle());
     }
 
     int ServerCoins() {

@@ -118,6 +118,8 @@ TEST_F(MissionJourney, AnOpenedRegionIsNamedAndFollowedByAReviewThatPaysOnce) {
     EXPECT_TRUE(IsTextShown("東北へ行けるようになりました！"));
     Tap("ok");
     WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_THAT(FindAll("GameMenuController/dimmer"), testing::SizeIs(1))
+        << "the board is dimmed as under any question";
     Look("ReviewInvitation");
     EXPECT_TRUE(IsTextShown("お礼にダイヤを10個さしあげます。"));
     const int diamonds = MyProfile().m_Gem;

@@ -12,6 +12,7 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "tests/support/BoardJourney.h"
@@ -225,6 +226,9 @@ TEST_F(StationJourney, AFriendWhoStopsAtAMultiDestinationIsShownCheering) {
     Server().AddFault(listing(station));
     StartTurns();
     const auto friendOnStation = [station] { return !FriendPlayerController::Instance()->GetFriend(station).empty(); };
+    const auto balloonSize = [station] {
+        return PanelAt(station)->childSymbol->GetObject().GetInChildren<SpriteRenderer>()->GetObject().LocalScale().x;
+    };
     ASSERT_FALSE(FriendPlayerController::Instance()->GetFriend(start).empty());
 
     for (int turn = 0; turn < 2; ++turn) {
@@ -241,9 +245,11 @@ TEST_F(StationJourney, AFriendWhoStopsAtAMultiDestinationIsShownCheering) {
             });
             Wait(0.3f);
             Look("FriendAtMultiDestination");
+            EXPECT_EQ(balloonSize(), 0) << "The balloon stands where the cheering friend's head is.";
         }
         WaitForTurn();
     }
+    EXPECT_EQ(balloonSize(), 1);
     EXPECT_TRUE(friendOnStation());
     EXPECT_TRUE(MyBoard().IsMultiDistinationCity(city)) << "A friend's arrival leaves the event to the player.";
 }

@@ -9,7 +9,6 @@
 #include "board/turn/GameSugorokuPartController.h"
 #include "board/turn/GameSugorokuPlayerRouteMoveController.h"
 #include "deco/DecoCursol.h"
-#include "engine/graphics/Screen.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tools/rig/Targets.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -26,10 +25,6 @@ constexpr float FingerPressSeconds = 0.15f;
 constexpr float TouchGuardSeconds = 0.6f;
 /// How far from the cursor free land is looked for, in cells.
 constexpr int FreeLandReach = 4;
-
-Vec2 ScreenMiddle() {
-    return Service<Screen>().Size() * 0.5f;
-}
 
 } // namespace
 
@@ -71,7 +66,7 @@ void BoardPlay::AnswerWhateverIsAsked() {
         if (const auto point = ReachOf("toBoard").point) return m_Rig.TapAt(*point);
     }
     // A talk over a window waits for a tap anywhere.
-    if (isAsking || !IsTurnIn(State::WaitDice) || BoardScene().isTouch()) m_Rig.TapAt(ScreenMiddle());
+    if (isAsking || !IsTurnIn(State::WaitDice) || BoardScene().isTouch()) m_Rig.TapAt(Rig::ScreenMiddle());
 }
 
 void BoardPlay::Roll(int steps) {
@@ -115,7 +110,7 @@ bool BoardPlay::TapWhatTheTutorialShows() {
     MoveCursorOntoFreeLand();
     const auto fingers = FindAll("TutorialFinger");
     if (fingers.empty()) {
-        m_Rig.TapAt(ScreenMiddle());
+        m_Rig.TapAt(Rig::ScreenMiddle());
         return false;
     }
     m_Rig.TapAt(LocalToScreen(*fingers.front()), FingerPressSeconds);

@@ -13,6 +13,9 @@
 #include "ui/screens/MenuManager.h"
 #include "ui/screens/MenuSysManager.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 namespace {
@@ -24,6 +27,23 @@ constexpr float BoardPatience = 120;
 constexpr float TouchGuardSeconds = 0.6f;
 constexpr int FramesBetweenKeys = 10;
 
+/// "WIDTHxHEIGHT" in pixels, such as "1024x768"; without it the screen keeps the base size.
+constexpr auto ScreenVariable = "PURREL_SCREEN";
+
+Screen ScreenOfEnvironment() {
+    Screen screen;
+    const char* setting = std::getenv(ScreenVariable);
+    if (!setting) return screen;
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(setting, "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0)
+        throw RigError(fmt::format("{} is not WIDTHxHEIGHT: {}", ScreenVariable, setting));
+    screen.width = width;
+    screen.height = height;
+    return screen;
+}
+
 bool IsUncovered() {
     const auto& system = MenuSysManager::Instance();
     if (!system || !system->GetTouchEnable() || system->GetFade()->IsFade()) return false;
@@ -33,7 +53,10 @@ bool IsUncovered() {
 } // namespace
 
 Rig::Rig(std::filesystem::path content, std::filesystem::path folder, uint64_t seed)
-    : m_Options{.folders = Folders::Below(folder / "client"), .content = content, .seed = seed},
+    : m_Options{.folders = Folders::Below(folder / "client"),
+                .content = content,
+                .seed = seed,
+                .screen = ScreenOfEnvironment()},
       m_NowTicks(ManualClock().Now().Ticks()), m_Server({.content = content,
                                                          .dataFolder = folder / "server",
                                                          .isDatabaseInMemory = true,
@@ -159,6 +182,10 @@ void Rig::Tap(const Ref<Object>& target) {
 
 void Rig::LongPress(std::string_view query, float seconds) {
     TapAt(WaitForReach([query] { return ReachOf(query); }), seconds);
+}
+
+Vec2 Rig::ScreenMiddle() {
+    return Service<Screen>().Size() / 2.0f;
 }
 
 void Rig::TapAt(Vec2 point, float seconds) {

@@ -15,7 +15,8 @@ public:
 };
 
 /// The real client on the headless host, with the real content and the real server, played by touches and keys. Both
-/// clocks move with the frames, so no wait depends on real time. Tests and tools play the game through it.
+/// clocks move with the frames, so no wait depends on real time. Tests and tools play the game through it. The screen
+/// has the base size of 1334 × 750 pixels unless PURREL_SCREEN gives another, such as PURREL_SCREEN=1024x768.
 class Rig {
 public:
     static constexpr auto DeviceId = "00000000-0000-4000-8000-000000000001";
@@ -61,6 +62,8 @@ public:
     void Tap(std::string_view query);
     void Tap(const Ref<Object>& target);
     void LongPress(std::string_view query, float seconds);
+    /// The middle of the screen, in pixels.
+    static Vec2 ScreenMiddle();
     /// Presses at a screen point, and lets go after `seconds`.
     void TapAt(Vec2 point, float seconds = 0);
     void Drag(Vec2 from, Vec2 to, int frames = 8);

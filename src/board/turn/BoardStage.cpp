@@ -72,10 +72,14 @@ Routine WhileDialogIsOpen(MenuDialogId id) {
     co_await While([id] { return MenuDialogManager::Instance()->IsFindDialog(id); });
 }
 
-Routine ShowOverDimmer(MenuDialogId id, DialogValue record) {
+Guard DimBoard() {
     Hud().OpenBackground(false);
+    return Finally([hud = GameMenuController::Instance()] { hud->CloseBackground(); });
+}
+
+Routine ShowOverDimmer(MenuDialogId id, DialogValue record) {
+    const Guard dimmer = DimBoard();
     co_await ShowDialog(id, DialogParameter::With(record), false);
-    Hud().CloseBackground();
 }
 
 Ref<Object> PlayScreenEffect(std::string_view name, std::optional<Vec3> screenPoint) {

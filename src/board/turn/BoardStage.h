@@ -40,6 +40,8 @@ Routine LookAtCell(App::Vector2i cell, float seconds);
 Routine CueTutorial(TutorialDefs::TimingType timing, bool isPushTask = false);
 
 Routine WhileDialogIsOpen(MenuDialogId id);
+/// Dims the board behind the HUD, as under every question of the board, until the guard goes.
+Guard DimBoard();
 /// Shows a window with its own record over the HUD's dimmer, and waits until it has closed.
 Routine ShowOverDimmer(MenuDialogId id, DialogValue record);
 

@@ -19,8 +19,8 @@ constexpr int RewardGems = 10;
 /// 0 when no reward is offered.
 RoutineOf<int> OfferedReviewId() {
     const auto answer = co_await Call<NetworkRequestReviewCheck>();
-    const auto offer = std::ranges::find_if(answer.Result, &ReviewInfo::flag);
-    co_return offer == answer.Result.end() ? 0 : offer->review_id;
+    const auto offer = std::ranges::find_if(answer.review_info, &ReviewInfo::flag);
+    co_return offer == answer.review_info.end() ? 0 : offer->review_id;
 }
 
 } // namespace
@@ -30,6 +30,7 @@ Routine AppReviewInvite() {
     const Guard lock = LockBoard();
     const int reviewId = co_await OfferedReviewId();
     const std::string rewardLine = reviewId != 0 ? "\n" + HomeText(APP_REVIEW_REWARD) : "";
+    const Guard dimmer = DimBoard();
     if (!co_await AskYesNo(HomeText(APP_REVIEW_TITLE), HomeText(APP_REVIEW_MESSAGE) + rewardLine)) co_return;
 
     Service<Links>().Open(Service<Config>().Get("store_link"));

@@ -6,6 +6,7 @@
 #include "board/scene/GameSceneController.h"
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/GridPanel.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
 #include "board/turn/GameSugorokuPlayerRouteMoveController.h"
@@ -25,6 +26,16 @@ constexpr float ChoiceZoom = 8;
 constexpr float CameraSeconds = 1;
 constexpr float PauseSeconds = 0.5f;
 constexpr float CheerSeconds = 0.8f;
+
+/// A multi-destination city's balloon floats where the head of a piece on its station is, so it makes way while a
+/// friend cheers there.
+Guard MakeWayForCheer(App::Vector2i cell) {
+    const GridPanel* station = PanelAt(cell);
+    if (!station || !station->HasSymbol(GridPanelSymbol::SymbolType::MultiGoal)) return {};
+    const Ref<GridPanelSymbol> balloon = station->childSymbol;
+    balloon->Hide();
+    return Finally([balloon] { balloon->Show(); });
+}
 
 } // namespace
 
@@ -61,13 +72,18 @@ void GameSugorokuPartPlayerMove::OnFriendArrivedMultiDist(Ref<CharacterPieceBase
 }
 
 Routine GameSugorokuPartPlayerMove::PlayFriendArrivedAll() {
-    for (const FriendArrivedData& arrival : std::exchange(m_arrivedFriend, {})) {
-        if (!arrival.m_characterPiece) continue;
-        co_await LookAtCell(arrival.m_panelPos, PauseSeconds);
-        if (arrival.m_characterPiece) arrival.m_characterPiece->ChangeAnimation(MotionType::Happy);
-        co_await Seconds(CheerSeconds);
+    for (FriendArrivedData arrival : std::exchange(m_arrivedFriend, {})) {
+        co_await FriendArrived(std::move(arrival));
     }
     co_await LookAtMyPlayer(PauseSeconds);
+}
+
+Routine GameSugorokuPartPlayerMove::FriendArrived(FriendArrivedData data) {
+    if (!data.m_characterPiece) co_return;
+    const Guard balloonAside = MakeWayForCheer(data.m_panelPos);
+    co_await LookAtCell(data.m_panelPos, PauseSeconds);
+    if (data.m_characterPiece) data.m_characterPiece->ChangeAnimation(MotionType::Happy);
+    co_await Seconds(CheerSeconds);
 }
 
 Routine GameSugorokuPartPlayerExtMove::ExecuteUpdater() {
