@@ -13,17 +13,16 @@
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
 #include "server/player/Board.h"
-#include "server/player/Decorations.h"
-#include "server/player/Holdings.h"
-#include "server/player/Missions.h"
 #include "server/player/Moves.h"
 #include "tools/rig/Targets.h"
 #include "tools/soak/HoldingsCheck.h"
 #include "tools/soak/RouteDistances.h"
 #include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/MenuDialogManager.h"
 
 #include <chrono>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <thread>
 
 namespace {
@@ -60,7 +59,7 @@ constexpr float StallSeconds = 8;
 /// What a bad answer of the server can be, each with its result code or HTTP status.
 constexpr std::pair<Kind, int> FaultKinds[] = {
     {Kind::Refused, 0},   {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
-    {Kind::Status, 8000},    {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
+    {Kind::Status, 8000}, {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
 };
 
 bool IsOnBoard() {
@@ -428,6 +427,15 @@ void Soak::NoteStuck(const RigError& error) {
     std::string note = fmt::format("turn {}: {}", m_Report.turns, error.what());
     if (IsOnBoard()) note += fmt::format("; the top task waits in {}", BoardScene().Tasks().WaitingIn());
     fmt::print(stderr, "stuck: {}\n", note);
+    if (MenuDialogManager::isExist()) {
+        std::vector<std::string> dialogs;
+        for (const MenuDialogId id : MenuDialogManager::Instance()->OpenDialogIds()) {
+            dialogs.push_back(EnumName(id));
+        }
+        fmt::print(stderr, "  the dialogs, bottom first: {}\n", fmt::join(dialogs, ", "));
+    }
+    if (IsOnBoard())
+        fmt::print(stderr, "  the tasks, bottom first: {}\n", fmt::join(BoardScene().Tasks().Waits(), ", "));
     if (NetworkManager::isExist()) {
         m_IsEchoingLog = true;
         NetworkManager::Instance()->NetworkObjectsDumping();
