@@ -7,6 +7,7 @@
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Screen.h"
 #include "engine/io/SettingsStore.h"
@@ -315,14 +316,33 @@ bool Soak::IsTalking() {
 void Soak::DoSomethingElse() {
     constexpr const char* Buttons[] = {"missions", "items", "roll", "toDeco"};
     const char* button = Buttons[m_Random() % std::size(Buttons)];
-    switch (m_Random() % 4) {
+    switch (m_Random() % 5) {
     case 0: TapIfInReach(button, 1); break;
     case 1: TapIfInReach(button, 2); break;
     case 2: TapSomewhere(); break;
+    case 3: UseAnItem(); break;
     default: PressKey(Key::Back); break;
     }
     Wait(1);
     CloseWhatIsOpen();
+}
+
+// One of the held items that the first page of the item window offers, such as a die; an item that asks for more,
+// as a warp does for its city, is left by the back key.
+void Soak::UseAnItem() {
+    std::vector<std::string> held;
+    for (const UserBoardItemData& item : MyItems().BoardItemList()) {
+        if (item.Num > 0) held.push_back(fmt::format("item{}", item.MasterId));
+    }
+    if (held.empty() || !ReachOf("items").point) return;
+    TapAt(*ReachOf("items").point);
+    if (!ListenUntil(MenuDialogId::ItemUse)) return;
+    const std::string& choice = held[m_Random() % held.size()];
+    if (const auto cell = ReachOf(choice).point) {
+        TapAt(*cell);
+        Wait(TouchGuardSeconds);
+        TapIfInReach("yes", 1);
+    }
 }
 
 // An error dialog may have come up in the meantime and cover the button.

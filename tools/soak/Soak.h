@@ -45,6 +45,7 @@ private:
     static bool IsTalking();
     void DoSomethingElse();
     void TapSomewhere();
+    void UseAnItem();
     /// Taps it once or twice in a row, as an impatient player does, when it is in reach.
     void TapIfInReach(std::string_view query, int times);
     void CloseWhatIsOpen();
