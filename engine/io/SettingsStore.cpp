@@ -22,16 +22,30 @@ void SetAside(const std::filesystem::path& file) {
                                        error ? "could not be set aside" : "was set aside as " + aside));
 }
 
+std::optional<nlohmann::json> ReadValues(const std::filesystem::path& file) {
+    auto stored = nlohmann::json::parse(Files::Read(file).value_or(""), nullptr, false);
+    if (!IsObjectOfTexts(stored)) return std::nullopt;
+    return stored;
+}
+
+std::filesystem::path CopyOf(const std::filesystem::path& file) {
+    return file.string() + ".copy";
+}
+
 } // namespace
 
+// The values that identify the player must outlive a damaged file, so the copy of the last save stands in for it.
 SettingsStore::SettingsStore(std::filesystem::path file) : m_File(std::move(file)) {
     if (!Files::Exists(m_File)) return;
-    const auto stored = nlohmann::json::parse(Files::Read(m_File).value_or(""), nullptr, false);
-    if (!IsObjectOfTexts(stored)) {
+    std::optional<nlohmann::json> stored = ReadValues(m_File);
+    if (!stored) {
         SetAside(m_File);
-        return;
+        stored = ReadValues(CopyOf(m_File));
+        if (!stored) return;
+        Log(LogLevel::Warning, fmt::format("{} was read from the copy of its last save", m_File.string()));
+        m_IsChanged = true;
     }
-    for (const auto& [key, value] : stored.items()) {
+    for (const auto& [key, value] : stored->items()) {
         m_Values[key] = value.get<std::string>();
     }
 }
@@ -83,7 +97,7 @@ void SettingsStore::DeleteAll() {
 bool SettingsStore::Save() {
     if (!m_IsChanged || m_File.empty()) return true;
     const std::string text = nlohmann::json(m_Values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    m_IsChanged = !Files::WriteAtomically(m_File, text);
+    m_IsChanged = !Files::WriteAtomically(m_File, text) || !Files::WriteAtomically(CopyOf(m_File), text);
     if (m_IsChanged) Log(LogLevel::Error, fmt::format("cannot write {}", m_File.string()));
     return !m_IsChanged;
 }

@@ -13,7 +13,8 @@ class SettingsStore {
 public:
     /// A store that is forgotten when it ends.
     SettingsStore() = default;
-    /// A file that cannot be understood is renamed to FILE.damaged, and the store starts empty.
+    /// A file that cannot be understood is renamed to FILE.damaged, and the store starts from the copy of the last
+    /// save, FILE.copy, or else empty.
     explicit SettingsStore(std::filesystem::path file);
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

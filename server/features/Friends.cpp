@@ -1,5 +1,6 @@
 // Friendships between players: requests, the list with its tabs, the search, wishes and goods.
 #include "server/Feature.h"
+#include "server/player/FriendBonus.h"
 #include "server/player/Neighbours.h"
 
 #include <algorithm>
@@ -148,6 +149,7 @@ Json Unfriend(Call& call) {
     Player& other = Other(call);
     Require(RelationOf(call.Caller(), other.id) == 1);
     ForgetBoth(call.Caller(), other);
+    other.State<FriendBonusTally>().friendRemoved = true;
     return {};
 }
 
@@ -229,6 +231,7 @@ Json Praise(Call& call) {
     Require(lastDay != GameDay(call.game.now));
     lastDay = GameDay(call.game.now);
     ++other.State<Profile>().goodCount;
+    ++other.State<FriendBonusTally>().goodCount;
     const int earned = GrantUpToCap(player, {RewardType::FriendPoint, 0, GoodPoints});
     GrantUpToCap(other, {RewardType::FriendPoint, 0, GoodPoints});
     return {{"Friend_point", earned}};

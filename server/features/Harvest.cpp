@@ -1,6 +1,7 @@
 // Harvests of decorations: on the own map, where the owner takes all, and on a friend's, where a visitor takes a
 // tenth of a few.
 #include "server/Feature.h"
+#include "server/player/FriendBonus.h"
 #include "server/player/Neighbours.h"
 
 namespace server {
@@ -45,6 +46,8 @@ Json HarvestAsVisitor(Call& call) {
     Require(host != nullptr && host != &visitor);
     Require(visitor.State<Friendships>().friends.contains(host->id));
     std::vector<int>& harvested = visitor.State<VisitHarvests>().On(host->id, call.game.now);
+    const bool isFirstToday = harvested.empty();
+    FriendBonusTally& hosts = host->State<FriendBonusTally>();
     for (const int id : call.Ints("id_list")) {
         if (std::ranges::count(harvested, id) > 0) continue;
         Require(std::ssize(harvested) < VisitHarvests::MaxPerHost);
@@ -53,9 +56,13 @@ Json HarvestAsVisitor(Call& call) {
         const Yield ripe = RipeYield(call.game, decoration);
         Require(ripe.item == CoinItem || ripe.item == AppleItem);
         Require(ripe.amount > 0);
-        GrantUpToCap(visitor, Reward::OfItem(ripe.item, (ripe.amount + VisitorShare - 1) / VisitorShare));
+        const int share = (ripe.amount + VisitorShare - 1) / VisitorShare;
+        GrantUpToCap(visitor, Reward::OfItem(ripe.item, share));
+        // The host gets as much again with his next daily friend bonus.
+        (ripe.item == CoinItem ? hosts.harvestCoins : hosts.harvestApples) += share;
         harvested.push_back(id);
     }
+    if (isFirstToday && !harvested.empty()) ++hosts.harvestCount;
     Json info = UserInfo(visitor);
     // The client finds the visited player by this id.
     info["user_id"] = std::to_string(host->id);

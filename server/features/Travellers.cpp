@@ -1,6 +1,7 @@
 // The other players who walk about on one's board.
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
+#include "server/player/FriendBonus.h"
 #include "server/player/Neighbours.h"
 
 namespace server {
@@ -10,8 +11,6 @@ constexpr size_t MostTravellers = 20;
 constexpr size_t TravellersPerRegion = 3;
 constexpr int CellsPerTurn = 10;
 constexpr int RewardedPasses = 5;
-constexpr int FriendPoints = 20;
-constexpr int StrangerPoints = 5;
 
 bool IsOpen(Player& player, int mapId) {
     return RouteCellAt(player.game, mapId).region <= player.State<Board>().areaLevel + 1;
@@ -87,7 +86,12 @@ Json CountPasses(Call& call) {
         if (!isPassed || traveller.passes >= RewardedPasses) continue;
         ++traveller.passes;
         const bool isFriend = player.State<Friendships>().friends.contains(id);
-        GrantUpToCap(player, {RewardType::FriendPoint, 0, isFriend ? FriendPoints : StrangerPoints});
+        const int points = isFriend ? FriendContactPoints : StrangerContactPoints;
+        GrantUpToCap(player, {RewardType::FriendPoint, 0, points});
+        // The other player learns of the pass with his next daily friend bonus.
+        FriendBonusTally& theirs = player.game.FindPlayer(id)->State<FriendBonusTally>();
+        ++theirs.contactCount;
+        theirs.friendPoints += points;
     }
     return {};
 }

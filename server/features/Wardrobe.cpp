@@ -9,6 +9,9 @@ namespace {
 /// The answer's keys for the first bonuses of a table row, in the row's order.
 constexpr std::array RankKeys = {"blue_red_add_value", "luckey_add_value", "rosamel_sub_value", "deco_harvest_value",
                                  "goal_reward_value"};
+/// Each names the row that the value of the same place in `RankKeys` comes from.
+constexpr std::array RankIdKeys = {"blue_red_add_id", "luckey_add_id", "rosamel_sub_id", "deco_harvest_id",
+                                   "goal_reward_id"};
 constexpr std::array SeriesKeys = {"blue_coin_add",     "red_coin_add",     "red_coin_sub",
                                    "luckey_coin_add",   "luckey_apple_add", "rosamel_coin_sub",
                                    "rosamel_apple_sub", "deco_harvest",     "goal_reward"};
@@ -31,6 +34,9 @@ Json DressBonus(Tables& tables, const Outfit& outfit) {
         if (rank.value("BorderValue", 0) > points) break;
         bonus = Named(RankKeys, rank.value("ParameterCorrectValue", std::vector<int>()));
         bonus["dress_point_id"] = rank.value("Id", 0);
+        for (const char* key : RankIdKeys) {
+            bonus[key] = rank.value("Id", 0);
+        }
     }
     return bonus;
 }
@@ -42,6 +48,7 @@ Json SeriesBonuses(Tables& tables, const Outfit& outfit) {
         if (!std::ranges::equal(series.value("CategoryElementId", std::vector<int>()), outfit, fits)) continue;
         bonuses.push_back(Named(SeriesKeys, series.value("ParamaterCorrectValue", std::vector<int>())));
         bonuses.back()["corde_seriese_id"] = series.value("Id", 0);
+        bonuses.back()["bonus_id"] = series.value("Id", 0);
     }
     return bonuses;
 }

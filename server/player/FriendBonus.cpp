@@ -1,5 +1,6 @@
 #include "server/player/FriendBonus.h"
 
+#include "server/player/Neighbours.h"
 #include "server/player/PresentBox.h"
 
 namespace server {
@@ -14,6 +15,7 @@ void PayIfAny(Player& player, RewardType type, int count) {
 } // namespace
 
 Json TakeFriendBonus(Player& player) {
+    LetNeighboursCallOn(player);
     FriendBonusTally& tally = player.State<FriendBonusTally>();
     PayIfAny(player, RewardType::FriendPoint, tally.friendPoints);
     PayIfAny(player, RewardType::Coin, tally.harvestCoins);

@@ -22,8 +22,12 @@ struct FriendBonusTally {
            friendRemoved)
 };
 
-/// The record "FriendBonus" of "loginbonus/get". Pays the points, coins and apples into the present box, and
-/// empties the tally.
+/// What one pass of two pieces earns each player: more between friends.
+constexpr int FriendContactPoints = 20;
+constexpr int StrangerContactPoints = 5;
+
+/// The record "FriendBonus" of "loginbonus/get". The simulated friends call on the player first; then it pays the
+/// points, coins and apples into the present box, and empties the tally.
 Json TakeFriendBonus(Player& player);
 
 } // namespace server

@@ -4,6 +4,7 @@
 #include "server/player/Account.h"
 #include "server/player/Board.h"
 #include "server/player/Decorations.h"
+#include "server/player/FriendBonus.h"
 #include "server/player/Holdings.h"
 #include "server/player/Profile.h"
 
@@ -26,6 +27,11 @@ constexpr int NewcomerRequests = 2;
 constexpr Time AcceptDelay = 10 * Minute;
 constexpr Time AnswerDelay = 10 * Minute;
 constexpr double WishChance = 0.5;
+constexpr double PassChance = 0.5;
+constexpr double GoodChance = 0.3;
+constexpr double HarvestChance = 0.3;
+constexpr int LeastHarvestCoins = 20;
+constexpr int MostHarvestCoins = 60;
 
 struct Neighbourhood {
     static constexpr auto Key = "neighbourhood";
@@ -161,6 +167,23 @@ void LetNeighboursAct(Player& player) {
     AcceptWaitingRequests(player, mine);
     AnswerWishes(player, mine);
     MakeWishes(player, mine);
+}
+
+void LetNeighboursCallOn(Player& player) {
+    FriendBonusTally& tally = player.State<FriendBonusTally>();
+    Random& random = player.game.random;
+    for (const int id : player.State<Friendships>().friends) {
+        if (!IsSimulated(player.game, id)) continue;
+        if (random.Chance(PassChance)) {
+            ++tally.contactCount;
+            tally.friendPoints += FriendContactPoints;
+        }
+        if (random.Chance(GoodChance)) ++tally.goodCount;
+        if (random.Chance(HarvestChance)) {
+            ++tally.harvestCount;
+            tally.harvestCoins += random.Between(LeastHarvestCoins, MostHarvestCoins);
+        }
+    }
 }
 
 void GreetNewcomer(Player& player) {

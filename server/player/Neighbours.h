@@ -75,6 +75,10 @@ struct Travellers {
 /// waited long enough, and their friends make a wish now and then.
 void LetNeighboursAct(Player& player);
 
+/// What the simulated friends have done for the player since the last daily friend bonus, added to his tally: some
+/// passed his piece, some praised his map and some harvested on it.
+void LetNeighboursCallOn(Player& player);
+
 /// A new player's first contacts.
 void GreetNewcomer(Player& player);
 

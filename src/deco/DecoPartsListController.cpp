@@ -337,7 +337,7 @@ Routine DecoPartsListController::OpenSellWindow(std::shared_ptr<UserDecopartsDat
     const auto priced = std::make_shared<NetworkRequestDecoSale>(std::vector{copy->UniqueId}, true);
     co_await Send(priced);
     const auto& answer = priced->response();
-    const int price = answer && !answer.SaleDecoList.empty() ? answer.SaleDecoList.front().price : 0;
+    const int price = answer && !answer.sale_deco_list.empty() ? answer.sale_deco_list.front().price : 0;
     if (price < 1) co_return;
 
     const DecoPartsSellWindow::OpenParameter offer{

@@ -134,11 +134,11 @@ Routine DecoPartsSellWindow::DecopartsSeller(int count) {
     const auto sale = std::make_shared<NetworkRequestDecoSale>(ids, false);
     if (!ids.empty()) co_await Send(sale);
     if (sale->response()) {
-        m_SellPriceText->SetText(std::to_string(sale->GainedCoins()));
+        m_SellPriceText->SetText(std::to_string(sale->response().GainedCoins));
         for (const int id : ids)
             MyItems().DeleteUserDecopartsData(id);
         m_CloseParameter.ID = masterId;
-        FinishSale(sale->GainedCoins());
+        FinishSale(sale->response().GainedCoins);
     } else {
         m_CloseParameter.Result = ResultType::No;
     }

@@ -18,13 +18,8 @@ DESCRIBE(LevelingGroundWindow, MenuDialogBase) {
     FIELD(m_RankText);
     FIELD(m_CoinNameText);
     FIELD(m_CoinText);
-    FIELD(m_MessageText);
-    FIELD(m_ResourcesBeforeAfter);
-    FIELD(m_ButtonRoot);
-    FIELD(m_ShortageMessageText);
-    FIELD(m_NeedRankRoot);
-    FIELD(m_NeedCoinRoot);
-    FIELD(m_ShortageButtonRoot);
+    FIELD(m_DisplayParts);
+    FIELD(m_ShortageDisplayParts);
     HANDLER(OnClickYes);
 }
 
@@ -39,9 +34,11 @@ std::string GlobalText(int id) {
 } // namespace
 
 void LevelingGroundWindow::Initialize() {
-    for (Object* part : {&m_MessageText->GetObject(), &m_ResourcesBeforeAfter->GetObject(), m_ButtonRoot.Get(),
-                         &m_ShortageMessageText->GetObject(), m_NeedRankRoot.Get(), m_NeedCoinRoot.Get(),
-                         m_ShortageButtonRoot.Get()}) {
+    const DisplayParts& normal = m_DisplayParts;
+    const ShortageDisplayParts& shortage = m_ShortageDisplayParts;
+    for (Object* part : {&normal.MessageText->GetObject(), &normal.ResourcesBeforeAfter->GetObject(),
+                         normal.ButtonRoot.Get(), &shortage.MessageText->GetObject(), shortage.NeedRankRoot.Get(),
+                         shortage.NeedCoinRoot.Get(), shortage.ButtonRoot.Get()}) {
         part->SetActive(false);
     }
 }
@@ -70,22 +67,24 @@ void LevelingGroundWindow::SetCustomParam(const DialogValue& arg) {
 
 void LevelingGroundWindow::ShowConfirmation(int price) {
     const int coins = MyProfile().m_Coin;
-    m_MessageText->SetText(HomeText(LEVELING_GROUND_CONFILM));
-    m_MessageText->GetObject().SetActive(true);
-    m_ResourcesBeforeAfter->Setup(MenuDefs::ItemType::Coin, coins, coins - price);
-    m_ResourcesBeforeAfter->GetObject().SetActive(true);
-    m_ButtonRoot->SetActive(true);
+    const DisplayParts& parts = m_DisplayParts;
+    parts.MessageText->SetText(HomeText(LEVELING_GROUND_CONFILM));
+    parts.MessageText->GetObject().SetActive(true);
+    parts.ResourcesBeforeAfter->Setup(MenuDefs::ItemType::Coin, coins, coins - price);
+    parts.ResourcesBeforeAfter->GetObject().SetActive(true);
+    parts.ButtonRoot->SetActive(true);
 }
 
 void LevelingGroundWindow::ShowShortage(bool isLevelShort) {
     const std::string missing =
         isLevelShort ? HomeText(LEVELING_GROUND_RANK) : GlobalText(MasterTextGlobalDefine::IconPurelCoin);
-    m_ShortageMessageText->SetText(Format(HomeText(LEVELING_GROUND_SHORT), missing));
-    m_ShortageMessageText->GetObject().SetActive(true);
+    const ShortageDisplayParts& parts = m_ShortageDisplayParts;
+    parts.MessageText->SetText(Format(HomeText(LEVELING_GROUND_SHORT), missing));
+    parts.MessageText->GetObject().SetActive(true);
     // Both marks show together, whichever is short.
-    m_NeedRankRoot->SetActive(true);
-    m_NeedCoinRoot->SetActive(true);
-    m_ShortageButtonRoot->SetActive(true);
+    parts.NeedRankRoot->SetActive(true);
+    parts.NeedCoinRoot->SetActive(true);
+    parts.ButtonRoot->SetActive(true);
 }
 
 void LevelingGroundWindow::OnOpenAnimEnd() {

@@ -12,6 +12,23 @@ public:
         int TargetMapId = 0;
     };
 
+    /// What shows when the player has both.
+    struct DisplayParts {
+        Ref<Text> MessageText;
+        Ref<ResourcesBeforeAfterDisplay> ResourcesBeforeAfter;
+        Ref<Object> ButtonRoot;
+        FIELDS(MessageText, ResourcesBeforeAfter, ButtonRoot)
+    };
+
+    /// What shows when one is short.
+    struct ShortageDisplayParts {
+        Ref<Text> MessageText;
+        Ref<Object> NeedRankRoot;
+        Ref<Object> NeedCoinRoot;
+        Ref<Object> ButtonRoot;
+        FIELDS(MessageText, NeedRankRoot, NeedCoinRoot, ButtonRoot)
+    };
+
     void Initialize() override;
     void SetCustomParam(const DialogValue& arg) override;
     void OnOpenAnimEnd() override;
@@ -29,13 +46,6 @@ private:
     Ref<Text> m_RankText;
     Ref<Text> m_CoinNameText;
     Ref<Text> m_CoinText;
-    // What shows when the player has both.
-    Ref<Text> m_MessageText;
-    Ref<ResourcesBeforeAfterDisplay> m_ResourcesBeforeAfter;
-    Ref<Object> m_ButtonRoot;
-    // What shows when one is short.
-    Ref<Text> m_ShortageMessageText;
-    Ref<Object> m_NeedRankRoot;
-    Ref<Object> m_NeedCoinRoot;
-    Ref<Object> m_ShortageButtonRoot;
+    DisplayParts m_DisplayParts;
+    ShortageDisplayParts m_ShortageDisplayParts;
 };

@@ -13,8 +13,11 @@ void CountUsed(MissionDefs::ItemType type, int masterId, int used) {
 
 } // namespace
 
-void NetworkRequestDecoSale::Perther(const Response& answer) {
-    m_GainedCoins = answer.User_info.purrel_coins_num - MyProfile().m_Coin;
+void NetworkRequestDecoSale::Perther(const NWDecoSale::Response& answer) {
+    DecoSaleResult sale;
+    sale.GainedCoins = answer.User_info.purrel_coins_num - MyProfile().m_Coin;
+    sale.sale_deco_list = answer.SaleDecoList;
+    Keep(std::move(sale));
     MyProfile().m_Coin = answer.User_info.purrel_coins_num;
 }
 

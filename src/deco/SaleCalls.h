@@ -33,19 +33,19 @@ struct NWDecoSale {
     };
 };
 
-/// Sells decorations, or with the preview flag only prices them. The caller deletes the sold copies itself.
-struct NetworkRequestDecoSale : NetworkRequest<NWDecoSale> {
-    NetworkRequestDecoSale(std::vector<int> uniqueIds, bool priceCheckOnly)
-        : NetworkRequest(std::move(uniqueIds), priceCheckOnly ? 1 : 0) {}
+/// What a sale brought, or what a price check found.
+struct DecoSaleResult : NetworkRequestBase::Response {
+    int GainedCoins = 0; ///< What the answer added to the player's coins.
+    std::vector<NWDecoSale::SaleDeco> sale_deco_list;
+};
 
-    /// What the answer added to the player's coins.
-    int GainedCoins() const { return m_GainedCoins; }
+/// Sells decorations, or with the preview flag only prices them. The caller deletes the sold copies itself.
+struct NetworkRequestDecoSale : NetworkRequestKeeping<NWDecoSale, DecoSaleResult> {
+    NetworkRequestDecoSale(std::vector<int> uniqueIds, bool priceCheckOnly)
+        : NetworkRequestKeeping(std::move(uniqueIds), priceCheckOnly ? 1 : 0) {}
 
 protected:
-    void Perther(const Response& answer) override;
-
-private:
-    int m_GainedCoins = 0;
+    void Perther(const NWDecoSale::Response& answer) override;
 };
 
 struct NWSaleApple {

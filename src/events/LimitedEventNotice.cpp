@@ -96,9 +96,9 @@ Routine LimitedEventNotice::OpenEventWindowFlow() {
     const auto answer = co_await Call<NetworkRequestLimitedEventGet>(IsTopPage);
     if (!answer) co_return;
     const EventState state = answer;
-    if (state.EventDetail.event_id == 0 || state.EventDetail.event_detail_id == 0) co_return;
+    if (state.limited_event_id == 0 || state.limited_event_detail_id == 0) co_return;
     if (const auto& stack = MenuDialogManager::Instance()) stack->CloseDialog(MenuDialogId::LayoutMenu);
-    const auto* detail = Master().GetMasterLimitedEventDetailData(state.EventDetail.event_detail_id);
+    const auto* detail = Master().GetMasterLimitedEventDetailData(state.limited_event_detail_id);
     if (!detail) co_return;
     switch (detail->EventStatus) {
     case GameDefs::LimitedEventStatus::Close_Reward: co_await OpenEventEndWindow(state); break;
@@ -108,9 +108,9 @@ Routine LimitedEventNotice::OpenEventWindowFlow() {
 }
 
 Routine LimitedEventNotice::OpenEventEndWindow(EventState state) {
-    const LimitedEventRankingWindow::OpenParameter ranking{.EventId = state.EventDetail.event_id,
-                                                           .UserRank = state.Rank,
-                                                           .EventPoint = state.Point,
+    const LimitedEventRankingWindow::OpenParameter ranking{.EventId = state.limited_event_id,
+                                                           .UserRank = state.limited_event_ranking,
+                                                           .EventPoint = state.limited_event_point,
                                                            .IsRankingFinish = true};
     co_await ShowDialog(MenuDialogId::LimitedEventRanking, DialogParameter::With(ranking));
 }
@@ -123,17 +123,16 @@ Routine LimitedEventNotice::OpenAggregateWindow() {
 Routine LimitedEventNotice::OpenEventTopWindow(EventState state) {
     co_await CallTopBannerGetAPI();
     co_await CallTopImageGetAPI();
-    const auto& detail = state.EventDetail;
-    const LimitedEventWindow::OpenParameter top{.LimitedEventId = detail.event_id,
-                                                .LimitedEventDetailId = detail.event_detail_id,
-                                                .LimitedEventSpanId = detail.event_span_id,
-                                                .LimitedEventStatus = detail.event_status,
-                                                .LimitedEventPoint = state.Point,
-                                                .LimitedEventRanking = state.Rank,
-                                                .LimitedEventBefore = state.Before,
+    const LimitedEventWindow::OpenParameter top{.LimitedEventId = state.limited_event_id,
+                                                .LimitedEventDetailId = state.limited_event_detail_id,
+                                                .LimitedEventSpanId = state.limited_event_span_id,
+                                                .LimitedEventStatus = state.limited_event_status,
+                                                .LimitedEventPoint = state.limited_event_point,
+                                                .LimitedEventRanking = state.limited_event_ranking,
+                                                .LimitedEventBefore = state.limited_event_before,
                                                 .Banners = m_BannerTopList,
                                                 .TopBanners = m_BannerTopImageList};
-    const auto* event = Master().GetMasterLimitedEventData(detail.event_id);
+    const auto* event = Master().GetMasterLimitedEventData(state.limited_event_id);
     if (!event) co_return;
     const bool isRanking = event->EventCategory == GameDefs::LimitedEventCategory::Ranking;
     const MenuDialogId window = isRanking ? MenuDialogId::LimitedEventTopForRanking : MenuDialogId::LimitedEventTop;

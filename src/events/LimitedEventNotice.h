@@ -30,7 +30,7 @@ public:
 private:
     DESCRIBED;
 
-    using EventState = NWLimitedEventGet::Response;
+    using EventState = NetworkRequestLimitedEventGet::Result;
 
     void OpenBanner();
     void ShowBanner(const BannerInfo& banner);

@@ -6,19 +6,53 @@ Ref<Object> FindChildSceneNode(const Ref<Object>& parent, std::string_view name)
     return parent ? parent->FindDescendant(name) : nullptr;
 }
 
+namespace {
+
+std::vector<Ref<Object>> Collect(const SceneNodeSequence& sequence) {
+    return {sequence.begin(), sequence.end()};
+}
+
+} // namespace
+
+SceneNodeSequence::Iterator::Iterator(const Ref<Object>& parent, const Match* matches) : m_Matches(matches) {
+    if (!parent) return;
+    m_Path.push_back({parent});
+    ++*this;
+}
+
+SceneNodeSequence::Iterator& SceneNodeSequence::Iterator::operator++() {
+    m_Current = nullptr;
+    while (!m_Path.empty()) {
+        Level& level = m_Path.back();
+        if (!level.object || level.nextChild >= level.object->ChildCount()) {
+            m_Path.pop_back();
+            continue;
+        }
+        const Ref<Object> child = level.object->Child(level.nextChild++);
+        m_Path.push_back({child});
+        if ((*m_Matches)(*child)) {
+            m_Current = child;
+            return *this;
+        }
+    }
+    return *this;
+}
+
+SceneNodeSequence FindChildSceneNodesEnumerable(const Ref<Object>& parent, std::string name) {
+    return {parent, [name = std::move(name)](const Object& object) { return object.Name() == name; }};
+}
+
+SceneNodeSequence FindChildSceneNodesContainsNameEnumerable(const Ref<Object>& parent, std::string text) {
+    return {parent,
+            [text = std::move(text)](const Object& object) { return object.Name().find(text) != std::string::npos; }};
+}
+
 std::vector<Ref<Object>> FindChildSceneNodes(const Ref<Object>& parent, std::string_view name) {
-    auto found = FindChildSceneNodesContainsName(parent, name);
-    std::erase_if(found, [name](const Ref<Object>& object) { return object->Name() != name; });
-    return found;
+    return Collect(FindChildSceneNodesEnumerable(parent, std::string(name)));
 }
 
 std::vector<Ref<Object>> FindChildSceneNodesContainsName(const Ref<Object>& parent, std::string_view text) {
-    std::vector<Ref<Object>> found;
-    if (!parent) return found;
-    parent->ForEachInTree(Search::IncludeInactive, [&](Object& object) {
-        if (&object != parent.Get() && object.Name().find(text) != std::string::npos) found.emplace_back(object);
-    });
-    return found;
+    return Collect(FindChildSceneNodesContainsNameEnumerable(parent, std::string(text)));
 }
 
 Ref<Object> FindParentSceneNode(const Ref<Object>& object, std::string_view name) {

@@ -42,8 +42,11 @@ struct NWMissionRegist {
         FIELDS(mission_id, base_value)
     };
 
+    /// The mission as the server has registered it.
+    using MissionInfo = MissionEntry;
+
     struct Response {
-        MissionEntry Mission;
+        MissionInfo Mission;
         FIELDS(Mission)
     };
 };

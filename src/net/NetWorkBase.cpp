@@ -27,9 +27,58 @@ NetWorkBase::SendDataCommon MakeEnvelope() {
     return envelope;
 }
 
-std::vector<std::pair<std::string, std::string>> MakeHeaders() {
+} // namespace
+
+void NetWorkBase::SetAction(OnSuccess onSuccess, OnFailure onFailure) {
+    m_OnSuccess = std::move(onSuccess);
+    m_OnFailure = std::move(onFailure);
+}
+
+void NetWorkBase::Post(std::string_view path, const Value& fields) {
+    InitConnect();
+    SetHeader();
+    SetRequestAPI(path);
+    const std::string url = NetWorkURL::GetURLBase() + m_RequestAPI;
+    DebugCommon::Log(url);
+    SetPost(fields);
+    m_NetWorkState = NETWORK_STATE::CONNECT;
+    m_CoroutineRequestSync = SteppedRoutine(IRequestSync(url));
+    m_CoroutineRequestSync.Step();
+}
+
+void NetWorkBase::Update() {
+    if (!isDone()) m_CoroutineRequestSync.Step();
+}
+
+void NetWorkBase::Abort() {
+    m_WebRequest.reset();
+    m_NetWorkState = NETWORK_STATE::DONE;
+}
+
+void NetWorkBase::Finish(ErrorStatus status, const std::string& message) {
+    m_ErrorStatus = status;
+    Abort();
+    if (isError()) {
+        NetWorkError::DispErrorLog(status);
+        m_OnFailure(status, message, *this);
+    } else {
+        m_OnSuccess(status, *this);
+    }
+}
+
+void NetWorkBase::InitConnect() {
+    m_PostData.clear();
+    m_TimeOut = TimeOutDefault;
+    m_RequestAPI.clear();
+    m_NetWorkState = NETWORK_STATE::NONE;
+    m_ResponseCode = 0;
+    m_ErrorStatus = ErrorStatus::SUCCESS;
+}
+
+// Each value is taken anew for every send, and one without a value is left out.
+void NetWorkBase::SetHeader() {
     const int assetVersion = UserDataManager::isExist() ? MyData().LocalAssetBundleVersion : 0;
-    std::vector<std::pair<std::string, std::string>> headers = {
+    m_Header = {
         {"Content-Type", "application/json"},
         {"X-TAVLIN-PLATFORM", "2"},
         {"X-TAVLIN-ASSET-VERSION", std::to_string(assetVersion)},
@@ -37,37 +86,25 @@ std::vector<std::pair<std::string, std::string>> MakeHeaders() {
         {"X-TAVLIN-CLIENT-TIMESTAMP", std::to_string(NetWorkUtility::GetCurrentUnixTimestamp())},
         {"X-TAVLIN-CLIENT-TIMEZONE", Service<Clock>().ZoneName()},
     };
-    std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
-    return headers;
+    std::erase_if(m_Header, [](const auto& header) { return header.second.empty(); });
 }
 
-} // namespace
-
-void NetWorkBase::Post(std::string_view path, const Value& fields) {
+void NetWorkBase::SetPost(const Value& fields) {
     Value body = ToValue(MakeEnvelope());
     for (const auto& [key, value] : fields.Entries()) {
         body.Set(key, value);
     }
-    const std::string url = NetWorkURL::GetURLBase() + std::string(path);
-    DebugCommon::Log(url);
-    m_WebRequest = Service<HttpClient>().Send({.url = url, .body = body.Dump(), .headers = MakeHeaders()});
-    m_NetWorkState = NETWORK_STATE::CONNECT;
-    m_ErrorStatus = ErrorStatus::SUCCESS;
-    m_Deadline = Time::UnscaledNow() + TimeOutDefault;
+    m_PostData = body.Dump();
 }
 
-bool NetWorkBase::Poll() {
-    if (isDone()) return false;
-    if (!m_WebRequest->isDone && Time::UnscaledNow() <= m_Deadline) return false;
-    m_ErrorStatus = m_WebRequest->isDone ? ReadOutcome(*m_WebRequest) : ErrorStatus::TIMEOUT;
-    Abort();
-    if (isError()) NetWorkError::DispErrorLog(m_ErrorStatus);
-    return true;
-}
-
-void NetWorkBase::Abort() {
-    m_WebRequest.reset();
-    m_NetWorkState = NETWORK_STATE::DONE;
+// The exchange ends in the first frame after the answer, or after the time-out.
+Routine NetWorkBase::IRequestSync(std::string url) {
+    m_WebRequest = Service<HttpClient>().Send({.url = url, .body = m_PostData, .headers = m_Header});
+    const double deadline = Time::UnscaledNow() + m_TimeOut;
+    co_await Until([this, deadline] { return m_WebRequest->isDone || Time::UnscaledNow() > deadline; });
+    const ErrorStatus status = m_WebRequest->isDone ? ReadOutcome(*m_WebRequest) : ErrorStatus::TIMEOUT;
+    m_ErrorStatus = status;
+    Finish(status, GetErrorMessage());
 }
 
 std::string NetWorkBase::GetErrorMessage() const {

@@ -12,9 +12,9 @@ namespace {
 
 /// Whether a failure is met by a re-send that the player does not see. Counts that re-send.
 bool TakeSilentRetry(NetworkRequestBase& request, ErrorStatus code) {
-    if (!request.m_IsResendable || request.m_ErrorHandling == ErrorHandling::Notice) return false;
+    if (!request.m_IsResendable || !NetworkManager::IsTryRetry(request.m_ErrorHandling)) return false;
     if (!NetWorkError::IsRetryError(code)) {
-        return request.m_ErrorHandling == ErrorHandling::Retry && request.m_RetryCount < 0;
+        return !NetworkManager::IsErrorNotice(request.m_ErrorHandling) && request.m_RetryCount < 0;
     }
     if (request.IsRetry()) return request.UpdateRetry();
     request.SetRetry();
@@ -24,9 +24,16 @@ bool TakeSilentRetry(NetworkRequestBase& request, ErrorStatus code) {
 } // namespace
 
 int NetworkManager::Request(std::shared_ptr<NetworkRequestBase> request) {
-    m_NWObjs[++m_IndexNo] = request;
+    const int handle = ++m_IndexNo;
+    m_NWObjs[handle] = request;
+    const auto onSuccess = [this, handle](ErrorStatus, NetWorkBase&) { OnNetworkCommonSuccess(handle); };
+    const auto onFail = [this, handle](ErrorStatus code, const std::string& message, NetWorkBase&) {
+        OnNetworkCommonFail(handle, code, message);
+    };
+    request->SetManagerSuccessCallback({this, onSuccess});
+    request->SetManagerFailCallback({this, onFail});
     request->Request();
-    return m_IndexNo;
+    return handle;
 }
 
 bool NetworkManager::RequestIsDone(int handle) const {
@@ -62,37 +69,36 @@ void NetworkManager::NetworkObjectsDumping() const {
 // Releasing comes first, so that what ends in this frame stays readable to the end of it.
 void NetworkManager::Update() {
     std::erase_if(m_NWObjs, [](const auto& entry) { return entry.second->IsDone() && entry.second->m_Suicide; });
-    PollExchanges();
+    UpdateExchanges();
     CountDownRetries();
     UpdateErrorDialog();
 }
 
 // Over a copy, because an answer may send further calls.
-void NetworkManager::PollExchanges() {
+void NetworkManager::UpdateExchanges() {
     for (const auto& [handle, request] : std::map(m_NWObjs)) {
-        NetWorkBase& transport = request->NWObj();
-        if (!transport.Poll()) continue;
-        if (transport.isError()) {
-            OnNetworkCommonFail(handle, *request, transport.GetErrorStatus(), transport.GetErrorMessage());
-        } else {
-            OnNetworkCommonSuccess(handle, *request);
-        }
+        request->NWObj().Update();
     }
 }
 
-void NetworkManager::OnNetworkCommonSuccess(int handle, NetworkRequestBase& request) {
+void NetworkManager::OnNetworkCommonSuccess(int handle) {
+    const auto found = GetRequestObj(handle);
+    if (!found) return;
+    NetworkRequestBase& request = *found;
     bool isUsable = true;
     RunGuarded(request.Path(), [&] { isUsable = request.TakeAnswer(request.NWObj().GetReturnData()); });
     if (isUsable) {
         request.Done();
     } else {
         constexpr ErrorStatus Code = ErrorStatus::UNKNOWN_ERROR;
-        OnNetworkCommonFail(handle, request, Code, NetWorkError::GetErrorMessage(Code));
+        OnNetworkCommonFail(handle, Code, NetWorkError::GetErrorMessage(Code));
     }
 }
 
-void NetworkManager::OnNetworkCommonFail(int handle, NetworkRequestBase& request, ErrorStatus code,
-                                         const std::string& message) {
+void NetworkManager::OnNetworkCommonFail(int handle, ErrorStatus code, const std::string& message) {
+    const auto found = GetRequestObj(handle);
+    if (!found) return;
+    NetworkRequestBase& request = *found;
     if (code == ErrorStatus::NOT_LOGIN && request.Path() != NWLogin::Path) {
         QueueRetry(handle, request);
         if (!m_LoginRetry) StartRoutine(RetryLogin());
@@ -105,7 +111,8 @@ void NetworkManager::OnNetworkCommonFail(int handle, NetworkRequestBase& request
 
     request.ResetRetry();
     request.ErrorPerther(code);
-    if (request.m_ErrorHandling == ErrorHandling::Retry || request.OnFail(code)) {
+    const bool isMetByCall = request.IsSetFailCallback() && request.FailCallback()(code);
+    if (!IsErrorNotice(request.m_ErrorHandling) || isMetByCall) {
         request.Done();
     } else {
         CommonErrorCall(code, message, handle);

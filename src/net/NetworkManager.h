@@ -16,6 +16,10 @@ public:
     /// Seconds before a re-send.
     static constexpr float NETWORKMANAGER_RETRY_INTERVAL = 5;
 
+    /// Whether a mode sends a request again after a failure that may pass, and whether it tells the player.
+    static constexpr bool IsTryRetry(ErrorHandling mode) { return mode != ErrorHandling::Notice; }
+    static constexpr bool IsErrorNotice(ErrorHandling mode) { return mode != ErrorHandling::Retry; }
+
     /// Sends at once, and gives the request's handle.
     int Request(std::shared_ptr<NetworkRequestBase> request);
     /// Also true for a handle that has been released.
@@ -43,15 +47,15 @@ private:
         ErrorStatus Status{};
         std::string Message;
         std::vector<int> HandleList;
-        bool IsClosed = false;
+        enum class DispStates { Queued, Shown, Closed } DispState = DispStates::Queued;
         /// Held by the dialog's callback, so it expires when the dialog is destroyed without calling back. The dialog
         /// is then opened again.
         std::weak_ptr<void> Dialog;
     };
 
-    void PollExchanges();
-    void OnNetworkCommonSuccess(int handle, NetworkRequestBase& request);
-    void OnNetworkCommonFail(int handle, NetworkRequestBase& request, ErrorStatus code, const std::string& message);
+    void UpdateExchanges();
+    void OnNetworkCommonSuccess(int handle);
+    void OnNetworkCommonFail(int handle, ErrorStatus code, const std::string& message);
     void QueueRetry(int handle, NetworkRequestBase& request);
     void CountDownRetries();
     Routine RetryLogin();

@@ -19,11 +19,12 @@ void NetworkManager::CommonErrorCall(ErrorStatus code, const std::string& messag
 void NetworkManager::UpdateErrorDialog() {
     if (m_ErrorList.empty()) return;
     ErrorInfo& error = m_ErrorList.front();
-    if (error.IsClosed) {
+    if (error.DispState == ErrorInfo::DispStates::Closed) {
         const ErrorInfo closed = std::move(error);
         m_ErrorList.erase(m_ErrorList.begin());
         OnErrorDialogClosed(closed);
     } else if (error.Dialog.expired() && MenuDialogManager::isExist()) {
+        // Also when a shown dialog was destroyed without calling back.
         OpenErrorDialog(error);
     }
 }
@@ -31,9 +32,10 @@ void NetworkManager::UpdateErrorDialog() {
 void NetworkManager::OpenErrorDialog(ErrorInfo& error) {
     const auto shownCode = std::make_shared<ErrorStatus>(error.Status);
     error.Dialog = shownCode;
+    error.DispState = ErrorInfo::DispStates::Shown;
     const auto onClose = [this, shownCode](const DialogValue&) {
         const auto shown = std::ranges::find(m_ErrorList, *shownCode, &ErrorInfo::Status);
-        if (shown != m_ErrorList.end()) shown->IsClosed = true;
+        if (shown != m_ErrorList.end()) shown->DispState = ErrorInfo::DispStates::Closed;
     };
     OpenMessage("", ReplaceAll(error.Message, "\\n", "\n"), {this, onClose});
 }

@@ -24,7 +24,17 @@ public:
         explicit operator bool() const { return result_code == ErrorStatus::SUCCESS; }
     };
 
+    /// Meets a final failure in a call's own way. True when it has, so that no dialog is shown.
+    using FailHandler = std::function<bool(ErrorStatus status)>;
+
     virtual ~NetworkRequestBase() = default;
+
+    /// The NetworkManager hears every exchange of the request through these.
+    void SetManagerSuccessCallback(NetWorkBase::OnSuccess onSuccess) { m_OnNetworkSuccess = std::move(onSuccess); }
+    void SetManagerFailCallback(NetWorkBase::OnFailure onFailure) { m_OnNetworkFail = std::move(onFailure); }
+    void SetFailCallback(FailHandler onFail) { m_OnNetworkCustomFail = std::move(onFail); }
+    bool IsSetFailCallback() const { return static_cast<bool>(m_OnNetworkCustomFail); }
+    const FailHandler& FailCallback() const { return m_OnNetworkCustomFail; }
 
     /// Sends it, or sends it again.
     void Request();
@@ -39,9 +49,6 @@ public:
     /// Reads a successful answer and applies it. False, with nothing changed, when the answer is unusable.
     virtual bool TakeAnswer(const engine::Value& json) = 0;
     virtual void ErrorPerther(ErrorStatus status) = 0;
-
-    /// Lets a call meet its final failure itself. When it answers true, the request is done and no dialog is shown.
-    virtual bool OnFail(ErrorStatus /*status*/) { return false; }
 
     bool IsRetry() const { return m_Retry != 0; }
     /// Starts the count of re-sends.
@@ -63,6 +70,9 @@ protected:
 
 private:
     NetWorkBase m_NWObj;
+    NetWorkBase::OnSuccess m_OnNetworkSuccess;
+    NetWorkBase::OnFailure m_OnNetworkFail;
+    FailHandler m_OnNetworkCustomFail;
     int m_Retry = 0;
     bool m_IsRequested = false;
     bool m_Done = false;

@@ -82,11 +82,15 @@ bool AvatarCordeSelector::Show(const AvatarLook& look) {
     return true;
 }
 
+AvatarCordeSelector::AvatarPurtsObj::AvatarPurtsObj(const Ref<Object>& partObject)
+    : obj(partObject), leftObj(partObject->FindChild("ImageL")), rightObj(partObject->FindChild("ImageR")),
+      multiObj(partObject->FindChild("Image")) {}
+
 void AvatarCordeSelector::ElementRemove(int element) {
-    const Ref<Object> picture = std::exchange(m_PartsObj[element], {});
-    if (!picture) return;
-    picture->Parent()->SetActive(false);
-    picture->DestroyNow();
+    const auto picture = std::exchange(m_PartsObj[element], std::nullopt);
+    if (!picture || !picture->obj) return;
+    picture->obj->Parent()->SetActive(false);
+    picture->obj->DestroyNow();
 }
 
 void AvatarCordeSelector::ElementSelect(int element, int partId) {
@@ -96,15 +100,21 @@ void AvatarCordeSelector::ElementSelect(int element, int partId) {
     if (!original) return;
 
     const Ref<Object>& node = m_NodeRoot[element];
-    m_PartsObj[element] = Instantiate(original, node);
-    MenuUtility::SetLayerChildren(*m_PartsObj[element], node->Layer());
+    const Ref<Object> copy = Instantiate(original, node);
+    m_PartsObj[element].emplace(copy);
+    MenuUtility::SetLayerChildren(*copy, node->Layer());
     node->SetActive(true);
     ElementDirectionSet(element);
 }
 
+/// A part drawn once for both ways shows that one picture.
 void AvatarCordeSelector::ElementDirectionSet(int element) {
-    const Ref<Object>& picture = m_PartsObj[element];
+    const auto& picture = m_PartsObj[element];
     if (!picture) return;
-    if (const auto left = picture->FindChild("ImageL")) left->SetActive(!m_Flip);
-    if (const auto right = picture->FindChild("ImageR")) right->SetActive(m_Flip);
+    if (!picture->leftObj && !picture->rightObj) {
+        if (picture->multiObj) picture->multiObj->SetActive(true);
+        return;
+    }
+    if (picture->leftObj) picture->leftObj->SetActive(!m_Flip);
+    if (picture->rightObj) picture->rightObj->SetActive(m_Flip);
 }

@@ -8,6 +8,16 @@
 /// "AVT<part>_<element>"; dressing replaces only the elements that change.
 class AvatarCordeSelector : public Component {
 public:
+    /// The copy of one element's template, with the pictures that face left, face right, or serve both ways.
+    struct AvatarPurtsObj {
+        explicit AvatarPurtsObj(const Ref<Object>& partObject);
+
+        Ref<Object> obj;
+        Ref<Object> leftObj;
+        Ref<Object> rightObj;
+        Ref<Object> multiObj;
+    };
+
     struct AvatarCustomParam {
         OutfitParts id{};
     };
@@ -45,7 +55,7 @@ private:
 
     MasterCordepresetDefine::ID m_DefaultAvatarType = MasterCordepresetDefine::ID::GIRL_UNIFORM01;
     std::vector<Ref<Object>> m_NodeRoot; ///< By AvatarDefs::PartsElement.
-    std::array<Ref<Object>, AvatarDefs::PartsElementNum> m_PartsObj;
+    std::array<std::optional<AvatarPurtsObj>, AvatarDefs::PartsElementNum> m_PartsObj;
     OutfitParts m_DefaultSetParts{};
     AvatarLook m_Look;
     bool m_Flip = false;

@@ -69,11 +69,15 @@ AvatarLook AvatarLook::Without(int partId, const OutfitParts& defaults) const {
 
 void AvatarLook::Restore(Parts slot, const OutfitParts& defaults) {
     if (!IsSlot(slot)) return;
-    const int partId = defaults[static_cast<int>(slot)];
-    const auto* part = FindPart(partId);
-    parts[static_cast<int>(slot)] = partId;
+    parts[static_cast<int>(slot)] = defaults[static_cast<int>(slot)];
+    PartsRemoveEmulate(slot, defaults[static_cast<int>(slot)], elements);
+}
+
+void AvatarLook::PartsRemoveEmulate(Parts slot, int defaultId, std::array<int, AvatarDefs::PartsElementNum>& elements) {
+    if (!IsSlot(slot)) return;
+    const auto* part = FindPart(defaultId);
     for (int element = 0; element < AvatarDefs::PartsElementNum; ++element) {
         if (MasterData::SlotOf(static_cast<AvatarDefs::PartsElement>(element)) != slot) continue;
-        elements[element] = part && part->PartsElement[element] != 0 ? partId : 0;
+        elements[element] = part && part->PartsElement[element] != 0 ? defaultId : 0;
     }
 }

@@ -17,4 +17,7 @@ struct AvatarLook {
     AvatarLook Without(int partId, const OutfitParts& defaults) const;
     /// Puts a slot's default part back.
     void Restore(AvatarDefs::Parts slot, const OutfitParts& defaults);
+    /// Shows the default part `defaultId` on the elements of a slot, and nothing where it has no picture.
+    static void PartsRemoveEmulate(AvatarDefs::Parts slot, int defaultId,
+                                   std::array<int, AvatarDefs::PartsElementNum>& elements);
 };

@@ -13,6 +13,8 @@
 #include "ui/widgets/ImageSelector.h"
 
 DESCRIBE(CordeAvatarPreview, Component) {
+    FIELD(ActiveIconName);
+    FIELD(InactiveIconName);
     FIELD(m_AvatarTemplate);
     FIELD(m_AvatarRoot);
     FIELD(m_IconList);
@@ -54,7 +56,7 @@ void CordeAvatarPreview::UpdateSelectData() {
     m_Avatar->CustomSelector({m_LocalWearSetDataList[m_SelectDataId]});
     m_UpdateCallback();
     for (int set = 0; set < std::ssize(m_IconList); ++set) {
-        m_IconList[set]->Apply(Format(set == m_SelectDataId ? "Num_corde0{0}a" : "Num_corde0{0}b", set + 1));
+        m_IconList[set]->Apply(Format(set == m_SelectDataId ? ActiveIconName : InactiveIconName, set + 1));
     }
 }
 
@@ -118,18 +120,41 @@ std::string CordeAvatarPreview::GetEventBonusText(const std::vector<const Part*>
         largestGroup = size;
         bonusId = (*part)->EventBonusId;
     }
+    std::vector<const Part*> group;
+    std::ranges::copy_if(parts, std::back_inserter(group),
+                         [bonusId](const Part* part) { return part->EventBonusId == bonusId; });
+    return GetEventBonusTextFromArray(group);
+}
+
+std::string CordeAvatarPreview::GetEventBonusTextFromArray(const std::vector<const Part*>& group) {
+    if (group.empty()) return {};
+    const auto* bonus = Master().GetMasterCordeEventBonusData(group.front()->EventBonusId);
+    if (!bonus) return {};
+    const std::string format = Master().GetText(TextCategory::CordeBonus, bonus->DescriptionId, false);
+    if (format.empty()) return {};
     int sum = 0;
-    for (const Part* part : parts) {
-        if (part->EventBonusId == bonusId) sum += part->EventBonusParam;
+    for (const Part* part : group) {
+        sum += part->EventBonusParam;
     }
-    return GetEventBonusText(bonusId, sum);
+    return Format(format, GetEventBonusTargetName(*bonus), sum);
+}
+
+/// An event point is named as an event point, not as a crystal.
+std::string CordeAvatarPreview::GetEventBonusTargetName(const MasterData::MasterCordeEventBonusData& bonus) {
+    switch (bonus.BonusType) {
+    case AvatarDefs::EventBonusType::CrystalGet:
+    case AvatarDefs::EventBonusType::EventPointGet: return MenuUtility::GetItemName(bonus.TargetId);
+    default: return {};
+    }
 }
 
 std::string CordeAvatarPreview::GetEventBonusText(int bonusId, int value) {
     const auto* bonus = Master().GetMasterCordeEventBonusData(bonusId);
     if (!bonus) return {};
-    return Format(Master().GetText(TextCategory::CordeBonus, bonus->DescriptionId, false),
-                  MenuUtility::GetItemName(bonus->TargetId), value);
+    const std::string format = Master().GetText(TextCategory::CordeBonus, bonus->DescriptionId, false);
+    const std::string target = GetEventBonusTargetName(*bonus);
+    if (format.empty() || target.empty()) return {};
+    return Format(format, target, value);
 }
 
 bool CordeAvatarPreview::IsDifferentAnyAvatarData() {

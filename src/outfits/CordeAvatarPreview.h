@@ -4,6 +4,9 @@
 #include "foundation/Engine.h"
 
 class AvatarCordeSelector;
+namespace MasterData {
+struct MasterCordeEventBonusData;
+} // namespace MasterData
 namespace QMLib {
 class ImageSelector;
 } // namespace QMLib
@@ -41,6 +44,9 @@ public:
     /// The line of the event bonus that most of the parts share.
     static std::string GetEventBonusText(const std::vector<const Part*>& parts);
     static std::string GetEventBonusText(int bonusId, int value);
+    /// The bonus of a group of parts that share one event bonus, summed over them.
+    static std::string GetEventBonusTextFromArray(const std::vector<const Part*>& group);
+    static std::string GetEventBonusTargetName(const MasterData::MasterCordeEventBonusData& bonus);
 
     // How the working copies differ from the profile.
     bool NotMatchWithWearingDataNum() const { return m_SelectDataId != MyProfile().m_SelectedWear; }
@@ -67,6 +73,9 @@ private:
     void SwitchSet(int step);
     UserAvatarWearSetData TriedOutfit() const;
 
+    // The sprites of a set's number, taking the set's number from 1, while it is edited and while it is not.
+    std::string ActiveIconName = "Num_corde0{0}a";
+    std::string InactiveIconName = "Num_corde0{0}b";
     Ref<Object> m_AvatarTemplate;
     Ref<Object> m_AvatarRoot;
     std::vector<Ref<QMLib::ImageSelector>> m_IconList; ///< One for each set, or none where sets cannot be switched.

@@ -5,19 +5,28 @@
 
 // The calls that load the player's outfit parts and sets, and save the sets.
 
-/// The bonuses of the worn set as the server has computed them, in percent.
+/// The bonuses of the worn set as the server has computed them, in percent. The ids name the table rows that the
+/// values come from; the client takes the values only.
 struct CordeBonusInfo {
     struct DressBonusInfo {
+        int dress_point_id = 0;
+        int blue_red_add_id = 0;
         int blue_red_add_value = 0;
+        int luckey_add_id = 0;
         int luckey_add_value = 0;
+        int rosamel_sub_id = 0;
         int rosamel_sub_value = 0;
+        int goal_reward_id = 0;
         int goal_reward_value = 0;
+        int deco_harvest_id = 0;
         int deco_harvest_value = 0;
-        FIELDS(blue_red_add_value, luckey_add_value, rosamel_sub_value, goal_reward_value, deco_harvest_value)
+        FIELDS(dress_point_id, blue_red_add_id, blue_red_add_value, luckey_add_id, luckey_add_value, rosamel_sub_id,
+               rosamel_sub_value, goal_reward_id, goal_reward_value, deco_harvest_id, deco_harvest_value)
     };
 
     struct SeriesBonusInfo {
         int corde_seriese_id = 0;
+        int bonus_id = 0;
         int blue_coin_add = 0;
         int red_coin_add = 0;
         int red_coin_sub = 0;
@@ -27,7 +36,7 @@ struct CordeBonusInfo {
         int rosamel_apple_sub = 0;
         int goal_reward = 0;
         int deco_harvest = 0;
-        FIELDS(corde_seriese_id, blue_coin_add, red_coin_add, red_coin_sub, luckey_coin_add, luckey_apple_add,
+        FIELDS(corde_seriese_id, bonus_id, blue_coin_add, red_coin_add, red_coin_sub, luckey_coin_add, luckey_apple_add,
                rosamel_coin_sub, rosamel_apple_sub, goal_reward, deco_harvest)
     };
 

@@ -80,15 +80,27 @@ BoardShopItemData::Price BoardShopItemData::UnitPrice() const {
     return {MasterData.PayType, MasterData.PayValue};
 }
 
+bool BoardShopItemData::IsLocked() const {
+    const bool isCityTooSmall = CityRank < 1 || CityRank < UnlockRank;
+    const bool isPlayerHighEnough = UnlockUserRank >= 1 && MyProfile().m_UserLevel >= UnlockUserRank;
+    return isCityTooSmall && !isPlayerHighEnough;
+}
+
+int BoardShopItemData::GetItemPrice(int itemPrice, int buyNum) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{itemPrice} * buyNum, 0, std::numeric_limits<int>::max()));
+}
+
+bool BoardShopItemData::HaveNeedCrystal(const MasterData::MasterShopItemsData::NeedElem& elem, int buyNum) {
+    return elem.Id < 1 || MyItems().GetCrystalNum(elem.Id) >= int64_t{elem.Value} * buyNum;
+}
+
 bool BoardShopItemData::HaveNeedMoney(int buyNum) const {
     const Price price = UnitPrice();
     return price.Balance() >= int64_t{price.amount} * buyNum;
 }
 
 bool BoardShopItemData::CanBuyNum(int buyNum) const {
-    const auto haveNeedCrystal = [buyNum](const auto& need) {
-        return need.Id < 1 || MyItems().GetCrystalNum(need.Id) >= int64_t{need.Value} * buyNum;
-    };
+    const auto haveNeedCrystal = [buyNum](const auto& need) { return HaveNeedCrystal(need, buyNum); };
     return HaveNeedMoney(buyNum) && std::ranges::all_of(MasterData.NeedElemList, haveNeedCrystal);
 }
 

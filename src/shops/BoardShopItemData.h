@@ -17,7 +17,8 @@ struct BoardShopItemData {
 
     static BoardShopItemData FromLineup(const NWShopLineup::LineupInfo& row);
 
-    bool IsLocked() const { return CityRank < 1 || CityRank < UnlockRank; }
+    /// A player of the level that `UnlockUserRank` names may buy in a city of any rank.
+    bool IsLocked() const;
     bool IsSoldOut() const { return LimitNum > 0 && BuyCount >= LimitNum; }
     int OwnedCount() const;
     /// The count that the owned one is shown against: the cap, or the one from which the extra price applies.
@@ -27,6 +28,9 @@ struct BoardShopItemData {
     bool UseExtraPrice() const;
     Price UnitPrice() const;
 
+    /// What `buyNum` units cost. A total beyond any balance stays one.
+    static int GetItemPrice(int itemPrice, int buyNum);
+    static bool HaveNeedCrystal(const MasterData::MasterShopItemsData::NeedElem& elem, int buyNum);
     bool HaveNeedMoney(int buyNum) const;
     bool CanBuyNum(int buyNum) const;
     /// The largest quantity to offer. One that fills the room is offered untested, and may show as a shortage.
@@ -34,6 +38,8 @@ struct BoardShopItemData {
 
     MasterData::MasterShopItemsData MasterData;
     int UnlockRank = -1;
+    /// The player's level from which the item is sold anywhere; -1, as no shop sets one.
+    int UnlockUserRank = -1;
     int CityId = 0;
     int CityRank = -1;
     int LimitedTime = 0;

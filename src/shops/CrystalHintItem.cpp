@@ -8,10 +8,10 @@ DESCRIBE(CrystalHintItem, Component) {
     FIELD(m_HintText);
 }
 
-void CrystalHintItem::SetName(const std::string& name) {
+void CrystalHintItem::Name(const std::string& name) {
     m_NameText->SetText(name);
 }
 
-void CrystalHintItem::SetHint(const std::string& hint) {
+void CrystalHintItem::Hint(const std::string& hint) {
     m_HintText->SetText(hint);
 }

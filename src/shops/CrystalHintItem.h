@@ -9,8 +9,8 @@ class Text;
 /// A row of the crystal hint dialog: a crystal, and where it is found.
 class CrystalHintItem : public Component {
 public:
-    void SetName(const std::string& name);
-    void SetHint(const std::string& hint);
+    void Name(const std::string& name);
+    void Hint(const std::string& hint);
 
 private:
     DESCRIBED;

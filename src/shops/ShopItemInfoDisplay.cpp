@@ -17,8 +17,7 @@ DESCRIBE(ShopItemInfoDisplay, Component) {
     FIELD(m_RarityStars);
     OPTIONAL_FIELD(m_LimitedTimeIconObject);
     OPTIONAL_FIELD(m_PurchaseLimitText);
-    OPTIONAL_FIELD(m_LockRoot);
-    OPTIONAL_FIELD(m_LockMessage);
+    OPTIONAL_FIELD(m_LockDisp);
     FIELD(m_NeedElemInfoList);
     FIELD(m_PriceInfo);
 }
@@ -31,7 +30,7 @@ void ShopItemInfoDisplay::Setup(BoardShopItemData data, int buyNum) {
 
     m_ItemName->SetText(ItemName());
     m_ImageSelector->Apply(MenuUtility::GetItemImageName(m_ItemData.MasterData.Id));
-    m_HaveNumText->SetText(Format("{0}/{1}", m_ItemData.OwnedCount(), m_ItemData.OwnedCap()));
+    SetItemHaveNum(m_ItemData.OwnedCount(), m_ItemData.OwnedCap());
     if (m_LimitedTimeIconObject) m_LimitedTimeIconObject->SetActive(m_ItemData.LimitedTime == 1);
     if (m_PurchaseLimitText) m_PurchaseLimitText->SetText(Format("{0}個", m_ItemData.LimitNum));
     ShowRarity();
@@ -68,9 +67,15 @@ void ShopItemInfoDisplay::ShowRarity() {
     }
 }
 
+void ShopItemInfoDisplay::SetItemHaveNum(int haveNum, int maxNum) {
+    m_HaveNumText->SetText(Format("{0}/{1}", haveNum, maxNum));
+}
+
 void ShopItemInfoDisplay::LockSetting() {
-    if (m_LockRoot) m_LockRoot->SetActive(m_ItemData.IsLocked());
-    if (!m_LockMessage) return;
+    if (m_LockDisp.Root) m_LockDisp.Root->SetActive(m_ItemData.IsLocked());
+    if (!m_LockDisp.Message) return;
     const int rank = m_ItemData.UnlockRank;
-    m_LockMessage->SetText(rank < 1 ? "" : Format(HomeText(MasterTextHomeDefine::CITY_SHOP_LOOK), rank));
+    std::string message = rank < 1 ? "" : Format(HomeText(MasterTextHomeDefine::CITY_SHOP_LOOK), rank);
+    if (m_ItemData.UnlockUserRank > 0) message = Format("ランク{0}\nから交換\nできるよ", m_ItemData.UnlockUserRank);
+    m_LockDisp.Message->SetText(message);
 }

@@ -6,6 +6,13 @@
 /// leave out the marks, the limit and the lock.
 class ShopItemInfoDisplay : public Component {
 public:
+    /// Covers an item that the city does not sell yet, and says from when it does.
+    struct LockDisplay {
+        Ref<Object> Root;
+        Ref<Text> Message;
+        FIELDS(Root, Message)
+    };
+
     void Setup(BoardShopItemData data, int buyNum);
     void UpdatePrice(int buyNum);
 
@@ -24,6 +31,7 @@ private:
 
     void ShowRarity();
     void LockSetting();
+    void SetItemHaveNum(int haveNum, int maxNum);
 
     Ref<Text> m_ItemName;
     Ref<MultiImageSelector> m_ImageSelector;
@@ -31,8 +39,7 @@ private:
     std::vector<Ref<Object>> m_RarityStars;
     Ref<Object> m_LimitedTimeIconObject;
     Ref<Text> m_PurchaseLimitText;
-    Ref<Object> m_LockRoot;
-    Ref<Text> m_LockMessage;
+    LockDisplay m_LockDisp;
     std::vector<Ref<ShopItemNeedElemDisplay>> m_NeedElemInfoList;
     Ref<ShopItemNeedElemDisplay> m_PriceInfo;
     BoardShopItemData m_ItemData;

@@ -28,17 +28,12 @@ std::string CurrencyName(MenuDefs::PaymentType currency) {
     return {};
 }
 
-/// A total beyond any balance stays one.
-int Total(int each, int buyNum) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{each} * buyNum, 0, std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 void ShopItemNeedElemDisplay::Setup(int cityId, int itemId, int needNum, int buyNum) {
     m_CityId = cityId;
     m_ItemId = itemId;
-    const int need = Total(needNum, buyNum);
+    const int need = BoardShopItemData::GetItemPrice(needNum, buyNum);
     const int have = MyItems().GetCrystalNum(itemId);
     m_IsShortage = have < need;
 
@@ -49,7 +44,7 @@ void ShopItemNeedElemDisplay::Setup(int cityId, int itemId, int needNum, int buy
 }
 
 void ShopItemNeedElemDisplay::SetPaymentData(BoardShopItemData::Price price, int buyNum) {
-    const int total = Total(price.amount, buyNum);
+    const int total = BoardShopItemData::GetItemPrice(price.amount, buyNum);
     m_IsShortage = price.Balance() < total;
 
     IconSelector->Apply(MenuUtility::GetPaymentTypeIconName(price.currency));

@@ -11,7 +11,34 @@ int CountFromZero(int set) {
     return set >= 1 ? set - 1 : set;
 }
 
+/// False when a set number is not a number.
+bool CountSetsFromZero(CordeInfo& outfits) {
+    for (CordeListInfo& set : outfits.CordeList) {
+        const std::optional<int> number = engine::ParseInt(set.SetId);
+        if (!number) return false;
+        set.SetId = std::to_string(CountFromZero(*number));
+    }
+    return true;
+}
+
 } // namespace
+
+void NetworkRequestFriendTabListGet::Perther(const NWFriendTabListGet::Response& answer) {
+    FriendTabList list;
+    list.friends = answer.Friends;
+    list.requests = answer.Requests;
+    list.sends = answer.Sends;
+    list.cordes = answer.Cordes;
+    for (CordeInfo& outfits : list.cordes) {
+        CountSetsFromZero(outfits);
+    }
+    list.today_send = answer.TodaySend;
+    list.today_send_max = answer.TodaySendMax;
+    list.friend_count = answer.FriendCount;
+    list.friend_count_max = answer.FriendCountMax;
+    list.tab_new = answer.TabNew;
+    Keep(std::move(list));
+}
 
 std::optional<PlayerProfile> ToPlayerProfile(const NWProfileAnswer& answer) {
     if (answer.User_info.empty() || answer.Corde.empty()) return std::nullopt;
@@ -20,11 +47,7 @@ std::optional<PlayerProfile> ToPlayerProfile(const NWProfileAnswer& answer) {
     profile.user_info = answer.User_info.front();
     profile.user_info.corde_set_id = CountFromZero(profile.user_info.corde_set_id);
     profile.corde_info = answer.Corde.front();
-    for (CordeListInfo& set : profile.corde_info.CordeList) {
-        const std::optional<int> number = engine::ParseInt(set.SetId);
-        if (!number) return std::nullopt;
-        set.SetId = std::to_string(CountFromZero(*number));
-    }
+    if (!CountSetsFromZero(profile.corde_info)) return std::nullopt;
     profile.fame = answer.fame;
     profile.good_count = answer.good_count;
     profile.good_Enable = answer.goodEnable;

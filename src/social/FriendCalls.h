@@ -16,8 +16,10 @@ bool FriendApiFailCallback(ErrorStatus status);
 /// A friend call, whose refusals the friend notices explain.
 template <class Transport>
 struct FriendRequest : NetworkRequest<Transport> {
-    using NetworkRequest<Transport>::NetworkRequest;
-    bool OnFail(ErrorStatus status) override { return FriendAPI::FriendApiFailCallback(status); }
+    template <class... Values>
+    explicit FriendRequest(Values... values) : NetworkRequest<Transport>(std::move(values)...) {
+        this->SetFailCallback(FriendAPI::FriendApiFailCallback);
+    }
 };
 
 /// What every call about one other player sends.
@@ -97,7 +99,24 @@ struct NWFriendTabListGet {
     };
 };
 
-using NetworkRequestFriendTabListGet = NetworkRequest<NWFriendTabListGet>;
+/// The friend window's model: the rows of its tabs, the outfits of the listed players and the counts. The window
+/// changes the rows' marks and the wishes sent today in place.
+struct FriendTabList : NetworkRequestBase::Response {
+    std::vector<NWFriendTabListGet::FriendInfo> friends;
+    std::vector<NWFriendTabListGet::FriendInfo> requests;
+    std::vector<NWFriendTabListGet::FriendInfo> sends;
+    std::vector<CordeInfo> cordes; ///< Set numbers count from 0 here.
+    int today_send = 0;
+    int today_send_max = 0;
+    int friend_count = 0;
+    int friend_count_max = 0;
+    std::vector<bool> tab_new; ///< Carried, not shown: the window shows its own marks.
+};
+
+struct NetworkRequestFriendTabListGet : NetworkRequestKeeping<NWFriendTabListGet, FriendTabList> {
+    using NetworkRequestKeeping::NetworkRequestKeeping;
+    void Perther(const NWFriendTabListGet::Response& answer) override;
+};
 
 /// Another player's summary, as the search and the profile answer it. Set numbers count from 1 here.
 struct NWProfileAnswer {

@@ -15,7 +15,8 @@ Routine ShowFriendWindow() {
 Routine ShowPresentBox() {
     const auto answer = co_await Call<NetworkRequestPresentListGet>(0);
     if (!answer) co_return;
-    const PresentBoxFullWindow::OpenParameter request{
-        .PresentDataList = PresentsOf(answer.PresentList), .NowPageNum = answer.Page, .TotalPageNum = answer.PageAll};
+    const PresentBoxFullWindow::OpenParameter request{.PresentDataList = PresentsOf(answer.present_list),
+                                                      .NowPageNum = answer.nowPageNum,
+                                                      .TotalPageNum = answer.totalPageNum};
     co_await ShowDialog(MenuDialogId::PresentBoxFull, DialogParameter::With(request), false);
 }

@@ -37,11 +37,26 @@ TEST_F(EventAnswersTest, TheEventsAnswerReplacesItsPointsAndNoEventKeepsThem) {
     NetworkRequestLimitedEventGet detail(1);
     MyItems().AddEventPointData(800001, 70);
     detail.Perther({.EventDetail = {.event_detail_id = 0, .event_id = 800001}, .Point = 30});
+    EXPECT_EQ(detail.response().limited_event_id, 800001);
+    EXPECT_EQ(detail.response().limited_event_point, 30);
     EXPECT_TRUE(MyProfile().GetIsNowLimitedEventOpen());
     EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30) << "the server's count, not a sum";
     detail.Perther({.EventDetail = {}, .Point = 99});
     EXPECT_FALSE(MyProfile().GetIsNowLimitedEventOpen());
     EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30);
+}
+
+TEST_F(EventAnswersTest, OnlyALastDayOfOneIsTheLastAndAFailureKeepsNothingButItsCode) {
+    NetworkRequestLoginBonusGet get(3);
+    get.Perther({.LoginBonus = {}, .Contents = std::nullopt, .FriendBonus = {}, .LastDay = 2});
+    EXPECT_TRUE(get.response());
+    EXPECT_FALSE(get.response().is_last_date);
+    get.Perther({.LoginBonus = {}, .Contents = std::nullopt, .FriendBonus = {}, .LastDay = 1});
+    EXPECT_TRUE(get.response().is_last_date);
+
+    get.ErrorPerther(ErrorStatus::UNKNOWN_ERROR);
+    EXPECT_FALSE(get.response());
+    EXPECT_FALSE(get.response().is_last_date);
 }
 
 TEST_F(EventAnswersTest, HtmlColoursReadInEachOfTheirFourLengths) {

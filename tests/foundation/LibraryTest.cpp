@@ -1,3 +1,4 @@
+#include "foundation/batch/BatchMesh.h"
 #include "foundation/batch/ShaderBatchMesh.h"
 #include "foundation/batch/SkinnedBatchMesh.h"
 #include "foundation/qmlib/Clipboard.h"
@@ -62,6 +63,32 @@ TEST_F(LibraryTest, APoolHandsOutWhatCameBackFirstAndForgetsTheDestroyed) {
     EXPECT_TRUE(pool->isEmpty());
 }
 
+TEST_F(LibraryTest, APoolFillsItselfAtCreationAndKnowsItsOwnObjects) {
+    const Ref<Object> holder = Object::Create("Pool");
+    holder->SetActive(false);
+    const auto pool = holder->Add<SceneNodePool>();
+    pool->capacity = 3;
+    pool->templateObject = Object::Create("Template");
+    pool->templateObject->Add<PooledNode>();
+    int created = 0;
+    pool->onCreate.Add(pool, [&created](const Ref<Object>&) { ++created; });
+    holder->SetActive(true);
+
+    EXPECT_EQ(created, 3);
+    const auto other = Object::Create("Other")->Add<SceneNodePool>();
+    other->Resize(1);
+    const Ref<Object> first = pool->GetObject();
+    EXPECT_EQ(first->GetAll<PooledNode>().size(), 1u);
+    EXPECT_TRUE(pool->Contains(*first));
+    EXPECT_FALSE(pool->Contains(*other->GetObject()));
+    EXPECT_FALSE(pool->Contains(*pool->templateObject));
+    const Ref<Object> available = pool->GetObject();
+    SceneNodePool::ReleaseObject(*available);
+    EXPECT_TRUE(pool->Contains(*available));
+    EXPECT_FALSE(available->IsActive());
+    EXPECT_EQ(available->Parent(), holder);
+}
+
 TEST_F(LibraryTest, TypesDescribeThemselvesAndTheClipboardKeepsAText) {
     EXPECT_FALSE(TypeUtility::GetTypeFromName("Nothing"));
     EXPECT_THAT(TypeUtility::GetFieldInfo(*TypeUtility::GetTypeFromName("QMLib::SceneNodePool")),
@@ -86,6 +113,26 @@ TEST_F(LibraryTest, AShaderBatchTakesAnyTextureAndIgnoresScale) {
     batch.CalculateBatch();
     ASSERT_EQ(batch.mesh()->vertices.size(), 8u);
     EXPECT_EQ(batch.mesh()->vertices[2].position, Vec3(11, 1, 0));
+}
+
+TEST_F(LibraryTest, APlainBatchTakesOnlyItsOwnMaterialAndPlacesItsObjectsInTreeOrderUnscaled) {
+    const auto material = std::make_shared<Material>();
+    const auto far = std::make_shared<BatchObject>(Square(), material, Vec3(5, 0, 3), Vec3(2));
+    const auto near = std::make_shared<BatchObject>(Square(), material, Vec3(0, 0, 1));
+    const BatchMesh batch({}, material, false);
+    EXPECT_FALSE(batch.CheckInsertMesh(std::make_shared<Material>().get(), far->Geometry->vertices));
+    EXPECT_TRUE(batch.CheckInsertMesh(material.get(), far->Geometry->vertices));
+
+    BatchObjectTree tree({}, false);
+    tree.Insert(far);
+    tree.Insert(near);
+    Mesh placed;
+    BatchMesh::PlaceObjects(tree, placed);
+    ASSERT_EQ(placed.vertices.size(), 8u);
+    EXPECT_EQ(placed.vertices[2].position, Vec3(1, 1, 1));
+    EXPECT_EQ(placed.vertices[6].position, Vec3(6, 1, 3));
+    BatchMesh::PlaceObjects(BatchObjectTree({}, false), placed);
+    EXPECT_TRUE(placed.vertices.empty());
 }
 
 TEST_F(LibraryTest, ASkinnedPieceFollowsItsObject) {

@@ -67,14 +67,36 @@ TEST_F(SoundTest, AFullListDropsItsOldestAndRefusesWhatRanksLower) {
     }
     EXPECT_THAT(Playing(), ElementsAre("SE_get_2", "SE_get_3", "SE_get_4"));
 
-    SoundPlayerList list(1);
-    const auto held = sounds->SePlay("SE_other");
-    list.Add(held);
-    EXPECT_TRUE(list.Check(held->priority()));
-    EXPECT_FALSE(list.Check(held->priority() + 1));
     Wait(1.2f);
-    EXPECT_FALSE(oldest || held);
+    EXPECT_FALSE(oldest);
+    for (const char* cue : {"SE_get_5", "SE_get_6", "SE_get_7"}) {
+        EXPECT_TRUE(sounds->SePlay(cue)) << "the ended sounds have left the limit";
+    }
+}
+
+TEST_F(SoundTest, AListKeepsTheHigherRankedFirstAndGivesUpTheOldestOfTheLowest) {
+    SoundPlayerList list(2);
+    const auto older = list.Add(128);
+    const auto newer = list.Add(128);
+    EXPECT_TRUE(list.Check(128));
+    EXPECT_FALSE(list.Check(200));
+
+    const auto first = list.Add(10);
+    list.Remove(*older);
+    EXPECT_FALSE(list.Check(200)) << "the oldest of the lowest was given up already";
+    list.Remove(*newer);
+    EXPECT_TRUE(list.Check(200));
+    list.Add(200);
+    EXPECT_FALSE(list.Check(201));
+    EXPECT_TRUE(list.Check(10));
+    list.Remove(*first);
     EXPECT_TRUE(list.Check(255));
+
+    SoundPlayerList unlimited(-1);
+    for (int play = 0; play < 10; ++play) {
+        unlimited.Add(128);
+    }
+    EXPECT_TRUE(unlimited.Check(255));
 }
 
 TEST_F(SoundTest, KitButtonsClickUnlessEffectsAreSwitchedOff) {

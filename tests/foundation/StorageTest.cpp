@@ -13,11 +13,6 @@ using namespace Cryptography;
 
 class StorageTest : public HostTest {
 protected:
-    StorageTest() {
-        Service<Config>().Set("backup_key", "0123456789abcdef0123456789abcdef");
-        Service<Config>().Set("backup_vector", "fedcba9876543210fedcba9876543210");
-    }
-
     template <class Manager>
     Ref<Manager> Started() {
         const auto manager = Object::Create("Saves")->Add<Manager>();
@@ -46,6 +41,8 @@ TEST_F(StorageTest, NoNameLeadsOutOfTheFolder) {
 }
 
 TEST_F(StorageTest, TheCipherGivesTheKnownAnswer) {
+    Service<Config>().Set("backup_key", "0123456789abcdef0123456789abcdef");
+    Service<Config>().Set("backup_vector", "fedcba9876543210fedcba9876543210");
     const std::string text = "The quick brown fox jumps over the lazy dog";
     const std::string enciphered = AesCryptography::Encrypt(text).value();
     EXPECT_EQ(Digest::Hex(enciphered), "a9ef55599c8de35538930ad5cc10057f87ea7f1548a10a977ea14e50896ddadd"
@@ -54,10 +51,15 @@ TEST_F(StorageTest, TheCipherGivesTheKnownAnswer) {
     EXPECT_FALSE(AesCryptography::Decrypt(std::string(33, 'x')));
 }
 
+// Without settings of its own, an installation enciphers its backup with the built-in pair.
 TEST_F(StorageTest, ABackupLoadsOnlyWhenItIsThereAndWhole) {
     const auto backup = Started<SaveAppBackup>();
     EXPECT_FALSE(Loads(backup));
     backup->Save(false);
+    const auto written = Files::Read(Service<Folders>().data / "Q7BKS160401");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->size(), 64u);
+    EXPECT_EQ(written->find("UserID"), std::string::npos);
     EXPECT_TRUE(Loads(backup));
     for (const size_t size : {0, 33, 64}) {
         ASSERT_TRUE(Files::WriteAtomically(Service<Folders>().data / "Q7BKS160401", std::string(size, 'x')));

@@ -37,6 +37,18 @@ TEST_F(UtilitiesTest, SearchesGoDepthFirstButLayersSkipWhatIsOff) {
     hidden->SetActive(false);
     EXPECT_EQ(SceneNodeUtil::FindChildSceneNode(root, "Match"), deep);
     EXPECT_THAT(SceneNodeUtil::FindChildSceneNodes(root, "Match"), testing::ElementsAre(deep, sibling));
+    EXPECT_THAT(SceneNodeUtil::FindChildSceneNodesContainsName(root, "Match"),
+                testing::ElementsAre(hidden, deep, sibling));
+
+    // A lazy walk sees a child added while it goes on, and the next walk starts again from the first.
+    const auto walk = SceneNodeUtil::FindChildSceneNodesEnumerable(root, "Match");
+    std::vector<Ref<Object>> walked;
+    for (const Ref<Object>& found : walk) {
+        walked.push_back(found);
+        if (found == deep) Object::Create("Match", hidden);
+    }
+    EXPECT_EQ(walked.size(), 3u);
+    EXPECT_EQ(std::ranges::distance(walk.begin(), walk.end()), 3);
     EXPECT_EQ(SceneNodeUtil::FindParentSceneNode(deep, "Match"), root);
     SceneNodeUtil::SetLayerRecursive(root, 3);
     EXPECT_EQ(sibling->Layer(), 3);

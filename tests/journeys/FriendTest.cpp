@@ -9,6 +9,7 @@
 #include "social/profile/ProfileStatusDisplay.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/MenuTab.h"
+#include "ui/hud/MenuTabController.h"
 #include "ui/widgets/MultiButton.h"
 
 namespace {
@@ -55,6 +56,7 @@ protected:
     }
 
     static Ref<MenuTab> TabAt(int index) { return FindComponents<MenuTab>().at(index); }
+    static std::string TabPicture(int index) { return TabAt(index)->GetObject().Get<Image>()->sprite->Name(); }
 
     std::vector<std::string> m_Names;
     std::string m_Stranger;
@@ -92,6 +94,8 @@ TEST_F(FriendJourney, CountsWhatWaitsAndAnswersWishes) {
 TEST_F(FriendJourney, ApprovesAtOnceAndDeniesOnlyWhenSure) {
     Tap("承認待ち");
     Wait(0.5f);
+    EXPECT_EQ(TabPicture(1), MenuTabController::ActiveTabImageName);
+    EXPECT_EQ(TabPicture(0), MenuTabController::InactiveTabImageName);
     Tap("拒否");
     WaitForDialog(MenuDialogId::YesNo);
     Tap("いいえ");

@@ -6,6 +6,7 @@
 #include "server/Feature.h"
 #include "server/player/FriendBonus.h"
 #include "server/player/LoginBonuses.h"
+#include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/widgets/UIRawImageDownload.h"
 
@@ -165,6 +166,32 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
     WaitForTurn();
     EXPECT_EQ(CallCount("loginbonus/check"), checks);
     EXPECT_EQ(CallCount("loginbonus/get"), 1);
+}
+
+TEST_F(LoginBonusJourney, WhatSimulatedFriendsDidShowsInTheDailyFriendBonus) {
+    LaunchPrepared();
+    PrepareDue({{FriendBonusSheet, 0}});
+    EditAccount([](server::Player& player) {
+        const std::vector<int>& neighbours = server::SimulatedPlayers(player.game);
+        for (size_t index = 0; index < 10; ++index)
+            server::BefriendBoth(player, *player.game.FindPlayer(neighbours.at(index)));
+    });
+    EnterBoardBeforeLoginNotices();
+
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("ふれあいボーナス"));
+    const auto& bonus = MyProfile().m_GetFriendBonus;
+    ASSERT_TRUE(bonus);
+    EXPECT_GT(bonus->contact_count, 0);
+    EXPECT_TRUE(IsTextShown(std::to_string(bonus->contact_count) + "人の旅人とすれちがいました。"));
+    Look("FriendBonusFromFriends");
+    Tap("ok");
+    if (bonus->harvest_friend_count > 0) {
+        WaitForDialog(MenuDialogId::Decide);
+        Tap("ok");
+    }
+    CloseNews();
+    WaitForTurn();
 }
 
 TEST_F(LoginBonusJourney, AFailedReceiptShowsNoSheetAndLeavesTheLoopForTheNews) {

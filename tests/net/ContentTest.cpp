@@ -3,6 +3,7 @@
 #include "net/content/AssetBundleAddress.h"
 #include "net/content/NWFileDownload.h"
 #include "net/content/ResourceManager.h"
+#include "net/content/ResourceStrageLoader.h"
 #include "net/content/SaveResourceLoadFlagData.h"
 #include "tests/support/Journey.h"
 #include "tools/pack/output/ZipWriter.h"
@@ -79,6 +80,27 @@ TEST_F(Content, NoReadWaitsForEver) {
     EXPECT_FALSE(IsOpen("town"));
 }
 
+// With more than one slot, a pack must not take its assets before the pack that it needs, which another slot reads.
+TEST_F(Content, AReadWaitsForTheDependencyThatAnotherSlotReads) {
+    const auto town = std::make_shared<AssetBundleContainer>("town", false);
+    const auto road = std::make_shared<AssetBundleContainer>("road", false);
+    ASSERT_TRUE(town->AddDependency(road));
+    ResourceStrageLoader roadSlot([](const AssetBundleContainer&) { return false; });
+    ResourceStrageLoader townSlot([&](const AssetBundleContainer& container) { return &container == road.get(); });
+
+    townSlot.Start({town});
+    townSlot.Update();
+    EXPECT_FALSE(townSlot.isUnUsed());
+    EXPECT_FALSE(town->GetAsset("town_data"));
+
+    roadSlot.Start({road});
+    EXPECT_TRUE(roadSlot.isUnUsed());
+    townSlot.Update();
+    EXPECT_TRUE(townSlot.isUnUsed());
+    EXPECT_TRUE(town->isDone());
+    EXPECT_TRUE(town->GetAsset("town_data"));
+}
+
 TEST_F(Content, AFileDownloadReportsItsOutcome) {
     Server().AddFault({.path = "/full", .kind = server::Fault::Kind::Answer, .text = "bytes"});
     Server().AddFault({.path = "/empty", .kind = server::Fault::Kind::Answer});
@@ -88,12 +110,14 @@ TEST_F(Content, AFileDownloadReportsItsOutcome) {
                                                          {"/missing", ErrorStatus::TRANSPORT_ERROR}};
     for (const auto& [path, expected] : cases) {
         std::optional<ErrorStatus> outcome;
-        download->Connect(Server().Address() + path,
-                          {download, [&](const std::string&) { outcome = ErrorStatus::SUCCESS; }},
-                          {download, [&](ErrorStatus status) { outcome = status; }});
+        const auto onSuccess = [&](ErrorStatus status, NetWorkBase&) { outcome = status; };
+        const auto onFailure = [&](ErrorStatus status, const std::string&, NetWorkBase&) { outcome = status; };
+        download->Connect(Server().Address() + path, {download, onSuccess}, {download, onFailure});
         WaitUntil(path, [&] { return outcome.has_value(); });
         EXPECT_EQ(outcome, expected) << path;
+        EXPECT_EQ(download->GetErrorStatus(), expected) << path;
     }
+    EXPECT_EQ(download->GetResponsData().data, "bytes");
 }
 
 TEST(ResourceFlags, ListsOfDifferentLengthsKeepWhatTheyShare) {

@@ -1,3 +1,5 @@
+#include "server/player/FriendBonus.h"
+#include "server/player/LoginBonuses.h"
 #include "server/player/Neighbours.h"
 #include "tests/server/ServerTest.h"
 
@@ -115,6 +117,36 @@ TEST_F(FriendsTest, TwoRealPlayersBefriendAndHelpEachOther) {
     EXPECT_EQ(asSecond("friend/list", {{"tab", 0}})["Friends"][0]["wish"], 4);
     EXPECT_EQ(asSecond("friend/wish/accept", About(first))["Status"], 0);
     EXPECT_EQ(Post("friend/list", {{"tab", 0}})["Friends"][0]["wish"], 3);
+}
+
+// What one player does for another waits in the other's tally until his next daily friend bonus.
+TEST_F(FriendsTest, AGoodAndAnEndedFriendshipReachTheOthersNextFriendBonus) {
+    const Json entry = {{"uiid", "second"}, {"user_name", "みけ"}, {"default_corde", PlainOutfit}, {"mode", 0}};
+    const int second = std::stoi(Post("user/entry", entry)["User_info"]["user_id"].get<std::string>());
+    Edit([&](Player& player) { BefriendBoth(player, *player.game.FindPlayer(second)); });
+
+    EXPECT_EQ(StatusOf("friend/good", About(std::to_string(second))), 0);
+    EXPECT_EQ(StatusOf("friend/removal", About(std::to_string(second))), 0);
+    Edit([&](Player& player) {
+        const FriendBonusTally& theirs = player.game.FindPlayer(second)->State<FriendBonusTally>();
+        EXPECT_EQ(theirs.goodCount, 1);
+        EXPECT_TRUE(theirs.friendRemoved);
+        EXPECT_EQ(player.State<FriendBonusTally>().goodCount, 0) << "the praising player's own tally is untouched";
+    });
+}
+
+TEST_F(FriendsTest, SimulatedFriendsCallOnThePlayerBeforeEachDailyFriendBonus) {
+    for (size_t index = 0; index < 10; ++index)
+        Befriend(Neighbour(index));
+    Edit([](Player& player) {
+        MarkLoginBonusesReceivedToday(player);
+        player.State<LoginBonusState>().sheets[0].lastDay = -1;
+    });
+    const Json bonus = Post("loginbonus/get", {{"login_bonus_id", 0}})["FriendBonus"];
+    EXPECT_GT(bonus["contact_count"].get<int>() + bonus["good_count"].get<int>(), 0);
+    EXPECT_EQ(bonus["friend_point"], bonus["contact_count"].get<int>() * FriendContactPoints);
+    EXPECT_EQ(bonus["delete_flag"], 0);
+    Edit([](Player& player) { EXPECT_EQ(player.State<FriendBonusTally>().contactCount, 0) << "paid out"; });
 }
 
 TEST_F(FriendsTest, NamesAndMessagesAreCheckedAndStored) {

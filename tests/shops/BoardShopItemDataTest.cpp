@@ -62,3 +62,29 @@ TEST_F(BoardShopItemDataTest, TheLargestQuantityStopsAtWhatCanBePaidButOffersThe
 }
 
 } // namespace
+
+TEST_F(BoardShopItemDataTest, TheLockFollowsTheCityRankUnlessThePlayerHasReachedTheLevelThatOpensIt) {
+    MyProfile().m_UserLevel = 5;
+    const struct {
+        int cityRank;
+        int unlockRank;
+        int unlockUserRank;
+        bool isLocked;
+    } cases[] = {
+        {-1, -1, -1, true}, {2, 3, -1, true}, {3, 3, -1, false}, {2, 3, 5, false}, {2, 3, 6, true}, {0, -1, 4, false},
+    };
+    for (const auto& test : cases) {
+        BoardShopItemData item = DieOnSale();
+        item.CityRank = test.cityRank;
+        item.UnlockRank = test.unlockRank;
+        item.UnlockUserRank = test.unlockUserRank;
+        EXPECT_EQ(item.IsLocked(), test.isLocked)
+            << test.cityRank << " " << test.unlockRank << " " << test.unlockUserRank;
+    }
+}
+
+TEST_F(BoardShopItemDataTest, APriceOfManyUnitsStopsAtTheLargestAmount) {
+    EXPECT_EQ(BoardShopItemData::GetItemPrice(Price, 3), 3 * Price);
+    EXPECT_EQ(BoardShopItemData::GetItemPrice(Price, 0), 0);
+    EXPECT_EQ(BoardShopItemData::GetItemPrice(std::numeric_limits<int>::max(), 2), std::numeric_limits<int>::max());
+}

@@ -11,6 +11,7 @@
 #include "deco/DecoCursol.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tools/rig/Targets.h"
+#include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ bool BoardPlay::IsTurnIn(State state) {
 }
 
 bool BoardPlay::IsWaitingForRoll() {
-    return IsTurnIn(State::WaitDice) && !BoardScene().isTouch() && ReachOf("roll").point;
+    return IsTurnIn(State::WaitDice) && !IsDecorating() && !BoardScene().isTouch() && ReachOf("roll").point;
+}
+
+bool BoardPlay::IsDecorating() {
+    return GameSceneController::isExist() && BoardScene().currentPhase() == GameSceneController::GamePhase::Deco;
 }
 
 void BoardPlay::WaitForTurn(float patience) {
@@ -47,17 +52,17 @@ void BoardPlay::WaitForTurn(float patience) {
 void BoardPlay::AnswerWhateverIsAsked() {
     // A dialog comes first: it may cover the panels, as an error dialog does after a failed call. The balloon of the
     // steps left is a dialog too, and belongs to the choice.
+    // An error dialog may lie below the balloon, when the balloon opened after it.
     const MenuDialogId dialog = m_Rig.ReadyDialog();
-    const bool isAsking = dialog != MenuDialogId::None && dialog != MenuDialogId::LeftStep;
+    const bool isErrorShown = MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::Decide);
+    const bool isAsking = isErrorShown || (dialog != MenuDialogId::None && dialog != MenuDialogId::LeftStep);
     const bool isChoosing = IsTurnIn(State::SelectGrid) || IsTurnIn(State::PlayerExtMove);
     if (!isAsking && isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
     for (const char* answer : {"stop", "ok", "yes", "つぎへ", "CloseButton", "close"}) {
         if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
     }
     // The decoration phase holds the turn until the player goes back to the board.
-    const bool isDecorating =
-        GameSceneController::isExist() && BoardScene().currentPhase() == GameSceneController::GamePhase::Deco;
-    if (!isAsking && isDecorating) {
+    if (!isAsking && IsDecorating()) {
         if (const auto point = ReachOf("toBoard").point) return m_Rig.TapAt(*point);
     }
     // A talk over a window waits for a tap anywhere.

@@ -19,6 +19,8 @@ public:
     void WaitForTurn(float patience);
     /// The board waits for a roll, and the roll button can be pressed.
     static bool IsWaitingForRoll();
+    /// The board is in its decoration phase, which holds the turn until the player goes back.
+    static bool IsDecorating();
     /// Taps what a player would tap to get on: a lit panel, a button that answers, or the middle of the screen.
     void AnswerWhateverIsAsked();
     /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.

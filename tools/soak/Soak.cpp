@@ -13,9 +13,12 @@
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
 #include "server/player/Board.h"
+#include "server/player/Decorations.h"
 #include "server/player/Holdings.h"
+#include "server/player/Missions.h"
 #include "server/player/Moves.h"
 #include "tools/rig/Targets.h"
+#include "tools/soak/RouteDistances.h"
 #include "ui/hud/TalkCharacterManager.h"
 
 #include <chrono>
@@ -33,6 +36,8 @@ constexpr int TurnOfFirstMeasure = 100;
 constexpr double WanderChance = 0.2;
 constexpr double AsideChance = 0.3;
 constexpr double DamageChance = 0.3;
+/// About the frames of one turn, in which the client is stopped once on average at a fault share of one.
+constexpr int FramesPerTurn = 600;
 constexpr int MaxStuckShots = 5;
 constexpr int FramesBetweenAnswers = 20;
 constexpr float RollHoldSeconds = 0.3f;
@@ -40,6 +45,8 @@ constexpr float RollHoldSeconds = 0.3f;
 constexpr int TurnsBetweenReports = 3;
 constexpr int MostReportsAtOnce = 4;
 constexpr int FramesBetweenKeys = 10;
+constexpr double ShopChance = 0.7;
+constexpr double DecorateChance = 0.5;
 /// Game seconds within which a tapped button's dialog opens.
 constexpr float DialogPatience = 10;
 /// The board ignores a touch that follows another within half a second.
@@ -53,11 +60,6 @@ constexpr std::pair<Kind, int> FaultKinds[] = {
     {Kind::HttpStatus, 503}, {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
     {Kind::Status, 8000},    {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
 };
-
-int Distance2(App::Vector2i a, App::Vector2i b) {
-    const App::Vector2i d{a.x - b.x, a.y - b.y};
-    return d.x * d.x + d.y * d.y;
-}
 
 bool IsOnBoard() {
     return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
@@ -84,6 +86,7 @@ SoakReport Soak::Run() {
         NoteStuck(error);
     }
     StrikeWithFaults();
+    PlanNextStop();
     for (int stuckInARow = 0; m_Report.turns < m_Options.turns && stuckInARow < MaxStuckInARow;) {
         try {
             PlayTurn();
@@ -91,6 +94,8 @@ SoakReport Soak::Run() {
         } catch (const RigError& error) {
             NoteStuck(error);
             ++stuckInARow;
+            Restart();
+        } catch (const Stop&) {
             Restart();
         }
         NoteCalledPaths();
@@ -106,6 +111,7 @@ SoakReport Soak::Run() {
 }
 
 void Soak::OnStepped() {
+    if (m_FramesUntilStop > 0 && --m_FramesUntilStop == 0) throw Stop{};
     m_StalledFor = Server().StalledCount() > 0 ? m_StalledFor + HeadlessHost::FrameSeconds : 0;
     if (m_StalledFor > StallSeconds) Server().ReleaseStalled();
 }
@@ -123,6 +129,7 @@ void Soak::Register() {
     WaitForDialog(MenuDialogId::CordeSetting);
     Tap("ok");
     WaitUntil("the board", IsOnBoard, StuckSeconds);
+    m_Uiid = Service<SettingsStore>().GetString("uiid");
 }
 
 void Soak::FinishTutorial() {
@@ -160,6 +167,7 @@ void Soak::PlayTurn() {
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
     if (m_Report.turns % TurnsBetweenReports == 0) ReportMissions();
+    Decorate();
     RefillMovesByWaiting();
     WaitForTurn();
 
@@ -168,7 +176,6 @@ void Soak::PlayTurn() {
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
     WaitForTurn();
     if (TurnEndCount() > turnEndsBefore) ++m_Report.turns;
-    if (m_Options.faults > 0 && Chance(m_Options.faults)) Restart();
 }
 
 // From wherever the game is, as a player would: error dialogs are answered, and the title is left by its button.
@@ -182,12 +189,32 @@ void Soak::GoToBoard() {
             return false;
         },
         StuckSeconds);
+    if (Service<SettingsStore>().GetString("uiid") != m_Uiid) {
+        m_Report.mismatches.push_back(fmt::format("turn {}: the account was lost through a stop", m_Report.turns));
+    }
     CheckHoldings("a fresh login");
 }
 
 void Soak::AnswerOffTheBoard() {
     for (const char* answer : {"ok", "yes", "close", "start"}) {
         if (const auto point = ReachOf(answer).point) return TapAt(*point);
+    }
+}
+
+// Between two throws, as a player who builds up his towns: the shop of the station he stands on, the ripe harvests,
+// and what he has stored.
+void Soak::Decorate() {
+    WaitForTurn();
+    m_Decorator.Harvest();
+    WaitForTurn();
+    if (Decorator::IsOnStation() && Chance(ShopChance)) {
+        m_Decorator.Shop();
+        CloseWhatIsOpen();
+        WaitForTurn();
+    }
+    if (Decorator::StoredCount() > 0 && Chance(DecorateChance)) {
+        m_Decorator.Decorate();
+        WaitForTurn();
     }
 }
 
@@ -216,22 +243,15 @@ void Soak::Throw() {
         StuckSeconds);
 }
 
-// Mostly the lit panel nearest to a destination, sometimes any.
+// Mostly the lit panel nearest to a destination by road, sometimes any.
 const GridPanel* Soak::ChooseLitPanel() {
     if (!BoardPlay::IsTurnIn(State::SelectGrid)) return nullptr;
     const auto panels = m_Play.LitPanels();
     if (panels.empty()) return nullptr;
     if (Chance(WanderChance)) return panels[m_Random() % panels.size()];
-    std::vector<App::Vector2i> goals;
-    for (const int city : MyBoard().GetDistinations()) {
-        if (const GridPanel* station = Field().SearchStationGrid(city)) goals.push_back(station->Cell());
-    }
-    if (goals.empty()) return panels.front();
-    const auto nearness = [&goals](const GridPanel* panel) {
-        int best = std::numeric_limits<int>::max();
-        for (const App::Vector2i goal : goals)
-            best = std::min(best, Distance2(panel->Cell(), goal));
-        return best;
+    const RouteDistances distances = RouteDistances::ToDestinations();
+    const auto nearness = [&distances](const GridPanel* panel) {
+        return distances.From(panel->Cell()).value_or(std::numeric_limits<int>::max());
     };
     return *std::ranges::min_element(panels, {}, nearness);
 }
@@ -292,18 +312,23 @@ bool Soak::IsTalking() {
 
 // What a restless player does between two throws.
 void Soak::DoSomethingElse() {
-    switch (m_Random() % 5) {
-    case 0: Tap("missions"); break;
-    case 1: Tap("items"); break;
+    constexpr const char* Buttons[] = {"missions", "items", "roll", "toDeco"};
+    const char* button = Buttons[m_Random() % std::size(Buttons)];
+    switch (m_Random() % 4) {
+    case 0: TapIfInReach(button, 1); break;
+    case 1: TapIfInReach(button, 2); break;
     case 2: TapSomewhere(); break;
-    case 3: PressKey(Key::Back); break;
-    default:
-        TapAt(*ReachOf("roll").point);
-        TapAt(*ReachOf("roll").point);
-        break;
+    default: PressKey(Key::Back); break;
     }
     Wait(1);
     CloseWhatIsOpen();
+}
+
+// An error dialog may have come up in the meantime and cover the button.
+void Soak::TapIfInReach(std::string_view query, int times) {
+    for (int tap = 0; tap < times; ++tap) {
+        if (const auto point = ReachOf(query).point) TapAt(*point);
+    }
 }
 
 void Soak::TapSomewhere() {
@@ -334,16 +359,28 @@ void Soak::Restart() {
     Server().ReleaseStalled();
     if (m_Options.faults > 0 && Chance(DamageChance)) DamageAFile();
     Launch();
+    PlanNextStop();
 }
 
-// A stop at the wrong moment can leave a damaged pack or settings file behind.
+// With faults, the client is also stopped at a frame drawn at random, on average every few turns.
+void Soak::PlanNextStop() {
+    if (m_Options.faults <= 0) return;
+    const auto mostFrames = static_cast<int>(2 * FramesPerTurn / m_Options.faults);
+    m_FramesUntilStop = std::uniform_int_distribution<int>(1, mostFrames)(m_Random);
+}
+
+// A stop at the wrong moment can leave a damaged pack or settings file behind: the settings as often as all the
+// packs together, since they name the account.
 void Soak::DamageAFile() {
+    const std::filesystem::path client = m_Folder / "client";
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder / "client")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(client)) {
         if (entry.is_regular_file() && entry.file_size() > 0) files.push_back(entry.path());
     }
-    if (files.empty()) return;
-    const auto& file = files[m_Random() % files.size()];
+    const std::filesystem::path settings = client / "settings.json";
+    const bool isSettings = std::filesystem::exists(settings) && Chance(0.5);
+    if (!isSettings && files.empty()) return;
+    const auto& file = isSettings ? settings : files[m_Random() % files.size()];
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
 }
 
@@ -357,11 +394,10 @@ void Soak::StrikeWithFaults() {
 
 void Soak::CheckHoldings(std::string_view moment) {
     if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
-    const std::string uiid = Service<SettingsStore>().GetString("uiid");
     const UserProfileData& client = MyProfile();
     const App::Vector2i cell = Turn().PlayerPosition();
     std::vector<std::string> differences;
-    Server().EditAccount(uiid, [&](server::Player& player) {
+    Server().EditAccount(m_Uiid, [&](server::Player& player) {
         const auto& wallet = player.State<server::Wallet>();
         const auto compare = [&](std::string_view what, long long mine, long long theirs) {
             if (mine != theirs) differences.push_back(fmt::format("{} {} here, {} on the server", what, mine, theirs));
@@ -407,8 +443,7 @@ void Soak::NoteStuck(const RigError& error) {
 // Counted on the server, which the client follows, since the client may be between two runs.
 int Soak::RegionsOpen() {
     int level = 0;
-    Server().EditAccount(Service<SettingsStore>().GetString("uiid"),
-                         [&level](server::Player& player) { level = player.State<server::Board>().areaLevel; });
+    Server().EditAccount(m_Uiid, [&level](server::Player& player) { level = player.State<server::Board>().areaLevel; });
     return std::min(level + 1, static_cast<int>(AreaDefs::Region::Kyusyu));
 }
 

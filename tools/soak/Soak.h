@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/rig/BoardPlay.h"
+#include "tools/soak/Decorator.h"
 #include "tools/soak/SoakReport.h"
 
 #include <random>
@@ -8,7 +9,7 @@
 struct SoakOptions {
     int turns = 100;
     std::uint64_t seed = 1;
-    /// The share of the calls that go wrong, and the chance of a restart at each turn.
+    /// The share of the calls that go wrong, and about the chance of a stop and a restart in each turn.
     double faults = 0;
     /// Where a picture of each stuck moment is saved, or empty.
     std::filesystem::path shots;
@@ -26,6 +27,9 @@ protected:
     void OnStepped() override;
 
 private:
+    /// Thrown from the frame at which the client is stopped.
+    struct Stop {};
+
     void Register();
     void FinishTutorial();
     void PlayTurn();
@@ -36,12 +40,16 @@ private:
     void Throw();
     const GridPanel* ChooseLitPanel();
     void ReportMissions();
+    void Decorate();
     bool ListenUntil(MenuDialogId id);
     static bool IsTalking();
     void DoSomethingElse();
     void TapSomewhere();
+    /// Taps it once or twice in a row, as an impatient player does, when it is in reach.
+    void TapIfInReach(std::string_view query, int times);
     void CloseWhatIsOpen();
     void Restart();
+    void PlanNextStop();
     void DamageAFile();
     void StrikeWithFaults();
     void CheckHoldings(std::string_view moment);
@@ -56,10 +64,15 @@ private:
     std::filesystem::path m_Folder;
     std::mt19937_64 m_Random;
     BoardPlay m_Play{*this};
+    Decorator m_Decorator{*this, m_Play, m_Random};
     SoakReport m_Report;
     int m_ForgottenTurnEnds = 0;
     int m_StuckShots = 0;
     float m_StalledFor = 0;
+    /// Counts down to the next stop; 0 is none.
+    int m_FramesUntilStop = 0;
+    /// The device id of the account that the soak made.
+    std::string m_Uiid;
     /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.
     bool m_IsEchoingLog = false;
 };

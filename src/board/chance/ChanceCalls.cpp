@@ -2,12 +2,11 @@
 
 using MasterData::MasterRouletteData;
 
-MasterRouletteData NWRoulette::Response::Reel() const {
-    MasterRouletteData reel;
-    reel.Id = 1;
-    for (const ReelInfo& row : Reel_list) {
-        const int index = static_cast<int>(reel.ReelElemList.size());
-        reel.ReelElemList.push_back({index, MasterRouletteData::RouletteElemType(row.reward_type), row.reward_num});
+NWRoulette::Result::Result(const Response& answer) : hit_key(answer.Hit_key) {
+    reel_info.Id = 1;
+    for (const ReelInfo& row : answer.Reel_list) {
+        const int index = static_cast<int>(reel_info.ReelElemList.size());
+        reel_info.ReelElemList.push_back(
+            {index, MasterRouletteData::RouletteElemType(row.reward_type), row.reward_num});
     }
-    return reel;
 }

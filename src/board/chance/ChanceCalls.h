@@ -24,8 +24,15 @@ struct NWRoulette {
         int Hit_key = -1;
         std::vector<ReelInfo> Reel_list;
         FIELDS(Hit_key, Reel_list)
+    };
 
-        MasterData::MasterRouletteData Reel() const;
+    /// The reel as the slot window plays it: one entry for each row of the answer.
+    struct Result {
+        int hit_key = -1;
+        MasterData::MasterRouletteData reel_info;
+
+        Result() = default;
+        explicit Result(const Response& answer);
     };
 };
 

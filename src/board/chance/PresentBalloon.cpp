@@ -4,7 +4,7 @@
 #include "ui/hud/ItemGetDialog.h"
 #include "ui/screens/Dialogs.h"
 
-Routine ShowPresentBalloon(int itemId, int amount) {
+Routine OpenItemGetDialog(int itemId, int amount) {
     const ItemGetDialog::OpenParameter present{GameCameraControllerUtil::GetPlayerScreenPosition, itemId, amount};
     co_await ShowDialog(MenuDialogId::ItemGet, DialogParameter::With(present), false);
 }

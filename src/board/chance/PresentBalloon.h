@@ -3,4 +3,4 @@
 #include "engine/scene/Routine.h"
 
 /// Shows a gain over the player's piece. The balloon books items and moves; currencies come with the end of the turn.
-engine::Routine ShowPresentBalloon(int itemId, int amount);
+engine::Routine OpenItemGetDialog(int itemId, int amount);

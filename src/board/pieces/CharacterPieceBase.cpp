@@ -38,11 +38,15 @@ GridPanel* CharacterPieceBase::GetGridPanel() const {
 }
 
 void CharacterPieceBase::GoToRoute(Route route, bool isForceStop) {
-    m_Walk = StartRoutine(PlayMoving(std::move(route), isForceStop));
+    ExecuteTask(PlayMoving(std::move(route), isForceStop));
 }
 
 void CharacterPieceBase::GoToGrid(App::Vector2i cell) {
-    m_Walk = StartRoutine(MovePosition(cell, m_MoveSpeed, 0));
+    ExecuteTask(MovePosition(cell, m_MoveSpeed, 0));
+}
+
+void CharacterPieceBase::ExecuteTask(Routine routine) {
+    m_Walk = StartRoutine(std::move(routine));
 }
 
 bool CharacterPieceBase::MotionWait() const {

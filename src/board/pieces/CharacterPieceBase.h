@@ -65,5 +65,8 @@ protected:
     Vec2 m_Direction{0};
 
 private:
+    /// Runs a walk or a step as the piece's one movement.
+    void ExecuteTask(Routine routine);
+
     RoutineHandle m_Walk;
 };

@@ -12,6 +12,9 @@
 #include "board/turn/hud/GameMenuController.h"
 #include "data/user/UserBoardData.h"
 #include "engine/scene/Describe.h"
+#include "engine/util/Format.h"
+#include "foundation/DebugCommon.h"
+#include "foundation/RandomValue.h"
 #include "social/FriendPosDisplay.h"
 #include "ui/screens/MenuUtilityObjects.h"
 
@@ -26,9 +29,24 @@ namespace {
 
 constexpr int RewardedCrossings = 5;
 
+/// Each outfit of ForceCordeSetup, but for the hat, the face and the two empty slots at the end that all share.
+constexpr std::array<std::array<int, 6>, 6> TrialOutfits = {{
+    {0, 0, 6000002, 6000004, 0, 0},
+    {0, 6000010, 6000015, 0, 0, 6000023},
+    {0, 6000024, 6000022, 0, 6000020, 0},
+    {6000016, 0, 6000002, 6000011, 6000021, 6000025},
+    {0, 0, 6000017, 6000018, 0, 6000026},
+    {6000008, 0, 6000001, 6000003, 0, 0},
+}};
+
 } // namespace
 
 void FriendPlayerController::Initialize() {
+    CreateCharacterFromBoardData();
+}
+
+// On another player's map only that player's own piece stands.
+void FriendPlayerController::CreateCharacterFromBoardData() {
     for (const auto& record : MyBoard().FriendDatas) {
         if (!record || record->UserId.empty()) continue;
         if (BoardScene().IsNowMyMap() || record->UserId == BoardScene().NowLoadedUserId()) CreateCharacter(record);
@@ -36,7 +54,23 @@ void FriendPlayerController::Initialize() {
 }
 
 void FriendPlayerController::UpdateFriendListByTurn() {
-    CallAndForget<NetworkRequestFriendListGetByTurn>();
+    StartRoutine(LoadFriendListDataByTurnFromAPI());
+}
+
+// The turn does not wait: its end applies whichever list has arrived by then.
+Routine FriendPlayerController::LoadFriendListDataByTurnFromAPI() {
+    const auto answer = co_await Call<NetworkRequestFriendListGetByTurn>();
+    const int code = static_cast<int>(answer.result_code);
+    DebugCommon::Log(Format("FriendListGetByTurn Result:{0}", code));
+    DebugCommon::Log(answer ? "FriendListGetByTurn SUCCESS" : "FriendListGetByTurn ERROR");
+}
+
+void FriendPlayerController::MoveStartInit() {
+    m_MoveEndCount = 0;
+}
+
+void FriendPlayerController::OnMoveComplete(CharacterPieceBase&, bool) {
+    ++m_MoveEndCount;
 }
 
 void FriendPlayerController::OnTurnEnd() {
@@ -82,7 +116,7 @@ bool FriendPlayerController::GetIsPassed(const std::string& userId) const {
 }
 
 bool FriendPlayerController::IsMoveEnd() const {
-    return std::ranges::none_of(m_players, [](const auto& piece) { return piece->IsWalking(); });
+    return std::cmp_greater_equal(m_MoveEndCount, m_players.size());
 }
 
 Ref<FriendPlayerPiece> FriendPlayerController::FindPiece(const std::string& userId) const {
@@ -97,11 +131,28 @@ void FriendPlayerController::CreateCharacter(const std::shared_ptr<UserBoardFrie
     if (!panel || !MyBoard().IsAreaOpened(panel->Data()->Region)) return;
     const Ref<Object> object = Instantiate(m_pieceObject, Field().FieldRoot());
     object->SetName("FriendCharacter_" + record->UserId);
-    m_players.push_back(object->Get<FriendPlayerPiece>());
-    m_players.back()->Initialize(*panel);
-    m_players.back()->SetUserData(record);
+    const Ref<FriendPlayerPiece> piece = object->Get<FriendPlayerPiece>();
+    piece->Initialize(*panel);
+    piece->SetUserData(record);
+    piece->OnMoveEnd = {this,
+                        [this](CharacterPieceBase& moved, bool isForceStop) { OnMoveComplete(moved, isForceStop); }};
     if (record->IsFriend) DisplayFriendMarkHeaderFooter(record->UserId);
-    StartRoutine(PlayPieceEffect(m_FriendAppearEffect, object->Parent(), object->LocalPosition()));
+    StartRoutine(DisplayFriendAppearEffect(object, record->UserId));
+    m_players.push_back(piece);
+}
+
+Routine FriendPlayerController::DisplayFriendAppearEffect(Ref<Object> target, std::string userId) {
+    if (!target || userId.empty()) co_return;
+    co_await PlayPieceEffect(m_FriendAppearEffect, target->Parent(), target->LocalPosition());
+}
+
+Routine FriendPlayerController::DisplayFriendDisappearEffect(Ref<Object> target) {
+    co_await PlayPieceEffect(m_FriendDisappearEffect, target->Parent(), target->LocalPosition());
+}
+
+std::array<int, 10> FriendPlayerController::ForceCordeSetup() {
+    const auto& outfit = TrialOutfits[App::RandomValue::Range(0, static_cast<int>(TrialOutfits.size()))];
+    return {6000005, outfit[0], 6000013, outfit[1], outfit[2], outfit[3], outfit[4], outfit[5], 0, 0};
 }
 
 void FriendPlayerController::DisplayFriendMarkHeaderFooter(const std::string& userId) {
@@ -127,10 +178,9 @@ void FriendPlayerController::DisplayFriendMarkHeaderFooter(const std::string& us
 void FriendPlayerController::RemoveCharacter(const UserBoardFriendData& record) {
     const auto piece = FindPiece(record.UserId);
     if (!piece) return;
-    Object& object = piece->GetObject();
-    StartRoutine(PlayPieceEffect(m_FriendDisappearEffect, object.Parent(), object.LocalPosition()));
+    StartRoutine(DisplayFriendDisappearEffect(piece->GetObject()));
     std::erase(m_players, piece);
-    object.Destroy();
+    piece->GetObject().Destroy();
     if (const auto mark = m_FriendMarks.find(record.UserId); mark != m_FriendMarks.end()) {
         if (mark->second) mark->second->GetObject().Destroy();
         m_FriendMarks.erase(mark);

@@ -15,7 +15,6 @@ DESCRIBE(FriendPlayerPiece, AvatarPiece) {}
 
 namespace {
 
-constexpr Vec3 AsideOffset(0.75f, 0.3f, 0.25f);
 constexpr float SlideSeconds = 0.5f;
 constexpr float SlideRate = 12;
 constexpr float SetOffSeconds = 0.4f;
@@ -47,7 +46,7 @@ void FriendPlayerPiece::OnFriendMove() {
 void FriendPlayerPiece::OnFriendMoveEnd() {
     if (!MyPiece() || MyPiece()->Position != Position) return;
     m_Slide.Stop();
-    m_Slide = StartRoutine(SlideTo(StandingPoint(Position) + AsideOffset));
+    m_Slide = StartRoutine(DisplaceFriendLocalPosition());
 }
 
 Routine FriendPlayerPiece::PlayMoving(Route route, bool isForceStop) {
@@ -56,7 +55,7 @@ Routine FriendPlayerPiece::PlayMoving(Route route, bool isForceStop) {
     co_await Seconds(SetOffSeconds);
     m_Slide.Stop();
     if (isForceStop) {
-        m_Slide = StartRoutine(SlideTo(StandingPoint(Position)));
+        m_Slide = StartRoutine(ResetFriendLocalPosition());
     } else {
         for (int step = 0; std::cmp_less(step, route.size()); ++step) {
             co_await MovePosition(route[step], m_MoveSpeed, 0);
@@ -92,6 +91,15 @@ Routine FriendPlayerPiece::HoldForMeeting(int step) {
     };
     if (isHeld()) MotionSet(MotionType::Idle);
     co_await While(isHeld);
+}
+
+// The shift is measured from the cell's standing point, so that a piece never drifts.
+Routine FriendPlayerPiece::DisplaceFriendLocalPosition() {
+    return SlideTo(StandingPoint(Position) + Vec3(MOVEMENT_X, MOVEMENT_Y, MOVEMENT_Z));
+}
+
+Routine FriendPlayerPiece::ResetFriendLocalPosition() {
+    return SlideTo(StandingPoint(Position));
 }
 
 Routine FriendPlayerPiece::SlideTo(Vec3 point) {

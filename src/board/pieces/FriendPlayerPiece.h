@@ -29,6 +29,12 @@ private:
     /// Empty when it has nowhere to go.
     Route PlanRoute(App::Vector2i target) const;
     Routine HoldForMeeting(int step);
+    // A piece on the player's cell stands aside, and back when it leaves.
+    static constexpr float MOVEMENT_X = 0.75f;
+    static constexpr float MOVEMENT_Y = 0.3f;
+    static constexpr float MOVEMENT_Z = 0.25f;
+    Routine DisplaceFriendLocalPosition();
+    Routine ResetFriendLocalPosition();
     Routine SlideTo(Vec3 point);
 
     std::shared_ptr<UserBoardFriendData> m_userData;

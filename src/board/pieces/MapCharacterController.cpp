@@ -16,11 +16,29 @@ void MapCharacterController::SetNewMapCharacter(int missionId) {
 }
 
 void MapCharacterController::Initialize() {
-    if (!FieldMapController::isExist() || !Field().IsInitialized()) return;
-    for (const int missionId : std::exchange(m_NewMapCharacter, {})) {
+    CreateMapCharacterImmediately(m_NewMapCharacter);
+}
+
+Routine MapCharacterController::CheckAndCreateMapCharacter() {
+    if (m_NewMapCharacter.empty()) {
+        SearchBehindCharacter();
+        co_return;
+    }
+    co_await CreateMapCharacter(m_NewMapCharacter);
+}
+
+void MapCharacterController::CreateMapCharacterImmediately(std::vector<int> ids) {
+    if (!FieldMapController::isExist() || !Field().IsInitialized() || ids.empty()) return;
+    for (const int missionId : ids) {
         CreateCharacter(missionId);
     }
-    RefreshDisplay();
+    SearchBehindCharacter();
+    std::erase_if(m_NewMapCharacter, [&ids](int missionId) { return std::ranges::count(ids, missionId) > 0; });
+}
+
+Routine MapCharacterController::CreateMapCharacter(std::vector<int> ids) {
+    CreateMapCharacterImmediately(std::move(ids));
+    co_await NextFrame();
 }
 
 void MapCharacterController::OnTurnEnd() {
@@ -32,12 +50,16 @@ void MapCharacterController::OnTurnEnd() {
 
 void MapCharacterController::SetInvisibleEnteringDecoPhace() {
     m_IsHiddenForDeco = true;
-    RefreshDisplay();
+    for (const auto& [missionId, piece] : m_players) {
+        ShowAsPhaseAllows(*piece);
+    }
 }
 
 void MapCharacterController::SetVisibleExitingDecoPhace() {
     m_IsHiddenForDeco = false;
-    RefreshDisplay();
+    for (const auto& [missionId, piece] : m_players) {
+        ShowAsPhaseAllows(*piece);
+    }
 }
 
 Ref<MapCharacterPiece> MapCharacterController::SearchMapCharacter(int missionId) const {
@@ -49,12 +71,20 @@ bool MapCharacterController::IsMapCharacterOnPosition(App::Vector2i cell) const 
         m_players, [cell](const auto& entry) { return entry.second->GetVisible() && entry.second->Position == cell; });
 }
 
+bool MapCharacterController::IsMapCharacterOnPositionIgnoreVisible(App::Vector2i cell) const {
+    return std::ranges::any_of(m_players, [cell](const auto& entry) { return entry.second->Position == cell; });
+}
+
 Routine MapCharacterController::PlayTouchActionOf(int missionId) {
     const auto piece = SearchMapCharacter(missionId);
     if (piece && piece->GetVisible() && !piece->GetRequested()) co_await piece->PlayTouchAction();
 }
 
-Routine MapCharacterController::SearchAndPlayMapCharacterAction(App::Vector2i cell) {
+Routine MapCharacterController::SearchAndPlayMapCharacterActionForWarp(const GridPanel* panel) {
+    if (panel) co_await SearchAndPlayMapCharacterActionForRosamel(panel->Cell());
+}
+
+Routine MapCharacterController::SearchAndPlayMapCharacterActionForRosamel(App::Vector2i cell) {
     for (const auto& [missionId, piece] : std::map(m_players)) {
         if (piece && piece->Position == cell) co_await PlayTouchActionOf(missionId);
     }
@@ -71,18 +101,39 @@ void MapCharacterController::CreateCharacter(int missionId) {
     m_players[missionId]->SetUp(*station, *mission);
 }
 
-// A lower mission of the same character comes first even while it is hidden; one on the same cell only while it shows.
+// A lower mission of the same character comes first even while it is hidden.
 bool MapCharacterController::IsCanDisplayMapCharacter(const MapCharacterPiece& piece) const {
-    return std::none_of(m_players.begin(), m_players.find(piece.GetMissionId()), [&piece](const auto& entry) {
-        const MapCharacterPiece& lower = *entry.second;
-        return lower.GetCharacterId() == piece.GetCharacterId() ||
-               (lower.GetVisible() && lower.Position == piece.Position);
+    const bool isBehindItself =
+        std::any_of(m_players.begin(), m_players.find(piece.GetMissionId()),
+                    [&piece](const auto& entry) { return entry.second->GetCharacterId() == piece.GetCharacterId(); });
+    return !isBehindItself && !SearchMapCharacterInPosition(piece);
+}
+
+bool MapCharacterController::SearchMapCharacterInPosition(const MapCharacterPiece& piece) const {
+    return std::any_of(m_players.begin(), m_players.find(piece.GetMissionId()), [&piece](const auto& entry) {
+        return entry.second->GetVisible() && entry.second->Position == piece.Position;
     });
 }
 
-void MapCharacterController::RefreshDisplay() {
+void MapCharacterController::SearchBehindCharacter() {
     for (const auto& [missionId, piece] : m_players) {
-        piece->SetVisible(IsCanDisplayMapCharacter(*piece));
-        piece->SetActive(piece->GetVisible() && !m_IsHiddenForDeco);
+        if (!IsCanDisplayMapCharacter(*piece)) {
+            piece->SetVisible(false);
+            ShowAsPhaseAllows(*piece);
+        } else if (!piece->GetVisible()) {
+            DisplayCharacter(missionId);
+        }
     }
+}
+
+// Reporting the cell makes the piece one that this turn's walk can meet.
+void MapCharacterController::DisplayCharacter(int missionId) {
+    const auto piece = SearchMapCharacter(missionId);
+    if (!piece) return;
+    piece->SetVisible(true);
+    ShowAsPhaseAllows(*piece);
+}
+
+void MapCharacterController::ShowAsPhaseAllows(MapCharacterPiece& piece) const {
+    piece.SetActive(piece.GetVisible() && !m_IsHiddenForDeco);
 }

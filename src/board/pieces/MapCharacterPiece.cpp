@@ -49,8 +49,12 @@ Routine MapCharacterPiece::PlayTouchAction() {
     if (m_IsRequestMission) co_await OfferMission();
     if (m_Animator) m_Animator->SetTrigger("Joy");
     m_IsRequested = true;
-    co_await PlayPieceEffect(m_MapCharacterDisappearEffect, m_Stand);
+    co_await DisplayMapCharacterDisappearEffect();
     m_Stand->SetActive(false);
+}
+
+Routine MapCharacterPiece::DisplayMapCharacterDisappearEffect() {
+    return PlayPieceEffect(m_MapCharacterDisappearEffect, m_Stand);
 }
 
 Routine MapCharacterPiece::OfferMission() {

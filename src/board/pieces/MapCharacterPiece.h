@@ -29,6 +29,7 @@ private:
     DESCRIBED;
 
     Routine OfferMission();
+    Routine DisplayMapCharacterDisappearEffect();
     RoutineOf<bool> RegisterMission();
 
     Ref<Object> m_MapCharacterDisappearEffect;

@@ -45,7 +45,7 @@ Routine PlayerPiece::PlayerJump(MasterData::GridType targetType) {
 
     RosamelController::Instance()->SetPlayerCurrentPosition(Position);
     if (target->gridEvent()) {
-        co_await MapCharacterController::Instance()->SearchAndPlayMapCharacterAction(Position);
+        co_await MapCharacterController::Instance()->SearchAndPlayMapCharacterActionForWarp(target);
         if (IsDestinationStation(*target)) co_await Celebrate();
         BoardScene().PushTask(target->gridEvent()->Execute());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/pieces/AvatarPiece.h"
+#include "board/pieces/FriendPlayerController.h"
 #include "data/master/map/GridType.h"
 
 /// The player's own piece. Its walk is where a turn's meetings happen: with the rival, with a mission character and
@@ -35,6 +36,8 @@ private:
     RoutineOf<bool> MeetRosamel();
     Routine PlayMapCharacterActionFlow(int step);
     Routine GreetCrossings(int step);
+    Routine OpenFriendCrossDialog(FriendPlayerController::FriendStateFlag flag);
+    Routine OpenFriendCrossEffect();
     void SendNpcPassData(int finalStep);
     Routine Land(WalkOutcome outcome, bool isForceStop);
     Routine Celebrate();

@@ -29,16 +29,10 @@ constexpr int WalkSounds = 6;
 constexpr int FriendPoints = 20;
 constexpr int StrangerPoints = 5;
 
-/// The walk goes on once the balloon has closed.
-Routine RewardCrossing(int points) {
-    const FriendCrossDialog::OpenParameter balloon{
-        .TargetPos2DCallback = [] { return GameCameraControllerUtil::GetPlayerScreenPosition(); },
-        .ItemValue = points,
-    };
+void RewardCrossing(int points) {
     MyProfile().AddFriendPoint(points);
     MissionManager::Instance()->AddCount_Get(MissionDefs::ItemType::FriendPoint, 0, points);
     SoundUtil::PlaySE("SE_friend_meet");
-    co_await ShowDialog(MenuDialogId::FriendCross, DialogParameter::With(balloon), false);
 }
 
 } // namespace
@@ -82,7 +76,7 @@ RoutineOf<PlayerPiece::WalkOutcome> PlayerPiece::Walk(Route route) {
             const auto characters = MapCharacterController::Instance();
             outcome.isRosamelTouch = true;
             outcome.isMapCharacterTouch = characters->IsMapCharacterOnPosition(Position);
-            if (outcome.isMapCharacterTouch) co_await characters->SearchAndPlayMapCharacterAction(Position);
+            if (outcome.isMapCharacterTouch) co_await characters->SearchAndPlayMapCharacterActionForRosamel(Position);
             RosamelController::Instance()->SetPlayerCurrentPosition(Position);
             break;
         }
@@ -116,11 +110,26 @@ Routine PlayerPiece::GreetCrossings(int step) {
     for (const auto& crossing : crossings) {
         if (!crossing.IsPlayerCross(step)) continue;
         const FriendState state = FriendPlayerController::Instance()->GetFriendStateFlag(crossing.UserID);
-        if (state != FriendState::None) StartRoutine(PlayPieceEffect(m_FriendContactEffect, GetObject()));
+        if (state != FriendState::None) StartRoutine(OpenFriendCrossEffect());
         if (state != FriendState::Friend && state != FriendState::NotFriend) continue;
         MotionSet(MotionType::FriendCross);
-        co_await RewardCrossing(state == FriendState::Friend ? FriendPoints : StrangerPoints);
+        RewardCrossing(state == FriendState::Friend ? FriendPoints : StrangerPoints);
+        co_await OpenFriendCrossDialog(state);
     }
+}
+
+// The walk goes on once the balloon has closed.
+Routine PlayerPiece::OpenFriendCrossDialog(FriendState flag) {
+    const int points = flag == FriendState::Friend ? FriendPoints : flag == FriendState::NotFriend ? StrangerPoints : 0;
+    const FriendCrossDialog::OpenParameter balloon{
+        .TargetPos2DCallback = [] { return GameCameraControllerUtil::GetPlayerScreenPosition(); },
+        .ItemValue = points,
+    };
+    co_await ShowDialog(MenuDialogId::FriendCross, DialogParameter::With(balloon), false);
+}
+
+Routine PlayerPiece::OpenFriendCrossEffect() {
+    return PlayPieceEffect(m_FriendContactEffect, GetObject());
 }
 
 void PlayerPiece::SendNpcPassData(int finalStep) {

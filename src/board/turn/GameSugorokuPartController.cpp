@@ -88,18 +88,20 @@ void GameSugorokuPartController::CreateStateTask() {
     for (int value = 0; value <= static_cast<int>(State::ABUpdate); ++value) {
         const auto state = static_cast<State>(value);
         const Ref<Component> component = GetObject().Add("GameSugorokuPart" + EnumName(state));
-        if (component) component->SetEnabled(false);
-        m_StateTaskArray[state] = component;
+        if (!component) continue;
+        component->SetEnabled(false);
+        m_StateTaskArray[value] = {component.As<IGameSceneTask>(), component};
     }
 }
 
 void GameSugorokuPartController::SetState(State state) {
-    if (const auto& leaving = m_StateTaskArray[m_State]) leaving->SetEnabled(false);
+    if (const auto& leaving = m_StateTaskArray[static_cast<int>(m_State)].Behavior) leaving->SetEnabled(false);
     if (AllowsScrolling(state) != AllowsScrolling(m_State)) BoardCamera().SetScrollEnable(AllowsScrolling(state));
     m_State = state;
-    if (const auto& entering = m_StateTaskArray[state]) {
-        entering->SetEnabled(true);
-        BoardScene().PushTask(entering.As<IGameSceneTask>()->ExecuteUpdater());
+    const StateTaskArray& entering = m_StateTaskArray[static_cast<int>(state)];
+    if (entering.Behavior) {
+        entering.Behavior->SetEnabled(true);
+        BoardScene().PushTask(entering.StateTask->ExecuteUpdater());
     }
     if (DiceShotManager::isExist()) DiceShotManager::Instance()->SetDiceWaitState(state == State::WaitDice);
 }
@@ -116,7 +118,7 @@ void GameSugorokuPartController::Ready() {
 }
 
 App::Vector2i GameSugorokuPartController::PlayerPosition() const {
-    return m_PlayerPiece ? m_PlayerPiece->Position : App::Vector2i();
+    return m_PlayerMoveController ? m_PlayerMoveController->GetPlayerPosition() : App::Vector2i();
 }
 
 Ref<GameSugorokuPartDistinationInfo> GameSugorokuPartController::DistinationInfo() const {
@@ -134,7 +136,23 @@ void GameSugorokuPartController::SetMultiDestRemoveRequest(std::vector<int> remo
     RequestNewDistinationInfo = true;
 }
 
-void GameSugorokuPartController::AnnounceNewMultiDistination(std::vector<int> cities) {
+void GameSugorokuPartController::CheckNewMultiDistination() {
+    SetMultiNewDistination(MyBoard().CheckAndOpenMultiDistination());
+}
+
+void GameSugorokuPartController::CheckDeleteMultiDistination() {
+    SetMultiDestRemoveRequest(MyBoard().CheckAndCloseMultiDistination());
+}
+
+void GameSugorokuPartController::ForceNewMultiDistination() {
+    SetMultiNewDistination(MyBoard().ForceGetOpenMultiDistination());
+}
+
+void GameSugorokuPartController::ForceDeleteMultiDistination() {
+    SetMultiDestRemoveRequest(MyBoard().ForceGetCloseMultiDistination());
+}
+
+void GameSugorokuPartController::SetMultiNewDistination(std::vector<int> cities) {
     if (cities.empty()) return;
     DistinationInfo()->SetMultiNewDistination(std::move(cities));
     RequestNewDistinationInfo = true;

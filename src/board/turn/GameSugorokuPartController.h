@@ -5,6 +5,8 @@
 #include "board/turn/MeetingRecords.h"
 #include "foundation/SingletonComponent.h"
 
+#include <array>
+
 class GameSugorokuPartDistinationInfo;
 class GameSugorokuPlayerRouteMoveController;
 class PlayerPiece;
@@ -30,6 +32,12 @@ public:
         TurnEnd,
         /// Newer content is waiting, and the way leads only to the title.
         ABUpdate,
+    };
+
+    /// The component of one state, seen as the task to push and as something to switch on and off.
+    struct StateTaskArray {
+        Ref<IGameSceneTask> StateTask;
+        Ref<Component> Behavior;
     };
 
     /// Puts the pieces on the map once that is built.
@@ -76,12 +84,17 @@ private:
     void SurveyPieces();
     Routine EndTurn();
     Routine RefreshMultiDistination();
-    void AnnounceNewMultiDistination(std::vector<int> cities);
+    // The multi-destination cities that the board data says have opened or closed since the last look.
+    void CheckNewMultiDistination();
+    void CheckDeleteMultiDistination();
+    void ForceNewMultiDistination();
+    void ForceDeleteMultiDistination();
+    void SetMultiNewDistination(std::vector<int> cities);
 
     Ref<Object> m_PlayerPieceObject;
     Ref<PlayerPiece> m_PlayerPiece;
     Ref<GameSugorokuPlayerRouteMoveController> m_PlayerMoveController;
-    std::map<State, Ref<Component>> m_StateTaskArray;
+    std::array<StateTaskArray, static_cast<size_t>(State::ABUpdate) + 1> m_StateTaskArray;
     State m_State = State::Ready;
     int m_ExtMoveCount = 0;
     bool RequestNewDistinationInfo = false;

@@ -116,3 +116,7 @@ std::vector<App::Vector2i> GameSugorokuPlayerRouteMoveController::CellsToSelecte
     if (stop != cells.end()) cells.erase(stop + 1, cells.end());
     return cells;
 }
+
+App::Vector2i GameSugorokuPlayerRouteMoveController::GetPlayerPosition() const {
+    return m_PlayerPiece ? m_PlayerPiece->Position : App::Vector2i();
+}

@@ -27,6 +27,8 @@ public:
     bool SetSelectedPanel(GridPanel* panel);
     /// The walk to the chosen panel.
     Routine ExecuteUpdater() override;
+    /// The piece's cell; (0, 0) without a piece.
+    App::Vector2i GetPlayerPosition() const;
 
     /// An extra walk is being chosen or walked.
     bool IsMoveing = false;

@@ -29,8 +29,11 @@ void MeetingRecords::ReportMapCharacterState(int id, App::Vector2i pos) {
 }
 
 void MeetingRecords::ReportRosamelState(App::Vector2i pos) {
-    m_RosamelPosition = pos;
-    m_IsUseBadge = false;
+    m_RosamelTouchHistory = RosamelTouchHistory{.RosamelPosition = pos};
+}
+
+void MeetingRecords::ReportRosamelUseBadge() {
+    if (m_RosamelTouchHistory) m_RosamelTouchHistory->IsUseBadge = true;
 }
 
 void MeetingRecords::InvestigateCrossPositions() {
@@ -60,7 +63,7 @@ void MeetingRecords::InvestigateTouchMapCharacterPositions() {
     m_IsForceStopMovingStep = NoStep;
     if (m_PlayerRoute.route.empty()) return;
     for (MapCharacterTouchHistory& character : m_MapCharacterTouchHistory) {
-        if (character.IsTouched || character.MapCharacterPosition != m_PlayerRoute.route.back()) continue;
+        if (!character.IsPlayerTouchPos(m_PlayerRoute.route.back())) continue;
         character.IsTouched = true;
         character.TouchStep = m_IsForceStopMovingStep = m_PlayerRoute.LastStep();
         m_IsForceStopMoving = true;
@@ -69,10 +72,13 @@ void MeetingRecords::InvestigateTouchMapCharacterPositions() {
 
 void MeetingRecords::InvestigateTouchRosamelPosition() {
     m_IsForceStopMovingStepRosamel = NoStep;
-    const auto meeting = std::ranges::find(m_PlayerRoute.route, m_RosamelPosition.value_or(App::NoCell));
+    if (!m_RosamelTouchHistory) return;
+    RosamelTouchHistory& rosamel = *m_RosamelTouchHistory;
+    const auto meeting =
+        std::ranges::find_if(m_PlayerRoute.route, [&](App::Vector2i cell) { return rosamel.IsPlayerTouchPos(cell); });
     if (meeting == m_PlayerRoute.route.end()) return;
-    m_RosamelPosition.reset();
-    m_IsForceStopMovingStepRosamel = static_cast<int>(meeting - m_PlayerRoute.route.begin());
+    rosamel.IsTouched = true;
+    rosamel.TouchStep = m_IsForceStopMovingStepRosamel = static_cast<int>(meeting - m_PlayerRoute.route.begin());
     m_IsForceStopMovingRosamel = true;
 }
 

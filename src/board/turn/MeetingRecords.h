@@ -34,8 +34,8 @@ public:
     void ReportFriendRoute(int serial, std::string userId, Route route, App::Vector2i currentPos);
     void ReportMapCharacterState(int id, App::Vector2i pos);
     void ReportRosamelState(App::Vector2i pos);
-    void ReportRosamelUseBadge() { m_IsUseBadge = true; }
-    bool IsUseRosamelBadge() const { return m_IsUseBadge; }
+    void ReportRosamelUseBadge();
+    bool IsUseRosamelBadge() const { return m_RosamelTouchHistory && m_RosamelTouchHistory->IsUseBadge; }
 
     /// Finds each step at which a friend shares the player's cell or swaps cells with the player. Afterwards every
     /// friend counts as standing on its last cell, which is how an extra walk finds them.
@@ -77,15 +77,26 @@ private:
         App::Vector2i MapCharacterPosition;
         int TouchStep = NoStep;
         bool IsTouched = false;
+
+        bool IsPlayerTouchPos(App::Vector2i pos) const { return !IsTouched && MapCharacterPosition == pos; }
+    };
+
+    struct RosamelTouchHistory {
+        App::Vector2i RosamelPosition;
+        int TouchStep = NoStep;
+        bool IsTouched = false;
+        /// A badge was spent against the rival this turn.
+        bool IsUseBadge = false;
+
+        bool IsPlayerTouchPos(App::Vector2i pos) const { return !IsTouched && RosamelPosition == pos; }
     };
 
     Walk m_PlayerRoute;
     std::map<int, FriendWalk> m_FriendRoute;
     std::vector<CrossHistory> m_crossHistory;
     std::vector<MapCharacterTouchHistory> m_MapCharacterTouchHistory;
-    /// Empty while the rival is away, and once it has been met.
-    std::optional<App::Vector2i> m_RosamelPosition;
-    bool m_IsUseBadge = false;
+    /// Empty while the rival is away.
+    std::optional<RosamelTouchHistory> m_RosamelTouchHistory;
     bool m_IsForceStopMoving = false;
     int m_IsForceStopMovingStep = NoStep;
     bool m_IsForceStopMovingRosamel = false;

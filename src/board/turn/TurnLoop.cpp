@@ -58,6 +58,7 @@ Routine GameSugorokuPartController::RunState() {
     switch (m_State) {
     case State::Ready: co_await StartTurn(); break;
     case State::FriendMoveInit:
+        FriendPlayerController::Instance()->MoveStartInit();
         BoardMessage::ToPieces(&IMoveFriendEvent::OnFriendMove);
         NextState(State::FriendMoveInit);
         break;
@@ -97,7 +98,7 @@ Routine GameSugorokuPartController::StartTurn() {
     co_await MyProfile().GerLoginBonusFlow();
     MyProfile().m_IsNowLogin = false;
     co_await CueTutorial(TimingType::TurnStart);
-    MapCharacterController::Instance()->CheckAndCreateMapCharacter();
+    StartRoutine(MapCharacterController::Instance()->CheckAndCreateMapCharacter());
     co_await NextFrame();
 
     if (m_State != State::Ready) co_return;
@@ -136,12 +137,12 @@ Routine GameSugorokuPartController::RefreshMultiDistination() {
     if (board.MultiDistinationsServerState != board.IsNowOpenMultiDistination()) {
         co_await Call<NetworkRequestMultiGoalNowInformation>();
     }
-    SetMultiDestRemoveRequest(board.CheckAndCloseMultiDistination());
-    AnnounceNewMultiDistination(board.CheckAndOpenMultiDistination());
+    CheckDeleteMultiDistination();
+    CheckNewMultiDistination();
 
     const bool isAnotherEvent = board.IsNowOpenMultiDistination() && !board.IsGoalTimeCorrect();
     if (!board.MultiDistinationsServerState || !isAnotherEvent) co_return;
-    SetMultiDestRemoveRequest(board.ForceGetCloseMultiDistination());
+    ForceDeleteMultiDistination();
     co_await Call<NetworkRequestMultiGoalNowInformation>();
-    AnnounceNewMultiDistination(board.ForceGetOpenMultiDistination());
+    ForceNewMultiDistination();
 }

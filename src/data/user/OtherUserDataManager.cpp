@@ -53,23 +53,23 @@ void OtherUserDataManager::OnAwake() {
     GetObject().KeepAcrossScenes();
 }
 
-bool OtherUserDataManager::LoadUserData(const PlayerProfile& answer, bool forceReload) {
-    return LoadUserData(ProfileOf(answer), answer.FriendStatus, answer.good_Enable, forceReload);
+bool OtherUserDataManager::LoadUserData(const PlayerProfile& answer, bool force_reload) {
+    return LoadUserData(ProfileOf(answer), answer.FriendStatus, answer.good_Enable, force_reload);
 }
 
 bool OtherUserDataManager::LoadUserData(const UserProfileData& profile, int friendStatus, bool goodEnable,
-                                        bool forceReload) {
-    StartLoad(profile.m_UserID, std::make_shared<OtherUserData>(profile, friendStatus, goodEnable), forceReload);
+                                        bool force_reload) {
+    StartLoad(profile.m_UserID, std::make_shared<OtherUserData>(profile, friendStatus, goodEnable), force_reload);
     return true;
 }
 
-bool OtherUserDataManager::LoadUserData(const std::string& userId, bool forceReload) {
-    StartLoad(userId, nullptr, forceReload);
+bool OtherUserDataManager::LoadUserData(const std::string& userId, bool force_reload) {
+    StartLoad(userId, nullptr, force_reload);
     return true;
 }
 
-void OtherUserDataManager::StartLoad(std::string userId, std::shared_ptr<OtherUserData> known, bool forceReload) {
-    if (forceReload) UnloadUserData(userId);
+void OtherUserDataManager::StartLoad(std::string userId, std::shared_ptr<OtherUserData> known, bool force_reload) {
+    if (force_reload) UnloadUserData(userId);
     if (GetUserData(userId) || IsLoadingUserData(userId)) return;
 
     if (known) m_UserDataDictionary.push_back({userId, std::move(known)});

@@ -17,9 +17,9 @@ class OtherUserDataManager : public App::SingletonComponent<OtherUserDataManager
 public:
     // Each starts loading the player's map, unless it is held or on its way. When the load fails, the player is
     // dropped.
-    bool LoadUserData(const PlayerProfile& answer, bool forceReload = false);
-    bool LoadUserData(const UserProfileData& profile, int friendStatus, bool goodEnable, bool forceReload = false);
-    bool LoadUserData(const std::string& userId, bool forceReload = false);
+    bool LoadUserData(const PlayerProfile& answer, bool force_reload = false);
+    bool LoadUserData(const UserProfileData& profile, int friendStatus, bool goodEnable, bool force_reload = false);
+    bool LoadUserData(const std::string& userId, bool force_reload = false);
 
     bool IsLoadingUserData(const std::string& userId) const;
     bool IsLoadedUserData(const std::string& userId) const;
@@ -45,7 +45,7 @@ private:
         std::shared_ptr<OtherUserData> data;
     };
 
-    void StartLoad(std::string userId, std::shared_ptr<OtherUserData> known, bool forceReload);
+    void StartLoad(std::string userId, std::shared_ptr<OtherUserData> known, bool force_reload);
     engine::Routine LoadUserDataFromAPI(std::string userId);
     void TakeMap(const std::string& userId, const FriendMap& map);
 

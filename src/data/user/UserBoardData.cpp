@@ -19,18 +19,21 @@ constexpr auto DevelopmentKey = "boardDevelopment";
 
 using Land = std::map<int, UserBoardFieldData>;
 using UserBoardFieldDataArray = SettingsStoreUtils::StoredArray<UserBoardFieldData>;
+using UserBoardDevelopmentDataArray = SettingsStoreUtils::StoredArray<UserBoardDevelopmentData>;
 
 void AddLand(Land& land, int mapId) {
     land.try_emplace(mapId, UserBoardFieldData{mapId, App::FromMapId(mapId)});
 }
 
+template <class StoredArray>
 void SaveLand(std::string_view key, const Land& land) {
     const auto cells = std::views::values(land);
-    SettingsStoreUtils::SetObject(key, UserBoardFieldDataArray{{cells.begin(), cells.end()}});
+    SettingsStoreUtils::SetObject(key, StoredArray{{cells.begin(), cells.end()}});
 }
 
+template <class StoredArray>
 void LoadLand(std::string_view key, Land& land) {
-    const auto stored = SettingsStoreUtils::GetObject<UserBoardFieldDataArray>(key);
+    const auto stored = SettingsStoreUtils::GetObject<StoredArray>(key);
     if (!stored) return;
     land.clear();
     for (const UserBoardFieldData& cell : stored->Array) {
@@ -55,13 +58,13 @@ void UserBoardData::CreateDummyData() {
 }
 
 void UserBoardData::SaveData() const {
-    SaveLand(FieldKey, FieldDataDictionary);
-    SaveLand(DevelopmentKey, DevelopmentDataDictionary);
+    SaveLand<UserBoardFieldDataArray>(FieldKey, FieldDataDictionary);
+    SaveLand<UserBoardDevelopmentDataArray>(DevelopmentKey, DevelopmentDataDictionary);
 }
 
 void UserBoardData::LoadData() {
-    LoadLand(FieldKey, FieldDataDictionary);
-    LoadLand(DevelopmentKey, DevelopmentDataDictionary);
+    LoadLand<UserBoardFieldDataArray>(FieldKey, FieldDataDictionary);
+    LoadLand<UserBoardDevelopmentDataArray>(DevelopmentKey, DevelopmentDataDictionary);
 }
 
 Region UserBoardData::OnArea() const {
@@ -180,7 +183,7 @@ std::shared_ptr<UserAdStatusData> UserBoardData::GetAdStatusFromCmId(int cmId) c
     return FindSharedBy(AdStatusDatas, &UserAdStatusData::CmId, cmId);
 }
 
-std::shared_ptr<UserAdStatusData> UserBoardData::AddAdStatus(int cmId, bool isPlayable, int category, int itemId,
+std::shared_ptr<UserAdStatusData> UserBoardData::AddAdStatus(int cmId, bool is_playable, int category, int itemId,
                                                              int count) {
     auto advert = GetAdStatusFromCmId(cmId);
     if (!advert) {
@@ -188,7 +191,7 @@ std::shared_ptr<UserAdStatusData> UserBoardData::AddAdStatus(int cmId, bool isPl
             UserAdStatusData{.CmId = cmId, .BonusCategory = category, .BonusItemId = itemId, .BonusCount = count});
         AdStatusDatas.push_back(advert);
     }
-    advert->IsPlayable = isPlayable;
+    advert->IsPlayable = is_playable;
     return advert;
 }
 

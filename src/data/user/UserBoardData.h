@@ -86,7 +86,7 @@ public:
     /// The advert of that cell; with 0, the first one that no cell has taken.
     std::shared_ptr<UserAdStatusData> GetAdStatus(int mapId) const;
     std::shared_ptr<UserAdStatusData> GetAdStatusFromCmId(int cmId) const;
-    std::shared_ptr<UserAdStatusData> AddAdStatus(int cmId, bool isPlayable, int category, int itemId, int count);
+    std::shared_ptr<UserAdStatusData> AddAdStatus(int cmId, bool is_playable, int category, int itemId, int count);
     bool IsContainsAd(int mapId) const;
 
     // Rivals.

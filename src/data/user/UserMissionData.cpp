@@ -154,30 +154,30 @@ void UserMissionData::ClearUserMissionsData() {
     Missions.Clear();
 }
 
-int UserMissionData::UpdateUserMissionsData(int missionID, bool achievement, bool rewarded, int currentValue,
-                                            int baseValue, const std::string& regiTime, bool indicateNew,
-                                            bool indicateNotice) {
+int UserMissionData::UpdateUserMissionsData(int missionID, bool achievement, bool rewarded, int current_value,
+                                            int base_value, const std::string& regi_time, bool indicate_new,
+                                            bool indicate_notice) {
     State state = Missions.Contains(missionID) ? *MissionGet(missionID) : State{.Id = missionID};
     state.IsClear = achievement;
     state.IsRewardReceived = rewarded;
     state.IsVisible = !(achievement && rewarded);
     state.ListIndex = 0;
-    state.CurrentValue = currentValue;
-    state.BaseValue = baseValue;
-    state.RegestTime = regiTime;
-    state.IsNew = indicateNew;
-    state.IsNotice = indicateNotice;
+    state.CurrentValue = current_value;
+    state.BaseValue = base_value;
+    state.RegestTime = regi_time;
+    state.IsNew = indicate_new;
+    state.IsNotice = indicate_notice;
     Missions.Put(missionID, std::move(state));
     return missionID;
 }
 
-int UserMissionData::RestoreUserMissionsData(int missionID, bool achievement, bool rewarded, int currentValue,
-                                             int baseValue, const std::string& regiTime, bool indicateNew,
-                                             bool indicateNotice) {
-    UpdateUserMissionsData(missionID, achievement, rewarded, currentValue, baseValue, regiTime, indicateNew,
-                           indicateNotice);
+int UserMissionData::RestoreUserMissionsData(int missionID, bool achievement, bool rewarded, int current_value,
+                                             int base_value, const std::string& regi_time, bool indicate_new,
+                                             bool indicate_notice) {
+    UpdateUserMissionsData(missionID, achievement, rewarded, current_value, base_value, regi_time, indicate_new,
+                           indicate_notice);
     const auto state = MissionGet(missionID);
-    state->OldValue = currentValue;
+    state->OldValue = current_value;
     state->IsRegisted = true;
     state->IsDirty = false;
     CallCharacterOntoBoard(*state);

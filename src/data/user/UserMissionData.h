@@ -85,11 +85,11 @@ public:
     void ClearUserMissionsData();
 
     /// Writes a row of an update answer, keeping what is known about unsent progress.
-    int UpdateUserMissionsData(int missionID, bool achievement, bool rewarded, int currentValue, int baseValue,
-                               const std::string& regiTime, bool indicateNew, bool indicateNotice);
+    int UpdateUserMissionsData(int missionID, bool achievement, bool rewarded, int current_value, int base_value,
+                               const std::string& regi_time, bool indicate_new, bool indicate_notice);
     /// Writes a row of a list or register answer, and calls the mission's character onto the board.
-    int RestoreUserMissionsData(int missionID, bool achievement, bool rewarded, int currentValue, int baseValue,
-                                const std::string& regiTime, bool indicateNew, bool indicateNotice);
+    int RestoreUserMissionsData(int missionID, bool achievement, bool rewarded, int current_value, int base_value,
+                                const std::string& regi_time, bool indicate_new, bool indicate_notice);
 
     List GetAllList() const;
     // The display lists are ordered by ListIndex.

@@ -95,7 +95,7 @@ public:
     float AvatarWearBonus_DecoHarvest() const;
     int AvatarWearNormalBonusTextId(int set, int line) const;
     /// What a ripe amount yields with the worn outfit. On a friend's map it is a tenth.
-    int AvatarWearBonus_DecoHarvestCorrectValue(int baseHarvest, int harvestId) const;
+    int AvatarWearBonus_DecoHarvestCorrectValue(int baseHarvest, int HarvestId) const;
 
     // The groups of values that many answers carry.
     /// Coins, apples and diamonds.

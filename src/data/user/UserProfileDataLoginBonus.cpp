@@ -131,10 +131,10 @@ Routine UserProfileData::GetLoginBonusData() {
     DebugCommon::Log("LoginBonusGet SUCCESS");
     m_IsLoginBonus = false;
     // Without a day list there is no sheet to show, so the header is dropped with it.
-    m_GetLoginBonusInfo = answer.Contents ? answer.LoginBonus : std::nullopt;
-    m_GetLoginBonusContents = answer.Contents.value_or(std::vector<LoginBonusGet::LoginBonusContents>());
-    m_GetFriendBonus = answer.FriendBonus;
-    m_LoginBonusLastDay = answer.LastDay == 1;
+    m_GetLoginBonusInfo = answer.login_bonus_contents ? answer.login_bonus_info : std::nullopt;
+    m_GetLoginBonusContents = answer.login_bonus_contents.value_or(std::vector<LoginBonusGet::LoginBonusContents>());
+    m_GetFriendBonus = answer.friend_bonus;
+    m_LoginBonusLastDay = answer.is_last_date;
     co_await NextFrame();
 }
 

@@ -30,13 +30,13 @@ int ScaleHarvest(int amount, float multiplier) {
     return static_cast<int>(hundredths / Hundred) + (std::fmod(hundredths, Hundred) > 0 ? 1 : 0);
 }
 
-int EventHarvestBonus(const UserAvatarWearSetData& outfit, int harvestId) {
+int EventHarvestBonus(const UserAvatarWearSetData& outfit, int HarvestId) {
     using enum AvatarDefs::EventBonusType;
     int sum = 0;
     for (const MasterData::MasterCordeData* part : outfit.GetEventBonusCorde()) {
         const auto* bonus = FindMaster(&MasterDataManager::GetMasterCordeEventBonusData, part->EventBonusId);
         const bool raisesHarvests = bonus && (bonus->BonusType == CrystalGet || bonus->BonusType == EventPointGet);
-        if (raisesHarvests && bonus->TargetId == harvestId) sum += part->EventBonusParam;
+        if (raisesHarvests && bonus->TargetId == HarvestId) sum += part->EventBonusParam;
     }
     return sum;
 }
@@ -116,14 +116,14 @@ int UserProfileData::AvatarWearNormalBonusTextId(int set, int line) const {
     return line >= 0 && line < std::ssize(texts) ? texts[line] : 0;
 }
 
-int UserProfileData::AvatarWearBonus_DecoHarvestCorrectValue(int baseHarvest, int harvestId) const {
+int UserProfileData::AvatarWearBonus_DecoHarvestCorrectValue(int baseHarvest, int HarvestId) const {
     if (baseHarvest == 0) return 0;
 
     int amount = baseHarvest;
     if (IsVisiting()) {
         amount = baseHarvest / VisitorShareDivisor + (baseHarvest % VisitorShareDivisor > 0 ? 1 : 0);
-    } else if (harvestId == GameDefs::GlobalMasterIdRange::Coin) {
+    } else if (HarvestId == GameDefs::GlobalMasterIdRange::Coin) {
         amount = ScaleHarvest(baseHarvest, AvatarWearBonus_DecoHarvest());
     }
-    return amount + EventHarvestBonus(WearSet(m_SelectedWear), harvestId);
+    return amount + EventHarvestBonus(WearSet(m_SelectedWear), HarvestId);
 }

@@ -34,10 +34,23 @@ struct NWLimitedEventGet {
     };
 };
 
+/// The current event and the player's standing in it, as the game reads them.
+struct LimitedEventInfo : NetworkRequestBase::Response {
+    int limited_event_detail_id = 0;
+    int limited_event_id = 0; ///< 0 when no event runs.
+    int limited_event_span_id = 0;
+    int limited_event_status = 0;
+    std::string limited_span_start_date;
+    std::string limited_span_end_date;
+    int limited_event_ranking = 0; ///< 0 or less: not ranked.
+    int limited_event_before = 0;
+    int limited_event_point = 0;
+};
+
 /// Fetches the current event. A success says whether an event is open, and sets the player's points of it.
-struct NetworkRequestLimitedEventGet : NetworkRequest<NWLimitedEventGet> {
-    using NetworkRequest::NetworkRequest;
-    void Perther(const Response& answer) override;
+struct NetworkRequestLimitedEventGet : NetworkRequestKeeping<NWLimitedEventGet, LimitedEventInfo> {
+    using NetworkRequestKeeping::NetworkRequestKeeping;
+    void Perther(const NWLimitedEventGet::Response& answer) override;
 };
 
 struct NWEventPointRewardListGet {
@@ -94,7 +107,16 @@ struct NWEventRankingPageGet {
     };
 };
 
-using NetworkRequestEventRankingPageGet = NetworkRequest<NWEventRankingPageGet>;
+/// One page of the ranking.
+struct EventRankingPage : NetworkRequestBase::Response {
+    NWEventRankingPageGet::Response PageData;
+    bool isReward = false; ///< The player may receive the ranking reward now.
+};
+
+struct NetworkRequestEventRankingPageGet : NetworkRequestKeeping<NWEventRankingPageGet, EventRankingPage> {
+    using NetworkRequestKeeping::NetworkRequestKeeping;
+    void Perther(const NWEventRankingPageGet::Response& answer) override;
+};
 
 struct NWEventRankingRewardGet {
     static constexpr auto Path = "event/reward";

@@ -121,12 +121,13 @@ Routine LimitedEventRankingWindow::SelectPageDisplay(int pageNum) {
     }
     m_NoRankDisplay.SetVisible(false);
     m_Scroll->GetObject().SetActive(true);
-    ShowPageButtons(answer.Page, answer.PageAll);
+    const NWEventRankingPageGet::Response& page = answer.PageData;
+    ShowPageButtons(page.Page, page.PageAll);
 
     std::vector<LimitedEventRankingScrollData> rows;
     const int myId = MyUserId();
     bool isMineFound = false;
-    for (const auto& entry : answer.List) {
+    for (const auto& entry : page.List) {
         if (!entry) continue;
         if (entry->user_id == myId && !std::exchange(isMineFound, true)) {
             m_CustomParam->UserRank = entry->rank;
@@ -137,7 +138,7 @@ Routine LimitedEventRankingWindow::SelectPageDisplay(int pageNum) {
     m_Scroll->LoadData(std::move(rows));
     co_await NextFrame();
     m_Scroll->ScrollToStart();
-    ShowFinalRank(answer.IsReward);
+    ShowFinalRank(answer.isReward);
     co_await NextFrame();
     m_IsPlaying = false;
 }

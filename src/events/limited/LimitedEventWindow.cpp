@@ -131,20 +131,65 @@ void LimitedEventWindow::ShowContents(const Ref<Object>& shown, const Ref<Object
 }
 
 void LimitedEventWindow::ColorSetting(const MasterData::MasterLimitedEventColorData* colorData) {
-    if (!colorData) return;
-    using namespace EventColoring;
-    const ColoringTargets& targets = m_ColoringTargets;
-    SetTargetsColor(targets.m_TermFrameOver, colorData->TermOverColor16);
-    SetTargetsColor(targets.m_TermFrameUnder, colorData->TermUnderColor16);
-    SetTargetsColor(targets.m_TermText, colorData->TermTextColor16);
-    SetTargetsListColor(targets.m_OverLaceList, colorData->LaceOverColor16);
-    SetTargetsListColor(targets.m_UnderLaceList, colorData->LaceUnderColor16);
-    SetTargetsListColor(targets.m_DesignList, colorData->BackgroundDesignColor16);
-    SetTargetsListColor(targets.m_BackgroundList, colorData->BackgroundColor16);
-    SetTargetsListColor(targets.m_SubMenuFrameOverList, colorData->MenuFrameOverColor16);
-    SetTargetsListColor(targets.m_SubMenuFrameUnderList, colorData->MenuFrameUnderColor16);
-    SetTargetsListColor(targets.m_SubMenuAccesaryList, colorData->MenuAccesaryColor16);
-    SetTargetsColor(targets.m_SubMenuBorderLine, colorData->MenuBorderLineColor16);
+    if (colorData) m_ColoringTargets.Apply(*colorData);
+}
+
+void LimitedEventWindow::ColoringTargets::Apply(const MasterData::MasterLimitedEventColorData& colorData) const {
+    SetTermFrameOverColor(colorData.TermOverColor16);
+    SetTermFrameUnderColor(colorData.TermUnderColor16);
+    SetTermTextColor(colorData.TermTextColor16);
+    SetOverLaceColor(colorData.LaceOverColor16);
+    SetUnderLaceColor(colorData.LaceUnderColor16);
+    SetDesignColor(colorData.BackgroundDesignColor16);
+    SetBackgroundColor(colorData.BackgroundColor16);
+    SetSubMenuFrameOverListColor(colorData.MenuFrameOverColor16);
+    SetSubMenuFrameUnderListColor(colorData.MenuFrameUnderColor16);
+    SetSubMenuAccesaryListColor(colorData.MenuAccesaryColor16);
+    SetSubMenuBorderLineColor(colorData.MenuBorderLineColor16);
+}
+
+void LimitedEventWindow::ColoringTargets::SetTermFrameOverColor(std::string_view color) const {
+    EventColoring::SetTargetsColor(m_TermFrameOver, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetTermFrameUnderColor(std::string_view color) const {
+    EventColoring::SetTargetsColor(m_TermFrameUnder, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetTermTextColor(std::string_view color) const {
+    EventColoring::SetTargetsColor(m_TermText, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetOverLaceColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_OverLaceList, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetUnderLaceColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_UnderLaceList, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetDesignColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_DesignList, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetBackgroundColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_BackgroundList, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetSubMenuFrameOverListColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_SubMenuFrameOverList, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetSubMenuFrameUnderListColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_SubMenuFrameUnderList, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetSubMenuAccesaryListColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_SubMenuAccesaryList, color);
+}
+
+void LimitedEventWindow::ColoringTargets::SetSubMenuBorderLineColor(std::string_view color) const {
+    EventColoring::SetTargetsColor(m_SubMenuBorderLine, color);
 }
 
 void LimitedEventWindow::OnUpdate() {

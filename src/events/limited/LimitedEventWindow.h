@@ -45,6 +45,20 @@ public:
         std::vector<Ref<Graphic>> m_SubMenuAccesaryList;
         Ref<Text> m_SubMenuBorderLine;
 
+        void Apply(const MasterData::MasterLimitedEventColorData& colorData) const;
+        // Each colours one part from a colour text.
+        void SetTermFrameOverColor(std::string_view color) const;
+        void SetTermFrameUnderColor(std::string_view color) const;
+        void SetTermTextColor(std::string_view color) const;
+        void SetOverLaceColor(std::string_view color) const;
+        void SetUnderLaceColor(std::string_view color) const;
+        void SetDesignColor(std::string_view color) const;
+        void SetBackgroundColor(std::string_view color) const;
+        void SetSubMenuFrameOverListColor(std::string_view color) const;
+        void SetSubMenuFrameUnderListColor(std::string_view color) const;
+        void SetSubMenuAccesaryListColor(std::string_view color) const;
+        void SetSubMenuBorderLineColor(std::string_view color) const;
+
         FIELDS(m_TermFrameOver, m_TermFrameUnder, m_TermText, m_OverLaceList, m_UnderLaceList, m_DesignList,
                m_BackgroundList, m_SubMenuFrameOverList, m_SubMenuFrameUnderList, m_SubMenuAccesaryList,
                m_SubMenuBorderLine)

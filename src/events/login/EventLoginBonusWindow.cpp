@@ -10,14 +10,38 @@ DESCRIBE(EventLoginBonusWindow, LoginBonusWindow) {
     FIELD(m_ColoringTargets);
 }
 
+/// The lower term colour of the record is not used here.
 void EventLoginBonusWindow::ColoringTargets::Apply(const MasterData::MasterLoginBonusColorData& data) const {
-    using namespace EventColoring;
-    SetTargetsListColor(m_BackgroundList, data.BackgroundColor16);
-    SetTargetsListColor(m_StripeList, data.BackgroundDesignColor16);
-    SetTargetsListColor(m_OverLaceList, data.LaceOverColor16);
-    SetTargetsListColor(m_UnderLaceList, data.LaceUnderColor16);
-    SetTargetsColor(m_TermText, data.TermTextColor16);
-    SetTargetsColor(m_TermFrame, data.TermOverColor16);
+    SetBackgroundColor(data.BackgroundColor16);
+    SetStripeColor(data.BackgroundDesignColor16);
+    SetOverLaceColor(data.LaceOverColor16);
+    SetUnderLaceColor(data.LaceUnderColor16);
+    SetTermTextColor(data.TermTextColor16);
+    SetTermFrameColor(data.TermOverColor16);
+}
+
+void EventLoginBonusWindow::ColoringTargets::SetBackgroundColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_BackgroundList, color);
+}
+
+void EventLoginBonusWindow::ColoringTargets::SetStripeColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_StripeList, color);
+}
+
+void EventLoginBonusWindow::ColoringTargets::SetOverLaceColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_OverLaceList, color);
+}
+
+void EventLoginBonusWindow::ColoringTargets::SetUnderLaceColor(std::string_view color) const {
+    EventColoring::SetTargetsListColor(m_UnderLaceList, color);
+}
+
+void EventLoginBonusWindow::ColoringTargets::SetTermTextColor(std::string_view color) const {
+    EventColoring::SetTargetsColor(m_TermText, color);
+}
+
+void EventLoginBonusWindow::ColoringTargets::SetTermFrameColor(std::string_view color) const {
+    EventColoring::SetTargetsColor(m_TermFrame, color);
 }
 
 void EventLoginBonusWindow::SetCustomParam(const DialogValue& arg) {

@@ -29,6 +29,13 @@ public:
         Ref<Image> m_TermFrame;
 
         void Apply(const MasterData::MasterLoginBonusColorData& data) const;
+        // Each colours one part from a colour text.
+        void SetBackgroundColor(std::string_view color) const;
+        void SetStripeColor(std::string_view color) const;
+        void SetOverLaceColor(std::string_view color) const;
+        void SetUnderLaceColor(std::string_view color) const;
+        void SetTermTextColor(std::string_view color) const;
+        void SetTermFrameColor(std::string_view color) const;
         FIELDS(m_OverLaceList, m_UnderLaceList, m_BackgroundList, m_StripeList, m_TermText, m_TermFrame)
     };
 

@@ -3,19 +3,34 @@
 #include "data/user/UserProfileData.h"
 #include "foundation/Engine.h"
 
-void NetworkRequestLoginBonusCheck::Perther(const Response& answer) {
+void NetworkRequestLoginBonusCheck::Perther(const NWLoginBonusCheck::Response& answer) {
+    LoginBonusCheckResult due;
+    due.login_bonus_info = answer.LoginBonus;
+    due.login_bonus_contents = answer.Contents;
+    due.login_bonus_pickups = answer.Pickup;
+    Keep(due);
+
     UserProfileData& profile = MyProfile();
     profile.m_IsLoginBonus = false;
-    if (answer.LoginBonus && answer.LoginBonus->login_bonus_id >= 0) {
+    if (due.login_bonus_info && due.login_bonus_info->login_bonus_id >= 0) {
         profile.m_IsLoginBonus = true;
-        profile.m_LoginBonusInfo = answer.LoginBonus;
-        profile.m_LoginBonusContents = answer.Contents;
-        profile.m_LoginBonusPickups = answer.Pickup;
-    } else if (!answer.Pickup.empty()) {
+        profile.m_LoginBonusInfo = due.login_bonus_info;
+        profile.m_LoginBonusContents = due.login_bonus_contents;
+        profile.m_LoginBonusPickups = due.login_bonus_pickups;
+    } else if (!due.login_bonus_pickups.empty()) {
         // Banners wait until no sheet is due.
         profile.m_IsLoginBonus = true;
         profile.m_LoginBonusInfo.reset();
         profile.m_LoginBonusContents.clear();
-        profile.m_LoginBonusPickups = answer.Pickup;
+        profile.m_LoginBonusPickups = due.login_bonus_pickups;
     }
+}
+
+void NetworkRequestLoginBonusGet::Perther(const NWLoginBonusGet::Response& answer) {
+    LoginBonusGetResult granted;
+    granted.login_bonus_info = answer.LoginBonus;
+    granted.login_bonus_contents = answer.Contents;
+    granted.friend_bonus = answer.FriendBonus;
+    granted.is_last_date = answer.LastDay == 1;
+    Keep(std::move(granted));
 }

@@ -23,9 +23,16 @@ struct NWLoginBonusCheck {
     };
 };
 
+/// What the check found due.
+struct LoginBonusCheckResult : NetworkRequestBase::Response {
+    std::optional<NWLoginBonusCheck::LoginBonusInfo> login_bonus_info;
+    std::vector<NWLoginBonusCheck::LoginBonusContents> login_bonus_contents;
+    std::vector<NWLoginBonusCheck::LoginBonusPickups> login_bonus_pickups;
+};
+
 /// Asks which sheet, or which banners, are due now, and keeps the answer in the profile.
-struct NetworkRequestLoginBonusCheck : NetworkRequest<NWLoginBonusCheck> {
-    void Perther(const Response& answer) override;
+struct NetworkRequestLoginBonusCheck : NetworkRequestKeeping<NWLoginBonusCheck, LoginBonusCheckResult> {
+    void Perther(const NWLoginBonusCheck::Response& answer) override;
 };
 
 struct NWLoginBonusGet {
@@ -49,8 +56,20 @@ struct NWLoginBonusGet {
     };
 };
 
+/// What the receipt of a day granted.
+struct LoginBonusGetResult : NetworkRequestBase::Response {
+    std::optional<NWLoginBonusGet::LoginBonusInfo> login_bonus_info;
+    /// Absent and empty differ: without a list no sheet can be shown.
+    std::optional<std::vector<NWLoginBonusGet::LoginBonusContents>> login_bonus_contents;
+    std::optional<NWLoginBonusGet::FriendBonusInfo> friend_bonus;
+    bool is_last_date = false;
+};
+
 /// Receives today's reward of one sheet. The flow copies the answer into the profile.
-using NetworkRequestLoginBonusGet = NetworkRequest<NWLoginBonusGet>;
+struct NetworkRequestLoginBonusGet : NetworkRequestKeeping<NWLoginBonusGet, LoginBonusGetResult> {
+    using NetworkRequestKeeping::NetworkRequestKeeping;
+    void Perther(const NWLoginBonusGet::Response& answer) override;
+};
 
 struct NWLoginBonusPickupView {
     static constexpr auto Path = "loginbonus/pickup/view";

@@ -10,14 +10,19 @@ bool BatchMesh::CheckInsertMesh(const Material* material, const std::vector<Vert
 }
 
 void BatchMesh::CalculateBatch() {
-    m_BatchedMesh->Clear();
-    m_BatchTree.ForEach([this](const BatchObject& object) {
-        Mesh placed = *object.Geometry;
+    PlaceObjects(m_BatchTree, *m_BatchedMesh);
+}
+
+void BatchMesh::PlaceObjects(const BatchObjectTree& tree, Mesh& batched) {
+    batched.Clear();
+    auto iterator = tree.CreateIterator();
+    for (const BatchObject* object = iterator.First(); object; object = iterator.Next()) {
+        Mesh placed = *object->Geometry;
         for (Vertex& vertex : placed.vertices) {
-            vertex = {vertex.position + object.Position, vertex.uv};
+            vertex = {vertex.position + object->Position, vertex.uv};
         }
-        m_BatchedMesh->Append(placed);
-    });
+        batched.Append(placed);
+    }
 }
 
 void BatchMesh::DrawBatch(int layer) const {

@@ -16,9 +16,10 @@ public:
     void CalculateBatch();
     void DrawBatch(int layer) const;
 
-private:
-    friend class ShaderBatchMesh;
+    /// Puts the tree's objects into `batched` in its order, each moved to its place but neither scaled nor tinted.
+    static void PlaceObjects(const BatchObjectTree& tree, Mesh& batched);
 
+private:
     std::shared_ptr<Material> m_Material;
     std::shared_ptr<Mesh> m_BatchedMesh = std::make_shared<Mesh>();
     BatchObjectTree m_BatchTree;

@@ -17,7 +17,12 @@ void MaterialBatchMesh::CalculateBatch() {
     m_BatchedMesh->Clear();
     m_BatchedMesh->vertices.reserve(m_BatchTree.vertexCount());
     m_BatchedMesh->triangles.reserve(m_BatchTree.triangleCount());
-    m_BatchTree.ForEach([this](const BatchObject& object) { object.AppendTo(*m_BatchedMesh); });
+    auto iterator = m_BatchTree.CreateIterator();
+    for (const BatchObject* object = iterator.First(); object; object = iterator.Next()) {
+        object->AppendTo(*m_BatchedMesh);
+    }
+    m_BatchTree.vertexUpdate(static_cast<int>(m_BatchedMesh->vertices.size()));
+    m_BatchTree.triangleUpdate(static_cast<int>(m_BatchedMesh->triangles.size()));
 }
 
 void MaterialBatchMesh::DrawBatch(int layer) const {

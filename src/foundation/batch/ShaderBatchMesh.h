@@ -3,8 +3,6 @@
 #include "foundation/batch/BatchMesh.h"
 #include "foundation/batch/IBatchMesh.h"
 
-#include <list>
-
 namespace BatchManager {
 
 /// A batch of objects whose materials share one shader, in a block for each main texture.
@@ -25,8 +23,18 @@ public:
     std::shared_ptr<Material> material() const override { return m_Material; }
 
 private:
-    /// Its material is this batch's, with the block's own texture.
-    using BatchPropertyBlock = BatchMesh;
+    /// The objects of one main texture, in a list of blocks that starts with the newest.
+    struct BatchPropertyBlock {
+        BatchPropertyBlock(Ref<Camera> batchingCamera, const Material& shared, AssetPtr<Texture> mainTexture,
+                           bool sortOrder);
+
+        AssetPtr<Texture> MainTexture;
+        BatchObjectTree BatchTree;
+        std::shared_ptr<Mesh> BatchedMesh = std::make_shared<Mesh>();
+        /// The batch's material, with this block's texture.
+        std::shared_ptr<Material> BlockMaterial;
+        std::unique_ptr<BatchPropertyBlock> Child;
+    };
 
     BatchPropertyBlock* GetBatchPropertyBlock(const Material& material) const;
 
@@ -34,8 +42,7 @@ private:
     std::shared_ptr<Material> m_Material;
     bool m_sortOrder;
     std::shared_ptr<Mesh> m_BatchedMesh = std::make_shared<Mesh>();
-    /// The newest first.
-    std::list<std::unique_ptr<BatchPropertyBlock>> m_Blocks;
+    std::unique_ptr<BatchPropertyBlock> m_RootBlock;
 };
 
 } // namespace BatchManager

@@ -16,13 +16,14 @@ void SkinnedBatchMesh::CalculateBatch() {
     SkinnedMeshRenderer& renderer = *m_skinnedMeshRenderer;
     renderer.bones.clear();
     mesh()->Clear();
-    m_BatchTree.ForEach([&](const BatchObject& object) {
-        const auto* piece = dynamic_cast<const SkinnedBatchObject*>(&object);
-        if (!piece) return;
+    auto iterator = m_BatchTree.CreateIterator();
+    for (const BatchObject* object = iterator.First(); object; object = iterator.Next()) {
+        const auto* piece = dynamic_cast<const SkinnedBatchObject*>(object);
+        if (!piece) continue;
         mesh()->Append(*piece->Geometry);
         renderer.bones.push_back(
             {piece->rootTransform, glm::translate(Mat4(1), piece->Position), piece->VertexCount()});
-    });
+    }
     renderer.restMesh = mesh();
     renderer.material = material();
 }

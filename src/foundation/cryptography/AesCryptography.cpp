@@ -9,6 +9,11 @@ namespace AesCryptography {
 namespace {
 
 using Block = Rijndael256::Block;
+
+// The pair that an installation without its own settings uses, so that its backup works as it comes. A backup can
+// only be read with the pair that wrote it.
+constexpr auto DefaultKey = "Pw7KqR2mL9xB4tZc8VnD3hJs6FyT1gQe";
+constexpr auto DefaultInitVector = "mT5aW8zN2cV7kX4bR9pL3sH6dJ1fG0qY";
 constexpr size_t BlockBytes = BlockSize / 8;
 
 Block BlockAt(const std::string& bytes, size_t offset) {
@@ -27,11 +32,11 @@ bool CanWorkOn(const std::string& data) {
 } // namespace
 
 std::string AesKey() {
-    return Service<Config>().Get("backup_key");
+    return Service<Config>().Get("backup_key", DefaultKey);
 }
 
 std::string AesInitVector() {
-    return Service<Config>().Get("backup_vector");
+    return Service<Config>().Get("backup_vector", DefaultInitVector);
 }
 
 std::optional<std::string> Encrypt(std::string binData) {

@@ -11,7 +11,7 @@ namespace AesCryptography {
 constexpr size_t BlockSize = 256;
 constexpr size_t KeySize = 256;
 
-/// The settings "backup_key" and "backup_vector".
+/// The settings "backup_key" and "backup_vector", each 32 letters and digits; without them, the built-in pair.
 std::string AesKey();
 std::string AesInitVector();
 

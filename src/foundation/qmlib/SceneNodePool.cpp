@@ -4,6 +4,8 @@
 
 DESCRIBE(QMLib::PooledNode, Component) {}
 
+DESCRIBE(QMLib::PooledSpecialNode, QMLib::PooledNode) {}
+
 DESCRIBE(QMLib::SceneNodePool, Component) {
     FIELD(templateObject);
     FIELD(capacity);
@@ -13,8 +15,55 @@ DESCRIBE(QMLib::SceneNodePool, Component) {
 namespace QMLib {
 
 void PooledNode::Leave() {
-    if (m_Owner) m_List->erase(m_Place);
+    if (isLinked()) Unlink();
+}
+
+void PooledNode::Unlink() {
+    if (m_Prev) m_Prev->m_Next = m_Next;
+    if (m_Next) m_Next->m_Prev = m_Prev;
+    m_Prev = nullptr;
+    m_Next = nullptr;
     m_Owner = nullptr;
+}
+
+void PooledNode::Follow(PooledNode& node) {
+    if (isLinked() || !node.isLinked()) return;
+    m_Prev = &node;
+    m_Next = node.m_Next;
+    if (m_Next) m_Next->m_Prev = this;
+    node.m_Next = this;
+    m_Owner = node.m_Owner;
+}
+
+SceneNodePool::Nodes::Nodes(SceneNodePool& pool) {
+    // The sentinels live under the pool, out of sight, and go with it.
+    const auto makeSentinel = [&pool] {
+        const Ref<Object> object = Object::Create("PooledSpecialNode", pool.Component::GetObject());
+        object->SetActive(false);
+        return object->Add<PooledSpecialNode>();
+    };
+    head = makeSentinel();
+    tail = makeSentinel();
+    head->Specialize(pool);
+    tail->Follow(*head);
+}
+
+int SceneNodePool::Nodes::Count() const {
+    int count = 0;
+    for (Ref<PooledNode> node = head->next(); node && node != tail; node = node->next())
+        ++count;
+    return count;
+}
+
+void SceneNodePool::Nodes::Clear() {
+    while (head->next() != tail)
+        head->next()->Leave();
+}
+
+void SceneNodePool::OnCreated() {
+    activeNodes.emplace(*this);
+    inactiveNodes.emplace(*this);
+    Resize(capacity);
 }
 
 bool SceneNodePool::Contains(const Object& object) const {
@@ -24,8 +73,9 @@ bool SceneNodePool::Contains(const Object& object) const {
 
 Ref<Object> SceneNodePool::GetObject() {
     if (isEmpty()) return {};
-    PooledNode& node = *inactiveNodes.front();
-    AddLast(activeNodes, node);
+    PooledNode& node = *inactiveNodes->first();
+    node.Leave();
+    activeNodes->AddLast(node);
     node.GetObject().SetParent({});
     node.GetObject().SetActive(true);
     return node.GetObject();
@@ -33,37 +83,47 @@ Ref<Object> SceneNodePool::GetObject() {
 
 void SceneNodePool::ReleaseObject(const Object& object) {
     const auto node = object.Get<PooledNode>();
-    if (node && node->isLinked()) node->owner()->DeactivateNode(*node);
+    if (node && node->isLinked()) node->owner()->ReleaseNode(*node);
 }
 
 void SceneNodePool::ReleaseAllObjects() {
-    while (!activeNodes.empty()) {
-        DeactivateNode(*activeNodes.front());
-    }
+    while (!activeNodes->isEmpty())
+        ReleaseNode(*activeNodes->first());
 }
 
 void SceneNodePool::Resize(int newCapacity) {
-    for (auto count = std::ssize(activeNodes) + std::ssize(inactiveNodes); count < newCapacity; ++count) {
-        const Ref<Object> object = templateObject ? Instantiate(templateObject) : Object::Create("Pooled");
-        // Only a node that has been active hears of its own destruction.
-        object->SetActive(true);
+    const Factory make = templateObject ? &SceneNodePool::CreateFromTemplate : &SceneNodePool::CreateNew;
+    for (int count = activeNodes->Count() + inactiveNodes->Count(); count < newCapacity; ++count) {
+        const Ref<Object> object = (this->*make)();
+        if (!object) return;
         const auto node = object->GetOrAdd<PooledNode>();
         onCreate(object);
         DeactivateNode(*node);
     }
 }
 
-void SceneNodePool::AddLast(PooledNode::Nodes& list, PooledNode& node) {
+void SceneNodePool::ReleaseNode(PooledNode& node) {
     node.Leave();
-    node.m_Owner = this;
-    node.m_List = &list;
-    node.m_Place = list.insert(list.end(), &node);
+    DeactivateNode(node);
 }
 
 void SceneNodePool::DeactivateNode(PooledNode& node) {
-    AddLast(inactiveNodes, node);
+    inactiveNodes->AddLast(node);
     node.GetObject().SetParent(Component::GetObject());
     node.GetObject().SetActive(false);
+}
+
+// Only a node that has been active hears of its own destruction, so new objects start active.
+Ref<Object> SceneNodePool::CreateNew() {
+    const Ref<Object> object = Object::Create("Pooled");
+    object->SetActive(true);
+    return object;
+}
+
+Ref<Object> SceneNodePool::CreateFromTemplate() {
+    const Ref<Object> object = Instantiate(templateObject);
+    object->SetActive(true);
+    return object;
 }
 
 } // namespace QMLib

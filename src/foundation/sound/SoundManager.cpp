@@ -97,12 +97,13 @@ Ref<SoundPlayer> SoundManager::SePlay(std::string_view cueName, bool loopFlag) {
 Ref<SoundPlayer> SoundManager::Se3DPlay(Object& guideObject, std::string_view cueName, Se3DType type) {
     const std::optional<AudioClipParameter> clip = GetAudioClipData(Category::SE_3D, cueName);
     if (!clip) return {};
+    std::optional<SoundPlayingInfo> info = CreateSoundPlayerInfo(*clip, Category::SE_3D);
+    if (!info) return {};
     const bool isAttach = type == Se3DType::Attach;
     const Ref<Object> carrier = isAttach ? Ref<Object>(guideObject) : Object::Create("SoundActor");
     if (!isAttach) carrier->SetWorldPosition(guideObject.WorldPosition());
     const Ref<SoundPlayer> player = carrier->Add<SoundPlayer>();
-    player->Play3D(*clip, false, type == Se3DType::Sync ? &guideObject : nullptr, isAttach, Group(Category::SE_3D));
-    m_playingLimitManager->Add(*clip, player);
+    player->Play3D(*clip, false, type == Se3DType::Sync ? &guideObject : nullptr, isAttach, std::move(*info));
     return player;
 }
 
@@ -148,17 +149,31 @@ std::optional<AudioClipParameter> SoundManager::GetAudioClipData(Category catego
         if (isNew) DebugCommon::LogWarning("there is no sound '" + *name + "'");
         return std::nullopt;
     }
-    AudioClipParameter clip = m_settingFile->ParameterOf(sound);
-    if (!m_playingLimitManager->Check(clip)) return std::nullopt;
-    return clip;
+    return m_settingFile->ParameterOf(sound);
+}
+
+std::optional<SoundPlayingInfo> SoundManager::CreateSoundPlayerInfo(const AudioClipParameter& clip, Category category) {
+    if (!m_playingLimitManager) return std::nullopt;
+    SoundPlayLimitManager& limits = *m_playingLimitManager;
+    if (!limits.CheckCategory(clip.clipCategory, clip.priopity) || !limits.CheckGroup(clip.clipGroup, clip.priopity)) {
+        return std::nullopt;
+    }
+    auto categoryEntry = limits.AddCategory(clip.clipCategory, clip.priopity);
+    auto groupEntry = limits.AddGroup(clip.clipGroup, clip.priopity);
+    return SoundPlayingInfo(Group(category), std::move(categoryEntry), std::move(groupEntry));
+}
+
+void SoundManager::RemoveLink(const SoundPlayer& soundPlayer, SoundPlayerLink& link) {
+    if (m_playingLimitManager) m_playingLimitManager->RemoveLink(soundPlayer, link);
 }
 
 Ref<SoundPlayer> SoundManager::Play(Category category, std::string_view cueName, bool loop) {
     const std::optional<AudioClipParameter> clip = GetAudioClipData(category, cueName);
     if (!clip) return {};
+    std::optional<SoundPlayingInfo> info = CreateSoundPlayerInfo(*clip, category);
+    if (!info) return {};
     const Ref<SoundPlayer> player = GetObject().Add<SoundPlayer>();
-    player->Play(*clip, loop, Group(category));
-    m_playingLimitManager->Add(*clip, player);
+    player->Play(*clip, loop, std::move(*info));
     return player;
 }
 

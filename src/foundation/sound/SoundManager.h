@@ -66,6 +66,9 @@ public:
     /// All but the SYSTEM sounds.
     void StopAll();
 
+    /// Takes a player that ends out of the play limits.
+    void RemoveLink(const SoundPlayer& soundPlayer, SoundPlayerLink& link);
+
 protected:
     void OnAwake() override { GetObject().KeepAcrossScenes(); }
 
@@ -74,6 +77,9 @@ private:
     const SoundSourceGroup& Group(Category category) const { return m_sourceGroups.at(static_cast<size_t>(category)); }
     /// Nothing when the cue is not to be played now.
     std::optional<AudioClipParameter> GetAudioClipData(Category category, std::string_view cueName);
+    /// Counts a play in the limits of its clip, or nothing when they refuse it. Both limits must allow the play
+    /// before either is changed; a full one then stops its lowest-ranked player.
+    std::optional<SoundPlayingInfo> CreateSoundPlayerInfo(const AudioClipParameter& clip, Category category);
     Ref<SoundPlayer> Play(Category category, std::string_view cueName, bool loop);
 
     std::optional<SoundPlayLimitManager> m_playingLimitManager;

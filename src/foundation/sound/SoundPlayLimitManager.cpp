@@ -1,25 +1,18 @@
 #include "foundation/sound/SoundPlayLimitManager.h"
 
+#include "foundation/sound/SoundPlayer.h"
+
 namespace SoundControl {
+namespace {
 
-bool SoundPlayerList::Check(int priority) {
-    return !IsFull() || (!m_Players.empty() && m_Players.back()->priority() >= priority);
+/// None when that key has no limit.
+template <class Lists, class Key>
+auto ListOf(Lists& lists, const Key& key) -> decltype(&lists.begin()->second) {
+    const auto found = lists.find(key);
+    return found == lists.end() ? nullptr : &found->second;
 }
 
-void SoundPlayerList::MakeRoom() {
-    if (IsFull() && !m_Players.empty()) m_Players.back()->Stop();
-}
-
-void SoundPlayerList::Add(const Ref<SoundPlayer>& player) {
-    MakeRoom();
-    const auto priorityOf = [](const Ref<SoundPlayer>& other) { return other->priority(); };
-    m_Players.insert(std::ranges::lower_bound(m_Players, player->priority(), {}, priorityOf), player);
-}
-
-bool SoundPlayerList::IsFull() {
-    KeepPlaying(m_Players);
-    return std::ssize(m_Players) == m_playerLimit;
-}
+} // namespace
 
 SoundPlayLimitManager::SoundPlayLimitManager(const SoundManagerSettings& settings) {
     for (const auto& setting : settings.clipCategory) {
@@ -30,21 +23,32 @@ SoundPlayLimitManager::SoundPlayLimitManager(const SoundManagerSettings& setting
     }
 }
 
-bool SoundPlayLimitManager::Check(const AudioClipParameter& clip) {
-    return std::ranges::all_of(ListsOf(clip), [&clip](SoundPlayerList* list) { return list->Check(clip.priopity); });
+bool SoundPlayLimitManager::CheckCategory(Category category, int priority) const {
+    const SoundPlayerList* list = ListOf(m_CategoryPlayerList, category);
+    return !list || list->Check(priority);
 }
 
-void SoundPlayLimitManager::Add(const AudioClipParameter& clip, const Ref<SoundPlayer>& player) {
-    for (SoundPlayerList* list : ListsOf(clip)) {
-        list->Add(player);
-    }
+bool SoundPlayLimitManager::CheckGroup(const std::string& name, int priority) const {
+    const SoundPlayerList* list = ListOf(m_GroupPlayerList, name);
+    return !list || list->Check(priority);
 }
 
-std::vector<SoundPlayerList*> SoundPlayLimitManager::ListsOf(const AudioClipParameter& clip) {
-    std::vector<SoundPlayerList*> lists;
-    if (m_CategoryPlayerList.contains(clip.clipCategory)) lists.push_back(&m_CategoryPlayerList.at(clip.clipCategory));
-    if (m_GroupPlayerList.contains(clip.clipGroup)) lists.push_back(&m_GroupPlayerList.at(clip.clipGroup));
-    return lists;
+std::shared_ptr<SoundPlayerList::Data> SoundPlayLimitManager::AddCategory(Category category, int priority) {
+    SoundPlayerList* list = ListOf(m_CategoryPlayerList, category);
+    return list ? list->Add(priority) : m_noLinkData;
+}
+
+std::shared_ptr<SoundPlayerList::Data> SoundPlayLimitManager::AddGroup(const std::string& name, int priority) {
+    SoundPlayerList* list = ListOf(m_GroupPlayerList, name);
+    return list ? list->Add(priority) : m_noLinkData;
+}
+
+void SoundPlayLimitManager::RemoveLink(const SoundPlayer& player, SoundPlayerLink& link) {
+    SoundPlayerList* categoryList = ListOf(m_CategoryPlayerList, player.clipCategory);
+    if (categoryList && link.categoryPlayListData) categoryList->Remove(*link.categoryPlayListData);
+    SoundPlayerList* groupList = player.clipGroup.empty() ? nullptr : ListOf(m_GroupPlayerList, player.clipGroup);
+    if (groupList && link.groupPlayListData) groupList->Remove(*link.groupPlayListData);
+    link.ClearLink();
 }
 
 } // namespace SoundControl

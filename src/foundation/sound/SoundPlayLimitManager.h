@@ -1,44 +1,27 @@
 #pragma once
 
 #include "foundation/sound/SoundManagerSettings.h"
-#include "foundation/sound/SoundPlayer.h"
+#include "foundation/sound/SoundPlayerList.h"
 
 namespace SoundControl {
 
-/// The players that count against one limit. When it is full the lowest-ranked gives way, and among equals the oldest.
-class SoundPlayerList {
-public:
-    explicit SoundPlayerList(int limit) : m_playerLimit(limit) {}
-
-    /// Whether a sound of that priority may play.
-    bool Check(int priority);
-    /// Stops a player if the list is full.
-    void MakeRoom();
-    void Add(const Ref<SoundPlayer>& player);
-
-private:
-    bool IsFull();
-
-    int m_playerLimit;
-    /// The highest-ranked first.
-    std::vector<Ref<SoundPlayer>> m_Players;
-};
-
-/// Caps how many sounds of a category, and of a named group, play at once.
+/// Caps how many sounds of a category, and of a named group, play at once. A category or group without a limit of
+/// its own hands out one shared entry that counts nowhere.
 class SoundPlayLimitManager {
 public:
     explicit SoundPlayLimitManager(const SoundManagerSettings& settings);
 
-    /// Whether both of the clip's limits let it play.
-    bool Check(const AudioClipParameter& clip);
-    /// Counts a player that has just started, and stops those that it pushes out.
-    void Add(const AudioClipParameter& clip, const Ref<SoundPlayer>& player);
+    bool CheckCategory(Category category, int priority) const;
+    bool CheckGroup(const std::string& name, int priority) const;
+    std::shared_ptr<SoundPlayerList::Data> AddCategory(Category category, int priority);
+    std::shared_ptr<SoundPlayerList::Data> AddGroup(const std::string& name, int priority);
+    /// Takes the player's entries out of its lists, and clears them.
+    void RemoveLink(const SoundPlayer& player, SoundPlayerLink& link);
 
 private:
-    std::vector<SoundPlayerList*> ListsOf(const AudioClipParameter& clip);
-
+    std::shared_ptr<SoundPlayerList::Data> m_noLinkData = std::make_shared<SoundPlayerList::Data>(0);
     std::map<Category, SoundPlayerList> m_CategoryPlayerList;
-    std::map<std::string, SoundPlayerList> m_GroupPlayerList;
+    std::map<std::string, SoundPlayerList, std::less<>> m_GroupPlayerList;
 };
 
 } // namespace SoundControl

@@ -1,26 +1,33 @@
 #include "foundation/sound/SoundPlayer.h"
 
+#include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundManagerSettings.h"
 #include "foundation/sound/SoundSourceGroup.h"
 
 namespace SoundControl {
 
-void SoundPlayer::Play(const AudioClipParameter& clipParameter, bool loopFlg, SoundSourceGroup& group) {
-    AudioClipParameter flat = clipParameter;
-    flat.spatialBlendIn3D = 0;
-    Play3D(flat, loopFlg, nullptr, true, group);
+void SoundPlayer::Play(const AudioClipParameter& clipParameter, bool loopFlg, SoundPlayingInfo info) {
+    Setting(clipParameter, loopFlg, std::move(info));
+    m_AudioSource->spatialBlend = 0;
 }
 
 void SoundPlayer::Play3D(const AudioClipParameter& clipParameter, bool loop, Ref<Object> syncTransform, bool isAttach,
-                         SoundSourceGroup& group) {
-    m_syncTransform = syncTransform;
+                         SoundPlayingInfo info) {
+    Setting(clipParameter, loop, std::move(info));
+    m_AudioSource->spatialBlend = clipParameter.spatialBlendIn3D;
     m_isAttach = isAttach;
-    m_Group = group;
+    m_syncTransform = syncTransform;
+}
+
+void SoundPlayer::Setting(const AudioClipParameter& clipParameter, bool loopFlg, SoundPlayingInfo info) {
+    m_Information = std::move(info);
     m_AudioSource = GetObject().Add<AudioSource>();
     m_AudioSource->clip = clipParameter.audioClip;
-    m_AudioSource->loop = loop;
+    m_AudioSource->loop = loopFlg;
     m_AudioSource->priority = clipParameter.priopity;
-    m_AudioSource->spatialBlend = clipParameter.spatialBlendIn3D;
+    clipCategory = clipParameter.clipCategory;
+    clipGroup = clipParameter.clipGroup;
+    m_Information.Initialize(this);
     if (clipParameter.se3DParameter.size() >= 2) {
         const auto& space = clipParameter.se3DParameter.front();
         m_AudioSource->rolloff = space.mode;
@@ -29,7 +36,7 @@ void SoundPlayer::Play3D(const AudioClipParameter& clipParameter, bool loop, Ref
     }
     SetVolume(1);
     m_AudioSource->Play();
-    group.AddPlayer(this);
+    if (m_Information.soundSourceGroup) m_Information.soundSourceGroup->AddPlayer(this);
 }
 
 void SoundPlayer::FadeVolume(FadeType type, float volume, float time) {
@@ -46,11 +53,20 @@ void SoundPlayer::Pause(bool flag) {
 
 void SoundPlayer::Stop() {
     if (m_AudioSource) m_AudioSource->Stop();
+    Clear();
+}
+
+void SoundPlayer::Clear() {
+    RemoveInformation();
     if (m_isAttach) {
         Destroy();
     } else {
         GetObject().Destroy();
     }
+}
+
+void SoundPlayer::RemoveInformation() {
+    if (SoundManager::isExist()) SoundManager::Instance()->RemoveLink(*this, m_Information.soundPlayerLink);
 }
 
 void SoundPlayer::SetVolume(float volume) {
@@ -59,7 +75,8 @@ void SoundPlayer::SetVolume(float volume) {
 }
 
 float SoundPlayer::masterVolume() const {
-    return m_Group ? m_Group->masterVolume() : 1;
+    const Ref<SoundSourceGroup>& group = m_Information.soundSourceGroup;
+    return group ? group->masterVolume() : 1;
 }
 
 int SoundPlayer::priority() const {
@@ -79,11 +96,12 @@ void SoundPlayer::Update() {
         GetObject().SetWorldPosition(m_syncTransform->WorldPosition());
         GetObject().SetWorldRotation(m_syncTransform->WorldRotation());
     }
-    if (!isPlaying()) return Stop();
+    if (!isPlaying()) return Clear();
     if (m_fadeType != FadeType::None) StepFade();
 }
 
 void SoundPlayer::OnDestroyed() {
+    RemoveInformation();
     if (m_AudioSource) m_AudioSource->Destroy();
 }
 

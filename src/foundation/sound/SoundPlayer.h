@@ -2,6 +2,7 @@
 
 #include "foundation/Engine.h"
 #include "foundation/sound/SoundCategory.h"
+#include "foundation/sound/SoundPlayerList.h"
 
 namespace engine {
 class AudioSource;
@@ -9,16 +10,15 @@ class AudioSource;
 
 namespace SoundControl {
 
-class SoundSourceGroup;
 struct AudioClipParameter;
 
 /// One playing of a sound. It fades by itself, and destroys itself when the sound is over.
 class SoundPlayer : public Component {
 public:
-    void Play(const AudioClipParameter& clipParameter, bool loopFlg, SoundSourceGroup& group);
+    void Play(const AudioClipParameter& clipParameter, bool loopFlg, SoundPlayingInfo info);
     /// A player that is not attached takes its object with it when it ends.
     void Play3D(const AudioClipParameter& clipParameter, bool loop, Ref<Object> syncTransform, bool isAttach,
-                SoundSourceGroup& group);
+                SoundPlayingInfo info);
     void FadeVolume(FadeType type, float volume, float time);
     void Pause(bool flag);
     void Stop();
@@ -34,15 +34,23 @@ public:
     std::string clipName() const;
 
     void Update() override;
+    /// A player that goes without ending its sound still leaves its limit lists.
     void OnDestroyed() override;
 
+    /// The limit lists that it counts in, as its clip names them.
+    Category clipCategory = Category::SE;
+    std::string clipGroup;
+
 private:
+    void Setting(const AudioClipParameter& clipParameter, bool loopFlg, SoundPlayingInfo info);
+    void Clear();
+    void RemoveInformation();
     void StepFade();
 
     Ref<Object> m_syncTransform;
     bool m_isAttach = true;
     Ref<AudioSource> m_AudioSource;
-    Ref<SoundSourceGroup> m_Group;
+    SoundPlayingInfo m_Information;
     bool m_isPause = false;
     float m_volume = 1;
     float m_nextVolume = 1;

@@ -26,14 +26,44 @@ void MissionDataDisplay::Setup(int missionId) {
     const auto* master = mission ? mission->MasterData() : nullptr;
     if (!master) return;
 
-    const bool isDaily = master->Category == MissionDefs::Category::Daily;
-    const std::string name = isDaily ? "" : Master().GetText(TextCategory::CharacterName, master->CaractorId);
-    m_Character.Show(isDaily ? "ICN_daily" : fmt::format("ICN{}", master->CaractorId), name);
-    m_State.Show(*mission);
-    m_Timer.Show(*master);
-    m_Infomation.Show(*mission, name);
+    SetStateData(*mission);
+    SetTimerData(*master);
+    SetCharacterData(*master);
+    SetInfomationData(*mission, *master);
+    SetMissionInfo(*master);
     SetRewardData(*master);
     SetBackgroundColor(*master);
+}
+
+void MissionDataDisplay::SetStateData(const UserMissionData::UserMissionInfo& mission) {
+    m_State.Show(mission);
+}
+
+void MissionDataDisplay::SetTimerData(const MasterData::MasterMissionData& mission) {
+    m_Timer.Show(mission);
+}
+
+/// A mission that no character gives hides the portrait.
+void MissionDataDisplay::SetCharacterData(const MasterData::MasterMissionData& mission) {
+    if (mission.Category == MissionDefs::Category::Daily) {
+        m_Character.Show("ICN_daily", "");
+        return;
+    }
+    const bool hasCharacter = mission.CaractorId >= 1;
+    m_Character.Icon->GetObject().SetActive(hasCharacter);
+    m_Character.Name->GetObject().SetActive(hasCharacter);
+    if (!hasCharacter) return;
+    m_Character.Show(fmt::format("ICN{}", mission.CaractorId),
+                     Master().GetText(TextCategory::CharacterName, mission.CaractorId));
+}
+
+void MissionDataDisplay::SetInfomationData(const UserMissionData::UserMissionInfo& mission,
+                                           const MasterData::MasterMissionData& master) {
+    m_Infomation.Show(mission, master);
+}
+
+void MissionDataDisplay::SetMissionInfo(const MasterData::MasterMissionData& mission) {
+    m_Infomation.ShowTarget(mission, m_Character.Name->GetText());
 }
 
 void MissionDataDisplay::SetRewardData(const MasterData::MasterMissionData& mission) {

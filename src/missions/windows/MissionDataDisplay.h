@@ -14,16 +14,24 @@ public:
     /// A mission that the player does not hold changes nothing.
     void Setup(int missionId);
 
+    void SetStateData(const UserMissionData::UserMissionInfo& mission);
+    void SetTimerData(const MasterData::MasterMissionData& mission);
+    void SetCharacterData(const MasterData::MasterMissionData& mission);
+    void SetInfomationData(const UserMissionData::UserMissionInfo& mission,
+                           const MasterData::MasterMissionData& master);
+    /// The experience takes the first row that no reward has taken.
+    void SetRewardData(const MasterData::MasterMissionData& mission);
+    /// The task, worded for the character shown.
+    void SetMissionInfo(const MasterData::MasterMissionData& mission);
+    void SetBackgroundColor(const MasterData::MasterMissionData& mission);
+
 private:
     DESCRIBED;
 
-    void SetRewardData(const MasterData::MasterMissionData& mission);
-    void SetBackgroundColor(const MasterData::MasterMissionData& mission);
-
     MissionCharacter m_Character;
-    MissionMarks m_State;
+    MissionState m_State;
     MissionTimer m_Timer;
-    MissionProgress m_Infomation;
+    MissonInfomation m_Infomation;
     std::vector<MissionReward> m_RewardList;
     Ref<Image> m_BackGroundImage;
     Color m_NormalMissionColor = Color::White();

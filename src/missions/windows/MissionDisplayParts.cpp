@@ -10,7 +10,7 @@ constexpr int ProgressText = 1000008;
 
 } // namespace
 
-void MissionMarks::Show(const UserMissionData::UserMissionInfo& mission) const {
+void MissionState::Show(const UserMissionData::UserMissionInfo& mission) const {
     NewMission->SetActive(mission.IsNew);
     ReportOk->SetActive(mission.IsClear);
 }
@@ -28,10 +28,16 @@ void MissionCharacter::Show(const std::string& iconName, const std::string& name
     Name->SetText(name);
 }
 
-void MissionProgress::Show(const UserMissionData::UserMissionInfo& mission, const std::string& characterName) const {
-    const auto& master = *mission.MasterData();
+void MissonInfomation::Show(const UserMissionData::UserMissionInfo& mission,
+                            const MasterData::MasterMissionData& master) const {
     Serif->SetText(Master().GetText(TextCategory::MissionDescription, mission.Id));
-    Detail->SetText(MissionItemUtility::GetTargetText(master, characterName));
     Frame->fill = MissionItemUtility::GetValueRate(mission.CurrentValue, master.TargetValue);
     Count->SetText(Format(HomeText(ProgressText), mission.CurrentValue, master.TargetValue));
+}
+
+/// A kind that the master texts do not word keeps the task that is shown.
+void MissonInfomation::ShowTarget(const MasterData::MasterMissionData& mission,
+                                  const std::string& characterName) const {
+    const std::string target = MissionItemUtility::GetTargetText(mission, characterName);
+    if (!target.empty()) Detail->SetText(target);
 }

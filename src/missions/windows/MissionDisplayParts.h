@@ -9,7 +9,7 @@
 
 // The groups of controls that a mission's card and its detail both have.
 
-struct MissionMarks {
+struct MissionState {
     void Show(const UserMissionData::UserMissionInfo& mission) const;
 
     Ref<Object> NewMission;
@@ -36,8 +36,11 @@ struct MissionCharacter {
 };
 
 /// The title, the task, and how far the player has come.
-struct MissionProgress {
-    void Show(const UserMissionData::UserMissionInfo& mission, const std::string& characterName) const;
+struct MissonInfomation {
+    /// Everything but the task, which its owner words.
+    void Show(const UserMissionData::UserMissionInfo& mission, const MasterData::MasterMissionData& master) const;
+    /// The task as the master texts put it. `characterName` is the one to whom something is given.
+    void ShowTarget(const MasterData::MasterMissionData& mission, const std::string& characterName) const;
 
     Ref<Text> Serif;
     Ref<Text> Detail;

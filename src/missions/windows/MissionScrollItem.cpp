@@ -27,6 +27,7 @@ DESCRIBE(MissionScrollItem, TableViewCellBase) {
     FIELD(m_Target);
     FIELD(m_RewardList);
     FIELD(m_InfoData);
+    FIELD(m_AchievementData);
     FIELD(m_ClearButton);
     FIELD(m_ListenAgainButton);
     FIELD(m_Animator);
@@ -85,6 +86,7 @@ void MissionScrollItem::SetupItemData(const MissionScrollItemData& itemData) {
     m_ListenAgainButton->SetEnabled(master->StoryId >= 1);
     m_ClearButton->SetEnabled(mission->IsClear);
     m_InfoData.Show(*mission);
+    m_AchievementData.Show(mission->IsClear);
     m_Timer.Show(*master);
     ShowCharacterAndTarget(*mission);
     ShowRewards(*master);
@@ -96,7 +98,17 @@ void MissionScrollItem::ShowCharacterAndTarget(const UserMissionData::UserMissio
     const bool isNamed = !isDaily && master.Category != Category::Event;
     const std::string name = isNamed ? Master().GetText(TextCategory::CharacterName, master.CaractorId) : "";
     m_Character.Show(isDaily ? "" : fmt::format("ICN{}", master.CaractorId), name);
-    m_Target.Show(mission, name);
+    m_Target.Show(mission, master);
+    SetMissionTarget(master);
+}
+
+void MissionScrollItem::SetMissionTarget(const MasterData::MasterMissionData& mission) {
+    m_Target.ShowTarget(mission, m_Character.Name->GetText());
+}
+
+void MissionScrollItem::AchievementCampaign::Show(bool isClear) const {
+    ClearedEffect->SetActive(isClear);
+    AchievementIcon->GetObject().SetActive(isClear);
 }
 
 void MissionScrollItem::ShowRewards(const MasterData::MasterMissionData& mission) {
@@ -124,7 +136,13 @@ void MissionScrollItem::OnClick_MissionDetail() {
 void MissionScrollItem::OnClickListenAgain() {
     if (!AcceptTap() || !m_UseMissionData.m_MissionInfo) return;
     PassTapToTutorial(TutorialDefs::TapTiming::TapMissionListen);
-    StartRoutine(TellStory(m_UseMissionData.m_MissionInfo->Id));
+    StartRoutine(PlayMissionStory());
+}
+
+Routine MissionScrollItem::PlayMissionStory() {
+    if (!m_UseMissionData.m_MissionInfo || m_IsListening) co_return;
+    const Guard listening = Hold(m_IsListening);
+    co_await TellStory(m_UseMissionData.m_MissionInfo->Id);
 }
 
 void MissionScrollItem::OnClick_MissionReport() {

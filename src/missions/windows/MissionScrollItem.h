@@ -14,6 +14,21 @@ class MultiImageSelector;
 /// The card of one mission, from which the player opens its detail, hears its story again, or reports it.
 class MissionScrollItem : public UITableViewCell<MissionScrollItemData> {
 public:
+    // The card shows the same groups as the detail does.
+    using DispChara = MissionCharacter;
+    using DispTimer = MissionTimer;
+    using DispTarget = MissonInfomation;
+    using InfoList = MissionState;
+
+    /// What marks a cleared mission besides its stamp.
+    struct AchievementCampaign {
+        void Show(bool isClear) const;
+
+        Ref<Object> ClearedEffect;
+        Ref<Image> AchievementIcon;
+        FIELDS(ClearedEffect, AchievementIcon)
+    };
+
     struct Reward {
         Ref<Object> Root;
         Ref<MultiImageSelector> Icon;
@@ -27,23 +42,29 @@ public:
     void OnClick_MissionReport();
     void OnClickListenAgain();
 
+    /// The task, worded for the character shown.
+    void SetMissionTarget(const MasterData::MasterMissionData& mission);
+
 private:
     DESCRIBED;
 
     /// It runs on the mission engine, so that a granted reward is booked whatever becomes of the card.
     static Routine CallReportDialog(MissionScrollItemData row, Ref<MissionScrollItem> card);
     Routine LeaveList();
+    /// A second tap while the story plays is refused.
+    Routine PlayMissionStory();
     void SetupItemData(const MissionScrollItemData& itemData);
     void ShowCharacterAndTarget(const UserMissionData::UserMissionInfo& mission);
     void ShowRewards(const MasterData::MasterMissionData& mission);
 
     Ref<Image> m_TitlePlate;
     Ref<MultiImageSelector> m_CategoryIcon;
-    MissionCharacter m_Character;
-    MissionTimer m_Timer;
-    MissionProgress m_Target;
+    DispChara m_Character;
+    DispTimer m_Timer;
+    DispTarget m_Target;
     std::vector<Reward> m_RewardList;
-    MissionMarks m_InfoData;
+    InfoList m_InfoData;
+    AchievementCampaign m_AchievementData;
     Ref<MultiButton> m_ClearButton;
     Ref<MultiButton> m_ListenAgainButton;
     Ref<Animator> m_Animator;
@@ -52,4 +73,5 @@ private:
     Color m_ImportanceMissionColor = Color::White();
     MissionScrollItemData m_UseMissionData;
     RoutineHandle m_Leaving;
+    bool m_IsListening = false;
 };

@@ -17,19 +17,25 @@ bool AssetBundleContainer::isFailed() const {
            std::ranges::any_of(m_Dependencise, &AssetBundleContainer::isFailed);
 }
 
-void AssetBundleContainer::LoadAssetBundle() {
-    if (m_State == LoadState::Removing) return;
+std::shared_ptr<Pack> AssetBundleContainer::OpenPack(const std::string& assetBundleNameToLower) {
     try {
-        if (!IsPackOpen()) {
-            const auto file = AssetBundleAddress::GetInstallAssetBundlePath() / m_assetBundleNameToLower;
-            m_assetBundle = Service<AssetLibrary>().Open(file);
-            AttachLoadedAssets(m_assetBundle);
-        }
-        m_State = LoadState::Loaded;
+        return Service<AssetLibrary>().Open(AssetBundleAddress::GetInstallAssetBundlePath() / assetBundleNameToLower);
     } catch (const PackError& error) {
         Log(LogLevel::Error, error.what());
-        m_State = LoadState::Failed;
+        return nullptr;
     }
+}
+
+void AssetBundleContainer::AttachAssetBundle(std::shared_ptr<Pack> pack) {
+    if (IsRemoving()) return;
+    if (!pack) m_State = LoadState::Failed;
+    m_assetBundle = std::move(pack);
+}
+
+void AssetBundleContainer::AttachLoadedAssets() {
+    if (!IsPackOpen() || IsRemoving()) return;
+    AttachLoadedAssets(m_assetBundle);
+    m_State = LoadState::Loaded;
 }
 
 void AssetBundleContainer::LoadBuiltIn() {
@@ -41,7 +47,7 @@ void AssetBundleContainer::LoadBuiltIn() {
         AttachLoadedAssets(whole);
     } else {
         for (const auto& pack : library.Packs()) {
-            AttachLoadedAssets(pack, name);
+            AttachLoadedAsset(pack, name);
         }
     }
     m_State = LoadState::Loaded;
@@ -92,8 +98,27 @@ bool AssetBundleContainer::Reaches(const AssetBundleContainer& other) const {
     return this == &other || std::ranges::any_of(m_Dependencise, reachesOther);
 }
 
-void AssetBundleContainer::AttachLoadedAssets(const std::shared_ptr<Pack>& pack, std::string_view onlyName) {
+// A container that holds nothing yet need not look for what it holds.
+void AssetBundleContainer::AttachLoadedAssets(const std::shared_ptr<Pack>& pack) {
+    const bool isEmpty = m_assets.empty();
     for (const Pack::Entry& entry : pack->Entries()) {
-        if (onlyName.empty() || entry.name == onlyName) m_assets.push_back({pack, entry});
+        if (isEmpty) {
+            m_assets.push_back({pack, entry});
+        } else {
+            AddLoadedAsset({pack, entry});
+        }
     }
+}
+
+void AssetBundleContainer::AttachLoadedAsset(const std::shared_ptr<Pack>& pack, std::string_view name) {
+    for (const Pack::Entry& entry : pack->Entries()) {
+        if (entry.name == name) AddLoadedAsset({pack, entry});
+    }
+}
+
+void AssetBundleContainer::AddLoadedAsset(Member member) {
+    const auto isSame = [&](const Member& held) {
+        return held.pack == member.pack && held.entry.name == member.entry.name && held.entry.kind == member.entry.kind;
+    };
+    if (std::ranges::none_of(m_assets, isSame)) m_assets.push_back(std::move(member));
 }

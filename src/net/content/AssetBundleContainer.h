@@ -14,9 +14,18 @@ public:
     bool isFailed() const;
     bool IsPackOpen() const { return m_assetBundle != nullptr; }
 
+    bool IsRemoving() const { return m_State == LoadState::Removing; }
+    const std::vector<std::shared_ptr<AssetBundleContainer>>& Dependencise() const { return m_Dependencise; }
+
     /// A read has been queued.
     void LoadResource() { m_State = LoadState::Loading; }
-    void LoadAssetBundle();
+    /// The file of the pack of this lower-case name in the content folder; null, with the reason logged, when it is
+    /// missing or damaged.
+    static std::shared_ptr<Pack> OpenPack(const std::string& assetBundleNameToLower);
+    /// Takes the opened pack. Without one the read has failed.
+    void AttachAssetBundle(std::shared_ptr<Pack> pack);
+    /// Takes those of its pack's assets that it does not hold yet.
+    void AttachLoadedAssets();
     void LoadBuiltIn();
     /// Closes the pack for good. False for a sound pack, unless forced.
     bool UnLoadAsset(bool isForced);
@@ -45,8 +54,11 @@ private:
     };
 
     bool Reaches(const AssetBundleContainer& other) const;
-    /// Takes the pack's assets of that name, or all of them.
-    void AttachLoadedAssets(const std::shared_ptr<Pack>& pack, std::string_view onlyName = {});
+    void AttachLoadedAssets(const std::shared_ptr<Pack>& pack);
+    /// Takes the pack's assets of that name.
+    void AttachLoadedAsset(const std::shared_ptr<Pack>& pack, std::string_view name);
+    /// Unless it holds that asset already.
+    void AddLoadedAsset(Member member);
 
     std::string m_assetBundleName;
     std::string m_assetBundleNameToLower;

@@ -30,16 +30,6 @@ std::optional<AbList> AbList::Parse(std::string_view json) {
     return list;
 }
 
-const AbList::AssetInfo* AbList::Find(const std::string& assetname) const {
-    const auto last = std::ranges::find(assetInfos.rbegin(), assetInfos.rend(), assetname, &AssetInfo::assetname);
-    return last == assetInfos.rend() ? nullptr : &*last;
-}
-
-void AbList::Record(const AssetInfo& file) {
-    std::erase_if(assetInfos, [&](const AssetInfo& known) { return known.assetname == file.assetname; });
-    assetInfos.push_back(file);
-}
-
 Routine AssetBundleDownload::DownLoadStart() {
     Guard busy = ShowBusy();
     const auto listBytes = co_await Fetch(AssetBundleAddress::GetDownloadRootPath() + "/AssetBundle/", ListName);
@@ -71,6 +61,7 @@ RoutineOf<bool> AssetBundleDownload::HashCheckAsync(std::filesystem::path path, 
 Routine AssetBundleDownload::Synchronise(AbList serverList, std::string listBytes) {
     const auto listFile = GetInstallTargetPath() / ListName;
     m_PreviousList = AbList::Parse(Files::Read(listFile).value_or(""));
+    IndexPreviousList();
     const bool keepsVersion = m_PreviousList && serverList.assetInfos.empty();
     LoadedVersion = keepsVersion ? m_PreviousList->assetVersion : serverList.assetVersion;
 
@@ -81,7 +72,7 @@ Routine AssetBundleDownload::Synchronise(AbList serverList, std::string listByte
         co_await DownloadFile(file);
         ++DownloadNum;
     }
-    DeleteUnlistedFiles(serverList);
+    DeleteUnlistedFiles();
 
     if (!Error || m_PreviousList) co_await Write(listFile, Error ? ToJson(*m_PreviousList) : listBytes);
     if (!Error && LoadedVersion > 0) MyData().SetLocalAssetBundleVersion(LoadedVersion);
@@ -92,11 +83,23 @@ Routine AssetBundleDownload::Synchronise(AbList serverList, std::string listByte
     }
 }
 
-std::vector<AbList::AssetInfo> AssetBundleDownload::WantedFiles(const AbList& serverList) const {
+void AssetBundleDownload::IndexPreviousList() {
+    m_PrevAbList.clear();
+    if (!m_PreviousList) return;
+    for (int index = 0; index < static_cast<int>(m_PreviousList->assetInfos.size()); ++index) {
+        const AbList::AssetInfo& file = m_PreviousList->assetInfos[index];
+        m_PrevAbList[file.assetname] = {.Version = file.version, .ArrayIndex = index};
+    }
+}
+
+// Without a previous list, versions play no part.
+std::vector<AbList::AssetInfo> AssetBundleDownload::WantedFiles(const AbList& serverList) {
     std::vector<AbList::AssetInfo> wanted;
     for (const AbList::AssetInfo& file : serverList.assetInfos) {
-        const AbList::AssetInfo* previous = m_PreviousList ? m_PreviousList->Find(file.assetname) : nullptr;
-        const bool isSameVersion = !m_PreviousList || (previous && previous->version == file.version);
+        const auto previous = m_PrevAbList.find(file.assetname);
+        const bool isKnown = previous != m_PrevAbList.end();
+        if (isKnown) previous->second.Delete = false;
+        const bool isSameVersion = !m_PreviousList || (isKnown && previous->second.Version == file.version);
         if (!isSameVersion || !HashCheck(GetInstallTargetPath(), file.assetname, file.hash)) wanted.push_back(file);
     }
     return wanted;
@@ -112,14 +115,22 @@ Routine AssetBundleDownload::DownloadFile(AbList::AssetInfo file) {
     if (!HasHash(*bytes, file.hash)) co_return Fail(file.assetname + " arrived damaged");
 
     const bool isWritten = co_await Write(*target, std::move(*bytes));
-    if (isWritten && m_PreviousList) m_PreviousList->Record(file);
+    if (isWritten && m_PreviousList) RecordInPreviousList(file);
 }
 
-void AssetBundleDownload::DeleteUnlistedFiles(const AbList& serverList) const {
-    if (!m_PreviousList) return;
-    for (const AbList::AssetInfo& file : m_PreviousList->assetInfos) {
-        const auto path = Files::Inside(GetInstallTargetPath(), file.assetname);
-        if (path && !serverList.Find(file.assetname)) Files::Remove(*path);
+void AssetBundleDownload::RecordInPreviousList(const AbList::AssetInfo& file) {
+    const auto previous = m_PrevAbList.find(file.assetname);
+    if (previous != m_PrevAbList.end()) {
+        m_PreviousList->assetInfos[previous->second.ArrayIndex] = file;
+    } else {
+        m_PreviousList->assetInfos.push_back(file);
+    }
+}
+
+void AssetBundleDownload::DeleteUnlistedFiles() const {
+    for (const auto& [assetname, previous] : m_PrevAbList) {
+        const auto path = Files::Inside(GetInstallTargetPath(), assetname);
+        if (previous.Delete && path) Files::Remove(*path);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "net/content/FileDownloadRequest.h"
 
 #include <filesystem>
+#include <map>
 
 /// One attempt to bring the content folder up to date with the server's list. A file that fails does not stop it.
 class AssetBundleDownload {
@@ -26,8 +27,15 @@ public:
 
         /// Nothing unless the text is a list.
         static std::optional<AbList> Parse(std::string_view json);
-        const AssetInfo* Find(const std::string& assetname) const;
-        void Record(const AssetInfo& file);
+    };
+
+    /// What the previous list says of one file, while a run compares it with the server's.
+    struct PrevAbList {
+        int Version = 0;
+        /// Until the server's list names the file again.
+        bool Delete = true;
+        /// Its place in the previous list's assetInfos.
+        int ArrayIndex = 0;
     };
 
     Routine DownLoadStart();
@@ -46,9 +54,12 @@ public:
 
 private:
     Routine Synchronise(AbList serverList, std::string listBytes);
-    std::vector<AbList::AssetInfo> WantedFiles(const AbList& serverList) const;
+    void IndexPreviousList();
+    std::vector<AbList::AssetInfo> WantedFiles(const AbList& serverList);
     Routine DownloadFile(AbList::AssetInfo file);
-    void DeleteUnlistedFiles(const AbList& serverList) const;
+    /// Writes a file that has arrived into the previous list, so that a failed run is not repeated for it.
+    void RecordInPreviousList(const AbList::AssetInfo& file);
+    void DeleteUnlistedFiles() const;
     Routine DownloadMovie();
 
     // These give false, or nothing, after setting Error.
@@ -58,4 +69,6 @@ private:
 
     FileDownloadRequest m_Request;
     std::optional<AbList> m_PreviousList;
+    /// The previous list's files by name; a later entry of a name stands for it.
+    std::map<std::string, PrevAbList> m_PrevAbList;
 };

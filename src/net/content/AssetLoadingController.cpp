@@ -7,40 +7,45 @@
 #include "net/content/ResourceManager.h"
 #include "ui/screens/Dialogs.h"
 
-AssetLoadingController::AssetLoadingController() : m_Work(UpdateContent()) {}
-
 bool AssetLoadingController::Update() {
-    if (!IsLoadEnd()) m_Work.Step();
+    switch (m_Step) {
+    case LOADSTEP::INIT: StartDownload(); break;
+    case LOADSTEP::DOWNLOAD: UpdateDownload(); break;
+    case LOADSTEP::ASSETLISTLOAD: WaitAssetListLoad(); break;
+    case LOADSTEP::RETRY: WaitForRetry(); break;
+    case LOADSTEP::DONE: break;
+    }
     return IsLoadEnd();
 }
 
-Routine AssetLoadingController::UpdateContent() {
-    const auto resources = ResourceManager::Instance();
-    while (true) {
-        if (co_await Download()) {
-            co_await resources->LoadAssetBundleList(true);
-            if (resources->isLoadAssetList()) co_return;
+void AssetLoadingController::StartDownload() {
+    m_AssetBundleDownload = std::make_shared<AssetBundleDownload>();
+    m_Enumerator = SteppedRoutine(m_AssetBundleDownload->DownLoadStart());
+    m_Step = LOADSTEP::DOWNLOAD;
+}
+
+void AssetLoadingController::UpdateDownload() {
+    if (!m_ShowProgress) {
+        if (m_AssetBundleDownload->DownloadMax < 1) {
+            m_IsNeedDownloadFinishAnimation = false;
+        } else {
+            OpenDownloadDialog();
         }
-        co_await ShowMessage(Master().GetText(TextCategory::Title, MasterTextTitleDefine::LOADER_ERROR_TITLE),
-                             Master().GetText(TextCategory::Title, MasterTextTitleDefine::LOADER_ERROR_MESSAGE));
-        // The failed attempt's download dialog must have gone before the next one opens.
-        co_await Until([] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::AbDownload); });
+    }
+    if (m_Enumerator.Step()) return;
+
+    m_ShowProgress = false;
+    if (!m_AssetBundleDownload->Error) {
+        StartAssetListLoad();
+    } else {
+        OpenRetryDialog();
     }
 }
 
-RoutineOf<bool> AssetLoadingController::Download() {
-    m_IsNeedDownloadFinishAnimation = false;
-    const auto download = std::make_shared<AssetBundleDownload>();
-    SteppedRoutine run(download->DownLoadStart());
-    while (run.Step()) {
-        if (download->DownloadMax > 0 && !m_IsNeedDownloadFinishAnimation) OpenDownloadDialog(download);
-        co_await NextFrame();
-    }
-    co_return download->IsDone && !download->Error;
-}
-
-void AssetLoadingController::OpenDownloadDialog(const std::shared_ptr<const AssetBundleDownload>& download) {
+void AssetLoadingController::OpenDownloadDialog() {
+    m_ShowProgress = true;
     m_IsNeedDownloadFinishAnimation = true;
+    const std::shared_ptr<const AssetBundleDownload> download = m_AssetBundleDownload;
     const AbDownloadWindow::OpenParameter amounts{
         .ABMaxAmountCallback = Callback<int()>::Unowned([download] { return download->DownloadMax; }),
         .ABCurrentAmountCallback = Callback<int()>::Unowned([download] { return download->DownloadNum; }),
@@ -50,4 +55,35 @@ void AssetLoadingController::OpenDownloadDialog(const std::shared_ptr<const Asse
     // Their packs are about to be replaced.
     Master().Reset(DataCategory::Common);
     Master().Reset(DataCategory::Game);
+}
+
+void AssetLoadingController::StartAssetListLoad() {
+    m_Enumerator2 = SteppedRoutine(ResourceManager::Instance()->LoadAssetBundleList(true));
+    m_Step = LOADSTEP::ASSETLISTLOAD;
+}
+
+// A manifest that cannot be read is met like a failed download: the next attempt fetches it again.
+void AssetLoadingController::WaitAssetListLoad() {
+    if (m_Enumerator2.Step()) return;
+    if (ResourceManager::Instance()->isLoadAssetList()) {
+        m_Step = LOADSTEP::DONE;
+    } else {
+        OpenRetryDialog();
+    }
+}
+
+void AssetLoadingController::OpenRetryDialog() {
+    m_IsConfirmRetry = false;
+    m_RetryDialog =
+        SteppedRoutine(ShowMessage(Master().GetText(TextCategory::Title, MasterTextTitleDefine::LOADER_ERROR_TITLE),
+                                   Master().GetText(TextCategory::Title, MasterTextTitleDefine::LOADER_ERROR_MESSAGE)));
+    m_Step = LOADSTEP::RETRY;
+}
+
+// The failed attempt's download dialog must have gone before the next one opens.
+void AssetLoadingController::WaitForRetry() {
+    if (!m_IsConfirmRetry) m_IsConfirmRetry = !m_RetryDialog.Step();
+    if (!m_IsConfirmRetry || MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::AbDownload)) return;
+    m_IsConfirmRetry = false;
+    StartDownload();
 }

@@ -3,24 +3,29 @@
 #include "engine/io/HttpClient.h"
 
 void NWFileDownload::Connect(std::string fileUrl, OnSuccess onSuccess, OnFailure onFailure) {
-    StartRoutine(IRequestSyncDownload(std::move(fileUrl), std::move(onSuccess), std::move(onFailure)));
+    SetTimeOut(TimeOutSeconds);
+    SetAction(std::move(onSuccess), std::move(onFailure));
+    StartRoutine(IRequestSyncDownload(std::move(fileUrl)));
 }
 
-Routine NWFileDownload::IRequestSyncDownload(std::string fileUrl, OnSuccess onSuccess, OnFailure onFailure) {
-    const double deadline = Time::UnscaledNow() + TimeOutSeconds;
-    const auto exchange = Service<HttpClient>().Send({.url = fileUrl, .idleTimeoutSeconds = TimeOutSeconds});
-    co_await Until([&] {
-        m_Progress = exchange->progress;
-        return exchange->isDone || Time::UnscaledNow() > deadline;
-    });
+Routine NWFileDownload::IRequestSyncDownload(std::string fileUrl) {
+    const double deadline = Time::UnscaledNow() + m_TimeOut;
+    const int idleSeconds = static_cast<int>(m_TimeOut);
+    const auto exchange = Service<HttpClient>().Send({.url = fileUrl, .idleTimeoutSeconds = idleSeconds});
+    m_WebRequest = exchange;
+    m_NetWorkState = NETWORK_STATE::CONNECT;
+    co_await Until([&] { return exchange->isDone || Time::UnscaledNow() > deadline; });
 
+    m_ResponseCode = exchange->status;
+    ErrorStatus status = ErrorStatus::SUCCESS;
     if (!exchange->isDone || exchange->error == HttpError::TimedOut) {
-        onFailure(ErrorStatus::TIMEOUT);
+        status = ErrorStatus::TIMEOUT;
     } else if (!exchange->Succeeded()) {
-        onFailure(ErrorStatus::TRANSPORT_ERROR);
+        status = ErrorStatus::TRANSPORT_ERROR;
     } else if (exchange->body.empty()) {
-        onFailure(ErrorStatus::UNKNOWN_ERROR);
+        status = ErrorStatus::UNKNOWN_ERROR;
     } else {
-        onSuccess(exchange->body);
+        m_ResponsData.data = exchange->body;
     }
+    Finish(status, NetWorkError::GetErrorMessage(status));
 }

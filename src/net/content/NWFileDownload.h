@@ -1,22 +1,24 @@
 #pragma once
 
 #include "foundation/Engine.h"
-#include "net/NetWorkError.h"
+#include "net/NetWorkBase.h"
 
-/// Fetches one large file, and reports the outcome as a result code.
-class NWFileDownload : public Component {
+/// Fetches one large file by a plain GET, and reports the outcome as a result code to the transport's handlers.
+class NWFileDownload : public Component, public NetWorkBase {
 public:
     static constexpr int TimeOutSeconds = 900;
 
-    using OnSuccess = Callback<void(const std::string& data)>;
-    using OnFailure = Callback<void(ErrorStatus status)>;
+    struct ResponsData {
+        std::string data;
+    };
 
     /// Exactly one of the two is called. An empty file is a failure.
     void Connect(std::string fileUrl, OnSuccess onSuccess, OnFailure onFailure);
-    float GetProgress() const { return m_Progress; }
+    /// What the last successful GET received.
+    const ResponsData& GetResponsData() const { return m_ResponsData; }
 
 private:
-    Routine IRequestSyncDownload(std::string fileUrl, OnSuccess onSuccess, OnFailure onFailure);
+    Routine IRequestSyncDownload(std::string fileUrl);
 
-    float m_Progress = 0;
+    ResponsData m_ResponsData;
 };

@@ -27,17 +27,34 @@ void ResourceManager::ResourceLoader::Add(ResourceCategory category, const std::
 
 void ResourceManager::OnAwake() {
     GetObject().KeepAcrossScenes();
+    const auto isReading = [this](const AssetBundleContainer& container) { return IsReading(container); };
+    m_donwloader.assign(m_DonwloadRequestLimit, ResourceStrageLoader(isReading));
 }
 
+// At most one read starts in a frame.
 void ResourceManager::Update() {
+    UpdateDownloader();
     if (m_RequestContainer.empty()) return;
-    const StrageLoadRequest request = std::move(m_RequestContainer.front());
+    ResourceStrageLoader* const slot = GetEmptyDownloader();
+    if (!slot) return;
+    StrageLoadRequest request = std::move(m_RequestContainer.front());
     m_RequestContainer.pop_front();
-    if (request.m_isForceResources) {
-        request.m_container->LoadBuiltIn();
-    } else {
-        request.m_container->LoadAssetBundle();
+    slot->Start(std::move(request));
+}
+
+void ResourceManager::UpdateDownloader() {
+    for (ResourceStrageLoader& slot : m_donwloader) {
+        slot.Update();
     }
+}
+
+ResourceStrageLoader* ResourceManager::GetEmptyDownloader() {
+    const auto empty = std::ranges::find_if(m_donwloader, &ResourceStrageLoader::isUnUsed);
+    return empty == m_donwloader.end() ? nullptr : &*empty;
+}
+
+bool ResourceManager::IsReading(const AssetBundleContainer& container) const {
+    return std::ranges::any_of(m_donwloader, [&](const auto& slot) { return slot.Reads(container); });
 }
 
 ResourceManager::LoadAsyncOperation ResourceManager::LoadResource(ResourceCategory category,
@@ -122,7 +139,9 @@ void ResourceManager::UnLoadResource(ResourceCategory category, UnLoadFlg flg) {
     for (const Container& container : GetContainerList(category)) {
         if (container->IsPackOpen()) container->RemoveReference();
     }
-    ClearUnreferenced(flg);
+    for (auto& list : m_AssetBundleList) {
+        ClearContainerList(list, flg);
+    }
 }
 
 void ResourceManager::UnLoadResource(const std::string& assetBundleName, UnLoadFlg flg) {
@@ -130,21 +149,27 @@ void ResourceManager::UnLoadResource(const std::string& assetBundleName, UnLoadF
     for (const auto& list : m_AssetBundleList) {
         if (std::ranges::find(list, named) != list.end()) named->RemoveReference();
     }
-    ClearUnreferenced(flg);
+    for (auto& list : m_AssetBundleList) {
+        ClearContainerList(list, flg);
+    }
 }
 
 void ResourceManager::UnLoadResource(UnLoadFlg flg) {
-    const bool isForced = flg == UnLoadFlg::ForceUnLoad;
     for (auto& list : m_AssetBundleList) {
-        std::erase_if(list, [isForced](const Container& container) { return container->UnLoadAsset(isForced); });
+        for (size_t index = list.size(); index-- > 0;) {
+            ClearContainer(list, index, flg);
+        }
     }
 }
 
-void ResourceManager::ClearUnreferenced(UnLoadFlg flg) {
-    const bool isForced = flg == UnLoadFlg::ForceUnLoad;
-    for (auto& list : m_AssetBundleList) {
-        std::erase_if(list, [isForced](const Container& container) {
-            return container->ReferenceCount() == 0 && container->UnLoadAsset(isForced);
-        });
+void ResourceManager::ClearContainerList(std::vector<Container>& list, UnLoadFlg flg) {
+    for (size_t index = list.size(); index-- > 0;) {
+        if (list[index]->ReferenceCount() == 0) ClearContainer(list, index, flg);
     }
+}
+
+bool ResourceManager::ClearContainer(std::vector<Container>& list, size_t index, UnLoadFlg flg) {
+    if (!list[index]->UnLoadAsset(flg == UnLoadFlg::ForceUnLoad)) return false;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
 }

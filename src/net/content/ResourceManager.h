@@ -4,6 +4,7 @@
 #include "engine/assets/PackManifest.h"
 #include "foundation/Engine.h"
 #include "foundation/SingletonComponent.h"
+#include "net/content/ResourceStrageLoader.h"
 
 #include <deque>
 
@@ -96,22 +97,28 @@ protected:
     void OnAwake() override;
 
 private:
-    static constexpr size_t ListCount = static_cast<size_t>(ResourceCategory::Max) + 1;
+    using StrageLoadRequest = ResourceStrageLoader::StrageLoadRequest;
 
-    struct StrageLoadRequest {
-        Container m_container;
-        bool m_isForceResources = false;
-    };
+    static constexpr size_t ListCount = static_cast<size_t>(ResourceCategory::Max) + 1;
+    /// Loader slots: reads that run at once.
+    static constexpr int m_DonwloadRequestLimit = 1;
 
     static size_t ListIndex(ResourceCategory category);
     Container FindOrMakeContainer(ResourceCategory category, const std::string& name) const;
     void LoadResourceInternal(ResourceCategory category, const Container& container, bool isLoadResources);
     void AttachDependencise(ResourceCategory category, AssetBundleContainer& container);
     Ref<Object> GetTemplate(ResourceCategory category, const std::string& name) const;
-    void ClearUnreferenced(UnLoadFlg flg);
+    void UpdateDownloader();
+    ResourceStrageLoader* GetEmptyDownloader();
+    bool IsReading(const AssetBundleContainer& container) const;
+    /// Removes the containers that nobody holds any more.
+    void ClearContainerList(std::vector<Container>& list, UnLoadFlg flg);
+    /// Releases the container at `index`, and removes it from the list when that succeeds.
+    bool ClearContainer(std::vector<Container>& list, size_t index, UnLoadFlg flg);
 
     std::optional<PackManifest> m_singleAssetBundleManifest;
     std::array<std::vector<Container>, ListCount> m_AssetBundleList;
     /// Oldest first. A pack's dependencies always stand before it.
     std::deque<StrageLoadRequest> m_RequestContainer;
+    std::vector<ResourceStrageLoader> m_donwloader;
 };

@@ -36,7 +36,7 @@ void NetworkRequestLogin::Perther(const Response& answer) {
     const UserInfo& user = answer.User_info;
     MyData().AccessPassword = user.password;
     MyData().AccessPasswordUpdateTime = Service<Clock>().Now().Ticks();
-    if (InGameDateTime::isExist()) InGameDateTime::Instance()->SetBaseTime(answer.DateTime);
+    if (InGameDateTime::isExist()) InGameDateTime::Instance()->SetBaseTime(answer.server_time);
 
     UserProfileData& profile = MyProfile();
     TakeAllCounters(profile, user);

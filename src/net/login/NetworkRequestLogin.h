@@ -11,9 +11,17 @@ struct NWLogin {
     struct Response {
         int GoodCount = 0;
         UserInfo User_info;
-        std::string DateTime;
+        /// The server's clock, as the server writes a date and time.
+        std::string server_time;
         int Bonus30Diff = 0;
-        FIELDS(GoodCount, User_info, DateTime, Bonus30Diff)
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("GoodCount", GoodCount);
+            visitor("User_info", User_info);
+            visitor("DateTime", server_time);
+            visitor("Bonus30Diff", Bonus30Diff);
+        }
     };
 };
 

@@ -17,10 +17,10 @@ void NetworkRequestAccessCheck::Perther(const Response& answer) {
     NetWorkURL::ChangeURLDomain(answer.Location);
 }
 
-bool NetworkRequestAccessCheck::OnFail(ErrorStatus status) {
-    return MaintenanceView(status);
+NetworkRequestAccessCheck::NetworkRequestAccessCheck() {
+    SetFailCallback(MaintenanceView);
 }
 
-bool NetworkRequestMaintenanceCheck::OnFail(ErrorStatus status) {
-    return MaintenanceView(status);
+NetworkRequestMaintenanceCheck::NetworkRequestMaintenanceCheck() {
+    SetFailCallback(MaintenanceView);
 }

@@ -15,8 +15,8 @@ struct NWAccessCheck {
 };
 
 struct NetworkRequestAccessCheck : NetworkRequest<NWAccessCheck> {
+    NetworkRequestAccessCheck();
     void Perther(const Response& answer) override;
-    bool OnFail(ErrorStatus status) override;
 };
 
 struct NWMaintenanceCheck {
@@ -26,5 +26,5 @@ struct NWMaintenanceCheck {
 };
 
 struct NetworkRequestMaintenanceCheck : NetworkRequest<NWMaintenanceCheck> {
-    bool OnFail(ErrorStatus status) override;
+    NetworkRequestMaintenanceCheck();
 };

@@ -6,6 +6,9 @@
 #include "ui/widgets/ImageSelector.h"
 
 DESCRIBE(CordeRankDisplay, Component) {
+    FIELD(OneRankIconName);
+    FIELD(FiveRankIconName);
+    FIELD(TenRankIconName);
     FIELD(m_IconList);
 }
 
@@ -13,20 +16,20 @@ namespace {
 
 struct RankIcon {
     int worth;
-    const char* sprite;
+    const std::string& sprite;
 };
-
-constexpr RankIcon RankIcons[] = {{10, "Icon_corderank03"}, {5, "Icon_corderank02"}, {1, "Icon_corderank01"}};
 
 } // namespace
 
+/// Each icon takes the largest worth that the rank still holds.
 void CordeRankDisplay::Setup(int points) {
     const auto* range = Master().GetMasterCordeDressPointRangeData(points);
     int rank = range ? range->Rank : 0;
+    const RankIcon icons[] = {{10, TenRankIconName}, {5, FiveRankIconName}, {1, OneRankIconName}};
     for (const auto& icon : m_IconList) {
         icon->GetObject().SetActive(rank > 0);
         if (rank <= 0) continue;
-        const auto largest = std::ranges::find_if(RankIcons, [rank](RankIcon kind) { return kind.worth <= rank; });
+        const auto largest = std::ranges::find_if(icons, [rank](const RankIcon& kind) { return kind.worth <= rank; });
         icon->Apply(largest->sprite);
         rank -= largest->worth;
     }

@@ -14,5 +14,9 @@ public:
 private:
     DESCRIBED;
 
+    // The sprites of the icons worth 1, 5 and 10.
+    std::string OneRankIconName = "Icon_corderank01";
+    std::string FiveRankIconName = "Icon_corderank02";
+    std::string TenRankIconName = "Icon_corderank03";
     std::vector<Ref<QMLib::ImageSelector>> m_IconList;
 };

@@ -27,9 +27,9 @@ const std::map<Parts, int> TabNames = {
 };
 
 const std::map<CordeCategoryTab::State, const char*> StateIcons = {
-    {CordeCategoryTab::State::New, "Info_new"},
-    {CordeCategoryTab::State::Sale, "Info_sale"},
-    {CordeCategoryTab::State::Limit, "Info_limited"},
+    {CordeCategoryTab::State::New, CordeCategoryTab::IconNew},
+    {CordeCategoryTab::State::Sale, CordeCategoryTab::IconSale},
+    {CordeCategoryTab::State::Limit, CordeCategoryTab::IconLimited},
 };
 
 } // namespace

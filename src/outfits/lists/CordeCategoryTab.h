@@ -13,6 +13,11 @@ class CordeCategoryTab : public Component {
 public:
     enum class State { New = 1, Sale, Limit, None = 99 };
 
+    // The sprites of the states.
+    static constexpr const char* IconNew = "Info_new";
+    static constexpr const char* IconSale = "Info_sale";
+    static constexpr const char* IconLimited = "Info_limited";
+
     AvatarDefs::Parts CategoryType() const { return m_CategoryType; }
     void Initialize(bool isShop);
     void Setup(Callback<void(AvatarDefs::Parts)> clickAction, bool isNew);

@@ -17,9 +17,7 @@ DESCRIBE(CordeDataDisplay, Component) {
     OPTIONAL_FIELD(m_LimitedObject);
     OPTIONAL_FIELD(m_SaleObject);
     OPTIONAL_FIELD(m_WearingIcon);
-    OPTIONAL_FIELD(m_PriceIcon);
-    OPTIONAL_FIELD(m_DefaultPriceText);
-    OPTIONAL_FIELD(m_SellingPriceText);
+    OPTIONAL_FIELD(m_Price);
 }
 
 namespace {
@@ -42,11 +40,22 @@ void CordeDataDisplay::Setup(const CordeItemData& row) {
     if (m_LimitedObject) m_LimitedObject->SetActive(row.IsLimited && state == State::Limit);
     if (m_SaleObject) m_SaleObject->SetActive(row.IsSale && state == State::Sale);
     if (m_WearingIcon) m_WearingIcon->SetActive(row.IsWearingCorde(row.Id));
-    if (row.ItemType == CordeItemData::Type::Single) return ShowPrice(row.PriceType, row.Price, row.IsSale);
-    if (row.GetSeriseDataList) SetSerisePrice(row);
+    m_Price.Setup(row);
 }
 
-void CordeDataDisplay::SetSerisePrice(const CordeItemData& row) {
+void CordeDataDisplay::CordePrice::Setup(const CordeItemData& row) {
+    if (row.ItemType == CordeItemData::Type::Single) return SetSinglePrice(row);
+    SetSerisePrice(row);
+}
+
+void CordeDataDisplay::CordePrice::SetSinglePrice(const CordeItemData& row) {
+    ShowIcon(row.PriceType);
+    if (DefaultPriceText) DefaultPriceText->SetText(std::to_string(row.Price));
+    SetSellingPrice(row.Price, row.IsSale);
+}
+
+void CordeDataDisplay::CordePrice::SetSerisePrice(const CordeItemData& row) {
+    if (!row.GetSeriseDataList) return;
     std::optional<MenuDefs::PaymentType> currency;
     int sum = 0;
     for (const CordeItemData& part : row.GetSeriseDataList(row.Id)) {
@@ -54,17 +63,20 @@ void CordeDataDisplay::SetSerisePrice(const CordeItemData& row) {
         if (!currency) currency = part.PriceType;
         sum += part.Price;
     }
-    ShowPrice(currency, sum, row.IsSale);
+    ShowIcon(currency);
+    if (DefaultPriceText) DefaultPriceText->SetText(std::to_string(sum));
+    SetSellingPrice(sum, row.IsSale);
 }
 
-void CordeDataDisplay::ShowPrice(std::optional<MenuDefs::PaymentType> currency, int price, bool isSale) {
-    if (m_PriceIcon) {
-        m_PriceIcon->GetObject().SetActive(currency.has_value());
-        if (currency) m_PriceIcon->Apply(MenuUtility::GetPaymentTypeIconName(*currency));
-    }
-    if (m_DefaultPriceText) m_DefaultPriceText->SetText(std::to_string(price));
-    if (!m_SellingPriceText) return;
-    if (!m_UsualPriceColor) m_UsualPriceColor = m_SellingPriceText->color;
-    m_SellingPriceText->SetText(std::to_string(price));
-    m_SellingPriceText->color = isSale ? SaleColor : *m_UsualPriceColor;
+void CordeDataDisplay::CordePrice::SetSellingPrice(int price, bool isSale) {
+    if (!SellingPriceText) return;
+    if (!m_UsualPriceColor) m_UsualPriceColor = SellingPriceText->color;
+    SellingPriceText->SetText(std::to_string(price));
+    SellingPriceText->color = isSale ? SaleColor : *m_UsualPriceColor;
+}
+
+void CordeDataDisplay::CordePrice::ShowIcon(std::optional<MenuDefs::PaymentType> currency) const {
+    if (!Icon) return;
+    Icon->GetObject().SetActive(currency.has_value());
+    if (currency) Icon->Apply(MenuUtility::GetPaymentTypeIconName(*currency));
 }

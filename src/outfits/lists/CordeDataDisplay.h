@@ -13,14 +13,29 @@ class MultiImageSelector;
 /// Shows a row's picture, name, badge, mark and price. A template may leave out any of them.
 class CordeDataDisplay : public Component {
 public:
+    /// The currency and the price, which turns red during a sale.
+    struct CordePrice {
+        void Setup(const CordeItemData& row);
+        void SetSinglePrice(const CordeItemData& row);
+        /// A series costs as much as those of its parts that are still for sale.
+        void SetSerisePrice(const CordeItemData& row);
+        void SetSellingPrice(int price, bool isSale);
+
+        Ref<QMLib::ImageSelector> Icon;
+        Ref<Text> DefaultPriceText;
+        Ref<Text> SellingPriceText;
+        FIELDS(Icon, DefaultPriceText, SellingPriceText)
+
+    private:
+        void ShowIcon(std::optional<MenuDefs::PaymentType> currency) const;
+
+        std::optional<Color> m_UsualPriceColor;
+    };
+
     void Setup(const CordeItemData& row);
 
 private:
     DESCRIBED;
-
-    /// A series costs as much as those of its parts that are still for sale.
-    void SetSerisePrice(const CordeItemData& row);
-    void ShowPrice(std::optional<MenuDefs::PaymentType> currency, int price, bool isSale);
 
     Ref<MultiImageSelector> m_ImageSelecter;
     Ref<Text> m_NameText;
@@ -28,8 +43,5 @@ private:
     Ref<Object> m_LimitedObject;
     Ref<Object> m_SaleObject;
     Ref<Object> m_WearingIcon;
-    Ref<QMLib::ImageSelector> m_PriceIcon;
-    Ref<Text> m_DefaultPriceText;
-    Ref<Text> m_SellingPriceText;
-    std::optional<Color> m_UsualPriceColor;
+    CordePrice m_Price;
 };

@@ -7,6 +7,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/util/Strings.h"
 #include "foundation/DebugCommon.h"
 #include "foundation/sound/SoundManager.h"
 #include "outfits/CordeShopFullWindow.h"
@@ -26,10 +27,8 @@
 DESCRIBE(CordeShopCartWindow, MenuDialogBase) {
     FIELD(m_Scroll);
     FIELD(m_PurchaseButton);
-    FIELD(m_SelectItemCounterRoot);
-    FIELD(m_ItemNumText);
-    FIELD(m_CoinPriceText);
-    FIELD(m_GemPriceText);
+    FIELD(m_SelectItemCounter);
+    FIELD(m_TotalPrice);
     HANDLER(OnPurchaseButton);
     HANDLER(OnCloseButton);
 }
@@ -38,9 +37,8 @@ using DialogParameter::With;
 using namespace MasterTextHomeDefine;
 
 void CordeShopCartWindow::Initialize() {
-    m_SelectItemCounterRoot->SetActive(false);
-    m_CoinPriceText->SetText("0");
-    m_GemPriceText->SetText("0");
+    m_SelectItemCounter.UpdateDisplay(0);
+    m_TotalPrice.UpdateDisplay(0, 0);
     m_IsParchasing = false;
 }
 
@@ -107,18 +105,34 @@ int CordeShopCartWindow::GetTotalNeedGem() const {
 
 void CordeShopCartWindow::UpdateDisplay() {
     const int ticked = static_cast<int>(TickedRows().size());
-    m_SelectItemCounterRoot->SetActive(ticked > 0);
-    m_ItemNumText->SetText(std::to_string(ticked));
+    m_SelectItemCounter.UpdateDisplay(ticked);
     m_PurchaseButton->SetEnabled(ticked > 0);
     m_Scroll->UpdateItems();
-    m_CoinPriceText->SetText(std::to_string(GetTotalNeedCoin()));
-    m_GemPriceText->SetText(std::to_string(GetTotalNeedGem()));
+    m_TotalPrice.UpdateDisplay(GetTotalNeedCoin(), GetTotalNeedGem());
+}
+
+void CordeShopCartWindow::SelectItemCounter::UpdateDisplay(int count) const {
+    Root->SetActive(count > 0);
+    ItemNumText->SetText(std::to_string(count));
+}
+
+void CordeShopCartWindow::TotalPrice::UpdateDisplay(int coins, int gems) const {
+    CoinPriceText->SetText(std::to_string(coins));
+    GemPriceText->SetText(std::to_string(gems));
+}
+
+int CordeShopCartWindow::TotalPrice::GetNeedCoinNum() const {
+    return ParseInt(CoinPriceText->GetText()).value_or(0);
+}
+
+int CordeShopCartWindow::TotalPrice::GetNeedGemNum() const {
+    return ParseInt(GemPriceText->GetText()).value_or(0);
 }
 
 Routine CordeShopCartWindow::OnPurchaseButton() {
     if (m_IsParchasing || TickedRows().empty()) co_return;
-    const int coins = GetTotalNeedCoin();
-    const int gems = GetTotalNeedGem();
+    const int coins = m_TotalPrice.GetNeedCoinNum();
+    const int gems = m_TotalPrice.GetNeedGemNum();
     // Diamonds first: the coin shortage shows only when the diamonds suffice.
     if (MyProfile().m_Gem < gems || MyProfile().m_Coin < coins) {
         co_await OpenShortageWindow(MyProfile().m_Gem < gems);

@@ -20,6 +20,26 @@ public:
         bool IsSelect = true;
     };
 
+    /// How many rows are ticked; hidden when none is.
+    struct SelectItemCounter {
+        void UpdateDisplay(int count) const;
+
+        Ref<Object> Root;
+        Ref<Text> ItemNumText;
+        FIELDS(Root, ItemNumText)
+    };
+
+    /// What the ticked rows cost. The purchase checks the player's money against the sums shown here.
+    struct TotalPrice {
+        void UpdateDisplay(int coins, int gems) const;
+        int GetNeedCoinNum() const;
+        int GetNeedGemNum() const;
+
+        Ref<Text> CoinPriceText;
+        Ref<Text> GemPriceText;
+        FIELDS(CoinPriceText, GemPriceText)
+    };
+
     void Initialize() override;
     void SetCustomParam(const DialogValue& arg) override;
     void OnOpenAnimEnd() override;
@@ -49,10 +69,8 @@ private:
 
     Ref<CordeItemScrollVertical> m_Scroll;
     Ref<MultiButton> m_PurchaseButton;
-    Ref<Object> m_SelectItemCounterRoot;
-    Ref<Text> m_ItemNumText;
-    Ref<Text> m_CoinPriceText;
-    Ref<Text> m_GemPriceText;
+    SelectItemCounter m_SelectItemCounter;
+    TotalPrice m_TotalPrice;
     OpenParameter m_CustomParam;
     DialogParameter::CloseParameter m_CloseParam{DialogParameter::ResultType::No};
     std::vector<CordeItemData> m_ItemDataList;

@@ -13,8 +13,7 @@
 
 DESCRIBE(CordeShopItemDetailWindow, MenuDialogBase) {
     FIELD(m_WindowTitleText);
-    FIELD(m_SingleCordeRoot);
-    FIELD(m_SingleCordeIcon);
+    FIELD(m_SingleCorde);
     FIELD(m_SeriesCorde);
     FIELD(m_DataDisplay);
     FIELD(m_PriceDisplay);
@@ -37,14 +36,14 @@ void CordeShopItemDetailWindow::SetSingleCordeData(const CordeItemData& row) {
     if (!row.CordeData) return;
     m_SeriesCorde->GetObject().SetActive(false);
     m_WindowTitleText->SetText(Master().GetText(TextCategory::CordeName, row.CordeData->NameId));
-    m_SingleCordeRoot->SetActive(true);
-    m_SingleCordeIcon->Apply(MenuUtility::GetCordeImageName(row.Id));
+    m_SingleCorde.Root->SetActive(true);
+    m_SingleCorde.Icon->Apply(MenuUtility::GetCordeImageName(row.Id));
     m_DataDisplay->Setup(row.Id);
     m_PriceDisplay->UpdateDisplay(row);
 }
 
 void CordeShopItemDetailWindow::SetSeriesCordeData(const CordeItemData& row) {
-    m_SingleCordeRoot->SetActive(false);
+    m_SingleCorde.Root->SetActive(false);
     m_SeriesCorde->GetObject().SetActive(true);
     m_WindowTitleText->SetText(Master().GetText(TextCategory::CordeSeries, row.SeriseData->NameId));
     m_SeriesCorde->Setup(row, {this, &CordeShopItemDetailWindow::SeriesClickAction});

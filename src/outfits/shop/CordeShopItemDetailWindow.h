@@ -22,13 +22,19 @@ public:
 private:
     DESCRIBED;
 
+    /// The picture of a part that is sold alone.
+    struct SingleCorde {
+        Ref<Object> Root;
+        Ref<MultiImageSelector> Icon;
+        FIELDS(Root, Icon)
+    };
+
     void SetSingleCordeData(const CordeItemData& row);
     void SetSeriesCordeData(const CordeItemData& row);
     void SeriesClickAction(const Ref<CordeShopSeriesCordeItem>& slot);
 
     Ref<Text> m_WindowTitleText;
-    Ref<Object> m_SingleCordeRoot;
-    Ref<MultiImageSelector> m_SingleCordeIcon;
+    SingleCorde m_SingleCorde;
     Ref<CordeShopSeriesCordeDisplay> m_SeriesCorde;
     Ref<CordeDetailDataDisplay> m_DataDisplay;
     Ref<CordeShopItemPriceDisplay> m_PriceDisplay;

@@ -19,6 +19,11 @@ public:
 private:
     DESCRIBED;
 
+    void SetDifferenceMode(bool isSale);
+    void SetSellingPriceOnlyMode();
+    void SetSinglePrice(const CordeItemData& row);
+    void SetSellingPrice(const CordeItemData& row);
+
     DisplayMode m_DisplayMode = DisplayMode::Difference;
     Ref<QMLib::ImageSelector> m_PriceTypeIcon;
     Ref<Text> m_DefaultPriceText;

@@ -28,7 +28,7 @@ void CordeShopSeriesCordeDisplay::Setup(const CordeItemData& series, CordeShopSe
 void CordeShopSeriesCordeDisplay::UpdateDisplay(const Ref<CordeShopSeriesCordeItem>& slot) {
     if (!slot || !slot->CordeData()) return;
     for (const auto& each : m_Items)
-        each->SetItemColor({1, 1, 1, 1});
-    slot->SetItemColor(m_SelectColor);
+        each->ItemColor({1, 1, 1, 1});
+    slot->ItemColor(m_SelectColor);
     if (slot->CordeData()->CordeData) m_CordeName->SetText(CordeUtility::PartName(slot->CordeData()->Id));
 }

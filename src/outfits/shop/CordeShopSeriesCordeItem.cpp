@@ -34,6 +34,6 @@ void CordeShopSeriesCordeItem::OnClickButton() {
     SoundUtil::PlaySeCursor();
 }
 
-void CordeShopSeriesCordeItem::SetItemColor(Color color) {
+void CordeShopSeriesCordeItem::ItemColor(Color color) {
     if (const auto image = m_Button->GetObject().Get<Image>()) image->color = color;
 }

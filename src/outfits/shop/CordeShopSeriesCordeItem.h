@@ -17,7 +17,7 @@ public:
     void OnClickButton();
     int ItemID() const { return m_ItemId; }
     const std::optional<CordeItemData>& CordeData() const { return m_CordeData; }
-    void SetItemColor(Color color);
+    void ItemColor(Color color);
 
 private:
     DESCRIBED;

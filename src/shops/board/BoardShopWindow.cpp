@@ -61,16 +61,20 @@ void BoardShopWindow::Buy(const BoardShopItemData& item) {
         m_IsPlaying = true;
         return ShopInstantDialog::OpenExcessDialog(item.MasterData.Id, idle);
     }
-    StartRoutine(AskAndBuy(item));
+    StartRoutine(OpenBuyWindw(item));
 }
 
-Routine BoardShopWindow::AskAndBuy(BoardShopItemData item) {
+Routine BoardShopWindow::OpenBuyWindw(BoardShopItemData item) {
     const Guard busy = Hold(m_IsPlaying);
     const ShopItemBuyWindow::OpenParameter question{item, false};
-    const DialogValue answer = co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(question));
+    DialogValue answer = co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(question));
+    co_await ShopBuyCloseCallback(std::move(answer), item.MasterData.Id);
+}
+
+Routine BoardShopWindow::ShopBuyCloseCallback(DialogValue answer, int itemId) {
     const auto* order = answer.As<ShopItemBuyWindow::CloseParameter>();
     if (!order) co_return;
-    if (co_await ServerWait(item.MasterData.Id, order->BuyNum)) m_Scroll->UpdateItems();
+    if (co_await ServerWait(itemId, order->BuyNum)) m_Scroll->UpdateItems();
 }
 
 RoutineOf<bool> BoardShopWindow::ServerWait(int itemId, int quantity) {

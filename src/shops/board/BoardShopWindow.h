@@ -25,7 +25,10 @@ public:
 private:
     DESCRIBED;
 
-    Routine AskAndBuy(BoardShopItemData item);
+    /// Asks how many, and buys them.
+    Routine OpenBuyWindw(BoardShopItemData item);
+    /// Buys what the buy-count dialog has answered, unless it was cancelled.
+    Routine ShopBuyCloseCallback(DialogValue answer, int itemId);
     /// Whether the server has sold them.
     RoutineOf<bool> ServerWait(int itemId, int quantity);
 

@@ -136,8 +136,12 @@ void RecyclingShopWindow::ItemClickAtion(const RecycleShopItemData& data) {
 
 Routine RecyclingShopWindow::OpenItemBuyWindow(RecycleShopItemData data) {
     const Guard busy = Hold(m_IsPlaying);
-    const DialogValue answer = co_await ShowDialog(MenuDialogId::RecyclingShopBuy,
-                                                   DialogParameter::With(RecyclingShopBuyWindow::OpenParameter{data}));
+    DialogValue answer = co_await ShowDialog(MenuDialogId::RecyclingShopBuy,
+                                             DialogParameter::With(RecyclingShopBuyWindow::OpenParameter{data}));
+    co_await ItemPurchaseDecideCallback(std::move(answer), std::move(data));
+}
+
+Routine RecyclingShopWindow::ItemPurchaseDecideCallback(DialogValue answer, RecycleShopItemData data) {
     if (!answer.As<RecyclingShopBuyWindow::CloseParameter>()) co_return;
 
     const auto traded = co_await RecyclingShopAPI::CallTradeAPI(data);

@@ -46,6 +46,8 @@ private:
     bool HaveShortageResources(MenuDefs::PaymentType type, int price) const;
     /// Asks, trades, and shows what was received.
     Routine OpenItemBuyWindow(RecycleShopItemData data);
+    /// Trades what the confirmation has agreed to, unless it was declined.
+    Routine ItemPurchaseDecideCallback(DialogValue answer, RecycleShopItemData data);
     Routine OpenItemBuyResultWindow(RecycleShopItemData data);
     Routine OpenCrystalDetailWindow(int id);
     void PayOff(const RecycleShopItemData& data);

@@ -19,6 +19,3 @@ struct FriendItemData {
     Callback<void(const FriendItemData&, bool approve)> ApproveAction;
     Callback<void(const FriendItemData&)> RequestCancelAction;
 };
-
-/// The worn outfit of a listed player: the first set of the player's entry, or nothing.
-std::vector<int> CordeSetOf(const std::string& userId, const std::vector<CordeInfo>& cordes);

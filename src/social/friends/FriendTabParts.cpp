@@ -13,10 +13,10 @@ DESCRIBE(FriendTabParts, Component) {
 
 using namespace MasterTextHomeDefine;
 
-void FriendTabParts::Setup(const NWFriendTabListGet::Response& answer) {
+void FriendTabParts::Setup(const FriendTabList& answer) {
     SetActive(true);
-    UpdateWishNum(answer.TodaySendMax - answer.TodaySend);
-    FriendNumText->SetText(Format(HomeText(FRIEND_FRIEND_NUM), answer.FriendCount, answer.FriendCountMax));
+    UpdateWishNum(answer.today_send_max - answer.today_send);
+    FriendNumText->SetText(Format(HomeText(FRIEND_FRIEND_NUM), answer.friend_count, answer.friend_count_max));
 }
 
 void FriendTabParts::UpdateWishNum(int left) {

@@ -14,6 +14,7 @@
 #include "social/friends/FriendScroll.h"
 #include "social/friends/FriendSearchTabParts.h"
 #include "social/friends/FriendTabParts.h"
+#include "social/friends/FriendUtility.h"
 #include "ui/hud/FullDialogHeaderController.h"
 #include "ui/hud/MenuTab.h"
 
@@ -53,11 +54,11 @@ void FadeBackground(bool isIn) {
 
 } // namespace
 
-FriendWindowFullDialog::Model FriendWindowFullDialog::ModelOf(NWFriendTabListGet::Response answer) {
+FriendWindowFullDialog::Model FriendWindowFullDialog::ModelOf(FriendTabList answer) {
     Model model;
-    model.friends = Shared(std::exchange(answer.Friends, {}));
-    model.requests = Shared(std::exchange(answer.Requests, {}));
-    model.sends = Shared(std::exchange(answer.Sends, {}));
+    model.friends = Shared(std::exchange(answer.friends, {}));
+    model.requests = Shared(std::exchange(answer.requests, {}));
+    model.sends = Shared(std::exchange(answer.sends, {}));
     model.counts = std::move(answer);
     return model;
 }
@@ -130,16 +131,34 @@ void FriendWindowFullDialog::SetTabDisplay(TabType type) {
 }
 
 void FriendWindowFullDialog::FriendTabDisplay() {
-    ShowRows(m_Model.friends, TabType::Friend, FRIEND_TAB_FRIEND_ZERO);
+    std::vector<FriendItemData> rows;
+    for (const auto& info : m_Model.friends) {
+        rows.push_back(FriendUtility::CreateFriendData(info, m_Model.counts.cordes,
+                                                       {this, &FriendWindowFullDialog::ItemClickAction},
+                                                       {this, &FriendWindowFullDialog::WishAction}));
+    }
+    ShowRows(std::move(rows), FRIEND_TAB_FRIEND_ZERO);
     m_FriendTabParts->Setup(m_Model.counts);
 }
 
 void FriendWindowFullDialog::ApproveTabDisplay() {
-    ShowRows(m_Model.requests, TabType::Approve, FRIEND_TAB_APPROVE_ZERO);
+    std::vector<FriendItemData> rows;
+    for (const auto& info : m_Model.requests) {
+        rows.push_back(FriendUtility::CreateApproveData(info, m_Model.counts.cordes,
+                                                        {this, &FriendWindowFullDialog::ItemClickAction},
+                                                        {this, &FriendWindowFullDialog::FriendApprove}));
+    }
+    ShowRows(std::move(rows), FRIEND_TAB_APPROVE_ZERO);
 }
 
 void FriendWindowFullDialog::RequestTabDisplay() {
-    ShowRows(m_Model.sends, TabType::Request, FRIEND_TAB_REQUEST_ZERO);
+    std::vector<FriendItemData> rows;
+    for (const auto& info : m_Model.sends) {
+        rows.push_back(FriendUtility::CreateRequestData(info, m_Model.counts.cordes,
+                                                        {this, &FriendWindowFullDialog::ItemClickAction},
+                                                        {this, &FriendWindowFullDialog::RequestCancel}));
+    }
+    ShowRows(std::move(rows), FRIEND_TAB_REQUEST_ZERO);
 }
 
 void FriendWindowFullDialog::SearchTabDisplay() {
@@ -148,26 +167,13 @@ void FriendWindowFullDialog::SearchTabDisplay() {
     m_SearchTabParts->Setup({this, &FriendWindowFullDialog::UpdateFriendListData});
 }
 
-void FriendWindowFullDialog::ShowRows(const Rows& rows, TabType type, int emptyText) {
-    std::vector<FriendItemData> items;
-    for (const auto& row : rows) {
-        items.push_back(RowOf(row, type));
-    }
+void FriendWindowFullDialog::ShowRows(std::vector<FriendItemData> rows, int emptyText) {
+    const bool isEmpty = rows.empty();
     m_Scroll->SetItemsActive(true);
-    m_Scroll->LoadData(std::move(items));
-    if (!rows.empty()) return;
+    m_Scroll->LoadData(std::move(rows));
+    if (!isEmpty) return;
     m_NotHaveText->GetObject().SetActive(true);
     m_NotHaveText->SetText(HomeText(emptyText));
-}
-
-FriendItemData FriendWindowFullDialog::RowOf(const std::shared_ptr<FriendItemData::Info>& info, TabType type) {
-    FriendItemData row{
-        .DisplayType = type, .CordeSet = CordeSetOf(info->user_id, m_Model.counts.Cordes), .FriendInfo = info};
-    row.ClickAction = {this, &FriendWindowFullDialog::ItemClickAction};
-    if (type == TabType::Friend) row.WishAction = {this, &FriendWindowFullDialog::WishAction};
-    if (type == TabType::Approve) row.ApproveAction = {this, &FriendWindowFullDialog::FriendApprove};
-    if (type == TabType::Request) row.RequestCancelAction = {this, &FriendWindowFullDialog::RequestCancel};
-    return row;
 }
 
 // A friend who wishes marks the friend tab; a received request marks the approve tab.
@@ -198,7 +204,7 @@ void FriendWindowFullDialog::ItemClickAction(const FriendItemData& row) {
 // The server keeps the daily count; the window only shows what it answered.
 void FriendWindowFullDialog::WishAction(const FriendItemData&, int restSend) {
     if (restSend >= 0) {
-        m_Model.counts.TodaySend = m_Model.counts.TodaySendMax - restSend;
+        m_Model.counts.today_send = m_Model.counts.today_send_max - restSend;
         m_FriendTabParts->UpdateWishNum(restSend);
     }
     if (const auto& missions = MissionManager::Instance()) missions->SetCount_Custom(WishMission, 1);

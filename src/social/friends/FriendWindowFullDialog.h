@@ -17,7 +17,7 @@ public:
     using TabType = FriendTabType;
 
     struct OpenParameter {
-        NWFriendTabListGet::Response ResponseData;
+        FriendTabList ResponseData;
     };
 
     void Initialize() override;
@@ -35,20 +35,19 @@ private:
 
     /// The answer that the window shows, with rows that the cells share.
     struct Model {
-        NWFriendTabListGet::Response counts; ///< The counts and outfits, without the rows.
+        FriendTabList counts; ///< The counts and outfits, without the rows.
         std::vector<std::shared_ptr<FriendItemData::Info>> friends;
         std::vector<std::shared_ptr<FriendItemData::Info>> requests;
         std::vector<std::shared_ptr<FriendItemData::Info>> sends;
     };
 
-    static Model ModelOf(NWFriendTabListGet::Response answer);
+    static Model ModelOf(FriendTabList answer);
     void SetTabDisplay(TabType type);
     void FriendTabDisplay();
     void ApproveTabDisplay();
     void RequestTabDisplay();
     void SearchTabDisplay();
-    void ShowRows(const std::vector<std::shared_ptr<FriendItemData::Info>>& rows, TabType type, int emptyText);
-    FriendItemData RowOf(const std::shared_ptr<FriendItemData::Info>& info, TabType type);
+    void ShowRows(std::vector<FriendItemData> rows, int emptyText);
     void TabBatchDisplay(TabType type);
     void MainBatchUpdate();
     void RefreshMarks();

@@ -155,7 +155,7 @@ Routine PresentBoxFullWindow::OpenAllReceiveWindow() {
         co_return;
     }
     PresentBoxAllReceiveWindow::OpenParameter received;
-    for (const auto& opened : answer.Open) {
+    for (const auto& opened : answer.present_list) {
         received.ReceiveDataList.emplace_back(opened);
         if (opened.category == static_cast<int>(GameDefs::RewardItemType::DecoParts)) m_CallDecoListUpdate = true;
     }
@@ -169,13 +169,13 @@ Routine PresentBoxFullWindow::UpdateListData(int dispPageNum, bool setScrollberT
     const Guard playing{[this, wasPlaying] { m_IsPlaying = wasPlaying; }};
     const auto answer = co_await Call<NetworkRequestPresentListGet>(dispPageNum);
     if (!answer) co_return;
-    m_ItemDataList = PresentsOf(answer.PresentList);
+    m_ItemDataList = PresentsOf(answer.present_list);
 
     // The list is rebuilt within this frame, so nothing half-built is ever drawn.
     if (setScrollberTop) m_Scroll->SetScrollbarValue(1);
     m_Scroll->LoadData(m_ItemDataList, {this, &PresentBoxFullWindow::ItemClickAction});
 
-    ShowPageNumbers(std::max(answer.Page, 1), std::max(answer.PageAll, answer.Page));
+    ShowPageNumbers(std::max(answer.nowPageNum, 1), std::max(answer.totalPageNum, answer.nowPageNum));
     DispNonPresentText(static_cast<int>(m_ItemDataList.size()));
     co_await NextFrame();
 }

@@ -82,7 +82,26 @@ struct NWPresentDelete {
     using Response = NoFields;
 };
 
-using NetworkRequestPresentListGet = NetworkRequest<NWPresentListGet>;
-using NetworkRequestPresentReceive = NetworkRequest<NWPresentReceive>;
+/// One page of the box.
+struct PresentPage : NetworkRequestBase::Response {
+    std::vector<NWPresentListGet::PresentInfo> present_list; ///< In the order shown.
+    int nowPageNum = 1;                                      ///< Counted from 1.
+    int totalPageNum = 1;
+};
+
+struct NetworkRequestPresentListGet : NetworkRequestKeeping<NWPresentListGet, PresentPage> {
+    using NetworkRequestKeeping::NetworkRequestKeeping;
+    void Perther(const NWPresentListGet::Response& answer) override;
+};
+
+/// The presents that a receipt opened.
+struct PresentsReceived : NetworkRequestBase::Response {
+    std::vector<NWPresentReceive::PresentInfo> present_list;
+};
+
+struct NetworkRequestPresentReceive : NetworkRequestKeeping<NWPresentReceive, PresentsReceived> {
+    using NetworkRequestKeeping::NetworkRequestKeeping;
+    void Perther(const NWPresentReceive::Response& answer) override;
+};
 /// Nothing in the game deletes a present; the server offers it.
 using NetworkRequestPresentDelete = NetworkRequest<NWPresentDelete>;

@@ -91,10 +91,16 @@ void FooterController::OpenRotationBannerFromTutorial() {
 }
 
 void FooterController::OnReturnMyMap() {
+    StartRoutine(ReturnMyMap());
+}
+
+// The footer stays off until the board scene is loaded again, which ends this routine with it.
+Routine FooterController::ReturnMyMap() {
     SetInteractable(false);
     OtherUserDataManager::Instance()->AllClear();
     SystemFade().SetFadeColor(UIFade::ColorTypes::Black);
     GameSceneController::Instance()->GoToGameScene();
+    co_await Until([] { return false; });
 }
 
 void FooterController::OnFriendRequest() {

@@ -32,6 +32,7 @@ private:
 
     void ShowVisitParts();
     Guard LockForCall();
+    Routine ReturnMyMap();
     Routine RequestFlow(std::shared_ptr<OtherUserData> userData);
     Routine ApproveFlow(std::shared_ptr<OtherUserData> userData);
     Routine SoGood(std::shared_ptr<OtherUserData> userData);

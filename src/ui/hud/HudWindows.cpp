@@ -48,21 +48,21 @@ Routine ShowShop(ShopTopWindow::ShopSelect selection) {
                             ShopTopWindow::OpenParameter{.SelectShop = selection, .ForceMove = true});
 }
 
-Routine VisitShop(ShopTopWindow::ShopSelect selection) {
+Routine OpenShopWindow(ShopTopWindow::ShopSelect selection) {
     MyProfile().NotificationCount(MenuDefs::GlobalMenuType::Shop) = 0;
     GameMenuController::Instance()->SetGlobalMenuNoticeMarkUpdate();
     co_await ShowShop(selection);
 }
 
-Routine ShowGacha() {
+Routine OpenGachaWindow() {
     return ShowFullScreen(MenuDialogId::GachaFull, GachaFullWindow::OpenParameter{});
 }
 
-Routine ShowWardrobe() {
+Routine OnCordeButtonFlow() {
     return ShowWithOutfitBanners<CordeWindowFullDialog>(MenuDialogId::CordeFull);
 }
 
-Routine ShowCordeShop() {
+Routine OpenCordeShopWindow() {
     return ShowWithOutfitBanners<CordeShopFullWindow>(MenuDialogId::CordeShopFull);
 }
 

@@ -9,10 +9,12 @@ namespace HudWindows {
 
 Routine ShowShop(ShopTopWindow::ShopSelect selection);
 /// The same, and the shop's notice marks go out.
-Routine VisitShop(ShopTopWindow::ShopSelect selection);
-Routine ShowGacha();
-Routine ShowWardrobe();
-Routine ShowCordeShop();
+Routine OpenShopWindow(ShopTopWindow::ShopSelect selection);
+Routine OpenGachaWindow();
+/// The wardrobe, with the outfit banners: where the global menu's outfit button leads.
+Routine OnCordeButtonFlow();
+/// The outfit shop, with the outfit banners.
+Routine OpenCordeShopWindow();
 Routine ShowNews();
 Routine ShowOtherMenu();
 /// `page` is a path on the web site.

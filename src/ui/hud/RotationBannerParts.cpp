@@ -52,12 +52,12 @@ Routine OpenHelpWindow(const std::string& url) {
 std::optional<Routine> LinkOf(const BannerInfo& banner) {
     using Shop = ShopTopWindow::ShopSelect;
     switch (static_cast<Link>(banner.link_id)) {
-    case Link::RecommendedShop: return HudWindows::VisitShop(Shop::Osusume);
-    case Link::ItemShop: return HudWindows::VisitShop(Shop::Benriitem);
-    case Link::DiamondShop: return HudWindows::VisitShop(Shop::Diamond);
-    case Link::CoinShop: return HudWindows::VisitShop(Shop::Coin);
-    case Link::Gacha: return HudWindows::ShowGacha();
-    case Link::CordeShop: return HudWindows::ShowCordeShop();
+    case Link::RecommendedShop: return HudWindows::OpenShopWindow(Shop::Osusume);
+    case Link::ItemShop: return HudWindows::OpenShopWindow(Shop::Benriitem);
+    case Link::DiamondShop: return HudWindows::OpenShopWindow(Shop::Diamond);
+    case Link::CoinShop: return HudWindows::OpenShopWindow(Shop::Coin);
+    case Link::Gacha: return HudWindows::OpenGachaWindow();
+    case Link::CordeShop: return HudWindows::OpenCordeShopWindow();
     case Link::News: return OpenNewsWindow(banner.link_url);
     case Link::Help: return OpenHelpWindow(banner.link_url);
     case Link::EventMissions: return OpenMissionWindow(MissionDefs::Category::Event);
@@ -92,24 +92,32 @@ void RotationBannerParts::Initialize() {
 
 Routine RotationBannerParts::InitialFlow() {
     co_await WaitBannerLoading();
-    if (m_Banners.empty()) co_return;
-    m_RotationCenterBanner->texture = m_Banners.front().picture;
+    const AssetPtr<Texture> first = GetTextureCache(0);
+    if (!first) co_return;
+    m_RotationCenterBanner->texture = first;
     m_RotationBannerObject->SetActive(true);
 }
 
 Routine RotationBannerParts::WaitBannerLoading() {
     const auto loader = std::exchange(m_ImageCache, {});
-    const std::vector<BannerInfo> wanted = MyProfile().GetRotationBannerList();
-    std::vector<Banner> loaded;
-    for (const BannerInfo& info : wanted) {
-        if (loaded.size() == MostBanners) break;
+    // The pictures are kept as they come, and the strip waits for all of them before it moves.
+    const auto loading = Hold(m_IsLoading);
+    for (const BannerInfo& info : MyProfile().GetRotationBannerList()) {
+        if (m_Banners.size() == MostBanners) break;
         loader->SetTextureURL(NetWorkURL::ImageURL(info.image_path));
         const double limit = Time::Now() + SecondsForPicture;
         co_await Until([&] { return loader->IsDone() || Time::Now() > limit; });
-        if (loader->IsDone()) loaded.push_back({info, loader->GetObject().Get<RawImage>()->texture});
+        if (loader->IsDone()) SetTextureCache(info, loader->GetObject().Get<RawImage>()->texture);
     }
     loader->GetObject().Destroy();
-    m_Banners = std::move(loaded);
+}
+
+void RotationBannerParts::SetTextureCache(BannerInfo info, AssetPtr<Texture> texture) {
+    if (m_Banners.size() < MostBanners) m_Banners.push_back({std::move(info), std::move(texture)});
+}
+
+AssetPtr<Texture> RotationBannerParts::GetTextureCache(size_t index) const {
+    return index < m_Banners.size() ? m_Banners[index].picture : nullptr;
 }
 
 void RotationBannerParts::PlayOpen() {
@@ -138,7 +146,7 @@ void RotationBannerParts::SetInteractable(bool state) {
 }
 
 void RotationBannerParts::Update() {
-    if (m_IsForceStop || !m_CanAnimation || m_Banners.empty()) return;
+    if (m_IsForceStop || !m_CanAnimation || m_IsLoading || m_Banners.empty()) return;
     if (m_RotationTimer++ > m_RotationTimerNext && !m_IsAnimation) StartRoutine(PlayLeft());
 }
 
@@ -153,7 +161,7 @@ Routine RotationBannerParts::PlayRight() {
 Routine RotationBannerParts::SlideTo(size_t index, Ref<RawImage> neighbour, std::string state) {
     const auto sliding = Hold(m_IsAnimation);
     m_TargetIndex = index % m_Banners.size();
-    neighbour->texture = m_Banners[m_TargetIndex].picture;
+    neighbour->texture = GetTextureCache(m_TargetIndex);
     co_await MenuUtility::PlayAnimationFromTop(m_RotationBannerInnerStateMachine, state);
     m_RotationCenterBanner->texture = neighbour->texture;
     m_RotationBannerInnerStateMachine->Play("Idle");
@@ -167,7 +175,8 @@ Routine RotationBannerParts::JumpToLink() {
 }
 
 bool RotationBannerParts::AcceptTap() const {
-    return !m_Banners.empty() && !m_IsAnimation && !m_IsBannerOpened && GameSceneController::AcceptTouch();
+    return !m_Banners.empty() && !m_IsLoading && !m_IsAnimation && !m_IsBannerOpened &&
+           GameSceneController::AcceptTouch();
 }
 
 void RotationBannerParts::OnClickBanner() {

@@ -43,6 +43,10 @@ private:
     Routine PlayRight();
     Routine SlideTo(size_t index, Ref<RawImage> neighbour, std::string state);
     Routine JumpToLink();
+    /// Keeps a loaded picture with the banner it shows, while fewer than the most are kept.
+    void SetTextureCache(BannerInfo info, AssetPtr<Texture> texture);
+    /// None when there is no such picture.
+    AssetPtr<Texture> GetTextureCache(size_t index) const;
     bool AcceptTap() const;
     void SetShown(bool isShown);
 
@@ -65,4 +69,5 @@ private:
     bool m_CanAnimation = true;
     bool m_IsForceStop = false;
     bool m_IsBannerOpened = false;
+    bool m_IsLoading = false;
 };

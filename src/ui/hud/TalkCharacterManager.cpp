@@ -72,9 +72,9 @@ Routine TalkCharacterManager::OpenMessageEx(const Line* data, bool waitForTap, T
     return OpenWithBody(data, OpenMessage(data, 0, waitForTap, std::move(tapAction)));
 }
 
-Routine TalkCharacterManager::OpenMessageEx(const Line* data, std::string addValue, bool waitForTap,
+Routine TalkCharacterManager::OpenMessageEx(const Line* data, std::string AddValue, bool waitForTap,
                                             TapAction tapAction) {
-    return OpenWithBody(data, OpenMessage(data, std::move(addValue), 0, waitForTap, std::move(tapAction)));
+    return OpenWithBody(data, OpenMessage(data, std::move(AddValue), 0, waitForTap, std::move(tapAction)));
 }
 
 Routine TalkCharacterManager::OpenWithBody(const Line* data, Routine opening) {
@@ -89,12 +89,12 @@ Routine TalkCharacterManager::OpenMessage(const Line* data, int characterId, boo
     return OpenBubble(data, std::nullopt, characterId, waitForTap, std::move(tapAction));
 }
 
-Routine TalkCharacterManager::OpenMessage(const Line* data, std::string addValue, int characterId, bool waitForTap,
+Routine TalkCharacterManager::OpenMessage(const Line* data, std::string AddValue, int characterId, bool waitForTap,
                                           TapAction tapAction) {
-    return OpenBubble(data, std::move(addValue), characterId, waitForTap, std::move(tapAction));
+    return OpenBubble(data, std::move(AddValue), characterId, waitForTap, std::move(tapAction));
 }
 
-Routine TalkCharacterManager::OpenBubble(const Line* data, std::optional<std::string> addValue, int characterId,
+Routine TalkCharacterManager::OpenBubble(const Line* data, std::optional<std::string> AddValue, int characterId,
                                          bool waitForTap, TapAction tapAction) {
     if (!data) co_return;
     BlockTutorialTaps();
@@ -105,7 +105,7 @@ Routine TalkCharacterManager::OpenBubble(const Line* data, std::optional<std::st
         co_await Seconds(data->DelayTime);
     }
     m_TalkCharacter->PlayMotion(data->MotionType);
-    const std::string text = addValue ? Format(CreateMessage(*data), *addValue) : CreateMessage(*data);
+    const std::string text = AddValue ? Format(CreateMessage(*data), *AddValue) : CreateMessage(*data);
     co_await m_SpeechBubbleCtrlEx->PlayOpen(SpeakerName(characterId > 0 ? characterId : data->CharacterId), text);
     co_await FinishLine(waitForTap, std::move(tapAction));
 }

@@ -28,13 +28,13 @@ public:
     bool IsPlaying() const { return m_IsPlaying; }
 
     // A window that talks: MoveIn, OpenMessageEx, any number of ChangeMessage, CloseMessage, and then MoveOutEx or
-    // DestroyCharacter. A missing line is skipped, and `addValue` is the text's argument 0.
+    // DestroyCharacter. A missing line is skipped, and `AddValue` is the text's argument 0.
     Routine MoveIn(int characterId);
     Routine MoveOutEx();
     Routine OpenMessageEx(const Line* data, bool waitForTap, TapAction tapAction = {});
-    Routine OpenMessageEx(const Line* data, std::string addValue, bool waitForTap, TapAction tapAction = {});
+    Routine OpenMessageEx(const Line* data, std::string AddValue, bool waitForTap, TapAction tapAction = {});
     Routine OpenMessage(const Line* data, int characterId, bool waitForTap, TapAction tapAction = {});
-    Routine OpenMessage(const Line* data, std::string addValue, int characterId, bool waitForTap,
+    Routine OpenMessage(const Line* data, std::string AddValue, int characterId, bool waitForTap,
                         TapAction tapAction = {});
     Routine ChangeMessage(const Line* data, bool waitForTap, TapAction tapAction = {});
     Routine ChangeMessage(std::string name, std::string message, bool waitForTap, TapAction tapAction = {});
@@ -59,7 +59,7 @@ private:
     Routine PlayToEnd(Routine chain);
     Routine SpeakLine(const Line* line, int defaultSpeaker);
     Routine OpenWithBody(const Line* data, Routine opening);
-    Routine OpenBubble(const Line* data, std::optional<std::string> addValue, int characterId, bool waitForTap,
+    Routine OpenBubble(const Line* data, std::optional<std::string> AddValue, int characterId, bool waitForTap,
                        TapAction tapAction);
     Routine FinishLine(bool waitForTap, TapAction tapAction);
     void OpenDummyDialog();

@@ -20,7 +20,7 @@ void MenuDialogCrystalHint::SetCustomParam(const DialogValue& arg) {
         const std::string name = element ? element->GetElemName() : "";
         const std::string hint = element ? element->GetElemHintText() : "";
         row->GetObject().SetActive(!name.empty() && !hint.empty());
-        row->SetName(name);
-        row->SetHint(hint);
+        row->Name(name);
+        row->Hint(hint);
     }
 }

@@ -120,14 +120,23 @@ Ref<MenuBehaviour> MenuManager::FindMenu(MenuId menuId) {
 }
 
 Ref<MenuBehaviour> MenuManager::CreateMenuBehaviour(MenuId menuId) {
-    const Ref<Object> prefab = FindTemplate(MenuNamePrefix + EnumName(menuId));
+    const Ref<Object> prefab = FindMenuPrefab(menuId);
     if (!prefab || !prefab->Get<MenuBehaviour>()) return {};
 
     SetCameraActive(CanvasType::Low, true);
     const Ref<Object> screen = Instantiate(prefab, GetCanvas(CanvasType::Low)->GetObject());
-    UIFitScreenScale::FitAllIn(*screen);
-    screen->SetActive(false);
+    MenuBeahaviourSetup(*screen);
     return screen->Get<MenuBehaviour>();
+}
+
+Ref<Object> MenuManager::FindMenuPrefab(MenuId menuId) const {
+    return FindTemplate(MenuNamePrefix + EnumName(menuId));
+}
+
+// A new screen waits, hidden, for its first change.
+void MenuManager::MenuBeahaviourSetup(Object& screen) const {
+    UIFitScreenScale::FitAllIn(screen);
+    screen.SetActive(false);
 }
 
 void MenuManager::DestroyMenuBehaviour(MenuId menuId) {

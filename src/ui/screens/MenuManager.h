@@ -96,6 +96,8 @@ private:
 
     bool RequestChange(MenuId menuId);
     Ref<MenuBehaviour> CreateMenuBehaviour(MenuId menuId);
+    Ref<Object> FindMenuPrefab(MenuId menuId) const;
+    void MenuBeahaviourSetup(Object& screen) const;
     void DestroyMenuBehaviour(MenuId menuId);
     Routine ResourceLoadCoroutine();
 

@@ -113,7 +113,7 @@ void MenuTransition::PlayStart(Request request) {
     if (request.type == AnimePlayType::Open && !IsOpenAnimePlay) return;
     if (request.type == AnimePlayType::Close && !IsCloseAnimePlay) return;
 
-    Apply(1);
+    ResetParameter();
     // An object that rests in its own state may have been moved or resized since the last play.
     if (!m_IsPlay && !m_IsClosing) {
         m_OriginalLocalPosition = GetObject().LocalPosition();
@@ -177,6 +177,16 @@ void MenuTransition::Apply(float ratio) {
     if (m_StartLocalScale) object.SetLocalScale(Lerp(*m_StartLocalScale, m_OriginalLocalScale, ratio));
     // Fading the group leaves the graphics' own colours alone, and includes those made after the first play.
     if (m_IsColorAnime) object.GetOrAdd<CanvasGroup>()->alpha = Lerp(StartAlpha, 1, ratio);
+}
+
+void MenuTransition::ResetParameter() {
+    Object& object = GetObject();
+    if (m_StartLocalPosition) object.SetLocalPosition(m_OriginalLocalPosition);
+    if (m_StartLocalScale) object.SetLocalScale(m_OriginalLocalScale);
+    if (m_IsColorAnime) object.GetOrAdd<CanvasGroup>()->alpha = 1;
+    m_StartLocalPosition.reset();
+    m_StartLocalScale.reset();
+    m_IsColorAnime = false;
 }
 
 void MenuTransition::Finish() {

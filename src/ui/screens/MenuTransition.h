@@ -56,6 +56,8 @@ private:
     };
 
     void PlayStart(Request request);
+    /// Puts back what the last play changed.
+    void ResetParameter();
     void ChooseStartState();
     Vec3 StartScale() const;
     Vec3 SlideOffset() const;

@@ -23,11 +23,6 @@ constexpr float SlowestInterval = 0.1f;
 constexpr float FastestInterval = 0.05f;
 constexpr float SpeedUpSeconds = 2;
 
-float IntervalAfter(float heldSeconds) {
-    const float share = heldSeconds / SpeedUpSeconds;
-    return Lerp(SlowestInterval, FastestInterval, share * share);
-}
-
 } // namespace
 
 void NumberCounter::Initialize(int countMax, int countMin) {
@@ -43,11 +38,19 @@ void NumberCounter::SetAddButtonActive(bool isActive) {
 
 void NumberCounter::StopAutoCount() {
     m_AutoCount.Stop();
+    m_CountSpeedUpdateCoroutine.Stop();
 }
 
-void NumberCounter::Step(int direction) {
-    if (direction > 0 ? m_Number >= m_CountMax : m_Number <= m_CountMin) return;
-    m_Number += direction;
+void NumberCounter::AddCount() {
+    if (m_Number < m_CountMax) ChangeNumber(1);
+}
+
+void NumberCounter::SubCount() {
+    if (m_Number > m_CountMin) ChangeNumber(-1);
+}
+
+void NumberCounter::ChangeNumber(int difference) {
+    m_Number += difference;
     Show();
     m_OnNumberUpdate(this);
     SoundUtil::PlaySystemSE(SoundUtil::SystemSE::Tap);
@@ -59,19 +62,29 @@ void NumberCounter::Show() {
     if (m_SubButton) m_SubButton->interactable = m_Number > m_CountMin;
 }
 
-void NumberCounter::StartAutoCount(Ref<MultiButton> button, int direction) {
+void NumberCounter::StartAutoCount(Routine count) {
     StopAutoCount();
-    m_AutoCount = StartRoutine(AutoCount(button, direction));
+    m_AutoCount = StartRoutine(std::move(count));
 }
 
-Routine NumberCounter::AutoCount(Ref<MultiButton> button, int direction) {
-    float held = 0;
-    float sinceStep = 0;
+Routine NumberCounter::AutoCount(Ref<MultiButton> button, CountStep step) {
+    m_CountSpeedUpdateCoroutine = StartRoutine(AutoCountSpeedUpdate());
+    float elapsed = 0;
     while (button && button->IsInteractable()) {
-        held += Time::Delta();
-        sinceStep += Time::Delta();
-        for (; sinceStep >= IntervalAfter(held) && button->interactable; sinceStep -= IntervalAfter(held))
-            Step(direction);
+        elapsed += Time::Delta();
+        for (; elapsed >= m_AutoCountSpeed && button->interactable; elapsed -= m_AutoCountSpeed) {
+            (this->*step)();
+        }
         co_await NextFrame();
     }
+}
+
+Routine NumberCounter::AutoCountSpeedUpdate() {
+    m_AutoCountSpeed = SlowestInterval;
+    for (float elapsed = 0; elapsed < SpeedUpSeconds; co_await NextFrame()) {
+        elapsed += Time::Delta();
+        const float share = elapsed / SpeedUpSeconds;
+        m_AutoCountSpeed = Lerp(SlowestInterval, FastestInterval, share * share);
+    }
+    m_AutoCountSpeed = FastestInterval;
 }

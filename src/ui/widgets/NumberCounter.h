@@ -19,10 +19,10 @@ public:
     void SetAddButtonActive(bool isActive);
     void StopAutoCount();
 
-    void OnAddButton() { Step(1); }
-    void OnSubButton() { Step(-1); }
-    void OnAutoAdd() { StartAutoCount(m_AddButton, 1); }
-    void OnAutoSub() { StartAutoCount(m_SubButton, -1); }
+    void OnAddButton() { AddCount(); }
+    void OnSubButton() { SubCount(); }
+    void OnAutoAdd() { StartAutoCount(AutoAddCount()); }
+    void OnAutoSub() { StartAutoCount(AutoSubCount()); }
     void OnAutoCountStop() { StopAutoCount(); }
 
     /// Raised after each step.
@@ -31,15 +31,28 @@ public:
 private:
     DESCRIBED;
 
-    void Step(int direction);
+    using CountStep = void (NumberCounter::*)();
+
+    /// One step up, or down: nothing at the limit.
+    void AddCount();
+    void SubCount();
+    void ChangeNumber(int difference);
     void Show();
-    void StartAutoCount(Ref<MultiButton> button, int direction);
-    Routine AutoCount(Ref<MultiButton> button, int direction);
+    void StartAutoCount(Routine count);
+    /// Step while the button is held and may still be pressed, ever faster.
+    Routine AutoAddCount() { return AutoCount(m_AddButton, &NumberCounter::AddCount); }
+    Routine AutoSubCount() { return AutoCount(m_SubButton, &NumberCounter::SubCount); }
+    Routine AutoCount(Ref<MultiButton> button, CountStep step);
+    /// Shortens the interval of the auto count over the first seconds of holding.
+    Routine AutoCountSpeedUpdate();
 
     Ref<Text> m_NumberText;
     Ref<MultiButton> m_AddButton;
     Ref<MultiButton> m_SubButton;
     RoutineHandle m_AutoCount;
+    RoutineHandle m_CountSpeedUpdateCoroutine;
+    /// Seconds between two steps of the auto count.
+    float m_AutoCountSpeed = 0.1f;
     int m_CountMax = 0;
     int m_CountMin = 0;
     int m_Number = 1;

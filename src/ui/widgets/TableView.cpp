@@ -26,7 +26,7 @@ void TableView::InitializeContents(float ratio) {
 
 void TableView::UpdateContents() {
     if (!std::exchange(m_IsListening, true))
-        CachedScrollrect()->scrolled.Add(this, [this](Vec2) { FillVisibleRectWithCells(); });
+        CachedScrollrect()->scrolled.Add(this, [this](Vec2 position) { OnScrollPosChanged(position); });
 
     UpdateContentSize();
     ScrollTo(ScrolledLength());
@@ -89,22 +89,40 @@ void TableView::UpdateContentSize() {
     }
 }
 
-void TableView::FillVisibleRectWithCells(Refresh refresh) {
+// Rows are shown in whichever direction the list moves, so the direction plays no part.
+void TableView::OnScrollPosChanged(Vec2 /*position*/) {
+    FillVisibleRectWithCells();
+}
+
+void TableView::UpdateVisibleRect() {
     const Span margins = Along(m_VisibleRectPadding);
-    const Span visible{ScrolledLength() - margins.start, ScrolledLength() + ViewLength() + margins.end};
-    const int first = std::ranges::lower_bound(m_RowSpans, visible.start, {}, &Span::end) - m_RowSpans.begin();
-    const int beyond = std::ranges::upper_bound(m_RowSpans, visible.end, {}, &Span::start) - m_RowSpans.begin();
+    m_VisibleRect = {ScrolledLength() - margins.start, ScrolledLength() + ViewLength() + margins.end};
+}
+
+void TableView::FillVisibleRectWithCells(Refresh refresh) {
+    UpdateVisibleRect();
+    const int first = std::ranges::lower_bound(m_RowSpans, m_VisibleRect.start, {}, &Span::end) - m_RowSpans.begin();
+    const int beyond = std::ranges::upper_bound(m_RowSpans, m_VisibleRect.end, {}, &Span::start) - m_RowSpans.begin();
     // The owner may have dropped rows and not yet said so.
     const int end = std::min(beyond, RowCount());
 
+    ReuseCells(first, end);
+    for (int index = first; index < end; ++index) {
+        const Ref<TableViewCellBase> shown = FindCell(index);
+        if (shown && refresh == Refresh::NewRows) continue;
+        if (const Ref<TableViewCellBase> cell = shown ? shown : FindCell(TableViewCellBase::NoRow)) {
+            UpdateCellForIndex(*cell, index);
+        } else {
+            CreateCellForIndex(index);
+        }
+    }
+}
+
+void TableView::ReuseCells(int first, int end) {
     for (const auto& cell : m_Cells) {
         if (cell->DataIndex >= first && cell->DataIndex < end) continue;
         cell->DataIndex = TableViewCellBase::NoRow;
         cell->GetObject().SetActive(false);
-    }
-    for (int index = first; index < end; ++index) {
-        const Ref<TableViewCellBase> shown = FindCell(index);
-        if (!shown || refresh == Refresh::All) UpdateCellForIndex(shown ? *shown : SpareCell(), index);
     }
 }
 
@@ -113,11 +131,11 @@ Ref<TableViewCellBase> TableView::FindCell(int index) const {
     return found == m_Cells.end() ? nullptr : *found;
 }
 
-TableViewCellBase& TableView::SpareCell() {
-    if (const auto spare = FindCell(TableViewCellBase::NoRow)) return *spare;
+TableViewCellBase& TableView::CreateCellForIndex(int index) {
     const Ref<Object> copy = Instantiate(m_CellPrefab, CachedScrollrect()->content->GetObject());
     TableViewCellBase& cell = *copy->Get<TableViewCellBase>();
     m_Cells.emplace_back(&cell);
+    UpdateCellForIndex(cell, index);
     return cell;
 }
 

@@ -70,9 +70,14 @@ private:
     void ScrollTo(float length);
 
     void UpdateContentSize();
+    void OnScrollPosChanged(Vec2 position);
+    /// The stretch of the list for which cells are kept ready.
+    void UpdateVisibleRect();
     void FillVisibleRectWithCells(Refresh refresh = Refresh::NewRows);
+    /// Frees the cells of the rows outside [first, end) for other rows.
+    void ReuseCells(int first, int end);
     Ref<TableViewCellBase> FindCell(int index) const;
-    TableViewCellBase& SpareCell();
+    TableViewCellBase& CreateCellForIndex(int index);
     void UpdateCellForIndex(TableViewCellBase& cell, int index);
     void Place(TableViewCellBase& cell, Span span) const;
 
@@ -82,4 +87,5 @@ private:
     bool m_IsListening = false;
     /// Where each row lies, as of the last UpdateContents.
     std::vector<Span> m_RowSpans;
+    Span m_VisibleRect;
 };

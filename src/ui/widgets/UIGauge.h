@@ -25,12 +25,16 @@ public:
     void OnCreated() override { Initialize(); }
     void Update() override;
 
+    using GaugeMaxDeledate = Event<UIGauge&, float>;
+    using GaugeUpdateDeledate = Event<UIGauge&, float>;
+    using GaugeAnimeEndDeledate = Event<UIGauge&>;
+
     /// The fill has reached the maximum; the number is the overflow. With an overflow it is raised in every frame,
     /// until a listener calls Set or Stop.
-    Event<UIGauge&, float> OnGaugeMax;
+    GaugeMaxDeledate OnGaugeMax;
     /// The value shown in an animated frame.
-    Event<UIGauge&, float> OnGaugeUpdate;
-    Event<UIGauge&> OnGaugeAnimeEnd;
+    GaugeUpdateDeledate OnGaugeUpdate;
+    GaugeAnimeEndDeledate OnGaugeAnimeEnd;
 
 private:
     DESCRIBED;

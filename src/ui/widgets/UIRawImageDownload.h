@@ -13,7 +13,7 @@ public:
     void SetTextureURL(std::string url);
     bool IsDone() const { return m_IsDone; }
     bool IsLoading() const { return m_Load.IsRunning(); }
-    void SetRetryWaitTime(float seconds) { m_RetryWaitTime = seconds; }
+    void RetryWaitTime(float seconds) { m_RetryWaitTime = seconds; }
     /// Lets go of the picture, and does not load it again.
     void ReleaseRawImage();
 

@@ -15,6 +15,8 @@ class UIZSortRoot : public Component {
 public:
     /// With an empty list, a run only collects the entries.
     void SortExec();
+    /// Orders by depth: negative when `a` has the smaller z.
+    static int ZSortObjectComparison(const Ref<UIZSort>& a, const Ref<UIZSort>& b);
 
     void OnStarted() override { SortExec(); }
     void Update() override { SortExec(); }

@@ -26,14 +26,27 @@ TEST(StoredSettings, LastFromRunToRunInAFileOnlyTheOwnerReads) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(StoredSettings, ADamagedFileIsSetAside) {
+TEST(StoredSettings, ADamagedFileIsSetAsideAndTheCopyOfTheLastSaveStandsIn) {
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "settings.json";
     for (const char* const damage : {"", R"({"a": "cut)", "[]", R"({"a": 1})"}) {
+        {
+            SettingsStore settings(file);
+            settings.SetString("a", "saved");
+        }
         ASSERT_TRUE(Files::WriteAtomically(file, damage));
-        EXPECT_FALSE(SettingsStore(file).HasKey("a"));
+        EXPECT_EQ(SettingsStore(file).GetString("a"), "saved");
         EXPECT_EQ(Files::Read(file.string() + ".damaged"), damage);
+        EXPECT_EQ(SettingsStore(file).GetString("a"), "saved") << "the copy is written back";
     }
+}
+
+TEST(StoredSettings, ADamagedFileWithoutAGoodCopyStartsEmpty) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    ASSERT_TRUE(Files::WriteAtomically(file, R"({"a": "cut)"));
+    ASSERT_TRUE(Files::WriteAtomically(file.string() + ".copy", "[]"));
+    EXPECT_FALSE(SettingsStore(file).HasKey("a"));
 }
 
 TEST(BackgroundFiles, RunInOrderAndReportFailureBetweenFrames) {

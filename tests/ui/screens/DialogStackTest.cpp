@@ -176,8 +176,8 @@ TEST_F(DialogStackTest, CrystalHintRowsWithoutACrystalAreHidden) {
     Stack().OpenDialog(MenuDialogId::CrystalHint);
     Step(2);
     for (const auto& row : FindComponents<CrystalHintItem>()) {
-        row->SetName("みどりのクリスタル");
-        row->SetHint("東北地方の青いマスに止まると、ときどき見つかります。");
+        row->Name("みどりのクリスタル");
+        row->Hint("東北地方の青いマスに止まると、ときどき見つかります。");
     }
     WaitForDialog(MenuDialogId::CrystalHint);
     const auto dialog = Stack().GetForegroundDialog();

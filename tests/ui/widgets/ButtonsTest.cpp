@@ -122,4 +122,20 @@ TEST_F(ButtonsTest, GesturesReachTheTriggersAboveThePressedObject) {
     EXPECT_EQ(longPresses, 1);
 }
 
+// Nothing recognises a pinch yet, but a recogniser hands it on through the same dispatch as the other gestures.
+TEST_F(ButtonsTest, APinchReachesItsTriggerThroughTheDispatch) {
+    const auto trigger = window->Add<UICustomTouchInputEventTrigger>();
+    std::string heard;
+    trigger->onPincheStart.Add(trigger, [&](PincheEventData) { heard += "start "; });
+    trigger->onPinche.Add(trigger, [&](PincheEventData pinch) { heard += std::to_string(pinch.CurrentDistance); });
+    trigger->onPincheEnd.Add(trigger, [&](PincheEventData) { heard += " end"; });
+
+    const PincheEventData pinch({0, 0}, {3, 4}, {0, 0}, {6, 8});
+    MenuCustomEvents::PincheStartEventHandler()(*trigger, pinch);
+    MenuCustomEvents::PincheEventHandler()(*trigger, pinch);
+    MenuCustomEvents::PincheEndEventHandler()(*trigger, pinch);
+    EXPECT_EQ(heard, "start 10.000000 end");
+    EXPECT_FLOAT_EQ(pinch.StartDistance, 5);
+}
+
 } // namespace

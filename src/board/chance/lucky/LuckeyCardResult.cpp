@@ -56,6 +56,6 @@ Routine ResultEffect(NWLuckey::CardInfo card) {
     case Card::Harvest: MyItems().AdjustHarvestTimeDecopartsData(1); break;
     case Card::PetitReset: RestorePresents(); break;
     case Card::FastMove: Turn().PlayerExtMoveSet(ExtraSteps); break;
-    default: co_await ShowPresentBalloon(GetEventItemId(card), card.item_num);
+    default: co_await OpenItemGetDialog(GetEventItemId(card), card.item_num);
     }
 }

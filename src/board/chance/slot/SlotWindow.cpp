@@ -6,10 +6,13 @@
 #include "board/turn/BoardStage.h"
 #include "board/turn/hud/GameMenuController.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/UserProfileData.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/effects/EffectUtility.h"
 #include "missions/MissionManager.h"
@@ -27,6 +30,7 @@ DESCRIBE(SlotWindow, MenuDialogBaseEx) {
     FIELD(m_CoinEffectRoot);
     FIELD(m_ShowerEffect);
     FIELD(m_PickupEffect);
+    FIELD(m_ItemDescriptionParam);
 }
 
 namespace {
@@ -86,8 +90,16 @@ void SlotWindow::BeginReelStop() {
     TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::TapBlueRouletteStop);
 }
 
+void SlotWindow::HaveItemDescription::SettingMessage(const std::string& text) const {
+    Message->SetText(text);
+}
+
 Routine SlotWindow::Flow() {
-    if (m_HaveItem) co_await MenuUtility::PlayAnimation(m_DialogAnimator, "fukidasi_in");
+    if (m_HaveItem) {
+        using namespace MasterTextHomeDefine;
+        m_ItemDescriptionParam.SettingMessage(HomeText(m_SlotType == SlotType::Blue ? SLOT_ITEM_BLUE : SLOT_ITEM_RED));
+        co_await MenuUtility::PlayAnimation(m_DialogAnimator, "fukidasi_in");
+    }
     PlaySE("SE_roulette_start");
     co_await m_ReelScroll->RollFlow({this, [this] { BeginReelStop(); }});
 

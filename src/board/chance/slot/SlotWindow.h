@@ -3,6 +3,9 @@
 #include "data/master/records/MasterRouletteData.h"
 #include "ui/screens/MenuDialogBaseEx.h"
 
+namespace engine {
+class Image;
+} // namespace engine
 class InputReceiver;
 class RouletteReelScroll;
 
@@ -17,6 +20,16 @@ struct SlotWindowParam {
 class SlotWindow : public MenuDialogBaseEx {
 public:
     enum class SlotType { Blue, Red };
+
+    /// The balloon that tells what the slot's item in force does.
+    struct HaveItemDescription {
+        Ref<Object> Root;
+        Ref<Image> Frame;
+        Ref<Text> Message;
+
+        void SettingMessage(const std::string& text) const;
+        FIELDS(Root, Frame, Message)
+    };
 
     /// With its item in force the blue slot doubles, and the red one takes nothing.
     static int Payout(SlotType type, bool haveItem, int slotValue);
@@ -52,6 +65,7 @@ private:
     Ref<Object> m_CoinEffectRoot;
     Ref<Object> m_ShowerEffect;
     Ref<Object> m_PickupEffect;
+    HaveItemDescription m_ItemDescriptionParam;
     bool m_HaveItem = false;
     bool m_IsSkipResult = false;
 };

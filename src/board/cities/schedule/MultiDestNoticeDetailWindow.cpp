@@ -9,10 +9,17 @@
 #include "ui/screens/MenuUtility.h"
 #include "ui/widgets/UITableViewHorizontalController.h"
 
+/// One band of ranks of the detail window.
+struct MultiDestNoticeDetailItemData {
+    BonusList BonusData;
+    bool IsFirst = false; ///< The band of the best ranks.
+};
+
 /// The rewards of one band of ranks.
-class MultiDestNoticeDetailItem : public UITableViewCell<BonusList> {
+class MultiDestNoticeDetailItem : public UITableViewCell<MultiDestNoticeDetailItemData> {
 public:
-    void UpdateContent(const BonusList& band) override {
+    void UpdateContent(const MultiDestNoticeDetailItemData& data) override {
+        const BonusList& band = data.BonusData;
         std::vector<PayOffData> items;
         for (const BonusList::Reward& row : band.reward) {
             const int id = row.reward_item_id;
@@ -24,7 +31,17 @@ public:
     Ref<CityBonusData> m_ItemInfoDisplay;
 };
 
-class MultiDestNoticeDetailItemScroll : public UITableViewHorizontalController<BonusList> {};
+/// The bands of ranks of one city, best first.
+class MultiDestNoticeDetailItemScroll : public UITableViewHorizontalController<MultiDestNoticeDetailItemData> {
+public:
+    void LoadData(const std::vector<BonusList>& bands) {
+        std::vector<MultiDestNoticeDetailItemData> rows;
+        for (const BonusList& band : bands) {
+            rows.push_back({band, rows.empty()});
+        }
+        SetRows(std::move(rows));
+    }
+};
 
 DESCRIBE(MultiDestNoticeDetailItem, TableViewCellBase) {
     FIELD(m_ItemInfoDisplay);
@@ -43,5 +60,5 @@ void MultiDestNoticeDetailWindow::SetCustomParam(const DialogValue& arg) {
     if (const auto* city = Master().GetMasterCityData(param->CityId)) {
         m_TitleNameText->SetText(Format(HomeText(MasterTextHomeDefine::MULTI_GOAL_DETAIL_TITLE), city->Name));
     }
-    m_Scroll->SetRows(param->BonusList);
+    m_Scroll->LoadData(param->BonusList);
 }

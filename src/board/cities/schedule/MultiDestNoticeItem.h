@@ -3,14 +3,18 @@
 #include "data/wire/TodaySchedule.h"
 #include "ui/widgets/UITableViewCell.h"
 
-namespace engine {
-class Text;
-} // namespace engine
+class MultiDestNoticeItemInfo;
+
+/// One row of the schedule: an event of the day, and what a tap on one of its cities' move buttons does.
+struct MultiDestNoticeItemData {
+    ::TodaySchedule TodaySchedule;
+    engine::Callback<void(int cityId)> MoveButtonCallBack;
+};
 
 /// One event of the schedule: when it runs, how far it has come, and its cities.
-class MultiDestNoticeItem : public UITableViewCell<TodaySchedule> {
+class MultiDestNoticeItem : public UITableViewCell<MultiDestNoticeItemData> {
 public:
-    void UpdateContent(const TodaySchedule& data) override;
+    void UpdateContent(const MultiDestNoticeItemData& data) override;
 
     // A slot is the place of a city in the cell, from the top.
     void OnMoveButton(int slot);
@@ -22,11 +26,8 @@ private:
     /// 0 for an empty slot, or an id that cannot be read.
     int CityIdAt(size_t slot) const;
 
-    Ref<Text> m_StatusText;
-    Ref<Text> m_PeriodText;
-    Ref<Object> m_OpenObject;
+    Ref<MultiDestNoticeItemInfo> m_ItemInfoDisplay;
     Ref<Object> m_LockObject;
-    std::vector<Ref<Object>> m_CityRows;
-    std::vector<Ref<Text>> m_CityNames;
     std::vector<GoalCity> m_DestCity;
+    engine::Callback<void(int cityId)> m_MoveButtonCallback;
 };

@@ -1,5 +1,6 @@
 #include "board/cities/schedule/MultiDestNoticeWindow.h"
 
+#include "board/cities/schedule/MultiDestNoticeItem.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/calls/MultiGoalCalls.h"
@@ -8,7 +9,17 @@
 #include "ui/screens/Dialogs.h"
 #include "ui/widgets/UITableViewHorizontalController.h"
 
-class MultiDestNoticeItemScroll : public UITableViewHorizontalController<TodaySchedule> {};
+/// Today's events, one row each, in the order of the schedule.
+class MultiDestNoticeItemScroll : public UITableViewHorizontalController<MultiDestNoticeItemData> {
+public:
+    void LoadData(const std::vector<TodaySchedule>& schedule, const engine::Callback<void(int cityId)>& moveCallback) {
+        std::vector<MultiDestNoticeItemData> rows;
+        for (const TodaySchedule& event : schedule) {
+            rows.push_back({event, moveCallback});
+        }
+        SetRows(std::move(rows));
+    }
+};
 
 DESCRIBE(MultiDestNoticeItemScroll, TableView) {}
 
@@ -23,7 +34,8 @@ constexpr float ScrollSeconds = 0.5f;
 } // namespace
 
 void MultiDestNoticeWindow::SetCustomParam(const DialogValue& arg) {
-    if (const auto* param = arg.As<OpenParameter>()) m_Scroll->SetRows(param->TodaySchedule);
+    if (const auto* param = arg.As<OpenParameter>())
+        m_Scroll->LoadData(param->TodaySchedule, {this, &MultiDestNoticeWindow::OnMoveButton});
 }
 
 void MultiDestNoticeWindow::OnOpenAnimEnd() {
@@ -41,6 +53,6 @@ void MultiDestNoticeWindow::OnMoveButton(int cityId) {
 Routine ShowMultiDestSchedule() {
     const auto answer = co_await Call<NetworkRequestMultiGoalTodaySchedule>();
     if (!answer) co_return;
-    const MultiDestNoticeWindow::OpenParameter schedule{answer.TodaySchedule};
+    const MultiDestNoticeWindow::OpenParameter schedule{answer.today_schedule};
     co_await ShowDialog(MenuDialogId::MultiDestNotice, DialogParameter::With(schedule));
 }

@@ -46,8 +46,11 @@ void ItemUseWindow::OnCloseButton() {
     if (m_IsInteractive) CloseSelf();
 }
 
-Routine ItemUseWindow::OnSellButton() {
-    if (!m_IsInteractive || m_SelectedCrystal == 0) co_return;
+void ItemUseWindow::OnSellButton() {
+    if (m_IsInteractive && m_SelectedCrystal != 0) StartRoutine(OpenSellCrystal());
+}
+
+Routine ItemUseWindow::OpenSellCrystal() {
     const Guard busy = HoldControls();
     co_await SellAtServerPrice(GameDefs::RewardItemType::Crystal, m_SelectedCrystal);
 }

@@ -19,7 +19,8 @@ private:
 
     void OnTabButton(int tabId);
     void OnCloseButton();
-    Routine OnSellButton();
+    void OnSellButton();
+    Routine OpenSellCrystal();
 
     /// Loads the current tab anew, with nothing chosen.
     void SetupFlow();

@@ -1,11 +1,11 @@
 #include "board/items/window/SelectCityWindow.h"
 
 #include "board/items/flows/WarpFlows.h"
-#include "board/items/window/ChoiceList.h"
-#include "board/items/window/UsableItems.h"
+#include "board/items/window/SelectCityScroll.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "engine/scene/Describe.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Format.h"
 #include "ui/screens/MenuUtility.h"
@@ -16,6 +16,11 @@ DESCRIBE(SelectCityWindow, MenuDialogBase) {
     HANDLER(OnCloseButton);
 }
 
+void SelectCityWindow::Initialize() {
+    if (const Ref<ScrollView> view = m_Scroll->CachedScrollrect())
+        view->scrolled.Add(Ref(this), [this](Vec2) { OnScroll(); });
+}
+
 void SelectCityWindow::SetCustomParam(const DialogValue& arg) {
     const auto* given = arg.As<OpenParameter>();
     if (!given || !given->BoardItemData) return;
@@ -23,16 +28,17 @@ void SelectCityWindow::SetCustomParam(const DialogValue& arg) {
     m_ExplainText->SetText(given->UseItemName +
                            "を使用します。\r\n行き先を選んでください\r\n\r\n※目的地、マルチ目的地には行けません");
 
-    std::vector<SelectItemData> rows;
-    for (const auto* city : Master().GetMasterCityDataListFromRegion(given->SelectRegion)) {
-        const auto choose = [this, city] { StartRoutine(OpenUseWarpWindow({city->Name, city->Id})); };
-        rows.push_back({city->Name, {this, choose}, UsableItems::CanWarpTo(city->Id)});
-    }
-    m_Scroll->SetRows(std::move(rows));
+    const auto choose = [this](const SelectCityData& city) { StartRoutine(OpenUseWarpWindow(city)); };
+    m_Scroll->LoadData(given->SelectRegion, {this, choose});
 }
 
 void SelectCityWindow::OnCloseButton() {
     if (!m_IsBusy) CloseSelf();
+}
+
+// A template may stop the list gliding; a scroll by hand lets it glide again.
+void SelectCityWindow::OnScroll() {
+    if (const Ref<ScrollView> view = m_Scroll->CachedScrollrect(); view && !view->inertia) view->inertia = true;
 }
 
 Routine SelectCityWindow::OpenUseWarpWindow(SelectCityData city) {

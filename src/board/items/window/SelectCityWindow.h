@@ -5,7 +5,7 @@
 #include "data/master/records/MasterBoardItemData.h"
 #include "ui/screens/MenuDialogBase.h"
 
-class ChoiceList;
+class SelectCityScroll;
 
 /// Lets the player choose where a warp item leads, and uses it. It answers Yes once the use has been tried.
 class SelectCityWindow : public MenuDialogBase {
@@ -16,6 +16,7 @@ public:
         AreaDefs::Region SelectRegion = AreaDefs::Region::Non;          ///< Whose cities are listed.
     };
 
+    void Initialize() override;
     void SetCustomParam(const DialogValue& arg) override;
     void OnAndroidBackButton() override { OnCloseButton(); }
 
@@ -23,9 +24,10 @@ private:
     DESCRIBED;
 
     void OnCloseButton();
+    void OnScroll();
     Routine OpenUseWarpWindow(SelectCityData city);
 
-    Ref<ChoiceList> m_Scroll;
+    Ref<SelectCityScroll> m_Scroll;
     Ref<Text> m_ExplainText;
     int m_ItemId = 0;
     bool m_IsBusy = false;

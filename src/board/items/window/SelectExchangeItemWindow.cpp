@@ -1,6 +1,6 @@
 #include "board/items/window/SelectExchangeItemWindow.h"
 
-#include "board/items/window/ChoiceList.h"
+#include "board/items/window/SelectExchangeItemScroll.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterBoarditemsDefine.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
@@ -24,58 +24,72 @@ using namespace MasterBoarditemsDefine;
 using namespace MasterTextHomeDefine;
 using MenuUtility::GetRewardItemName;
 
-/// A ticket's texts, and the range of its choices.
-struct Ticket {
-    int id;
+/// The texts of a ticket's dialog.
+struct TicketTexts {
+    int ticket;
     int title;
     int explanation;
-    int first;
-    int last;
 };
 
-constexpr Ticket Tickets[] = {
-    {BOARDITEM_EXCHANGE_DICE, ITEM_EXCHANGE_TITLE, ITEM_EXCHANGE_MESSAGE_DICE, BOARDITEM_DICE_1, BOARDITEM_DICE_6},
-    {BOARDITEM_EXCHANGE_WARP, ITEM_EXCHANGE_TITLE, ITEM_EXCHANGE_MESSAGE_WARP, BOARDITEM_WARP_HOKKAIDO,
-     BOARDITEM_WARP_KYUSYU},
-    {BOARDITEM_EXCHANGE_WARP_RANDOM, ITEM_EXCHANGE_TITLE, ITEM_EXCHANGE_MESSAGE_WARP_RANDOM,
-     BOARDITEM_WARP_RANDOM_HOKKAIDO, BOARDITEM_WARP_RANDOM_KYUSYU},
-    {BOARDITEM_DECO_REMOVE_AREA, REMOVE_DECO_AREA_TITLE, REMOVE_DECO_AREA_MESSAGE,
-     static_cast<int>(AreaDefs::Region::Hokkaido), static_cast<int>(AreaDefs::Region::Kyusyu)},
+constexpr TicketTexts Texts[] = {
+    {BOARDITEM_EXCHANGE_DICE, ITEM_EXCHANGE_TITLE, ITEM_EXCHANGE_MESSAGE_DICE},
+    {BOARDITEM_EXCHANGE_WARP, ITEM_EXCHANGE_TITLE, ITEM_EXCHANGE_MESSAGE_WARP},
+    {BOARDITEM_EXCHANGE_WARP_RANDOM, ITEM_EXCHANGE_TITLE, ITEM_EXCHANGE_MESSAGE_WARP_RANDOM},
+    {BOARDITEM_DECO_REMOVE_AREA, REMOVE_DECO_AREA_TITLE, REMOVE_DECO_AREA_MESSAGE},
 };
 
-std::string RegionName(int region) {
-    return Master().GetText(TextCategory::AreaName, region);
+std::string RegionName(AreaDefs::Region region) {
+    return Master().GetText(TextCategory::AreaName, static_cast<int>(region));
 }
 
 } // namespace
 
+std::optional<SelectExchangeItemWindow::WindowTextInfo> SelectExchangeItemWindow::WindowTextInfo::Create(int ticket) {
+    const auto* texts = std::ranges::find(Texts, ticket, &TicketTexts::ticket);
+    if (texts == std::end(Texts)) return std::nullopt;
+    return WindowTextInfo{Format(HomeText(texts->title), GetRewardItemName(ticket)), HomeText(texts->explanation)};
+}
+
 void SelectExchangeItemWindow::SetCustomParam(const DialogValue& arg) {
-    if (const auto* given = arg.As<OpenParameter>()) m_UseItemId = given->UseItemId;
-    const auto* ticket = std::ranges::find(Tickets, m_UseItemId, &Ticket::id);
-    if (ticket == std::end(Tickets)) return;
-    m_WindowTitleText->SetText(Format(HomeText(ticket->title), GetRewardItemName(m_UseItemId)));
-    m_ExplainText->SetText(HomeText(ticket->explanation));
+    const auto* given = arg.As<OpenParameter>();
+    if (!given) return;
+    m_UseItemId = given->UseItemId;
+    m_IsListed = false;
+    const auto texts = WindowTextInfo::Create(m_UseItemId);
+    if (!texts) return;
+    m_WindowTitleText->SetText(texts->Title);
+    m_ExplainText->SetText(texts->Explain);
+}
 
-    const bool isRemoval = m_UseItemId == BOARDITEM_DECO_REMOVE_AREA;
-    std::vector<SelectItemData> rows;
-    for (int choice = ticket->first; choice <= ticket->last; ++choice) {
-        const auto choose = [this, isRemoval, choice] {
-            StartRoutine(isRemoval ? OpenRemoveCheckWindow(choice) : OpenExchangeCheckWindow(choice));
-        };
-        rows.push_back({isRemoval ? RegionName(choice) : GetRewardItemName(choice), {this, choose}});
+void SelectExchangeItemWindow::OnOpenAnimEnd() {
+    MenuDialogBase::OnOpenAnimEnd();
+    if (!std::exchange(m_IsListed, true)) CreateScrollDisplay();
+}
+
+void SelectExchangeItemWindow::CreateScrollDisplay() {
+    m_Scroll->LoadData(m_UseItemId, {this, &SelectExchangeItemWindow::ItemClickAction});
+}
+
+// A region that holds no decoration cannot be cleared: it says so, and the list stays open.
+void SelectExchangeItemWindow::ItemClickAction(const SelectItemData& row) {
+    if (const auto* removal = dynamic_cast<const RemoveAreaData*>(&row)) {
+        if (MyProfile().m_HappyPoint.at(static_cast<size_t>(removal->AreaID)) < 1)
+            return MyItemInstantDialog::OpenRemoveDecoAreaFalse(m_UseItemId);
+        StartRoutine(OpenRemoveCheckWindow(removal->AreaID));
+    } else if (dynamic_cast<const ExchangeItemData*>(&row)) {
+        StartRoutine(OpenExchangeCheckWindow(m_UseItemId, row.ItemId));
     }
-    m_Scroll->SetRows(std::move(rows));
 }
 
-Routine SelectExchangeItemWindow::OpenExchangeCheckWindow(int itemId) {
-    const std::string ticket = GetRewardItemName(m_UseItemId);
-    const std::string question = Format(HomeText(ITEM_EXCHANGE_CHECK_MESSAGE), ticket, GetRewardItemName(itemId));
+Routine SelectExchangeItemWindow::OpenExchangeCheckWindow(int use, int get) {
+    const std::string ticket = GetRewardItemName(use);
+    const std::string question = Format(HomeText(ITEM_EXCHANGE_CHECK_MESSAGE), ticket, GetRewardItemName(get));
     if (co_await AskYesNo(Format(HomeText(ITEM_EXCHANGE_CHECK_TITLE), ticket), question))
-        CloseWith(CloseParameter{{}, itemId});
+        CloseWith(CloseParameter{{}, get});
 }
 
-Routine SelectExchangeItemWindow::OpenRemoveCheckWindow(int region) {
-    if (MyProfile().m_HappyPoint.at(region) < 1) co_return MyItemInstantDialog::OpenRemoveDecoAreaFalse(m_UseItemId);
+Routine SelectExchangeItemWindow::OpenRemoveCheckWindow(AreaDefs::Region region) {
     const std::string question = Format(HomeText(REMOVE_DECO_AREA_CHECK_MESSAGE), RegionName(region));
-    if (co_await AskYesNo(HomeText(REMOVE_DECO_AREA_CHECK_TITLE), question)) CloseWith(CloseParameter{{}, region});
+    if (co_await AskYesNo(HomeText(REMOVE_DECO_AREA_CHECK_TITLE), question))
+        CloseWith(CloseParameter{{}, static_cast<int>(region)});
 }

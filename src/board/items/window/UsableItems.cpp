@@ -45,7 +45,6 @@ std::vector<ItemData> List(ItemTabType tab) {
 bool IsEnabled(const ItemData& item) {
     const BoardItemManager& effects = *BoardItemManager::Instance();
     if (effects.IsNowTurnItemUsed() || item.Id == BOARDITEM_BLOCK_ROSAMEL || item.Id == RecoveryTicket) return false;
-    if (SelectRegionFromBoardItem(item.Id) != Region::Non && !MyBoard().IsAreaOpened(Region::All)) return false;
     if (item.TabType == ItemTabType::Crystal || item.TabType == ItemTabType::Harvest) return true;
     return effects.IsUseEffectItem(item.Id) && MyProfile().NumMove() > 0;
 }

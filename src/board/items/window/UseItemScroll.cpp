@@ -2,6 +2,8 @@
 
 #include "app/tutorial/TutorialManager.h"
 #include "board/items/window/UsableItems.h"
+#include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -21,12 +23,21 @@ public:
         m_ImageSelector->Apply(isCrystal ? MenuUtility::GetCrystalImageName(item.Id)
                                          : MenuUtility::GetBoardItemImageName(item.Id));
         m_ItemNumText->SetText(std::to_string(item.HaveNum));
-        m_SelectFrame->SetActive(item.IsSelect(item));
+        SetSelectDisplay();
         m_Button->interactable = UsableItems::IsEnabled(item);
+        SetWarpItemInteractable(item.Id);
     }
 
 private:
     DESCRIBED;
+
+    void SetSelectDisplay() { m_SelectFrame->SetActive(m_ItemData.IsSelect && m_ItemData.IsSelect(m_ItemData)); }
+
+    /// A warp leads nowhere until every region is open.
+    void SetWarpItemInteractable(int id) {
+        const bool isWarp = UsableItems::SelectRegionFromBoardItem(id) != AreaDefs::Region::Non;
+        if (isWarp && !MyBoard().IsAreaOpened(AreaDefs::Region::All)) m_Button->interactable = false;
+    }
 
     void OnButtonClick() {
         TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::TapBoardItemFirst);

@@ -42,6 +42,15 @@ struct NWRosamelPlay {
         std::vector<CardInfo> Card_list;
         FIELDS(Hit_key, Card_list)
     };
+
+    struct Result {
+        /// The card that the player gets; -1 after a failure.
+        int hit_key = -1;
+        std::vector<CardInfo> card_info;
+
+        Result() = default;
+        explicit Result(const Response& answer) : hit_key(answer.Hit_key), card_info(answer.Card_list) {}
+    };
 };
 
 using NetworkRequestRosamelPlay = NetworkRequest<NWRosamelPlay>;

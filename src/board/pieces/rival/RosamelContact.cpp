@@ -18,6 +18,7 @@
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/UserItemData.h"
 #include "engine/util/Format.h"
+#include "foundation/DebugCommon.h"
 #include "foundation/sound/SoundUtil.h"
 #include "ui/hud/ItemGetDialog.h"
 #include "ui/hud/TalkCharacterManager.h"
@@ -62,15 +63,20 @@ Routine ApplyPenalty(int itemId, std::optional<int> amount) {
 } // namespace
 
 Routine RosamelPiece::PlayContact(bool isTouchFromUser, Vec2 dir) {
-    m_Phase = Phase::penalty;
+    PenaltyPhase();
     co_await PlayCrash(dir);
-    if (co_await CheckUsingBadge(isTouchFromUser)) {
+    co_await CheckUsingBadge(isTouchFromUser);
+    if (IsUsedBadge()) {
         co_await BadgeEventExecute();
         co_await PlayExit(ReturnPattern::badge);
     } else {
         co_await EventExecute(isTouchFromUser);
         co_await PlayExit(ReturnPattern::collision);
     }
+}
+
+void RosamelPiece::PenaltyPhase() {
+    if (MyPiece() && MyPiece()->Position == Position) m_Phase = Phase::penalty;
 }
 
 Routine RosamelPiece::PlayCrash(Vec2 dir) {
@@ -99,33 +105,44 @@ std::vector<Ref<CharacterPieceBase>> RosamelPiece::PiecesOnMyCell() const {
     return pieces;
 }
 
-RoutineOf<bool> RosamelPiece::CheckUsingBadge(bool isTouchFromUser) {
+Routine RosamelPiece::CheckUsingBadge(bool isTouchFromUser) {
     using namespace MasterTextHomeDefine;
+    m_IsUsedBadge = false;
     const auto badges = MyItems().GetBoardItem(BOARDITEM_BLOCK_ROSAMEL);
     const int owned = badges ? badges->Num : 0;
     const int cost = RosamelRules::GetBadgeNumFromTurn(RosamelController::Instance()->npcLeftTurn(), isTouchFromUser);
     if (owned < cost) {
         co_await ShowMessage("", Format(HomeText(ROSAMEL_BADGE_SHORTAGE), cost, owned));
-        co_return false;
+        co_return;
     }
-    if (!co_await AskYesNo("", Format(HomeText(ROSAMEL_BADGE_CONFIRM), cost, owned, owned - cost))) co_return false;
+    if (!co_await AskYesNo("", Format(HomeText(ROSAMEL_BADGE_CONFIRM), cost, owned, owned - cost))) co_return;
     MyItems().AddBoardItem(BOARDITEM_BLOCK_ROSAMEL, -cost);
-    co_await Call<NetworkRequestPurrelPinsUse>(cost);
-    co_return true;
+    co_await SendUseBadge(cost);
+    m_IsUsedBadge = true;
+}
+
+// The badges taken off here are not given back when the call fails.
+Routine RosamelPiece::SendUseBadge(int useBadge) {
+    const auto answer = co_await Call<NetworkRequestPurrelPinsUse>(useBadge);
+    DebugCommon::Log(answer ? "NetworkRequestPurrelPinsUse Success" : "NetworkRequestPurrelPinsUse Fail");
 }
 
 Routine RosamelPiece::EventExecute(bool isSelf) {
     const auto draw = co_await Call<NetworkRequestRosamelPlay>(isSelf ? 1 : 0);
     std::optional<int> amount;
-    if (draw.Hit_key >= 0 && std::cmp_less(draw.Hit_key, draw.Card_list.size()))
-        amount = draw.Card_list[draw.Hit_key].item_num;
+    if (draw.hit_key >= 0 && std::cmp_less(draw.hit_key, draw.card_info.size()))
+        amount = draw.card_info[draw.hit_key].item_num;
 
     co_await TalkCharacterManager::Instance()->MoveIn(RosamelRules::CharacterId);
     PlayScreenEffect("EF_rosameru_win_in");
-    const RosamelEventWindow::OpenParameter reel{draw.Hit_key, draw.Card_list};
-    const DialogValue result = co_await ShowDialog(MenuDialogId::RosamelEvent, DialogParameter::With(reel), false);
+    const DialogValue result = co_await OpenRosamelEventWindow(draw.hit_key, draw.card_info);
     co_await Seconds(GloatSeconds);
     if (const auto* penalty = result.As<RosamelEventWindow::CloseParameter>())
         co_await ApplyPenalty(penalty->EventId, amount);
     co_await TalkCharacterManager::Instance()->MoveOutEx();
+}
+
+RoutineOf<DialogValue> RosamelPiece::OpenRosamelEventWindow(int hitKey, std::vector<NWRosamelPlay::CardInfo> cardInfo) {
+    const RosamelEventWindow::OpenParameter reel{hitKey, std::move(cardInfo)};
+    co_return co_await ShowDialog(MenuDialogId::RosamelEvent, DialogParameter::With(reel), false);
 }

@@ -30,12 +30,13 @@ void RosamelController::Initialize() {
 }
 
 void RosamelController::OnTurnEnd() {
-    UserProfileData& profile = MyProfile();
-    if (profile.m_UserLevel < AppearPlayerLevel) return;
-    if (!m_Npc && playerLeftTurn() >= AppearPlayerLeftTurn) {
-        if (const GridPanel* panel = ChooseAppearancePanel()) CreateCharacter(*panel);
-    }
-    ++profile.m_RosamelHideTurn;
+    CheckAndCreateOrDestroyCharacter();
+    if (MyProfile().m_UserLevel >= AppearPlayerLevel) ++MyProfile().m_RosamelHideTurn;
+}
+
+void RosamelController::CheckAndCreateOrDestroyCharacter() {
+    if (m_Npc || playerLeftTurn() < AppearPlayerLeftTurn || MyProfile().m_UserLevel < AppearPlayerLevel) return;
+    if (const GridPanel* panel = ChooseAppearancePanel()) CreateCharacter(*panel);
 }
 
 void RosamelController::SetActive(bool active) {
@@ -62,13 +63,28 @@ void RosamelController::ReportRosamelMapPosition() const {
     if (m_Npc) Turn().Meetings().ReportRosamelState(m_Npc->Position);
 }
 
-std::optional<std::vector<App::Vector2i>> RosamelController::SetRosamelRoute() const {
+bool RosamelController::SetRosamelRoute() {
     auto route =
         Field().SearchTargetRouteData(PanelAt(m_CurrentPlayerPosition), PanelAt(m_Npc->Position), ExistDistance);
-    if (!route) return std::nullopt;
+    if (!route) return false;
     std::ranges::reverse(*route);
-    route->resize(std::min<size_t>(route->size(), ChaseCells(npcLeftTurn(), MyProfile().m_UserLevel)));
-    return route;
+    m_PlayerMoveHistory.clear();
+    EnqueueRouteData(*route);
+    return true;
+}
+
+void RosamelController::EnqueueRouteData(const std::vector<App::Vector2i>& cells) {
+    m_PlayerMoveHistory.insert(m_PlayerMoveHistory.end(), cells.begin(), cells.end());
+}
+
+std::vector<App::Vector2i> RosamelController::DequeueRouteData(int size) {
+    std::vector<App::Vector2i> cells;
+    while (std::cmp_less(cells.size(), size) && !m_PlayerMoveHistory.empty()) {
+        cells.push_back(m_PlayerMoveHistory.front());
+        m_PlayerMoveHistory.pop_front();
+        if (cells.back() == m_CurrentPlayerPosition) break;
+    }
+    return cells;
 }
 
 Routine RosamelController::ExecuteEvent(bool isPlayer, Vec2 dir) {
@@ -91,6 +107,7 @@ Routine RosamelController::ForceExit(bool isFarAwayAction) {
 
 void RosamelController::ResetRouteData() {
     if (const auto piece = std::exchange(m_Npc, nullptr)) piece->GetObject().Destroy();
+    m_PlayerMoveHistory = {m_CurrentPlayerPosition};
     MyBoard().RemoveNpcData(CharacterId);
     MyProfile().m_RosamelHideTurn = 0;
     MyProfile().m_RosamelAppearTurn = 0;

@@ -3,6 +3,8 @@
 #include "board/turn/BoardMessages.h"
 #include "foundation/SingletonComponent.h"
 
+#include <deque>
+
 class RosamelPiece;
 
 /// Owns the rival: decides when and where it appears, plans its chase, counts its turns, and removes it.
@@ -22,13 +24,16 @@ public:
     void ReportRosamelMapPosition() const;
     void SetPlayerCurrentPosition(App::Vector2i cell) { m_CurrentPlayerPosition = cell; }
 
-    /// This turn's cells towards the player, who is never passed. Nothing when the player is out of reach.
-    std::optional<std::vector<App::Vector2i>> SetRosamelRoute() const;
+    /// Plans the chase towards the player. False when the player is out of reach.
+    bool SetRosamelRoute();
+    void EnqueueRouteData(const std::vector<App::Vector2i>& cells);
+    /// Up to `size` cells of the chase, never past the player.
+    std::vector<App::Vector2i> DequeueRouteData(int size);
     /// The contact that the player's walk starts; it ends with the rival's exit.
     Routine ExecuteEvent(bool isPlayer, Vec2 dir);
     Routine ForceExit(bool isFarAwayAction);
     bool ForceExitWait() const { return m_ExitExecute; }
-    /// Destroys the piece, and starts the count of the turns away afresh.
+    /// Destroys the piece, forgets the chase and starts the count of the turns away afresh.
     void ResetRouteData();
 
     int playerLeftTurn() const;
@@ -37,12 +42,16 @@ public:
 private:
     DESCRIBED;
 
+    /// Lets the rival appear once it has been away long enough.
+    void CheckAndCreateOrDestroyCharacter();
     const GridPanel* ChooseAppearancePanel() const;
     void CreateCharacter(const GridPanel& panel);
     void OnPlayerMoveComplete();
 
     Ref<Object> m_RosamelPieceObject;
     Ref<RosamelPiece> m_Npc;
+    /// The cells that the rival will walk, the next one first.
+    std::deque<App::Vector2i> m_PlayerMoveHistory;
     App::Vector2i m_CurrentPlayerPosition;
     bool m_ExitExecute = false;
 };

@@ -80,7 +80,7 @@ Routine RosamelEventWindow::Flow() {
     // It runs on to the entry after the hit, so that the slowing lap is always a whole one.
     const int afterHit = (m_HitKey + 1) % static_cast<int>(m_EventDataList.size());
     co_await SpinUntil([this, afterHit] { return m_IsStop && m_Index == afterHit; }, 0);
-    PlayScreenEffect("EF_button_push", Vec3(ScreenRect(m_StopButton->GetObject()).Center(), 0));
+    PlayStopButtonEffect();
     co_await Talk().ChangeMessage(Master().GetMasterCharacterMessageData(StoppedMessage), false, {});
     co_await SpinUntil([this] { return m_Index == m_HitKey; }, SlowingSeconds);
     co_await Seconds(PauseSeconds);
@@ -105,7 +105,16 @@ Routine RosamelEventWindow::Announce() {
                                       {});
     co_await Talk().CloseMessage();
     PlayScreenEffect("EF_Rosame_decision");
-    CloseWith(CloseParameter{penalty ? penalty->Id : 0});
+    CloseWith(CloseParameter{GetReelIdToBoardId(m_EventDataList[m_Index])});
+}
+
+void RosamelEventWindow::PlayStopButtonEffect() {
+    PlayScreenEffect("EF_button_push", Vec3(ScreenRect(m_StopButton->GetObject()).Center(), 0));
+}
+
+int RosamelEventWindow::GetReelIdToBoardId(int reelId) const {
+    const auto* penalty = PenaltyOf(reelId);
+    return penalty ? penalty->Id : 0;
 }
 
 const MasterData::MasterBoardItemData* RosamelEventWindow::PenaltyOf(int reelId) const {

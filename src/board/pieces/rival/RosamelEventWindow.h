@@ -38,7 +38,10 @@ private:
     Routine Flow();
     Routine SpinUntil(std::function<bool()> isThere, float slowingPerEntry);
     Routine Announce();
+    void PlayStopButtonEffect();
     const MasterData::MasterBoardItemData* PenaltyOf(int reelId) const;
+    /// The board item of the penalty on that reel entry, or 0.
+    int GetReelIdToBoardId(int reelId) const;
     void SetEventData(int reelId);
 
     Ref<Animator> m_DialogAnimator;

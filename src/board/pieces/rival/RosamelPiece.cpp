@@ -86,8 +86,8 @@ Routine RosamelPiece::ArrivalAnimation() {
 void RosamelPiece::OnNPCMove() {
     RosamelController& controller = *RosamelController::Instance();
     if (!MyBoard().GetNpcData(CharacterId)) return OnMoveEnd(*this, false);
-    if (const auto route = controller.SetRosamelRoute()) {
-        GoToRoute(*route, false);
+    if (controller.SetRosamelRoute()) {
+        GoToRoute(controller.DequeueRouteData(ChaseCells(controller.npcLeftTurn(), MyProfile().m_UserLevel)), false);
     } else {
         controller.StartRoutine(controller.ForceExit(true));
     }
@@ -125,7 +125,7 @@ Routine RosamelPiece::PlayMoving(Route route, bool isForceStop) {
 }
 
 Routine RosamelPiece::PlayExit(ReturnPattern returnPattern) {
-    m_Phase = Phase::exit;
+    ExitPhase();
     const bool isForced = returnPattern == ReturnPattern::goal || returnPattern == ReturnPattern::leave;
     if (isForced) co_await TakeLeave(returnPattern == ReturnPattern::leave);
     if (isForced && !TutorialManager::Instance()->IsNowEnableTutorial()) {
@@ -155,6 +155,7 @@ Routine RosamelPiece::BadgeEventExecute() {
     co_await Talk(SelectRosamelBadgeMessageId(MyProfile().m_RosamelBadgeCount++));
     TalkCharacterManager::Instance()->DestroyCharacter();
     Turn().Meetings().ReportRosamelUseBadge();
+    m_IsUsedBadge = false;
 }
 
 void RosamelPiece::MotionSet(MotionType motion) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "board/pieces/CharacterPieceBase.h"
+#include "board/pieces/rival/RosamelCalls.h"
 #include "board/turn/BoardMessages.h"
+
+class DialogValue;
 
 /// The rival's piece: its arrival in smoke, its chase, its contact with the player, and its exit.
 class RosamelPiece : public CharacterPieceBase, public IMoveNPCEvent {
@@ -15,6 +18,9 @@ public:
     bool IsCreated() const { return static_cast<bool>(m_Body); }
     bool IsVisible() const { return IsVisibleWithinArrival() && m_Phase != Phase::arrival; }
     bool IsVisibleWithinArrival() const { return m_Body && m_Body->IsActive() && m_Phase != Phase::exit; }
+    void ExitPhase() { m_Phase = Phase::exit; }
+    /// Only while it shares the player's cell.
+    void PenaltyPhase();
 
     void OnNPCMove() override;
 
@@ -40,12 +46,18 @@ private:
     Routine TakeLeave(bool isFarAway);
     std::vector<Ref<CharacterPieceBase>> PiecesOnMyCell() const;
 
-    /// True when badges were spent.
-    RoutineOf<bool> CheckUsingBadge(bool isTouchFromUser);
+    /// Offers to drive the rival off with badges.
+    Routine CheckUsingBadge(bool isTouchFromUser);
+    /// Badges were spent in this contact.
+    bool IsUsedBadge() const { return m_IsUsedBadge; }
+    Routine SendUseBadge(int useBadge);
     Routine BadgeEventExecute();
     Routine EventExecute(bool isSelf);
+    /// Gives what the window closed with.
+    RoutineOf<DialogValue> OpenRosamelEventWindow(int hitKey, std::vector<NWRosamelPlay::CardInfo> cardInfo);
 
     /// The smoke.
     Ref<Object> m_EffectTemplate;
     Phase m_Phase = Phase::arrival;
+    bool m_IsUsedBadge = false;
 };

@@ -8,21 +8,26 @@
 namespace RosamelRules {
 namespace {
 
-/// Talks whose ids follow each other in steps of 100.
-struct TalkSeries {
-    int first;
-    int count;
+constexpr std::array AppearMessageIds = {RosamelAppearMessage1stId,
+                                         RosamelAppearMessage2ndId,
+                                         RosamelAppearMessage3rdId,
+                                         RosamelAppearMessage4thId,
+                                         RosamelAppearMessage5thId,
+                                         0,
+                                         RosamelAppearMessage7thId,
+                                         0,
+                                         0,
+                                         RosamelAppearMessage10thId};
 
-    int Any() const { return At(App::RandomValue::Range(0, count)); }
-    /// In order, and at random once all have been heard.
-    int At(int index) const { return index >= 0 && index < count ? first + index * 100 : Any(); }
-};
+template <size_t Size>
+int AnyOf(const std::array<int, Size>& ids) {
+    return ids[App::RandomValue::Range(0, static_cast<int>(Size))];
+}
 
-constexpr TalkSeries FirstAppearances{430101, 10};
-constexpr TalkSeries LaterAppearances{432001, 5};
-constexpr TalkSeries Returns{410101, 10};
-constexpr TalkSeries Badges{420101, 10};
-constexpr TalkSeries FarAway{440001, 2};
+template <size_t Size>
+int InTurnThenAny(const std::array<int, Size>& ids, int count) {
+    return count >= 0 && std::cmp_less(count, Size) ? ids[count] : AnyOf(ids);
+}
 
 template <size_t Size>
 int ByTurn(const std::array<int, Size>& table, int turn) {
@@ -42,21 +47,21 @@ int GetBadgeNumFromTurn(int turnsOnBoard, bool isTouchFromUser) {
 }
 
 int SelectRosamelAppearMessageId(int appearCount) {
-    if (appearCount >= FirstAppearances.count) return appearCount % 3 == 1 ? LaterAppearances.Any() : 0;
-    const bool isSilent = appearCount < 0 || appearCount == 5 || appearCount == 7 || appearCount == 8;
-    return isSilent ? 0 : FirstAppearances.At(appearCount);
+    if (appearCount < 0) return 0;
+    if (std::cmp_less(appearCount, AppearMessageIds.size())) return AppearMessageIds[appearCount];
+    return appearCount % 3 == 1 ? AnyOf(RosamelAppearMessageOver10thIds) : 0;
 }
 
 int SelectRosamelReturnMessageId(int returnCount) {
-    return Returns.At(returnCount);
+    return InTurnThenAny(RosamelReturnMessageIds, returnCount);
 }
 
 int SelectRosamelBadgeMessageId(int badgeCount) {
-    return Badges.At(badgeCount);
+    return InTurnThenAny(RosamelBadgeMessageIds, badgeCount);
 }
 
 int SelectRosamelFarAwayMessageId() {
-    return FarAway.Any();
+    return AnyOf(RosamelReturnMessageFarAwayIds);
 }
 
 } // namespace RosamelRules

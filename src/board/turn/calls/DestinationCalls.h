@@ -17,6 +17,14 @@ struct NWDistinationShuffle2 {
         std::vector<int> NewGoalCityList;
         FIELDS(NewGoalCityList)
     };
+
+    /// Empty after a failure.
+    struct Result {
+        std::vector<int> new_distinations;
+
+        Result() = default;
+        explicit Result(const Response& answer) : new_distinations(answer.NewGoalCityList) {}
+    };
 };
 
 /// It can cost diamonds, so it is never sent twice.

@@ -14,6 +14,13 @@ struct NWMultiGoalTodaySchedule {
         std::vector<::TodaySchedule> TodaySchedule;
         FIELDS(TodaySchedule)
     };
+
+    struct Result {
+        std::vector<::TodaySchedule> today_schedule;
+
+        Result() = default;
+        explicit Result(const Response& answer) : today_schedule(answer.TodaySchedule) {}
+    };
 };
 
 struct NetworkRequestMultiGoalTodaySchedule : NetworkRequest<NWMultiGoalTodaySchedule> {
@@ -28,6 +35,15 @@ struct NWMultiGoalNowInformation {
         int IsGoal = 0;
         TodaySchedule NowInfo; ///< Without cities while no event runs.
         FIELDS(IsGoal, NowInfo)
+    };
+
+    struct Result {
+        /// Not 0 once the player has reached a city of the event in force.
+        int is_goal = 0;
+        TodaySchedule now_info;
+
+        Result() = default;
+        explicit Result(const Response& answer) : is_goal(answer.IsGoal), now_info(answer.NowInfo) {}
     };
 };
 

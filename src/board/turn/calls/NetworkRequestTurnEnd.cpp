@@ -55,7 +55,7 @@ void NetworkRequestTurnEnd::Perther(const Response& answer) {
     profile.TakeMoves(answer.User_info);
     profile.TakeWallet(answer.User_info);
     TakeEffects(answer.Effect_info);
-    MyBoard().MultiDistinationsServerState = answer.NowMulti != 0;
+    MyBoard().MultiDistinationsServerState = answer.multi_distination_state();
     profile.m_GoodPoint = answer.GoodCount;
     profile.NotificationStatusClear();
     profile.TakeBadges(answer.Batch);

@@ -23,6 +23,9 @@ struct NWTurnEnd {
         UserInfo User_info;
         BatchInfo Batch;
         FIELDS(GoodCount, NowMulti, Effect_info, User_info, Batch)
+
+        /// Any number but 0 says that an event runs.
+        bool multi_distination_state() const { return NowMulti != 0; }
     };
 };
 

@@ -17,6 +17,13 @@ struct NWReviewCheck {
         std::vector<ReviewInfo> Result;
         FIELDS(Result)
     };
+
+    struct Result {
+        std::vector<ReviewInfo> review_info;
+
+        Result() = default;
+        explicit Result(const Response& answer) : review_info(answer.Result) {}
+    };
 };
 
 using NetworkRequestReviewCheck = NetworkRequest<NWReviewCheck>;
@@ -24,6 +31,7 @@ using NetworkRequestReviewCheck = NetworkRequest<NWReviewCheck>;
 struct NWReviewReward {
     static constexpr auto Path = "review/reward";
     using Response = NWReviewCheck::Response;
+    using Result = NWReviewCheck::Result;
 
     struct SendData {
         int review_id = 0;

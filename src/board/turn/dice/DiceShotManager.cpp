@@ -12,6 +12,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Format.h"
+#include "foundation/DebugCommon.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/sound/SoundUtil.h"
@@ -22,6 +24,15 @@ DESCRIBE(DiceShotManager, Component) {
 }
 
 namespace {
+
+// The path of a die: where its two arcs and its roll end, the poses of the roll, and each segment's time and extra
+// height.
+constexpr DiceController::RollPositions RollPositionParam = {Vec3(-3.75f, 2, 0), Vec3(-6.75f, 4.15f, 0),
+                                                             Vec3(-12, 9.5f, 0)};
+constexpr DiceController::GroundRotations GroundRotationParam = {Vec3(315, 0, 0), Vec3(90, 0, 0), Vec3(315, 175, 180),
+                                                                 Vec3(0, 175, 180)};
+constexpr DiceController::SegmentValues GroundBoundTime = {0.4f, 0.4f, 0.5f};
+constexpr DiceController::SegmentValues GroundBoundHeight = {0, 0, 0};
 
 constexpr float HoldSeconds = 0.1f;
 constexpr float ShowValueSeconds = 0.5f;
@@ -45,6 +56,8 @@ void DiceShotManager::InitializeDices(int type, const std::vector<int>& values) 
         die->SetLocalPosition(offset);
         die->SetLocalScale(Vec3(layout.Scale));
         m_DiceControllers.push_back(die->Get<DiceController>());
+        m_DiceControllers.back()->SeRotateParam(RollPositionParam, GroundRotationParam, GroundBoundTime,
+                                                GroundBoundHeight);
         m_DiceControllers.back()->CreateDiceModel(count == 1 ? type : 0, values[index], offset,
                                                   static_cast<float>(index) * layout.posScale, static_cast<int>(index));
     }
@@ -107,7 +120,7 @@ Routine DiceShotManager::Spin() {
 Routine DiceShotManager::Throw() {
     m_Values.clear();
     for (const auto& die : m_DiceControllers) {
-        die->OnShot({this, [this](int value) { m_Values.push_back(value); }});
+        die->OnShot({this, [this](int value) { OnDecideDice(value); }});
     }
     BoardMessage::ToController(&ISugorokuDiceEventShot::OnShot);
     Hud().SetActivePlayerMarker(false);
@@ -130,6 +143,12 @@ Routine DiceShotManager::Throw() {
         Turn().Ready();
         Turn().SetState(GameSugorokuPartController::State::WaitDice);
     }
+}
+
+void DiceShotManager::OnDecideDice(int value) {
+    if (!DiceReady()) return;
+    DebugCommon::Log(Format("OnDecideDice : {0},{1},{2}", value, m_Values.size(), m_DiceControllers.size()));
+    m_Values.push_back(value);
 }
 
 void DiceShotManager::StopSpinning() {

@@ -52,6 +52,8 @@ private:
     bool AnswersButton() const { return m_IsDiceWait && DiceReady(); }
     Routine Spin();
     Routine Throw();
+    /// Each die's landing.
+    void OnDecideDice(int value);
     void StopSpinning();
     void ShowWaitEffect();
     Ref<Object> CreateEffect(std::string_view name) const;

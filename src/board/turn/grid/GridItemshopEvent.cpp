@@ -23,7 +23,7 @@ bool IsClosed() {
 Routine GridItemshopEvent::Execute() {
     if (IsExtraWalk()) co_return;
     if (IsClosed()) {
-        co_await ShowMessage("", HomeText(ShopClosedText));
+        co_await OpenClosedMessageWindow();
     } else {
         co_await OpenItemShopWindow(MapId(), true);
     }
@@ -31,6 +31,10 @@ Routine GridItemshopEvent::Execute() {
 
 Routine GridItemshopEvent::ExecuteTouch(bool isNowStop, float) {
     return OpenItemShopWindow(MapId(), isNowStop);
+}
+
+Routine GridItemshopEvent::OpenClosedMessageWindow() {
+    co_await ShowMessage("", HomeText(ShopClosedText));
 }
 
 Routine GridItemshopEvent::OpenItemShopWindow(int mapId, bool isArrive) {

@@ -10,4 +10,5 @@ public:
 
 private:
     static Routine OpenItemShopWindow(int mapId, bool isArrive);
+    static Routine OpenClosedMessageWindow();
 };

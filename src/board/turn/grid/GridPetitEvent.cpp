@@ -32,7 +32,7 @@ Routine GridPetitEvent::Execute() {
     co_await CueTutorial(TutorialDefs::TimingType::OnPetitGrid, true);
 
     // The turn goes on behind the balloon.
-    Turn().StartRoutine(ShowPresentBalloon(panel.eventParamId, panel.eventParamValue));
+    Turn().StartRoutine(OpenItemGetDialog(panel.eventParamId, panel.eventParamValue));
     co_await Seconds(ShownSeconds);
     Spend(panel);
 }

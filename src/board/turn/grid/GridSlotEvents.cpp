@@ -17,7 +17,7 @@ Routine GridSlotEvent::PlaySlot(MasterData::MasterMapGridData panel, MenuDialogI
     Seconds pause(PauseSeconds);
     const auto answer = co_await Call<NetworkRequestRoulette>(App::ToMapId(panel.pos));
     co_await pause;
-    co_await ShowOverDimmer(window, SlotWindowParam{panel.eventParamId, answer.Hit_key, answer.Reel()});
+    co_await ShowOverDimmer(window, SlotWindowParam{panel.eventParamId, answer.hit_key, answer.reel_info});
     Spend(panel);
 }
 

@@ -103,16 +103,12 @@ RoutineOf<bool> GridStationEvent::ArriveAtMultiDestination() {
 Routine GridStationEvent::StageMultiArrival(NWMultiGoalArrival::Response answer, std::vector<BonusList> bands) {
     StartConfetti();
     PlayJingleMulti();
-    if (answer.Rank >= 1) {
-        co_await ShowCityWindow(MenuDialogId::CityArrivalMultiEffect,
-                                ArrivalEffectMultiWindow::OpenParameter{CityId(), answer.Rank});
-    }
+    if (answer.Rank >= 1) co_await OpenArrivalMultiEffectWindow(answer.Rank);
     if (const auto notice = FindComponent<MultiEventNotice>(Search::IncludeInactive)) StartRoutine(notice->Close());
     co_await NextFrame();
 
     OverwriteRewards(bands, answer.rewardList());
-    co_await ShowCityWindow(MenuDialogId::MultiDestReward,
-                            CityArrivalMultiBonusWindow::OpenParameter{CityId(), answer.Rank, answer.Bonus, bands});
+    co_await OpenArrivalMultiBonusWindow(answer.Rank, std::move(bands), answer.Bonus);
 }
 
 RoutineOf<int> GridStationEvent::ArriveAtDestination() {
@@ -130,14 +126,11 @@ RoutineOf<int> GridStationEvent::ArriveAtDestination() {
     const bool isLevelUp = route && answer.RaisesRank();
     if (isLevelUp) route->AddLevel();
 
-    CityArrivalBonusWindow::OpenParameter bonus{CityId(), oldNumTurn, isLevelUp};
-    if (answer) bonus.GoalArrivalData = answer;
-    co_await ShowCityWindow(MenuDialogId::CityArrivalEffect, ArrivalEffectWindow::OpenParameter{CityId()});
-    co_await ShowCityWindow(MenuDialogId::CityArrivalBonus, bonus);
-    if (isLevelUp) {
-        co_await ShowCityWindow(MenuDialogId::CityRankUp,
-                                CityRankupWindow::OpenParameter{CityId(), answer.EarlyBonusTurn, answer});
-    }
+    std::optional<NWGoalArrival::Response> response;
+    if (answer) response = answer;
+    co_await OpenArrivalEffectWindow(false);
+    co_await OpenArrivalBonusWindow(response, oldNumTurn, isLevelUp);
+    if (isLevelUp) co_await OpenRankupWindow(answer, answer.EarlyBonusTurn);
     if (const auto missions = MissionManager::Instance()) missions->AddCount_Arrive(CityId());
     co_return isLevelUp ? answer.UnlockItemId() : 0;
 }
@@ -153,11 +146,41 @@ void GridStationEvent::RenewDestination() {
 
 Routine GridStationEvent::Leave(int unlockItemId) {
     if (const auto missions = MissionManager::Instance()) missions->AddCount_Stop(CityId());
-    if (unlockItemId > 0) co_await ShowCityWindow(MenuDialogId::CityUnlockItem, MasterData::ShopItemData{unlockItemId});
+    if (unlockItemId > 0) co_await OpenUnlockCityItemWindow(unlockItemId);
     EndCelebration();
     co_await NextFrame();
     co_await CueTutorial(TimingType::EndArrived, true);
     co_await While(m_isNowPlayJingle);
+}
+
+Routine GridStationEvent::OpenArrivalMultiEffectWindow(int ranking) {
+    return ShowCityWindow(MenuDialogId::CityArrivalMultiEffect,
+                          ArrivalEffectMultiWindow::OpenParameter{CityId(), ranking});
+}
+
+Routine GridStationEvent::OpenArrivalMultiBonusWindow(int ranking, std::vector<BonusList> bonus, int multipleBonus) {
+    return ShowCityWindow(MenuDialogId::MultiDestReward, CityArrivalMultiBonusWindow::OpenParameter{
+                                                             CityId(), ranking, multipleBonus, std::move(bonus)});
+}
+
+Routine GridStationEvent::OpenArrivalEffectWindow(bool isMulti) {
+    return ShowCityWindow(MenuDialogId::CityArrivalEffect, ArrivalEffectWindow::OpenParameter{CityId(), isMulti});
+}
+
+Routine GridStationEvent::OpenArrivalBonusWindow(std::optional<NWGoalArrival::Response> response, int oldNumTurn,
+                                                 bool isLevelUp) {
+    CityArrivalBonusWindow::OpenParameter bonus{CityId(), oldNumTurn, isLevelUp};
+    if (response) bonus.GoalArrivalData = std::move(*response);
+    return ShowCityWindow(MenuDialogId::CityArrivalBonus, bonus);
+}
+
+Routine GridStationEvent::OpenRankupWindow(NWGoalArrival::Response response, int numTurn) {
+    return ShowCityWindow(MenuDialogId::CityRankUp,
+                          CityRankupWindow::OpenParameter{CityId(), numTurn, std::move(response)});
+}
+
+Routine GridStationEvent::OpenUnlockCityItemWindow(int unlockItemId) {
+    return ShowCityWindow(MenuDialogId::CityUnlockItem, MasterData::ShopItemData{unlockItemId});
 }
 
 void GridStationEvent::StartConfetti() {

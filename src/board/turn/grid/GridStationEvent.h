@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/turn/calls/MultiGoalCalls.h"
+#include "board/turn/calls/NetworkRequestGoalArrival.h"
 #include "board/turn/grid/GridEvent.h"
 
 /// A city's station. A walk that ends here may reach a destination; a tap opens the city's shop, and a hold tells
@@ -28,6 +29,13 @@ private:
     void PlayJingleMulti();
 
     Routine OpenCityShopWindow(bool canBuy);
+    Routine OpenArrivalMultiEffectWindow(int ranking);
+    Routine OpenArrivalMultiBonusWindow(int ranking, std::vector<BonusList> bonus, int multipleBonus);
+    Routine OpenArrivalEffectWindow(bool isMulti);
+    /// Without a response the window shows no rewards.
+    Routine OpenArrivalBonusWindow(std::optional<NWGoalArrival::Response> response, int oldNumTurn, bool isLevelUp);
+    Routine OpenRankupWindow(NWGoalArrival::Response response, int numTurn);
+    Routine OpenUnlockCityItemWindow(int unlockItemId);
 
     Ref<Object> m_Hanahubuki; ///< The confetti.
     bool m_isNowPlayJingle = false;

@@ -19,8 +19,8 @@ constexpr int RewardGems = 10;
 /// 0 when no reward is offered.
 RoutineOf<int> OfferedReviewId() {
     const auto answer = co_await Call<NetworkRequestReviewCheck>();
-    const auto offer = std::ranges::find_if(answer.Result, &ReviewInfo::flag);
-    co_return offer == answer.Result.end() ? 0 : offer->review_id;
+    const auto offer = std::ranges::find_if(answer.review_info, &ReviewInfo::flag);
+    co_return offer == answer.review_info.end() ? 0 : offer->review_id;
 }
 
 } // namespace

@@ -110,7 +110,7 @@ Routine ExecuteDistinationShuffle() {
     }
     if (!answer) co_return;
 
-    MyBoard().ReplaceDistinations(region, answer.NewGoalCityList);
+    MyBoard().ReplaceDistinations(region, answer.new_distinations);
     Charge(isFree);
-    co_await ShowExchange(oldCities, answer.NewGoalCityList);
+    co_await ShowExchange(oldCities, answer.new_distinations);
 }

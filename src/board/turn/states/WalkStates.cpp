@@ -72,14 +72,18 @@ void GameSugorokuPartPlayerMove::OnFriendArrivedMultiDist(Ref<CharacterPieceBase
 }
 
 Routine GameSugorokuPartPlayerMove::PlayFriendArrivedAll() {
-    for (const FriendArrivedData& arrival : std::exchange(m_arrivedFriend, {})) {
-        if (!arrival.m_characterPiece) continue;
-        const Guard balloonAside = MakeWayForCheer(arrival.m_panelPos);
-        co_await LookAtCell(arrival.m_panelPos, PauseSeconds);
-        if (arrival.m_characterPiece) arrival.m_characterPiece->ChangeAnimation(MotionType::Happy);
-        co_await Seconds(CheerSeconds);
+    for (FriendArrivedData arrival : std::exchange(m_arrivedFriend, {})) {
+        co_await FriendArrived(std::move(arrival));
     }
     co_await LookAtMyPlayer(PauseSeconds);
+}
+
+Routine GameSugorokuPartPlayerMove::FriendArrived(FriendArrivedData data) {
+    if (!data.m_characterPiece) co_return;
+    const Guard balloonAside = MakeWayForCheer(data.m_panelPos);
+    co_await LookAtCell(data.m_panelPos, PauseSeconds);
+    if (data.m_characterPiece) data.m_characterPiece->ChangeAnimation(MotionType::Happy);
+    co_await Seconds(CheerSeconds);
 }
 
 Routine GameSugorokuPartPlayerExtMove::ExecuteUpdater() {

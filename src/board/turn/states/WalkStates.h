@@ -32,6 +32,7 @@ private:
     };
 
     Routine PlayFriendArrivedAll();
+    Routine FriendArrived(FriendArrivedData data);
 
     std::vector<FriendArrivedData> m_arrivedFriend;
 };

@@ -48,29 +48,57 @@ void TextureEntry::Trim(bool fillExtendColor) {
 
 void TextureEntry::Draw(Bitmap& dest, bool rotateWithFlip) const {
     const Bitmap pixels = TextureUtility::ExtendColor(texture->Pixels(), extendColorDistance);
+    const bool quarterTurn = m_IsRotated && !rotateWithFlip;
+    const GetPixelHandler content = quarterTurn ? &TextureEntry::GetPixelFliped : &TextureEntry::GetPixel;
+    const GetPixelHandler border = CreatePaddingPixelHandler(quarterTurn);
     for (int row = 0; row < rect.height; ++row) {
         for (int column = 0; column < rect.width; ++column) {
             int x = column - padding.amount();
             int y = row - padding.amount();
             if (m_IsRotated) std::swap(x, y);
-            if (m_IsRotated && !rotateWithFlip) x = drawRect.width - 1 - x;
-            dest.Set(rect.left + column, rect.top + row, GetPixel(pixels, x, y));
+            const bool isPadding = x < 0 || y < 0 || x >= drawRect.width || y >= drawRect.height;
+            dest.Set(rect.left + column, rect.top + row, (this->*(isPadding ? border : content))(pixels, x, y));
         }
     }
 }
 
-// The coordinates are relative to drawRect. Outside it lies the padding.
+TextureEntry::GetPixelHandler TextureEntry::CreatePaddingPixelHandler(bool quarterTurn) const {
+    switch (padding.method) {
+    case TexturePadding::Method::ExtendRGBA:
+        return quarterTurn ? &TextureEntry::GetPixelFliped : &TextureEntry::GetPixel;
+    case TexturePadding::Method::ExtendRGB:
+        return quarterTurn ? &TextureEntry::GetPixelFlipedCutOutAlpha : &TextureEntry::GetPixelCutOutAlpha;
+    default: return &TextureEntry::GetClearColor;
+    }
+}
+
+// A place in the padding takes the colour of the nearest edge of the drawing, and the colour of a transparent place
+// that of the nearest visible content.
 Pixel TextureEntry::GetPixel(const Bitmap& pixels, int x, int y) const {
     const int sourceX = drawRect.left + std::clamp(x, 0, drawRect.width - 1);
     const int sourceY = drawRect.top + std::clamp(y, 0, drawRect.height - 1);
     Pixel pixel = pixels.At(std::clamp(sourceX, trimCoord.left, trimCoord.right),
                             std::clamp(sourceY, trimCoord.top, trimCoord.bottom));
     pixel.a = pixels.At(sourceX, sourceY).a;
+    return pixel;
+}
 
-    const bool isPadding = sourceX != drawRect.left + x || sourceY != drawRect.top + y;
-    if (!isPadding || padding.method == TexturePadding::Method::ExtendRGBA) return pixel;
+Pixel TextureEntry::GetPixelCutOutAlpha(const Bitmap& pixels, int x, int y) const {
+    Pixel pixel = GetPixel(pixels, x, y);
     pixel.a = 0;
-    return padding.method == TexturePadding::Method::ExtendRGB ? pixel : clearColor;
+    return pixel;
+}
+
+Pixel TextureEntry::GetPixelFliped(const Bitmap& pixels, int x, int y) const {
+    return GetPixel(pixels, drawRect.width - 1 - x, y);
+}
+
+Pixel TextureEntry::GetPixelFlipedCutOutAlpha(const Bitmap& pixels, int x, int y) const {
+    return GetPixelCutOutAlpha(pixels, drawRect.width - 1 - x, y);
+}
+
+Pixel TextureEntry::GetClearColor(const Bitmap& /*pixels*/, int /*x*/, int /*y*/) const {
+    return clearColor;
 }
 
 } // namespace QMLib

@@ -50,7 +50,16 @@ public:
     TextureRect drawRect;
 
 private:
+    /// A pixel rule: the colour for a place relative to drawRect. Outside it lies the padding.
+    using GetPixelHandler = engine::Pixel (TextureEntry::*)(const engine::Bitmap& pixels, int x, int y) const;
+
     engine::Pixel GetPixel(const engine::Bitmap& pixels, int x, int y) const;
+    engine::Pixel GetPixelCutOutAlpha(const engine::Bitmap& pixels, int x, int y) const;
+    /// Mirrored across, which turns a transposed picture into a quarter-turned one.
+    engine::Pixel GetPixelFliped(const engine::Bitmap& pixels, int x, int y) const;
+    engine::Pixel GetPixelFlipedCutOutAlpha(const engine::Bitmap& pixels, int x, int y) const;
+    engine::Pixel GetClearColor(const engine::Bitmap& pixels, int x, int y) const;
+    GetPixelHandler CreatePaddingPixelHandler(bool quarterTurn) const;
     void FitRectToDrawing();
 
     Coord trimCoord;

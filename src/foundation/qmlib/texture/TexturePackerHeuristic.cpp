@@ -10,14 +10,47 @@ bool TexturePackerHeuristic::Pack(const Entries& entries) {
     return std::ranges::any_of(Methods, [&](Method method) { return PackHuristic(entries, method); });
 }
 
+namespace {
+
+int ShortSide(const TextureRect& free, const TextureRect& place) {
+    return std::min(free.width - place.width, free.height - place.height);
+}
+
+int LongSide(const TextureRect& free, const TextureRect& place) {
+    return std::max(free.width - place.width, free.height - place.height);
+}
+
+} // namespace
+
+template <class ScoreOf>
+std::optional<TexturePackerHeuristic::Placement> TexturePackerHeuristic::FindBest(const TextureRect& size,
+                                                                                  ScoreOf scoreOf) const {
+    std::optional<Placement> best;
+    const auto consider = [&](const TextureRect& free, int placedWidth, int placedHeight) {
+        if (placedHeight == 0 || !free.GreaterEqual(placedWidth, placedHeight)) return;
+        const TextureRect place{free.left, free.top, placedWidth, placedHeight};
+        const Score score = scoreOf(free, place);
+        if (!best || score < best->score) best = {place, score};
+    };
+    for (const TextureRect& free : freeRects) {
+        consider(free, size.width, size.height);
+        if (allowRotate()) consider(free, size.height, size.width);
+    }
+    return best;
+}
+
 bool TexturePackerHeuristic::PackHuristic(Entries entries, Method method) {
     packedEntries.clear();
     freeRects = {{0, 0, width, height}};
+    const ScoringFunction scorings[] = {
+        &TexturePackerHeuristic::FindBestAreaFit, &TexturePackerHeuristic::FindBestLongSideFit,
+        &TexturePackerHeuristic::FindBestShortSideFit, &TexturePackerHeuristic::FindBottomLeft};
+    const ScoringFunction scoring = scorings[static_cast<size_t>(method)];
     while (!entries.empty()) {
         std::optional<Placement> best;
         auto chosen = entries.end();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            const auto found = FindRect(method, **entry);
+            const auto found = FindRect(scoring, **entry);
             if (!found || (best && found->score >= best->score)) continue;
             best = found;
             chosen = entry;
@@ -30,33 +63,38 @@ bool TexturePackerHeuristic::PackHuristic(Entries entries, Method method) {
     return true;
 }
 
-TexturePackerHeuristic::Score TexturePackerHeuristic::ScoreOf(Method method, const TextureRect& free,
-                                                              const TextureRect& place) {
-    const auto [shortSide, longSide] = std::minmax({free.width - place.width, free.height - place.height});
-    switch (method) {
-    case Method::BestAreaFit: return {free.area() - place.area(), shortSide};
-    case Method::BestLongSideFit: return {longSide, shortSide};
-    case Method::BestShortSideFit: return {shortSide, longSide};
-    default: return {place.bottom(), place.left};
-    }
+std::optional<TexturePackerHeuristic::Placement> TexturePackerHeuristic::FindRect(ScoringFunction scoring,
+                                                                                  const TextureEntry& entry) const {
+    return (this->*scoring)(entry.rect);
 }
 
-std::optional<TexturePackerHeuristic::Placement> TexturePackerHeuristic::FindRect(Method method,
-                                                                                  const TextureEntry& entry) const {
-    std::optional<Placement> best;
-    const auto consider = [&](const TextureRect& free, int placedWidth, int placedHeight) {
-        if (placedHeight == 0 || !free.GreaterEqual(placedWidth, placedHeight)) return;
-        const TextureRect place{free.left, free.top, placedWidth, placedHeight};
-        const Score score = ScoreOf(method, free, place);
-        if (!best || score < best->score) best = {place, score};
-    };
-    for (const TextureRect& free : freeRects) {
-        consider(free, entry.rect.width, entry.rect.height);
-        if (allowRotate()) consider(free, entry.rect.height, entry.rect.width);
-    }
+std::optional<TexturePackerHeuristic::Placement>
+TexturePackerHeuristic::FindBestAreaFit(const TextureRect& size) const {
+    return FindBest(size, [](const TextureRect& free, const TextureRect& place) {
+        return Score{free.area() - place.area(), ShortSide(free, place)};
+    });
+}
+
+std::optional<TexturePackerHeuristic::Placement>
+TexturePackerHeuristic::FindBestLongSideFit(const TextureRect& size) const {
+    auto best = FindBest(size, [](const TextureRect& free, const TextureRect& place) {
+        return Score{LongSide(free, place), ShortSide(free, place)};
+    });
     // The long side chooses an entry's place, but the short side chooses among the entries.
-    if (best && method == Method::BestLongSideFit) std::swap(best->score.first, best->score.second);
+    if (best) std::swap(best->score.first, best->score.second);
     return best;
+}
+
+std::optional<TexturePackerHeuristic::Placement>
+TexturePackerHeuristic::FindBestShortSideFit(const TextureRect& size) const {
+    return FindBest(size, [](const TextureRect& free, const TextureRect& place) {
+        return Score{ShortSide(free, place), LongSide(free, place)};
+    });
+}
+
+std::optional<TexturePackerHeuristic::Placement> TexturePackerHeuristic::FindBottomLeft(const TextureRect& size) const {
+    return FindBest(size,
+                    [](const TextureRect&, const TextureRect& place) { return Score{place.bottom(), place.left}; });
 }
 
 void TexturePackerHeuristic::Seize(const TextureRect& used) {

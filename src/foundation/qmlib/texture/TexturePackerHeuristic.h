@@ -23,10 +23,18 @@ private:
         Score score;
     };
 
-    static Score ScoreOf(Method method, const TextureRect& free, const TextureRect& place);
+    /// Where an image of that size fits best by one rule, over the free rectangles.
+    using ScoringFunction = std::optional<Placement> (TexturePackerHeuristic::*)(const TextureRect& size) const;
 
     bool PackHuristic(Entries entries, Method method);
-    std::optional<Placement> FindRect(Method method, const TextureEntry& entry) const;
+    std::optional<Placement> FindRect(ScoringFunction scoring, const TextureEntry& entry) const;
+    std::optional<Placement> FindBestAreaFit(const TextureRect& size) const;
+    std::optional<Placement> FindBestLongSideFit(const TextureRect& size) const;
+    std::optional<Placement> FindBestShortSideFit(const TextureRect& size) const;
+    std::optional<Placement> FindBottomLeft(const TextureRect& size) const;
+    /// The lowest score of `scoreOf(free, place)`, upright and, where allowed, turned; the first of equals.
+    template <class ScoreOf>
+    std::optional<Placement> FindBest(const TextureRect& size, ScoreOf scoreOf) const;
     void Seize(const TextureRect& used);
     bool SplitFreeNode(size_t index, const TextureRect& used);
     void Prune();

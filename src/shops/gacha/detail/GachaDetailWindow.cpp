@@ -23,7 +23,7 @@ std::string GachaDetailWindow::RateText(float rate) {
 }
 
 void GachaDetailWindow::Initialize() {
-    OnBreakDownButton();
+    SetBreakDownDisplay();
 }
 
 void GachaDetailWindow::SetCustomParam(const DialogValue& arg) {
@@ -35,12 +35,12 @@ void GachaDetailWindow::OnOpenAnimEnd() {
     StartRoutine(GetGachaDetailData(m_GachaData->Id));
 }
 
-void GachaDetailWindow::OnBreakDownButton() {
+void GachaDetailWindow::SetBreakDownDisplay() {
     m_BreakDownDisplayRoot->SetActive(true);
     m_EmissionRateDisplayRoot->SetActive(false);
 }
 
-void GachaDetailWindow::OnEmissionRateButton() {
+void GachaDetailWindow::SetEmissionRateDisplay() {
     m_BreakDownDisplayRoot->SetActive(false);
     m_EmissionRateDisplayRoot->SetActive(true);
 }

@@ -19,11 +19,15 @@ public:
     void Initialize() override;
     void SetCustomParam(const DialogValue& arg) override;
     void OnOpenAnimEnd() override;
-    void OnBreakDownButton();
-    void OnEmissionRateButton();
+    void OnBreakDownButton() { SetBreakDownDisplay(); }
+    void OnEmissionRateButton() { SetEmissionRateDisplay(); }
 
 private:
     DESCRIBED;
+
+    /// The page of the prizes, or the page of their rates.
+    void SetBreakDownDisplay();
+    void SetEmissionRateDisplay();
 
     Routine GetGachaDetailData(int gachaId);
     void ClickAction(const GachaDetailItemData& item);

@@ -12,12 +12,8 @@
 using namespace MasterTextHomeDefine;
 
 DESCRIBE(GachaExpendWindow, MenuDialogBase) {
-    FIELD(m_ExpendItemIcon);
-    FIELD(m_MessageText1);
-    FIELD(m_MessageText2);
-    FIELD(m_HaveIcon);
-    FIELD(m_HaveText);
-    FIELD(m_HaveNumText);
+    FIELD(m_MessageData);
+    FIELD(m_PossesionData);
     HANDLER(OnYesButton);
     HANDLER(OnNoButton);
 }
@@ -40,12 +36,12 @@ void GachaExpendWindow::SetCustomParam(const DialogValue& arg) {
     if (!param) return;
     const auto& button = param->GachaButtonData;
     const std::string icon = MenuUtility::GetGachaCurrencyIconName(button.CurrencyType);
-    m_ExpendItemIcon->Apply(icon);
-    m_MessageText1->SetText(Format(HomeText(GACHA_EXPEND_TEXT1), button.Price));
-    m_MessageText2->SetText(HomeText(GACHA_EXPEND_TEXT2));
-    m_HaveIcon->Apply(icon);
-    m_HaveText->SetText(HomeText(GACHA_EXPEND_HAVE));
-    m_HaveNumText->SetText(std::to_string(Holding(button.CurrencyType)));
+    m_MessageData.m_ExpendItemIcon->Apply(icon);
+    m_MessageData.m_MessageText1->SetText(Format(HomeText(GACHA_EXPEND_TEXT1), button.Price));
+    m_MessageData.m_MessageText2->SetText(HomeText(GACHA_EXPEND_TEXT2));
+    m_PossesionData.m_IconSelector->Apply(icon);
+    m_PossesionData.m_HaveText->SetText(HomeText(GACHA_EXPEND_HAVE));
+    m_PossesionData.m_HaveNumText->SetText(std::to_string(Holding(button.CurrencyType)));
 }
 
 void GachaExpendWindow::OnYesButton() {

@@ -20,10 +20,22 @@ public:
 private:
     DESCRIBED;
 
-    Ref<MultiImageSelector> m_ExpendItemIcon;
-    Ref<Text> m_MessageText1;
-    Ref<Text> m_MessageText2;
-    Ref<MultiImageSelector> m_HaveIcon;
-    Ref<Text> m_HaveText;
-    Ref<Text> m_HaveNumText;
+    /// What the play costs, and the question.
+    struct MessageData {
+        Ref<MultiImageSelector> m_ExpendItemIcon;
+        Ref<Text> m_MessageText1;
+        Ref<Text> m_MessageText2;
+        FIELDS(m_ExpendItemIcon, m_MessageText1, m_MessageText2)
+    };
+
+    /// How much of the currency the player holds.
+    struct PossesionData {
+        Ref<MultiImageSelector> m_IconSelector;
+        Ref<Text> m_HaveText;
+        Ref<Text> m_HaveNumText;
+        FIELDS(m_IconSelector, m_HaveText, m_HaveNumText)
+    };
+
+    MessageData m_MessageData;
+    PossesionData m_PossesionData;
 };

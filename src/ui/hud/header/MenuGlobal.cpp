@@ -129,21 +129,21 @@ void MenuGlobal::OnMissionListButton() {
 }
 
 void MenuGlobal::OnCordeButton() {
-    if (AcceptTap()) Follow(HudWindows::ShowWardrobe());
+    if (AcceptTap()) Follow(HudWindows::OnCordeButtonFlow());
 }
 
 void MenuGlobal::OnGachaButton() {
     if (!AcceptTap()) return;
     HudTutorial::ReportTap(TutorialDefs::TapTiming::TapGachaMenu);
-    Follow(HudWindows::ShowGacha());
+    Follow(HudWindows::OpenGachaWindow());
 }
 
 void MenuGlobal::OnGachaLinkButton() {
-    if (AcceptTap() && !HudTutorial::IsUnfinished()) Follow(HudWindows::ShowGacha());
+    if (AcceptTap() && !HudTutorial::IsUnfinished()) Follow(HudWindows::OpenGachaWindow());
 }
 
 void MenuGlobal::OnShopButton() {
-    if (AcceptTap()) Follow(HudWindows::VisitShop(ShopTopWindow::ShopSelect::Osusume));
+    if (AcceptTap()) Follow(HudWindows::OpenShopWindow(ShopTopWindow::ShopSelect::Osusume));
 }
 
 void MenuGlobal::OnShopLinkButton() {

@@ -46,6 +46,8 @@ void MenuMessageText::Set(BallonType type, BallonPosition position, std::string 
     IsAppear = false;
     m_BallonPosition = position;
     m_MessageOriginal = std::move(message);
+    m_MessageSpeed = MessageSpeedDefult;
+    m_MessageTimer = 0;
     m_MessageWait = delay;
     Rewind();
     SetBallonType(type);
@@ -102,12 +104,18 @@ void MenuMessageText::Update() {
         if (m_MessageWait > 0) return;
         PlayOpening();
     }
-    if (!IsMessageEnd()) {
-        TypeToEnd(AnalyMessageType::Normal);
-        RefreshText();
-    }
+    if (!IsMessageEnd()) TypeOn();
     UpdateCursor();
     UpdateSlide();
+}
+
+// Once the typing speed's time has passed, the message is typed up to its end or its next pause.
+void MenuMessageText::TypeOn() {
+    m_MessageTimer += Time::Delta();
+    if (m_MessageTimer < m_MessageSpeed) return;
+    TypeToEnd(AnalyMessageType::Normal);
+    RefreshText();
+    m_MessageTimer -= m_MessageSpeed;
 }
 
 void MenuMessageText::Rewind() {

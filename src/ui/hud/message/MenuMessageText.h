@@ -15,6 +15,8 @@ class MenuTransition;
 /// hands their cues to its owner, and shows a bobbing cursor when the message is complete.
 class MenuMessageText : public Component {
 public:
+    /// Seconds for each typing step: none, so that a message is typed up to its next pause at once.
+    static constexpr float MessageSpeedDefult = 0;
     static constexpr int MessageTextLineLengthMax = 20;
     static constexpr float BallonWidthMin = 320;
     static constexpr float BallonHeightMin = 40;
@@ -82,6 +84,7 @@ private:
     bool IsMessageEnd() const { return m_MessageCurrentIndex >= m_MessageOriginal.size(); }
     void Rewind();
     void TypeStep(AnalyMessageType type);
+    void TypeOn();
     void TypeToEnd(AnalyMessageType type);
     void ReadTag(const std::string& tagString, AnalyMessageType type);
     void OpenTag(const TagData& tag, AnalyMessageType type);
@@ -113,6 +116,8 @@ private:
     std::string m_MessageOriginal;
     std::string m_MessageCurrent;
     size_t m_MessageCurrentIndex = 0;
+    float m_MessageSpeed = MessageSpeedDefult;
+    float m_MessageTimer = 0;
     float m_MessageWait = 0; ///< Seconds of pause that are pending.
     std::vector<TagData> m_OpenTagList;
 

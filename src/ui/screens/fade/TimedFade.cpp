@@ -22,11 +22,11 @@ void TimedFade::SetFadeColor(Color color) {
 }
 
 RoutineHandle TimedFade::FadeOutAction(float time, Callback<void()> action) {
-    return StartRoutine(Fade(1, time, std::move(action)));
+    return StartRoutine(FadeoutCoroutine(time, std::move(action)));
 }
 
 RoutineHandle TimedFade::FadeInAction(float time, Callback<void()> action) {
-    return StartRoutine(Fade(0, time, std::move(action)));
+    return StartRoutine(FadeinCoroutine(time, std::move(action)));
 }
 
 Routine TimedFade::Fade(float target, float time, Callback<void()> action) {

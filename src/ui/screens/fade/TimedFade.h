@@ -33,6 +33,9 @@ protected:
 private:
     DESCRIBED;
 
+    /// Towards clear, and towards covered.
+    Routine FadeinCoroutine(float time, Callback<void()> action) { return Fade(0, time, std::move(action)); }
+    Routine FadeoutCoroutine(float time, Callback<void()> action) { return Fade(1, time, std::move(action)); }
     Routine Fade(float target, float time, Callback<void()> action);
     void Draw(float range);
     IFade& Layer() const;

@@ -18,6 +18,13 @@ void UIBaseColorManager::ColorDefineLoad(bool force) {
     for (const auto& define : GetObject().GetAllInChildren<UIBaseColorDefine>(Search::IncludeInactive)) {
         if (const auto type = ParseEnum<ColorType>(define->m_ColorTypeName))
             m_BaseColorDefineDict.emplace(*type, define);
+    }
+    ColorDefineObjectHide();
+}
+
+// The defines are a table, not something to see.
+void UIBaseColorManager::ColorDefineObjectHide() {
+    for (const auto& define : GetObject().GetAllInChildren<UIBaseColorDefine>(Search::IncludeInactive)) {
         define->GetObject().SetActive(false);
     }
 }

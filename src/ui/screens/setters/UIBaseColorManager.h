@@ -32,6 +32,7 @@ public:
 
     /// Without `force` the table is built only once. Of two defines with one name, the first counts.
     void ColorDefineLoad(bool force);
+    void ColorDefineObjectHide();
     Ref<UIBaseColorDefine> GetBaseColorDefine(ColorType type) const;
     /// White for a type without a define.
     Color GetBaseColor(ColorType type) const;

@@ -20,7 +20,9 @@ void MenuTipsView::Show() {
     if (!ShowRandomTip()) return;
     GetObject().SetActive(true);
     ChooseCharacter();
-    if (!std::exchange(m_isAutomaticUpdate, true)) m_timer = m_ChangePeriod;
+    // Switching the view off ends the routine, whoever does it.
+    if (std::exchange(m_isAutomaticUpdate, true) && m_AutomaticChange.IsRunning()) return;
+    m_AutomaticChange = StartRoutine(ChangeTipsAutomatically());
 }
 
 void MenuTipsView::Show(const std::string& message) {
@@ -43,10 +45,13 @@ void MenuTipsView::ChangeTipsByTap() {
     m_timer = m_ChangePeriod;
 }
 
-void MenuTipsView::Update() {
-    if (!m_isAutomaticUpdate) return;
-    m_timer -= Time::Delta();
-    if (m_timer <= 0) ChangeTipsByTap();
+Routine MenuTipsView::ChangeTipsAutomatically() {
+    while (m_isAutomaticUpdate) {
+        for (m_timer = m_ChangePeriod; m_timer > 0; m_timer -= Time::Delta()) {
+            co_await NextFrame();
+        }
+        ShowRandomTip();
+    }
 }
 
 bool MenuTipsView::ShowRandomTip() {

@@ -17,15 +17,16 @@ public:
     void Show(const std::string& message);
     void Hide();
     void UpdateContent(const std::string& message);
+    /// A new tip, and a full period before the next.
     void ChangeTipsByTap();
-
-    void Update() override;
 
 private:
     DESCRIBED;
 
     bool ShowRandomTip();
     void ChooseCharacter();
+    /// Changes the tip once a period, for as long as the view shows.
+    Routine ChangeTipsAutomatically();
 
     Ref<Text> m_MessageText;
     Ref<Image> m_charaImage;
@@ -34,4 +35,5 @@ private:
     float m_ChangePeriod = 15;
     float m_timer = 0;
     bool m_isAutomaticUpdate = false;
+    RoutineHandle m_AutomaticChange;
 };

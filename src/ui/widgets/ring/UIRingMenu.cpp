@@ -194,10 +194,17 @@ void UIRingMenu::OnScrollRectValueChange(Vec2 position) {
     UpdateRotation();
 }
 
-void UIRingMenu::OnPointerUp(PointerEvent& event) {
-    const float moved = glm::length((event.position - event.pressPosition) * iPhoneScreen::GetTouchScaler());
+void UIRingMenu::OnRingMenuPointerDown(const PointerEvent& event) {
+    m_PointerDownPosition = event.position * iPhoneScreen::GetTouchScaler();
+    m_IsPointerDown = true;
+}
+
+void UIRingMenu::OnRingMenuPointerUp(const PointerEvent& event) {
+    const bool wasPointerDown = std::exchange(m_IsPointerDown, false);
+    const float moved = glm::length(event.position * iPhoneScreen::GetTouchScaler() - m_PointerDownPosition);
     // A drag that the scroll view takes over ends the press too.
-    if (!IsOpened() || !m_IsClickClose || event.isDragging || moved > m_ClickDisableDragDistance) return;
+    if (!wasPointerDown || !IsOpened() || !m_IsClickClose || event.isDragging) return;
+    if (moved > m_ClickDisableDragDistance) return;
     if (m_ParentRingMenu) m_ParentRingMenu->SetSelectEndState({});
     Close(false);
 }

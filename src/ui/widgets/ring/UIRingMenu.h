@@ -10,6 +10,10 @@ class UIRingMenu : public Component, public IPointerDownHandler, public IPointer
 public:
     enum class State { Open, Opened, Close, Closed, SelectCentering, Selected, SelectEnd };
     using Children = std::vector<Ref<UIRingMenuChild>>;
+    using RingMenuOpenEvent = Event<Children>;
+    using RingMenuCloseEvent = Event<>;
+    using RingMenuSelectedEvent = Event<Ref<UIRingMenuChild>>;
+    using RingMenuDeselectedEvent = Event<Ref<UIRingMenuChild>>;
 
     struct AngleLimit {
         float Min = 0;
@@ -39,8 +43,9 @@ public:
 
     void OnCreated() override;
     void Update() override;
-    void OnPointerDown(PointerEvent&) override {}
-    void OnPointerUp(PointerEvent& event) override;
+    // The menu's own object hears the presses that miss every button.
+    void OnPointerDown(PointerEvent& event) override { OnRingMenuPointerDown(event); }
+    void OnPointerUp(PointerEvent& event) override { OnRingMenuPointerUp(event); }
 
     /// A vertical scroll view, whose top is the least angle.
     Ref<ScrollView> m_ScrollRect;
@@ -63,10 +68,10 @@ public:
     bool m_IsChildAngleLink = true;
     bool m_IsNextMenuOpenPositionClickChild = false;
 
-    Event<Children> onOpened;
-    Event<> onClosed;
-    Event<Ref<UIRingMenuChild>> onChildSelected;
-    Event<Ref<UIRingMenuChild>> onChildDeselected;
+    RingMenuOpenEvent onOpened;
+    RingMenuCloseEvent onClosed;
+    RingMenuSelectedEvent onChildSelected;
+    RingMenuDeselectedEvent onChildDeselected;
 
 private:
     struct Move {
@@ -84,6 +89,9 @@ private:
     void OpenNextMenu();
     void FitScrollContent();
     void OnScrollRectValueChange(Vec2 position);
+    void OnRingMenuPointerDown(const PointerEvent& event);
+    /// A tap beside the buttons closes a menu that closes on a click.
+    void OnRingMenuPointerUp(const PointerEvent& event);
 
     State m_State = State::Close;
     Vec3 m_OriginalLocalPosition{0};
@@ -97,4 +105,7 @@ private:
     Ref<UIRingMenu> m_ParentRingMenu;
     Ref<UIRingMenu> m_NextMenu;
     bool m_IsForceCloseHide = false;
+    /// Scaled to base-screen units.
+    Vec2 m_PointerDownPosition{0};
+    bool m_IsPointerDown = false;
 };

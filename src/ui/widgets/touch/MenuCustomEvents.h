@@ -2,6 +2,8 @@
 
 #include "engine/ui/events/PointerEvent.h"
 
+#include <functional>
+
 // The gestures beyond tap and drag, and the interfaces of those who hear them.
 
 struct FlickEventData {
@@ -34,4 +36,27 @@ struct IPincheHandler {
     virtual void OnPinche(const PincheEventData& event) = 0;
     virtual void OnPincheStart(const PincheEventData& event) = 0;
     virtual void OnPincheEnd(const PincheEventData& event) = 0;
+};
+
+/// Hands a gesture to one of its handlers. The touch input module sends every gesture through these, so that one
+/// object's handlers all hear it the same way.
+struct MenuCustomEvents {
+    template <class Handler, class Data>
+    using EventFunction = std::function<void(Handler&, const Data&)>;
+
+    static void LongPressExecute(ILongPressHandler& handler, const engine::PointerEvent& data) {
+        handler.OnLongPress(data);
+    }
+    static void FlickExecute(IFlickHandler& handler, const FlickEventData& data) { handler.OnFlick(data); }
+    static void PincheExecute(IPincheHandler& handler, const PincheEventData& data) { handler.OnPinche(data); }
+    static void PincheStartExecute(IPincheHandler& handler, const PincheEventData& data) {
+        handler.OnPincheStart(data);
+    }
+    static void PincheEndExecute(IPincheHandler& handler, const PincheEventData& data) { handler.OnPincheEnd(data); }
+
+    static EventFunction<ILongPressHandler, engine::PointerEvent> LongPressEventHandler() { return LongPressExecute; }
+    static EventFunction<IFlickHandler, FlickEventData> FlickEventHandler() { return FlickExecute; }
+    static EventFunction<IPincheHandler, PincheEventData> PincheEventHandler() { return PincheExecute; }
+    static EventFunction<IPincheHandler, PincheEventData> PincheStartEventHandler() { return PincheStartExecute; }
+    static EventFunction<IPincheHandler, PincheEventData> PincheEndEventHandler() { return PincheEndExecute; }
 };

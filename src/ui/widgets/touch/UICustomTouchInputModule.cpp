@@ -15,11 +15,12 @@ namespace {
 constexpr int FirstFinger = 0;
 
 template <class Handler, class Gesture>
-void Deliver(Ref<Object> pressed, void (Handler::*notice)(const Gesture&), const Gesture& gesture) {
+void Deliver(Ref<Object> pressed, const MenuCustomEvents::EventFunction<Handler, Gesture>& execute,
+             const Gesture& gesture) {
     for (Ref<Object> object = pressed; object; object = object->Parent()) {
         const auto trigger = object->Get<UICustomTouchInputEventTrigger>();
         if (!trigger) continue;
-        object->Send<Handler>([&](Handler& handler) { (handler.*notice)(gesture); });
+        object->Send<Handler>([&](Handler& handler) { execute(handler, gesture); });
         if (!trigger || !trigger->m_IsSendEventParent) return;
     }
 }
@@ -62,7 +63,7 @@ void UICustomTouchInputModule::CheckLongPress(const PointerEvent& event) {
     m_LongPressCheckTimer += Time::Delta();
     if (m_LongPressCheckTimer < LongPressTime) return;
     m_IsLongPressCheck = false;
-    Deliver(m_PointerEnterObject, &ILongPressHandler::OnLongPress, event);
+    Deliver(m_PointerEnterObject, MenuCustomEvents::LongPressEventHandler(), event);
 }
 
 void UICustomTouchInputModule::CheckFlick(const PointerEvent& event) {
@@ -70,5 +71,5 @@ void UICustomTouchInputModule::CheckFlick(const PointerEvent& event) {
     if (glm::length(travel) < FlickDistance) return;
     m_FlickStartPosition = event.position;
     const FlickEventData flick{glm::degrees(std::atan2(travel.y, travel.x))};
-    Deliver(m_PointerEnterObject, &IFlickHandler::OnFlick, flick);
+    Deliver(m_PointerEnterObject, MenuCustomEvents::FlickEventHandler(), flick);
 }

@@ -21,11 +21,26 @@ std::vector<Vec2> UITouchEffectManager::GetTouchPositions() const {
 }
 
 void UITouchEffectManager::Update() {
+    const bool isTouch = IsTouch();
+    if (isTouch && !m_IsTouch) OnPointerDown();
+    if (isTouch && m_IsTouch) OnPointerMove();
+    if (!isTouch && m_IsTouch) OnPointerUp();
+    m_IsTouch = isTouch;
+}
+
+void UITouchEffectManager::OnPointerDown() {
     const std::vector<Vec2> touches = GetTouchPositions();
-    const bool wasTouch = std::exchange(m_IsTouch, !touches.empty());
-    if (m_IsTouch && !wasTouch) TouchEffectCreate(touches.front());
-    if (m_IsTouch && wasTouch) DragEffectUpdate(touches.front());
-    if (m_IsTouch != wasTouch) DragEffectDestroy();
+    if (!touches.empty()) TouchEffectCreate(touches.front());
+    DragEffectDestroy();
+}
+
+void UITouchEffectManager::OnPointerMove() {
+    const std::vector<Vec2> touches = GetTouchPositions();
+    if (!touches.empty()) DragEffectUpdate(touches.front());
+}
+
+void UITouchEffectManager::OnPointerUp() {
+    DragEffectDestroy();
 }
 
 void UITouchEffectManager::TouchEffectCreate(Vec2 position) {

@@ -18,6 +18,12 @@ public:
 
     void Update() override;
 
+    // The steps of a touch, from the first finger down to the last one up.
+
+    void OnPointerDown();
+    void OnPointerMove();
+    void OnPointerUp();
+
 private:
     DESCRIBED;
 

@@ -12,6 +12,7 @@ DESCRIBE(UIValiableScroll, Component) {
     FIELD(m_IsObjFixed);
     FIELD(m_ContentsRowCount);
     OPTIONAL_FIELD(m_CheckIconPrefab);
+    OPTIONAL_FIELD(CheckIconInitLocalPosition);
     FIELD(CheckIconOffsetLoaclPosition);
     OPTIONAL_FIELD(m_MultiSelectIconPrefab);
     FIELD(MultiSelectIconOffsetLoaclPosition);
@@ -43,11 +44,7 @@ void UIValiableScroll::InitializeContentDataList(std::vector<std::any> documents
     m_Scroll->scrolled.Remove(this);
     m_Scroll->scrolled.Add(self, [this](Vec2 position) { OnValueChange(position); });
     m_Scroll->onBeginDrag.Clear();
-    m_Scroll->onBeginDrag.Add(self, [this] {
-        IsDrag = true;
-        m_PageMove = false;
-        OnBeginDrag();
-    });
+    m_Scroll->onBeginDrag.Add(self, [this] { OnBeginDragBase(); });
     m_Scroll->onEndDrag.Clear();
     m_Scroll->onEndDrag.Add(self, [this](Vec2, float) { OnEndDragBase(); });
     m_ScrollContentRootDefaultLocalPosition = ScrollContent().LocalPosition();
@@ -139,7 +136,8 @@ void UIValiableScroll::UpdateForce() {
 
 void UIValiableScroll::Close() {
     RemoveRangeContentData(m_ContentDataList);
-    for (auto* objects : {&m_ContentIconPool, &m_CheckIconList, &m_MultiSelectIconList, &m_SeparaterList}) {
+    ClearCheckIcons();
+    for (auto* objects : {&m_ContentIconPool, &m_MultiSelectIconList, &m_SeparaterList}) {
         DestroyAll(*objects);
     }
     m_FreeIcons.clear();

@@ -11,6 +11,12 @@ public:
     using Content = UIValiableScrollRectContent;
     using Contents = std::vector<Content*>;
 
+    /// A checked entry and its mark.
+    struct CheckContentData {
+        UIValiableScrollRectContent* Content = nullptr;
+        Ref<Object> Icon;
+    };
+
     /// Canvas units a second.
     static constexpr float PageNextMoveMinVelocity = 800;
     static constexpr float PageMoveSpeedMin = 1920;
@@ -62,8 +68,8 @@ public:
 
     int CurrentPage() const { return m_PageCurrent; }
     bool IsPageMove() const { return m_PageMove; }
-    void SetPageMove(int page, float speed);
-    void PageJump(int page);
+    void SetPageMove(int page, float speed) { BaseSetPageMove(page, speed, false); }
+    void PageJump(int page) { BaseSetPageMove(page, PageMoveSpeedMin, true); }
     void PageMoveRelative(int delta, float speed) { SetPageMove(m_PageCurrent + delta, speed); }
     int GetContentPage(const Content& entry) const;
 
@@ -78,6 +84,7 @@ public:
     bool m_IsObjFixed = false;
     int m_ContentsRowCount = 1;
     Ref<Object> m_CheckIconPrefab;
+    Vec3 CheckIconInitLocalPosition{0};
     Vec3 CheckIconOffsetLoaclPosition{0};
     Ref<Object> m_MultiSelectIconPrefab;
     Vec3 MultiSelectIconOffsetLoaclPosition{0};
@@ -122,15 +129,20 @@ private:
     void Bind(Content& entry);
     void UnuseIcon(Content& entry);
     void OnClickExec(Content& entry);
+    void OnClickContentMultiSelect(Content& entry);
 
     void CheckContentUpdate();
+    void ClearCheckIcons();
     void UpdateMultiIcon();
     void ChangeSelection(Content* entry, bool isRemoved);
 
     int PageAt(int* remainder = nullptr) const;
     void OnValueChange(Vec2 position);
+    void OnBeginDragBase();
     void OnEndDragBase();
     void CheckPageMove();
+    /// A jump arrives at once.
+    void BaseSetPageMove(int page, float speed, bool isJump);
     void MoveAlongAxis(float distance);
 
     std::vector<Content> m_Entries;
@@ -138,7 +150,7 @@ private:
     std::vector<Ref<Object>> m_ContentIconPool;
     std::vector<Ref<Object>> m_FreeIcons;
     std::vector<Ref<Object>> m_SeparaterList;
-    std::vector<Ref<Object>> m_CheckIconList;
+    std::vector<CheckContentData> m_CheckIconList;
     std::vector<Ref<Object>> m_MultiSelectIconList;
     Contents m_CheckContentDataList;
     Contents m_MultiSelectContentDataList;

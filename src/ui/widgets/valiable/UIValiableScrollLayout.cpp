@@ -25,7 +25,10 @@ void UIValiableScroll::UpdateContentDataListData() {
         if (separater != m_SeparaterList.end() &&
             (*separater)->Get<UIValiableScrollRectSeparater>()->InsertContentIndex == index) {
             endRow(m_ContentSize[axis]);
-            (*separater++)->SetLocalPosition(place(along, 0));
+            const Vec3 at = place(along, 0);
+            UIValiableScrollRectSeparater& mark = *(*separater++)->Get<UIValiableScrollRectSeparater>();
+            mark.SetVirtualLocalPosition(at.x, at.y);
+            mark.UpdatePostion();
             along += m_SeparaterSize[axis];
         }
         const Vec2 size = SizeOf(entry);
@@ -49,7 +52,8 @@ void UIValiableScroll::UpdateContentDataListDisp() {
         return centre - size / 2 <= low + view && low < centre + size / 2;
     };
     for (const Ref<Object>& separater : m_SeparaterList) {
-        separater->SetActive(isInView(separater->LocalPosition()[axis], m_SeparaterSize[axis]));
+        const Vec2 at = separater->Get<UIValiableScrollRectSeparater>()->GetVirtualLocalPosition();
+        separater->SetActive(isInView(at[axis], m_SeparaterSize[axis]));
     }
 
     std::vector<float> offsets = {0};
@@ -89,7 +93,8 @@ void UIValiableScroll::Display(Content& entry, float offset) {
 void UIValiableScroll::Bind(Content& entry) {
     for (const auto& button : entry.ContentSceneNode->GetAllInChildren<Button>(Search::IncludeInactive)) {
         button->click.Clear();
-        button->click.Add(Ref(this), [this, &entry] { OnClickExec(entry); });
+        button->click.Add(Ref(this),
+                          [this, &entry] { m_IsMultiSelect ? OnClickContentMultiSelect(entry) : OnClickExec(entry); });
         auto& longPress = button->GetObject().GetOrAdd<UICustomTouchInputEventTrigger>()->onLongPress;
         longPress.Clear();
         longPress.Add(Ref(this), [this, &entry](const PointerEvent&) { OnLongPressContent(entry); });
@@ -103,6 +108,9 @@ void UIValiableScroll::UnuseIcon(Content& entry) {
 }
 
 void UIValiableScroll::OnClickExec(Content& entry) {
-    if (m_IsMultiSelect) return ChangeSelection(&entry, GetMultiSelectNo(entry.Index) > 0);
     if (entry.IsClickEnable) OnClickContent(entry);
+}
+
+void UIValiableScroll::OnClickContentMultiSelect(Content& entry) {
+    ChangeSelection(&entry, GetMultiSelectNo(entry.Index) > 0);
 }

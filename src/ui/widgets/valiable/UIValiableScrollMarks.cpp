@@ -3,7 +3,9 @@
 Ref<Object> UIValiableScroll::AddCheckContent(Content* entry) {
     if (!m_CheckIconPrefab) return {};
     const auto checked = std::ranges::find(m_CheckContentDataList, entry);
-    if (checked != m_CheckContentDataList.end()) return m_CheckIconList.at(checked - m_CheckContentDataList.begin());
+    if (checked != m_CheckContentDataList.end()) {
+        return m_CheckIconList.at(checked - m_CheckContentDataList.begin()).Icon;
+    }
     m_CheckContentDataList.push_back(entry);
     CheckContentUpdate();
     return {};
@@ -20,13 +22,19 @@ void UIValiableScroll::SetCheckContentDataList(Contents entries) {
 }
 
 void UIValiableScroll::CheckContentUpdate() {
-    DestroyAll(m_CheckIconList);
+    ClearCheckIcons();
     if (!m_CheckIconPrefab) return;
     for (Content* entry : m_CheckContentDataList) {
-        Object& icon = *m_CheckIconList.emplace_back(CreateObject(m_CheckIconPrefab));
-        icon.SetLocalPosition(entry->VirtualLocalPosition + CheckIconOffsetLoaclPosition);
+        Object& icon = *m_CheckIconList.emplace_back(entry, CreateObject(m_CheckIconPrefab)).Icon;
+        icon.SetLocalPosition(entry->VirtualLocalPosition + CheckIconInitLocalPosition + CheckIconOffsetLoaclPosition);
         icon.SetActive(entry->IsVisible);
         OnCheckContentUpdate(*entry, icon);
+    }
+}
+
+void UIValiableScroll::ClearCheckIcons() {
+    for (const CheckContentData& check : std::exchange(m_CheckIconList, {})) {
+        if (check.Icon) check.Icon->Destroy();
     }
 }
 

@@ -31,6 +31,12 @@ void UIValiableScroll::OnValueChange(Vec2 position) {
     OnScrollValueChange(position, PageAt());
 }
 
+void UIValiableScroll::OnBeginDragBase() {
+    IsDrag = true;
+    m_PageMove = false;
+    OnBeginDrag();
+}
+
 void UIValiableScroll::OnEndDragBase() {
     OnEndDrag();
     IsDrag = false;
@@ -51,18 +57,14 @@ void UIValiableScroll::CheckPageMove() {
     SetPageMove(page, std::abs(speed));
 }
 
-void UIValiableScroll::SetPageMove(int page, float speed) {
+void UIValiableScroll::BaseSetPageMove(int page, float speed, bool isJump) {
     if (!m_IsPageAction) return;
     const bool isEndless = m_Scroll->movement == ScrollMovement::Unrestricted;
     m_PageCurrent = isEndless ? page : std::max(0, std::min(page, m_PageMax - 1));
     PageMoveSpeed = std::max(speed, PageMoveSpeedMin);
     m_Scroll->StopMovement();
     m_PageMove = m_IsMoveCheck = true;
-}
-
-void UIValiableScroll::PageJump(int page) {
-    if (!m_IsPageAction) return;
-    SetPageMove(page, PageMoveSpeedMin);
+    if (!isJump) return;
     MoveAlongAxis(std::numeric_limits<float>::max());
     UpdateContentDataListDisp();
 }

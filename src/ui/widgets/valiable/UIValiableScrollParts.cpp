@@ -22,3 +22,8 @@ void UIValiableScrollRect::OnEndDrag(PointerEvent& event) {
     const float distance = glm::length(m_LastStep);
     onEndDrag(distance > 0 ? m_LastStep / distance : Vec2(0), distance);
 }
+
+void UIValiableScrollRectSeparater::UpdatePostion() {
+    Object& object = GetObject();
+    object.SetLocalPosition({m_VirtualLocalPosition, object.LocalPosition().z});
+}

@@ -24,10 +24,19 @@ private:
 /// Stands before a group of entries.
 class UIValiableScrollRectSeparater : public Component {
 public:
+    /// Its place in the scroll content, which the object takes at UpdatePostion.
+    void SetVirtualLocalPosition(float x, float y) { m_VirtualLocalPosition = {x, y}; }
+    Vec2 GetVirtualLocalPosition() const { return m_VirtualLocalPosition; }
+    /// Keeps the object's depth.
+    void UpdatePostion();
+
     /// The place in the list of its group's first entry.
     int InsertContentIndex = 0;
     /// The entries that the group shows.
     int ItemCount = 0;
+
+private:
+    Vec2 m_VirtualLocalPosition{0};
 };
 
 /// One document of a UIValiableScroll.

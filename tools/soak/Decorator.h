@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tools/rig/BoardPlay.h"
+
+#include <random>
+
+/// Decorates as a player does between two throws: buys decorations at the station where the piece stands, places
+/// what is stored from the decoration phase, harvests the ripe balloons, and now and then strengthens a placed
+/// decoration with a stored copy of it. The story opens its regions for the happy points that the decorations bring.
+///
+/// Each step gives up quietly when the game does not answer as hoped, as after a failed call: the soak's own waits
+/// then answer whatever dialog is left.
+class Decorator {
+public:
+    Decorator(Rig& rig, BoardPlay& play, std::mt19937_64& random) : m_Rig(rig), m_Play(play), m_Random(random) {}
+
+    /// Opens the shop of the station under the piece, and buys the dearest decoration that the wallet allows.
+    void Shop();
+    /// Taps the ripe balloons in view.
+    void Harvest();
+    /// Places stored decorations on free land near the piece, strengthens one now and then, and goes back to the
+    /// board.
+    void Decorate();
+
+    static bool IsOnStation();
+    static int StoredCount();
+
+private:
+    bool Await(const std::function<bool()>& condition, float patience);
+    bool AwaitDialog(MenuDialogId id);
+    bool TapIfInReach(std::string_view query);
+    bool EnterDecorationPhase();
+    void LeaveDecorationPhase();
+    /// Takes one stored decoration from the list onto the cursor. False when none is in reach.
+    bool TakeFromList();
+    /// Puts the decoration of the cursor down, copy after copy, while land is found and the apples last.
+    void PutWhileLandIsFound();
+    void CloseLayoutMenu();
+    /// Opens the menu of a placed decoration that has a stored copy of itself, and spends the copy on it.
+    void Strengthen();
+
+    Rig& m_Rig;
+    BoardPlay& m_Play;
+    std::mt19937_64& m_Random;
+};
