@@ -99,6 +99,9 @@ SoakReport Soak::Run() {
             Restart();
         } catch (const Stop&) {
             Restart();
+        } catch (const EmptyRefError&) {
+            // The board went away under the soak's hands between two frames, as after an error that leads to the
+            // title; the next turn heads back to it.
         }
         NoteCalledPaths();
         if (m_Report.turns == TurnOfFirstMeasure) m_Report.rssAtTurn100 = ResidentMegabytes();
