@@ -287,6 +287,9 @@ void Soak::ReportMissions() {
                     TapAt(*next);
                 } else if (const auto close = ReachOf("CloseButton").point) {
                     TapAt(*close);
+                } else if (shown != MenuDialogId::None) {
+                    // A window that the mission's detail leads to, such as a shop.
+                    PressKey(Key::Back);
                 }
                 return false;
             },
