@@ -12,19 +12,6 @@ struct NoFields {
 template <class Fields>
 struct Answer : NetworkRequestBase::Response, Fields {};
 
-/// The fields of an Answer: the answer as it travels, or the transport's `Result` where the caller knows them by
-/// other names. A `Result` is made from the answer that travelled.
-template <class Transport>
-struct AnswerFields {
-    using type = typename Transport::Response;
-};
-
-template <class Transport>
-    requires requires { typename Transport::Result; }
-struct AnswerFields<Transport> {
-    using type = typename Transport::Result;
-};
-
 /// A server call. `Transport` says what travels, and the request says what an answer changes:
 ///
 ///     struct NWLampLight {
@@ -42,18 +29,13 @@ struct AnswerFields<Transport> {
 ///     const auto answer = co_await Call<NetworkRequestLampLight>(lampId);
 ///     if (!answer) co_return;
 ///
-/// A transport may also give the caller its own record, made from the answer that travelled:
-///
-///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
-///
 /// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
 template <class Transport>
 class NetworkRequest : public NetworkRequestBase {
 public:
     using SendData = typename Transport::SendData;
     using Response = typename Transport::Response;
-    using ResultRecord = typename AnswerFields<Transport>::type;
-    using Result = Answer<ResultRecord>;
+    using Result = Answer<Response>;
 
     /// Takes the fields of SendData, in their order.
     template <class... Values>
@@ -68,20 +50,16 @@ public:
                 if (!HoldsUsable(json, key)) return false;
             }
         }
-        Response travelled;
-        engine::FromValue(json, travelled);
-        if (!IsUsable(travelled)) return false;
-        m_ResponseData = MakeResult(travelled);
-        // Once moved into the answer, what travelled is read there.
-        if constexpr (IsTravelledRecord) {
-            Perther(m_ResponseData);
-        } else {
-            Perther(travelled);
-        }
+        Result answer;
+        engine::FromValue(json, static_cast<Response&>(answer));
+        if (!IsUsable(answer)) return false;
+        answer.result_code = ErrorStatus::SUCCESS;
+        m_ResponseData = std::move(answer);
+        Perther(m_ResponseData);
         return true;
     }
 
-    void ErrorPerther(ErrorStatus status) override {
+    void ErrorPerther(ErrorStatus status) final {
         m_ResponseData = {};
         m_ResponseData.result_code = status;
     }
@@ -98,19 +76,6 @@ protected:
     SendData m_Param;
 
 private:
-    static constexpr bool IsTravelledRecord = std::is_same_v<ResultRecord, Response>;
-
-    static Result MakeResult(Response& travelled) {
-        Result answer;
-        if constexpr (IsTravelledRecord) {
-            static_cast<ResultRecord&>(answer) = std::move(travelled);
-        } else {
-            static_cast<ResultRecord&>(answer) = ResultRecord(travelled);
-        }
-        answer.result_code = ErrorStatus::SUCCESS;
-        return answer;
-    }
-
     /// The key is there, and is an object or a list where the record expects one.
     static bool HoldsUsable(const engine::Value& json, std::string_view key) {
         static const engine::Value Blank = engine::ToValue(Response());
@@ -120,45 +85,6 @@ private:
     }
 
     Result m_ResponseData;
-};
-
-/// A server call whose caller gets a record of the request's own in place of the answer's fields, for an answer that
-/// the game reads under other names or in another shape. `Kept` derives from NetworkRequestBase::Response, and
-/// `Perther` makes it from a successful answer with `Keep`:
-///
-///     struct LampState : NetworkRequestBase::Response { bool lamp_is_lit = false; };
-///
-///     struct NetworkRequestLampGet : NetworkRequestKeeping<NWLampGet, LampState> {
-///         void Perther(const NWLampGet::Response& answer) override {
-///             LampState state;
-///             state.lamp_is_lit = answer.Lit == 1;
-///             Keep(state);
-///         }
-///     };
-///
-/// After a failure the caller gets a record that holds nothing but the failing code.
-template <class Transport, class Kept>
-class NetworkRequestKeeping : public NetworkRequest<Transport> {
-public:
-    using Result = Kept;
-    using NetworkRequest<Transport>::NetworkRequest;
-
-    const Result& response() const { return m_Kept; }
-
-    void ErrorPerther(ErrorStatus status) final {
-        NetworkRequest<Transport>::ErrorPerther(status);
-        m_Kept = {};
-        m_Kept.result_code = status;
-    }
-
-protected:
-    void Keep(Kept record) {
-        record.result_code = ErrorStatus::SUCCESS;
-        m_Kept = std::move(record);
-    }
-
-private:
-    Kept m_Kept;
 };
 
 /// Hands a request to the NetworkManager and returns at once.

@@ -12,12 +12,15 @@ void ReportShuffle(bool useDiamond) {
 } // namespace
 
 NetworkRequestDistinationShuffle2::NetworkRequestDistinationShuffle2(int targetRegion, bool useDiamond)
-    : NetworkRequest(targetRegion), m_UseDiamond(useDiamond) {
+    : NetworkRequestKeeping(targetRegion), m_UseDiamond(useDiamond) {
     m_IsResendable = false;
 }
 
-void NetworkRequestDistinationShuffle2::Perther(const Response&) {
+void NetworkRequestDistinationShuffle2::Perther(const Response& answer) {
     ReportShuffle(m_UseDiamond);
+    DistinationShuffleResult drawn;
+    drawn.new_distinations = answer.NewGoalCityList;
+    Keep(std::move(drawn));
 }
 
 NetworkRequestDistinationShuffle::NetworkRequestDistinationShuffle(std::vector<int> oldMapId, std::vector<int> newMapId,

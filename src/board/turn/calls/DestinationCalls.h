@@ -17,18 +17,16 @@ struct NWDistinationShuffle2 {
         std::vector<int> NewGoalCityList;
         FIELDS(NewGoalCityList)
     };
+};
 
-    /// Empty after a failure.
-    struct Result {
-        std::vector<int> new_distinations;
-
-        Result() = default;
-        explicit Result(const Response& answer) : new_distinations(answer.NewGoalCityList) {}
-    };
+/// The destinations that a shuffle drew; none after a failure.
+struct DistinationShuffleResult : NetworkRequestBase::Response {
+    std::vector<int> new_distinations;
 };
 
 /// It can cost diamonds, so it is never sent twice.
-class NetworkRequestDistinationShuffle2 : public NetworkRequest<NWDistinationShuffle2> {
+class NetworkRequestDistinationShuffle2
+    : public NetworkRequestKeeping<NWDistinationShuffle2, DistinationShuffleResult> {
 public:
     NetworkRequestDistinationShuffle2(int targetRegion, bool useDiamond);
     void Perther(const Response& answer) override;
