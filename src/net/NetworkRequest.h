@@ -12,6 +12,19 @@ struct NoFields {
 template <class Fields>
 struct Answer : NetworkRequestBase::Response, Fields {};
 
+/// The fields of an Answer: the answer as it travels, or the transport's `Result` where the caller knows them by
+/// other names. A `Result` is made from the answer that travelled.
+template <class Transport>
+struct AnswerFields {
+    using type = typename Transport::Response;
+};
+
+template <class Transport>
+    requires requires { typename Transport::Result; }
+struct AnswerFields<Transport> {
+    using type = typename Transport::Result;
+};
+
 /// A server call. `Transport` says what travels, and the request says what an answer changes:
 ///
 ///     struct NWLampLight {
@@ -29,13 +42,18 @@ struct Answer : NetworkRequestBase::Response, Fields {};
 ///     const auto answer = co_await Call<NetworkRequestLampLight>(lampId);
 ///     if (!answer) co_return;
 ///
+/// A transport may also give the caller its own record, made from the answer that travelled:
+///
+///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
+///
 /// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
 template <class Transport>
 class NetworkRequest : public NetworkRequestBase {
 public:
     using SendData = typename Transport::SendData;
     using Response = typename Transport::Response;
-    using Result = Answer<Response>;
+    using ResultRecord = typename AnswerFields<Transport>::type;
+    using Result = Answer<ResultRecord>;
 
     /// Takes the fields of SendData, in their order.
     template <class... Values>
@@ -50,12 +68,16 @@ public:
                 if (!HoldsUsable(json, key)) return false;
             }
         }
-        Result answer;
-        engine::FromValue(json, static_cast<Response&>(answer));
-        if (!IsUsable(answer)) return false;
-        answer.result_code = ErrorStatus::SUCCESS;
-        m_ResponseData = std::move(answer);
-        Perther(m_ResponseData);
+        Response travelled;
+        engine::FromValue(json, travelled);
+        if (!IsUsable(travelled)) return false;
+        m_ResponseData = MakeResult(travelled);
+        // Once moved into the answer, what travelled is read there.
+        if constexpr (IsTravelledRecord) {
+            Perther(m_ResponseData);
+        } else {
+            Perther(travelled);
+        }
         return true;
     }
 
@@ -76,6 +98,19 @@ protected:
     SendData m_Param;
 
 private:
+    static constexpr bool IsTravelledRecord = std::is_same_v<ResultRecord, Response>;
+
+    static Result MakeResult(Response& travelled) {
+        Result answer;
+        if constexpr (IsTravelledRecord) {
+            static_cast<ResultRecord&>(answer) = std::move(travelled);
+        } else {
+            static_cast<ResultRecord&>(answer) = ResultRecord(travelled);
+        }
+        answer.result_code = ErrorStatus::SUCCESS;
+        return answer;
+    }
+
     /// The key is there, and is an object or a list where the record expects one.
     static bool HoldsUsable(const engine::Value& json, std::string_view key) {
         static const engine::Value Blank = engine::ToValue(Response());

@@ -25,18 +25,18 @@ struct NWRoulette {
         std::vector<ReelInfo> Reel_list;
         FIELDS(Hit_key, Reel_list)
     };
+
+    struct Result {
+        int hit_key = -1;
+        /// The reel as the slot window plays it: one entry for each row of the answer.
+        MasterData::MasterRouletteData reel_info;
+
+        Result() = default;
+        explicit Result(const Response& answer);
+    };
 };
 
-struct RouletteResult : NetworkRequestBase::Response {
-    int hit_key = -1;
-    /// The reel as the slot window plays it: one entry for each row of the answer.
-    MasterData::MasterRouletteData reel_info;
-};
-
-struct NetworkRequestRoulette : NetworkRequestKeeping<NWRoulette, RouletteResult> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const Response& answer) override;
-};
+using NetworkRequestRoulette = NetworkRequest<NWRoulette>;
 
 struct NWLuckey {
     static constexpr auto Path = "board/luckeyevent/play";

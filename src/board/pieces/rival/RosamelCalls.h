@@ -42,24 +42,18 @@ struct NWRosamelPlay {
         std::vector<CardInfo> Card_list;
         FIELDS(Hit_key, Card_list)
     };
+
+    struct Result {
+        /// The card that the player gets; -1 after a failure.
+        int hit_key = -1;
+        std::vector<CardInfo> card_info;
+
+        Result() = default;
+        explicit Result(const Response& answer) : hit_key(answer.Hit_key), card_info(answer.Card_list) {}
+    };
 };
 
-struct RosamelPlayResult : NetworkRequestBase::Response {
-    /// The card that the player gets; -1 after a failure.
-    int hit_key = -1;
-    std::vector<NWRosamelPlay::CardInfo> card_info;
-};
-
-struct NetworkRequestRosamelPlay : NetworkRequestKeeping<NWRosamelPlay, RosamelPlayResult> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-
-    void Perther(const Response& answer) override {
-        RosamelPlayResult draw;
-        draw.hit_key = answer.Hit_key;
-        draw.card_info = answer.Card_list;
-        Keep(std::move(draw));
-    }
-};
+using NetworkRequestRosamelPlay = NetworkRequest<NWRosamelPlay>;
 
 struct NWRosamelReturn {
     static constexpr auto Path = "rosamel/return";

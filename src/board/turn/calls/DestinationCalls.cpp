@@ -12,15 +12,12 @@ void ReportShuffle(bool useDiamond) {
 } // namespace
 
 NetworkRequestDistinationShuffle2::NetworkRequestDistinationShuffle2(int targetRegion, bool useDiamond)
-    : NetworkRequestKeeping(targetRegion), m_UseDiamond(useDiamond) {
+    : NetworkRequest(targetRegion), m_UseDiamond(useDiamond) {
     m_IsResendable = false;
 }
 
-void NetworkRequestDistinationShuffle2::Perther(const Response& answer) {
+void NetworkRequestDistinationShuffle2::Perther(const Response&) {
     ReportShuffle(m_UseDiamond);
-    DistinationShuffleResult drawn;
-    drawn.new_distinations = answer.NewGoalCityList;
-    Keep(std::move(drawn));
 }
 
 NetworkRequestDistinationShuffle::NetworkRequestDistinationShuffle(std::vector<int> oldMapId, std::vector<int> newMapId,

@@ -17,16 +17,18 @@ struct NWDistinationShuffle2 {
         std::vector<int> NewGoalCityList;
         FIELDS(NewGoalCityList)
     };
-};
 
-/// The destinations that a shuffle drew; none after a failure.
-struct DistinationShuffleResult : NetworkRequestBase::Response {
-    std::vector<int> new_distinations;
+    /// The destinations that a shuffle drew; none after a failure.
+    struct Result {
+        std::vector<int> new_distinations;
+
+        Result() = default;
+        explicit Result(const Response& answer) : new_distinations(answer.NewGoalCityList) {}
+    };
 };
 
 /// It can cost diamonds, so it is never sent twice.
-class NetworkRequestDistinationShuffle2
-    : public NetworkRequestKeeping<NWDistinationShuffle2, DistinationShuffleResult> {
+class NetworkRequestDistinationShuffle2 : public NetworkRequest<NWDistinationShuffle2> {
 public:
     NetworkRequestDistinationShuffle2(int targetRegion, bool useDiamond);
     void Perther(const Response& answer) override;

@@ -32,17 +32,10 @@ void ScheduleNotices(const std::vector<TodaySchedule>& schedule) {
 void NetworkRequestMultiGoalTodaySchedule::Perther(const Response& answer) {
     ScheduleNotices(answer.TodaySchedule);
     MyBoard().MultiSchedule = answer.TodaySchedule;
-    TodayScheduleResult schedule;
-    schedule.today_schedule = answer.TodaySchedule;
-    Keep(std::move(schedule));
 }
 
 void NetworkRequestMultiGoalNowInformation::Perther(const Response& answer) {
-    NowInformationResult now;
-    now.is_goal = answer.IsGoal;
-    now.now_info = answer.NowInfo;
-    MyBoard().UpdateMultiDistination(now.now_info, now.is_goal != 0);
-    Keep(std::move(now));
+    MyBoard().UpdateMultiDistination(answer.NowInfo, answer.IsGoal != 0);
 }
 
 std::vector<BonusList::Reward> NWMultiGoalArrival::Response::rewardList() const {

@@ -14,13 +14,16 @@ struct NWMultiGoalTodaySchedule {
         std::vector<::TodaySchedule> TodaySchedule;
         FIELDS(TodaySchedule)
     };
+
+    struct Result {
+        std::vector<::TodaySchedule> today_schedule;
+
+        Result() = default;
+        explicit Result(const Response& answer) : today_schedule(answer.TodaySchedule) {}
+    };
 };
 
-struct TodayScheduleResult : NetworkRequestBase::Response {
-    std::vector<TodaySchedule> today_schedule;
-};
-
-struct NetworkRequestMultiGoalTodaySchedule : NetworkRequestKeeping<NWMultiGoalTodaySchedule, TodayScheduleResult> {
+struct NetworkRequestMultiGoalTodaySchedule : NetworkRequest<NWMultiGoalTodaySchedule> {
     void Perther(const Response& answer) override;
 };
 
@@ -33,15 +36,18 @@ struct NWMultiGoalNowInformation {
         TodaySchedule NowInfo; ///< Without cities while no event runs.
         FIELDS(IsGoal, NowInfo)
     };
+
+    struct Result {
+        /// Not 0 once the player has reached a city of the event in force.
+        int is_goal = 0;
+        TodaySchedule now_info;
+
+        Result() = default;
+        explicit Result(const Response& answer) : is_goal(answer.IsGoal), now_info(answer.NowInfo) {}
+    };
 };
 
-struct NowInformationResult : NetworkRequestBase::Response {
-    /// Not 0 once the player has reached a city of the event in force.
-    int is_goal = 0;
-    TodaySchedule now_info;
-};
-
-struct NetworkRequestMultiGoalNowInformation : NetworkRequestKeeping<NWMultiGoalNowInformation, NowInformationResult> {
+struct NetworkRequestMultiGoalNowInformation : NetworkRequest<NWMultiGoalNowInformation> {
     void Perther(const Response& answer) override;
 };
 

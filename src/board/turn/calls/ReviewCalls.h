@@ -17,29 +17,22 @@ struct NWReviewCheck {
         std::vector<ReviewInfo> Result;
         FIELDS(Result)
     };
+
+    /// Both review calls answer the campaigns, which the caller reads as `review_info`.
+    struct Result {
+        std::vector<ReviewInfo> review_info;
+
+        Result() = default;
+        explicit Result(const Response& answer) : review_info(answer.Result) {}
+    };
 };
 
-struct ReviewResult : NetworkRequestBase::Response {
-    std::vector<ReviewInfo> review_info;
-};
-
-/// Both review calls answer the campaigns, which the caller reads as `review_info`.
-template <class Transport>
-struct ReviewRequest : NetworkRequestKeeping<Transport, ReviewResult> {
-    using NetworkRequestKeeping<Transport, ReviewResult>::NetworkRequestKeeping;
-
-    void Perther(const NWReviewCheck::Response& answer) override {
-        ReviewResult campaigns;
-        campaigns.review_info = answer.Result;
-        this->Keep(std::move(campaigns));
-    }
-};
-
-using NetworkRequestReviewCheck = ReviewRequest<NWReviewCheck>;
+using NetworkRequestReviewCheck = NetworkRequest<NWReviewCheck>;
 
 struct NWReviewReward {
     static constexpr auto Path = "review/reward";
     using Response = NWReviewCheck::Response;
+    using Result = NWReviewCheck::Result;
 
     struct SendData {
         int review_id = 0;
@@ -47,4 +40,4 @@ struct NWReviewReward {
     };
 };
 
-using NetworkRequestReviewReward = ReviewRequest<NWReviewReward>;
+using NetworkRequestReviewReward = NetworkRequest<NWReviewReward>;
