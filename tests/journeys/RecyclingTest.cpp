@@ -50,6 +50,8 @@ protected:
         Wait(0.5f);
     }
 
+    static constexpr float LongPressSeconds = 1;
+
     static Ref<RecyclingShopScroll> Shelf() { return FindAll("shelf").at(0)->Get<RecyclingShopScroll>(); }
 
     static Ref<Object> FirstCell() {
@@ -83,6 +85,10 @@ TEST_F(RecyclingJourney, TradesUntilSoldOutAndShufflesForItsPrice) {
     StartWith(AllRegionsOpen, 5000);
     OpenShop();
     Look("RecyclingShop");
+    TapAt(*ReachOf(*FirstCell()).point, LongPressSeconds);
+    WaitForDialog(MenuDialogId::CrystalDetail);
+    Tap("close");
+    WaitForDialog(MenuDialogId::RecyclingShop);
     const RecycleShopItemData first = Shelf()->Rows().front();
     for (int trade = 1; trade <= first.LimitedNum; ++trade) {
         Tap(FirstCell());
