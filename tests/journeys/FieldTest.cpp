@@ -11,6 +11,7 @@
 #include "deco/DecoInfo.h"
 #include "deco/field/GridPanelDeco.h"
 #include "deco/harvest/DecoBatchRender.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
@@ -48,7 +49,7 @@ protected:
 
     /// Clear of the header, the footer and the layout menu's buttons below the cursor.
     static bool IsInView(Cell cell) {
-        const Vec2 point = ScreenOf(cell);
+        const Vec2 point = OnBaseScreen(ScreenOf(cell));
         return point.x > 250 && point.x < 1080 && point.y > 360 && point.y < 560;
     }
 
@@ -252,8 +253,9 @@ TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPai
 
     // Right of the cursor and its menu, so that a tap there reaches the land.
     const auto rightOfCursor = [](Cell cell) {
-        const Vec2 point = ScreenOf(cell);
-        return point.x > Cursor().screenPos.x + 300 && point.x < 1200 && point.y > 300 && point.y < 600;
+        const Vec2 point = OnBaseScreen(ScreenOf(cell));
+        const float cursor = OnBaseScreen(Vec2(Cursor().screenPos)).x;
+        return point.x > cursor + 300 && point.x < 1200 && point.y > 300 && point.y < 600;
     };
     const auto dear = FreeSpots(2, [](int price) { return price > 6; }, rightOfCursor);
     const auto cheap = FreeSpots(2, [](int price) { return price > 0 && price <= 6; });
