@@ -15,7 +15,10 @@ struct Fault {
         Stall,
         /// The request is run, and the connection breaks in place of the answer.
         LostAnswer,
-        /// The request is run, and its answer is damaged at random.
+        /// The request is not run, and the connection breaks, as when the server refuses it.
+        Refused,
+        /// The request is run, and its answer is damaged at random: cut off, without one of its keys, or with one
+        /// value of the wrong type or out of range.
         MangledAnswer,
         /// The request is not run, and is answered with TEXT.
         Answer,

@@ -5,14 +5,16 @@
 namespace server {
 namespace {
 
-/// How often a mangled answer is cut off, rather than given one wrong value.
+/// How often a mangled answer is cut off, and how often a well-formed one loses a key, rather than get one wrong value.
 constexpr double CutChance = 0.2;
+constexpr double MissingKeyChance = 0.3;
 
-void CollectValues(Json& json, std::vector<Json*>& values) {
+void CollectValues(Json& json, std::vector<Json*>& values, std::vector<Json*>& objects) {
     if (!json.is_structured()) return;
+    if (json.is_object() && !json.empty()) objects.push_back(&json);
     for (Json& value : json) {
         values.push_back(&value);
-        CollectValues(value, values);
+        CollectValues(value, values, objects);
     }
 }
 
@@ -28,6 +30,7 @@ Reply Faults::Apply(const std::string& path, const Run& run) {
     if (fault->kind == Fault::Kind::Status) return run(fault->value);
     if (fault->kind == Fault::Kind::HttpStatus) return {.httpStatus = fault->value};
     if (fault->kind == Fault::Kind::Answer) return {.body = fault->text};
+    if (fault->kind == Fault::Kind::Refused) return {.isLost = true};
     if (fault->kind == Fault::Kind::Stall) Stall();
 
     Reply reply = run({});
@@ -89,10 +92,20 @@ std::string Faults::Mangle(const std::string& body) {
     const std::scoped_lock lock(m_Mutex);
     Json json = Json::parse(body, nullptr, false);
     std::vector<Json*> values;
-    CollectValues(json, values);
+    std::vector<Json*> objects;
+    CollectValues(json, values, objects);
     if (values.empty() || m_Random.Chance(CutChance)) return body.substr(0, body.size() / 2);
 
-    *m_Random.Pick(values) = m_Random.Pick(wrongValues);
+    if (m_Random.Chance(MissingKeyChance)) {
+        Json& object = *m_Random.Pick(objects);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : object.items()) {
+            keys.push_back(key);
+        }
+        object.erase(m_Random.Pick(keys));
+    } else {
+        *m_Random.Pick(values) = m_Random.Pick(wrongValues);
+    }
     return json.dump();
 }
 

@@ -71,9 +71,11 @@ TEST_F(ServerOverHttps, FailuresAreToldApart) {
     m_Server->AddFault({.kind = Fault::Kind::HttpStatus, .value = 503, .times = 1});
     EXPECT_EQ(Finished(Send("location")).status, 503);
 
-    m_Server->AddFault({.kind = Fault::Kind::LostAnswer, .times = 1});
-    EXPECT_EQ(Finished(Send("location")).error, HttpError::Transport);
-    EXPECT_EQ(m_Server->Requests("location").size(), 2u);
+    for (const Fault::Kind broken : {Fault::Kind::LostAnswer, Fault::Kind::Refused}) {
+        m_Server->AddFault({.kind = broken, .times = 1});
+        EXPECT_EQ(Finished(Send("location")).error, HttpError::Transport);
+    }
+    EXPECT_EQ(m_Server->Requests("location").size(), 3u);
 
     m_Client.emplace();
     EXPECT_EQ(Finished(Send("location")).error, HttpError::Transport) << "an unknown certificate was trusted";

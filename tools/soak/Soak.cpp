@@ -7,22 +7,25 @@
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Screen.h"
 #include "engine/io/SettingsStore.h"
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
 #include "server/player/Board.h"
-#include "server/player/Decorations.h"
-#include "server/player/Holdings.h"
-#include "server/player/Missions.h"
 #include "server/player/Moves.h"
+#include "tools/rig/Memory.h"
 #include "tools/rig/Targets.h"
+#include "tools/soak/HoldingsCheck.h"
 #include "tools/soak/RouteDistances.h"
 #include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/MenuDialogManager.h"
 
 #include <chrono>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <thread>
 
 namespace {
 
@@ -57,8 +60,8 @@ constexpr int MaxStuckInARow = 3;
 constexpr float StallSeconds = 8;
 /// What a bad answer of the server can be, each with its result code or HTTP status.
 constexpr std::pair<Kind, int> FaultKinds[] = {
-    {Kind::HttpStatus, 503}, {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
-    {Kind::Status, 8000},    {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
+    {Kind::Refused, 0},   {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
+    {Kind::Status, 8000}, {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
 };
 
 bool IsOnBoard() {
@@ -73,7 +76,7 @@ Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOpti
       m_Random(m_Options.seed) {
     SetLogSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Fault) m_Report.errors.emplace_back(line);
-        if (m_IsEchoingLog) fmt::print(stderr, "  {}\n", line);
+        if (m_IsEchoingLog || m_IsLogging) fmt::print(stderr, "  {}\n", line);
     });
 }
 
@@ -97,6 +100,9 @@ SoakReport Soak::Run() {
             Restart();
         } catch (const Stop&) {
             Restart();
+        } catch (const EmptyRefError&) {
+            // The board went away under the soak's hands between two frames, as after an error that leads to the
+            // title; the next turn heads back to it.
         }
         NoteCalledPaths();
         if (m_Report.turns == TurnOfFirstMeasure) m_Report.rssAtTurn100 = ResidentMegabytes();
@@ -282,6 +288,9 @@ void Soak::ReportMissions() {
                     TapAt(*next);
                 } else if (const auto close = ReachOf("CloseButton").point) {
                     TapAt(*close);
+                } else if (shown != MenuDialogId::None) {
+                    // A window that the mission's detail leads to, such as a shop.
+                    PressKey(Key::Back);
                 }
                 return false;
             },
@@ -314,14 +323,33 @@ bool Soak::IsTalking() {
 void Soak::DoSomethingElse() {
     constexpr const char* Buttons[] = {"missions", "items", "roll", "toDeco"};
     const char* button = Buttons[m_Random() % std::size(Buttons)];
-    switch (m_Random() % 4) {
+    switch (m_Random() % 5) {
     case 0: TapIfInReach(button, 1); break;
     case 1: TapIfInReach(button, 2); break;
     case 2: TapSomewhere(); break;
+    case 3: UseAnItem(); break;
     default: PressKey(Key::Back); break;
     }
     Wait(1);
     CloseWhatIsOpen();
+}
+
+// One of the held items that the first page of the item window offers, such as a die; an item that asks for more,
+// as a warp does for its city, is left by the back key.
+void Soak::UseAnItem() {
+    std::vector<std::string> held;
+    for (const UserBoardItemData& item : MyItems().BoardItemList()) {
+        if (item.Num > 0) held.push_back(fmt::format("item{}", item.MasterId));
+    }
+    if (held.empty() || !ReachOf("items").point) return;
+    TapAt(*ReachOf("items").point);
+    if (!ListenUntil(MenuDialogId::ItemUse)) return;
+    const std::string& choice = held[m_Random() % held.size()];
+    if (const auto cell = ReachOf(choice).point) {
+        TapAt(*cell);
+        Wait(TouchGuardSeconds);
+        TapIfInReach("yes", 1);
+    }
 }
 
 // An error dialog may have come up in the meantime and cover the button.
@@ -356,10 +384,22 @@ void Soak::CloseWhatIsOpen() {
 }
 
 void Soak::Restart() {
-    Server().ReleaseStalled();
+    FinishStalledCalls();
     if (m_Options.faults > 0 && Chance(DamageChance)) DamageAFile();
     Launch();
     PlanNextStop();
+}
+
+// The calls that the stopped client left stalled are run to their end before the next start, so that they change
+// the account at the same moment in every run of a seed.
+void Soak::FinishStalledCalls() {
+    constexpr auto Patience = std::chrono::seconds(10);
+    const size_t expected = Server().Requests().size() + Server().StalledCount();
+    Server().ReleaseStalled();
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (Server().Requests().size() < expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // With faults, the client is also stopped at a frame drawn at random, on average every few turns.
@@ -394,23 +434,9 @@ void Soak::StrikeWithFaults() {
 
 void Soak::CheckHoldings(std::string_view moment) {
     if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
-    const UserProfileData& client = MyProfile();
-    const App::Vector2i cell = Turn().PlayerPosition();
     std::vector<std::string> differences;
-    Server().EditAccount(m_Uiid, [&](server::Player& player) {
-        const auto& wallet = player.State<server::Wallet>();
-        const auto compare = [&](std::string_view what, long long mine, long long theirs) {
-            if (mine != theirs) differences.push_back(fmt::format("{} {} here, {} on the server", what, mine, theirs));
-        };
-        compare("coins", client.m_Coin, wallet.coins);
-        compare("apples", client.m_Apple, wallet.apples);
-        compare("diamonds", client.m_Gem, wallet.gems);
-        // The client refills a move a second after the server does, so they may differ by one in that second.
-        const int serverMoves = server::MovesOf(player).count;
-        const bool isRefilling = client.NumMoveRecoveryRemainSeconds() <= 1 && serverMoves == client.NumMove() + 1;
-        if (!isRefilling) compare("moves", client.NumMove(), serverMoves);
-        compare("position", server::MapId(cell.x, cell.y), player.State<server::Board>().position);
-    });
+    Server().EditAccount(m_Uiid,
+                         [&differences](server::Player& player) { differences = DifferencesFromServer(player); });
     for (const std::string& difference : differences) {
         m_Report.mismatches.push_back(fmt::format("turn {}, after {}: {}", m_Report.turns, moment, difference));
     }
@@ -428,6 +454,15 @@ void Soak::NoteStuck(const RigError& error) {
     std::string note = fmt::format("turn {}: {}", m_Report.turns, error.what());
     if (IsOnBoard()) note += fmt::format("; the top task waits in {}", BoardScene().Tasks().WaitingIn());
     fmt::print(stderr, "stuck: {}\n", note);
+    if (MenuDialogManager::isExist()) {
+        std::vector<std::string> dialogs;
+        for (const MenuDialogId id : MenuDialogManager::Instance()->OpenDialogIds()) {
+            dialogs.push_back(EnumName(id));
+        }
+        fmt::print(stderr, "  the dialogs, bottom first: {}\n", fmt::join(dialogs, ", "));
+    }
+    if (IsOnBoard())
+        fmt::print(stderr, "  the tasks, bottom first: {}\n", fmt::join(BoardScene().Tasks().Waits(), ", "));
     if (NetworkManager::isExist()) {
         m_IsEchoingLog = true;
         NetworkManager::Instance()->NetworkObjectsDumping();

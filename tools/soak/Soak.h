@@ -45,10 +45,12 @@ private:
     static bool IsTalking();
     void DoSomethingElse();
     void TapSomewhere();
+    void UseAnItem();
     /// Taps it once or twice in a row, as an impatient player does, when it is in reach.
     void TapIfInReach(std::string_view query, int times);
     void CloseWhatIsOpen();
     void Restart();
+    void FinishStalledCalls();
     void PlanNextStop();
     void DamageAFile();
     void StrikeWithFaults();
@@ -75,4 +77,6 @@ private:
     std::string m_Uiid;
     /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.
     bool m_IsEchoingLog = false;
+    /// PURREL_LOG shows the whole log, as in the tests.
+    bool m_IsLogging = std::getenv("PURREL_LOG") != nullptr;
 };

@@ -28,3 +28,11 @@ void TaskStack::Step() {
 std::string_view TaskStack::WaitingIn() const {
     return m_Tasks.empty() ? std::string_view() : m_Tasks.back()->InnermostKind();
 }
+
+std::vector<std::string_view> TaskStack::Waits() const {
+    std::vector<std::string_view> kinds;
+    for (const auto& task : m_Tasks) {
+        kinds.push_back(task->InnermostKind());
+    }
+    return kinds;
+}

@@ -19,6 +19,8 @@ public:
     bool IsEmpty() const { return m_Tasks.empty(); }
     /// The routine inside which the top task waits, for diagnostics.
     std::string_view WaitingIn() const;
+    /// The routine inside which each task waits, bottom first, for diagnostics.
+    std::vector<std::string_view> Waits() const;
 
 private:
     std::vector<std::shared_ptr<engine::SteppedRoutine>> m_Tasks;

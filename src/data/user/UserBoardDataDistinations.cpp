@@ -92,7 +92,10 @@ void UserBoardData::AddDistinations(std::vector<int> newDist) {
 int UserBoardData::RenewDistination(int removeCityID) {
     const auto slot = std::ranges::find(Distinations, removeCityID);
     if (slot == Distinations.end()) return -1;
-    if (removeCityID == TutorialFirstCity && IsFirstPlayTutorial()) return *slot = TutorialSecondCity;
+    // The tutorial's number stays below its end until the next start, so its second city may be a destination by
+    // now: a second slot of it would be a destination that the server does not know.
+    const bool isTutorialsTurn = removeCityID == TutorialFirstCity && IsFirstPlayTutorial();
+    if (isTutorialsTurn && !IsDistinationCity(TutorialSecondCity)) return *slot = TutorialSecondCity;
 
     const Cities candidates = FreeCities(*this, RegionOfCity(removeCityID));
     if (!candidates.empty()) *slot = candidates[RandomIndex(candidates)]->Id;

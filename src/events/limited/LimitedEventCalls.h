@@ -32,25 +32,28 @@ struct NWLimitedEventGet {
         int Point = 0;
         FIELDS(EventDetail, Rank, Before, Point)
     };
-};
 
-/// The current event and the player's standing in it, as the game reads them.
-struct LimitedEventInfo : NetworkRequestBase::Response {
-    int limited_event_detail_id = 0;
-    int limited_event_id = 0; ///< 0 when no event runs.
-    int limited_event_span_id = 0;
-    int limited_event_status = 0;
-    std::string limited_span_start_date;
-    std::string limited_span_end_date;
-    int limited_event_ranking = 0; ///< 0 or less: not ranked.
-    int limited_event_before = 0;
-    int limited_event_point = 0;
+    /// The current event and the player's standing in it, as the game reads them.
+    struct Result {
+        int limited_event_detail_id = 0;
+        int limited_event_id = 0; ///< 0 when no event runs.
+        int limited_event_span_id = 0;
+        int limited_event_status = 0;
+        std::string limited_span_start_date;
+        std::string limited_span_end_date;
+        int limited_event_ranking = 0; ///< 0 or less: not ranked.
+        int limited_event_before = 0;
+        int limited_event_point = 0;
+
+        Result() = default;
+        explicit Result(const Response& answer);
+    };
 };
 
 /// Fetches the current event. A success says whether an event is open, and sets the player's points of it.
-struct NetworkRequestLimitedEventGet : NetworkRequestKeeping<NWLimitedEventGet, LimitedEventInfo> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWLimitedEventGet::Response& answer) override;
+struct NetworkRequestLimitedEventGet : NetworkRequest<NWLimitedEventGet> {
+    using NetworkRequest::NetworkRequest;
+    void Perther(const Response& answer) override;
 };
 
 struct NWEventPointRewardListGet {
@@ -105,18 +108,18 @@ struct NWEventRankingPageGet {
         bool IsReward = false; ///< The player may receive the ranking reward now.
         FIELDS(List, Page, Count, PageAll, IsReward)
     };
+
+    /// One page of the ranking.
+    struct Result {
+        Response PageData;
+        bool isReward = false; ///< The player may receive the ranking reward now.
+
+        Result() = default;
+        explicit Result(const Response& answer) : PageData(answer), isReward(answer.IsReward) {}
+    };
 };
 
-/// One page of the ranking.
-struct EventRankingPage : NetworkRequestBase::Response {
-    NWEventRankingPageGet::Response PageData;
-    bool isReward = false; ///< The player may receive the ranking reward now.
-};
-
-struct NetworkRequestEventRankingPageGet : NetworkRequestKeeping<NWEventRankingPageGet, EventRankingPage> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWEventRankingPageGet::Response& answer) override;
-};
+using NetworkRequestEventRankingPageGet = NetworkRequest<NWEventRankingPageGet>;
 
 struct NWEventRankingRewardGet {
     static constexpr auto Path = "event/reward";

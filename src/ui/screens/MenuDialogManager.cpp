@@ -195,6 +195,14 @@ MenuDialogId MenuDialogManager::GetForgroundDialogId() const {
     return IsOpen() ? m_DialogOpenDataList.back()->m_Parameter.DialogId : MenuDialogId::None;
 }
 
+std::vector<MenuDialogId> MenuDialogManager::OpenDialogIds() const {
+    std::vector<MenuDialogId> ids;
+    for (const auto& entry : m_DialogOpenDataList) {
+        ids.push_back(entry->m_Parameter.DialogId);
+    }
+    return ids;
+}
+
 Ref<MenuDialogBehaviour> MenuDialogManager::GetForegroundDialog() const {
     return IsOpen() ? m_DialogOpenDataList.back()->m_Dialog : nullptr;
 }

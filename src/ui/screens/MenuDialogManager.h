@@ -44,6 +44,8 @@ public:
     bool IsOpenPending() const { return !m_CurrentDialogOpenParameterList.empty(); }
     bool IsFindDialog(MenuDialogId id) const;
     MenuDialogId GetForgroundDialogId() const;
+    /// The open dialogs, bottom first, for diagnostics.
+    std::vector<MenuDialogId> OpenDialogIds() const;
     Ref<MenuDialogBehaviour> GetForegroundDialog() const;
     /// The top dialog has finished opening, and no other is on its way.
     bool IsForegroundReady() const;

@@ -1,5 +1,6 @@
 #include "tests/data/user/UserDataTest.h"
 
+#include "app/tutorial/TutorialManager.h"
 #include "data/master/map/MasterMapGridDataEntry.h"
 #include "data/wire/NpcList.h"
 
@@ -45,6 +46,23 @@ TEST_F(Board, AReachedDestinationIsRenewedWithAFreeCityOfItsRegion) {
 
     board.Distinations = {1, 2, 3, 5};
     EXPECT_EQ(board.RenewDistination(2), 2);
+}
+
+TEST_F(Board, TheTutorialsSecondDestinationFollowsItsFirstOnlyWhileItIsFree) {
+    constexpr int FirstCity = 1100001;
+    constexpr int SecondCity = 1100007;
+    SetTable("city", std::vector<MasterCityData>{{.Id = FirstCity, .RegionId = Region::Hokkaido},
+                                                 {.Id = 1100002, .RegionId = Region::Hokkaido},
+                                                 {.Id = SecondCity, .RegionId = Region::Hokkaido}});
+    Object::Create("Tutorial")->Add<TutorialManager>();
+    board.AreaOpenLvSet(1);
+    ASSERT_LT(TutorialManager::Instance()->NowPrevTutorialNumber(), 1000);
+
+    board.Distinations = {FirstCity};
+    EXPECT_EQ(board.RenewDistination(FirstCity), SecondCity);
+    board.Distinations = {FirstCity, SecondCity};
+    EXPECT_EQ(board.RenewDistination(FirstCity), 1100002);
+    EXPECT_EQ(board.Distinations, (Ids{1100002, SecondCity}));
 }
 
 TEST_F(Board, OpenRegionsAreToppedUpWithoutRepeatingACity) {

@@ -1,0 +1,107 @@
+#include "tools/soak/HoldingsCheck.h"
+
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
+#include "server/core/BoardMap.h"
+#include "server/player/Board.h"
+#include "server/player/Decorations.h"
+#include "server/player/Holdings.h"
+#include "server/player/Moves.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace {
+
+class Comparison {
+public:
+    explicit Comparison(server::Player& player) : m_Player(player) {}
+
+    void Compare(std::string_view what, long long mine, long long theirs) {
+        if (mine != theirs) m_Differences.push_back(fmt::format("{} {} here, {} on the server", what, mine, theirs));
+    }
+
+    void CompareWallet() {
+        const UserProfileData& client = MyProfile();
+        const auto& wallet = m_Player.State<server::Wallet>();
+        Compare("coins", client.m_Coin, wallet.coins);
+        Compare("apples", client.m_Apple, wallet.apples);
+        Compare("diamonds", client.m_Gem, wallet.gems);
+    }
+
+    // The client refills a move a second after the server does, so they may differ by one in that second.
+    void CompareMoves() {
+        const UserProfileData& client = MyProfile();
+        const server::Moves& moves = server::MovesOf(m_Player);
+        const bool isRefilling = client.NumMoveRecoveryRemainSeconds() <= 1 && moves.count == client.NumMove() + 1;
+        if (isRefilling || client.NumMove() == moves.count) return;
+        m_Differences.push_back(fmt::format("moves {} of {} here, the next in {} s; {} of {} on the server",
+                                            client.NumMove(), client.m_MaxMove, client.NumMoveRecoveryRemainSeconds(),
+                                            moves.count, moves.maximum));
+    }
+
+    void CompareItems() {
+        const auto& inventory = m_Player.State<server::Inventory>();
+        for (const auto& [id, count] : inventory.boardItems) {
+            Compare(fmt::format("item {}", id), MyItems().GetBoardItemNum(id), count);
+        }
+        for (const auto& [id, count] : inventory.crystals) {
+            Compare(fmt::format("crystal {}", id), MyItems().GetCrystalNum(id), count);
+        }
+        for (const auto& [id, count] : inventory.outfitParts) {
+            Compare(fmt::format("outfit part {}", id), MyItems().GetAvatarPartsData(id) != nullptr, count > 0);
+        }
+    }
+
+    void CompareDecorations() {
+        const auto& owned = m_Player.State<server::Decorations>().owned;
+        Compare("decorations", MyItems().GetDecopartsTotalNum(), std::ssize(owned));
+        for (const server::Decoration& decoration : owned) {
+            const auto mine = MyItems().GetDecopartsData(decoration.id);
+            const bool isSame = mine && mine->MasterId == decoration.masterId && mine->Level == decoration.level &&
+                                mine->IsPlaced() == decoration.IsPlaced() &&
+                                (!mine->IsPlaced() || server::MapId(mine->Position.x, mine->Position.y) ==
+                                                          server::MapId(decoration.x, decoration.y));
+            if (!isSame) m_Differences.push_back(fmt::format("decoration {} differs", decoration.id));
+        }
+    }
+
+    void CompareDestinations() {
+        std::vector<int> mine = MyBoard().GetDistinations();
+        std::vector<int> theirs = m_Player.State<server::Board>().destinations;
+        std::ranges::sort(mine);
+        std::ranges::sort(theirs);
+        if (mine != theirs) {
+            m_Differences.push_back(
+                fmt::format("destinations {} here, {} on the server", fmt::join(mine, " "), fmt::join(theirs, " ")));
+        }
+    }
+
+    void ComparePosition() {
+        const App::Vector2i cell = Turn().PlayerPosition();
+        Compare("position", server::MapId(cell.x, cell.y), m_Player.State<server::Board>().position);
+    }
+
+    std::vector<std::string> Differences() && { return std::move(m_Differences); }
+
+private:
+    server::Player& m_Player;
+    std::vector<std::string> m_Differences;
+};
+
+} // namespace
+
+std::vector<std::string> DifferencesFromServer(server::Player& player) {
+    Comparison comparison(player);
+    comparison.CompareWallet();
+    comparison.CompareMoves();
+    comparison.CompareItems();
+    comparison.CompareDecorations();
+    comparison.CompareDestinations();
+    comparison.ComparePosition();
+    return std::move(comparison).Differences();
+}
