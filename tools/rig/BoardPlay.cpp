@@ -117,20 +117,23 @@ bool BoardPlay::TapWhatTheTutorialShows() {
     return true;
 }
 
+// The board may go away during the waits between the taps, as after an error that leads to the title.
 void BoardPlay::MoveCursorOntoFreeLand() {
-    if (!FieldMapController::isExist()) return;
-    FieldMapController& map = Field();
-    if (!map.IsActivateDecoCursol() || map.IsDecoBuilt()) return;
-    const App::Vector2i start = map.Cursol()->gridPos;
+    const auto isPlacing = [] {
+        return FieldMapController::isExist() && GameCameraController::isExist() && Field().IsActivateDecoCursol();
+    };
+    if (!isPlacing() || Field().IsDecoBuilt()) return;
+    const App::Vector2i start = Field().Cursol()->gridPos;
     for (int reach = 1; reach <= FreeLandReach; ++reach) {
         for (int dx = -reach; dx <= reach; ++dx) {
             for (int dy = -reach; dy <= reach; ++dy) {
                 if (std::max(std::abs(dx), std::abs(dy)) != reach) continue;
-                const Vec2 cell = map.GetWorldPosition(start.x + dx, start.y + dy);
-                const Vec3 world = Vec3(cell, 0) + map.GetObject().WorldPosition();
                 m_Rig.Wait(TouchGuardSeconds);
+                if (!isPlacing()) return;
+                const Vec2 cell = Field().GetWorldPosition(start.x + dx, start.y + dy);
+                const Vec3 world = Vec3(cell, 0) + Field().GetObject().WorldPosition();
                 m_Rig.TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
-                if (map.IsDecoBuilt()) return;
+                if (isPlacing() && Field().IsDecoBuilt()) return;
             }
         }
     }

@@ -100,6 +100,9 @@ SoakReport Soak::Run() {
             Restart();
         } catch (const Stop&) {
             Restart();
+        } catch (const EmptyRefError&) {
+            // The board went away under the soak's hands between two frames, as after an error that leads to the
+            // title; the next turn heads back to it.
         }
         NoteCalledPaths();
         if (m_Report.turns == TurnOfFirstMeasure) m_Report.rssAtTurn100 = ResidentMegabytes();
@@ -285,6 +288,9 @@ void Soak::ReportMissions() {
                     TapAt(*next);
                 } else if (const auto close = ReachOf("CloseButton").point) {
                     TapAt(*close);
+                } else if (shown != MenuDialogId::None) {
+                    // A window that the mission's detail leads to, such as a shop.
+                    PressKey(Key::Back);
                 }
                 return false;
             },
