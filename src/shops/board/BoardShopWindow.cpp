@@ -69,7 +69,7 @@ void BoardShopWindow::OpenExcessWindow(int itemId) {
 
 Routine BoardShopWindow::OpenBuyWindw(BoardShopItemData item) {
     const Guard busy = Hold(m_IsPlaying);
-    const ShopItemBuyWindow::OpenParameter question{item, false};
+    const ShopItemBuyWindow::OpenParameter question{.ItemData = item, .UsePriceRate = false};
     DialogValue answer = co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(question));
     co_await ShopBuyCloseCallback(std::move(answer), item.MasterData.Id);
 }
