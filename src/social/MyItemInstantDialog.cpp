@@ -25,7 +25,7 @@ void OpenRemoveDecoAreaFalse(int useItemId) {
 
 void OpenRemoveDecoResult(int areaId) {
     constexpr int SecondWorld = 2;
-    const int text = MyProfile().m_PlayWorld == SecondWorld ? REMOVE_DECO_RESULT_WORLD2 : REMOVE_DECO_RESULT_WORLD1;
+    const int text = MyProfile().PlayWorld() == SecondWorld ? REMOVE_DECO_RESULT_WORLD2 : REMOVE_DECO_RESULT_WORLD1;
     OpenMessage("", Format(HomeText(text), Master().GetText(TextCategory::AreaName, areaId)));
 }
 
