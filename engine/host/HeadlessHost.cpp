@@ -16,7 +16,12 @@ struct HeadlessHost::Device {
 HeadlessHost::HeadlessHost(const HostOptions& options) : Host(options, true) {
     GetWorld().AddToPhase(Phase::Drawing, [this] {
         Renderer& renderer = Renderer::Current();
-        if (renderer.IsImageWanted()) renderer.Draw(ScreenTarget());
+        if (m_IsDrawingEveryFrame) {
+            renderer.Draw(ScreenTarget());
+            m_Device->gpu.Finish();
+        } else if (renderer.IsImageWanted()) {
+            renderer.Draw(ScreenTarget());
+        }
     });
 }
 
@@ -45,6 +50,11 @@ void HeadlessHost::Tap(Vec2 screenPoint) {
 
 void HeadlessHost::StartGraphics() {
     if (!m_Device) m_Device = std::make_unique<Device>();
+}
+
+void HeadlessHost::SetDrawingEveryFrame(bool isDrawing) {
+    if (isDrawing) StartGraphics();
+    m_IsDrawingEveryFrame = isDrawing;
 }
 
 Bitmap HeadlessHost::Screenshot() {

@@ -26,6 +26,8 @@ public:
     /// Starts the graphics device, which otherwise waits for the first screenshot. What the game captures or blurs
     /// before then is blank.
     void StartGraphics();
+    /// Draws every frame to the end, as a window would, and not only when a picture is asked for. For measuring.
+    void SetDrawingEveryFrame(bool isDrawing);
     /// Draws the world as the last frame left it.
     Bitmap Screenshot();
     /// False when the PNG file cannot be written.
@@ -35,6 +37,7 @@ private:
     struct Device;
 
     std::unique_ptr<Device> m_Device;
+    bool m_IsDrawingEveryFrame = false;
 };
 
 } // namespace engine

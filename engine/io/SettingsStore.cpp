@@ -1,6 +1,7 @@
 #include "engine/io/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/FileJobs.h"
 #include "engine/io/Files.h"
 #include "engine/util/Strings.h"
 
@@ -34,6 +35,8 @@ std::filesystem::path CopyOf(const std::filesystem::path& file) {
 
 } // namespace
 
+SettingsStore::SettingsStore() = default;
+
 // The values that identify the player must outlive a damaged file, so the copy of the last save stands in for it.
 SettingsStore::SettingsStore(std::filesystem::path file) : m_File(std::move(file)) {
     if (!Files::Exists(m_File)) return;
@@ -52,6 +55,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : m_File(std::move(file
 
 SettingsStore::~SettingsStore() {
     Save();
+    FinishWriting();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -95,11 +99,23 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-    if (!m_IsChanged || m_File.empty()) return true;
-    const std::string text = nlohmann::json(m_Values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    m_IsChanged = !Files::WriteAtomically(m_File, text) || !Files::WriteAtomically(CopyOf(m_File), text);
-    if (m_IsChanged) Log(LogLevel::Error, fmt::format("cannot write {}", m_File.string()));
-    return !m_IsChanged;
+    const bool isWritten = FinishWriting();
+    m_IsChanged |= !isWritten;
+    if (!m_IsChanged || m_File.empty()) return isWritten;
+    std::string text = nlohmann::json(m_Values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!m_Jobs) m_Jobs = std::make_unique<FileJobs>();
+    m_Writing = {m_Jobs->Write(m_File, text), m_Jobs->Write(CopyOf(m_File), std::move(text))};
+    m_IsChanged = false;
+    return isWritten;
+}
+
+bool SettingsStore::FinishWriting() {
+    if (m_Writing.empty()) return true;
+    m_Jobs->Finish();
+    const bool isWritten = std::ranges::all_of(m_Writing, &FileJob::succeeded);
+    m_Writing.clear();
+    if (!isWritten) Log(LogLevel::Error, fmt::format("cannot write {}", m_File.string()));
+    return isWritten;
 }
 
 } // namespace engine

@@ -2,17 +2,22 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+class FileJobs;
+struct FileJob;
 
 /// The service that keeps values by key from one run to the next. Changes reach the disk on Save, and at the latest
 /// when the store ends.
 class SettingsStore {
 public:
     /// A store that is forgotten when it ends.
-    SettingsStore() = default;
+    SettingsStore();
     /// A file that cannot be understood is renamed to FILE.damaged, and the store starts from the copy of the last
     /// save, FILE.copy, or else empty.
     explicit SettingsStore(std::filesystem::path file);
@@ -31,13 +36,21 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// False when the file could not be written. The values are then kept for the next try.
+    /// The file is written and synced on a thread of its own, because a sync can take longer than a frame. False when
+    /// the write before could not be done; the values are then written again by this one.
     bool Save();
 
 private:
+    /// Whether the write that is under way, if any, succeeded.
+    bool FinishWriting();
+
     std::filesystem::path m_File;
     std::map<std::string, std::string, std::less<>> m_Values;
     bool m_IsChanged = false;
+    /// Its own, because a store may live without a world.
+    std::unique_ptr<FileJobs> m_Jobs;
+    /// The file and its copy.
+    std::vector<std::shared_ptr<const FileJob>> m_Writing;
 };
 
 /// The service that keeps secrets apart from the settings, in a file of their own that only the user can read.

@@ -34,11 +34,13 @@ Json ContentsOf(const Json& bonus) {
 }
 
 Json Check(Call& call) {
+    Json spots = Json::array();
     Json contents = Json::array();
     for (const Json& bonus : call.game.tables.Rows(BonusTable)) {
+        spots.push_back(bonus.at("Id"));
         contents.push_back(ContentsOf(bonus));
     }
-    return {{"isGet", ClaimedToday(call)}, {"Contents", contents}};
+    return {{"CMID", spots}, {"isGet", ClaimedToday(call)}, {"Contents", contents}};
 }
 
 Json Get(Call& call) {

@@ -101,7 +101,41 @@ Json ShuffleDestinations(Call& call) {
     return {{"NewGoalCityList", drawn}};
 }
 
-Json Acknowledge(Call&) {
+/// The station of a city, when the board has one.
+const RouteCell* StationOf(Game& game, int city) {
+    for (const auto& [mapId, cell] : RouteCells(game)) {
+        if (cell.type == CellType::Station && cell.parameter == city) return &cell;
+    }
+    return nullptr;
+}
+
+bool IsOpen(const Board& board, const RouteCell& cell) {
+    return cell.region <= board.areaLevel + 1;
+}
+
+Json AddDestination(Call& call) {
+    Board& board = call.Caller().State<Board>();
+    const RouteCell& station = RouteCellAt(call.game, call.Int("map_id"));
+    Require(station.type == CellType::Station && IsOpen(board, station));
+    if (std::ranges::count(board.destinations, station.parameter) == 0) board.destinations.push_back(station.parameter);
+    return {};
+}
+
+/// Each city of the remove list gives its place to the city at the same index of the new list.
+Json ExchangeDestinations(Call& call) {
+    Board& board = call.Caller().State<Board>();
+    const std::vector<int> removed = call.Ints("remove_list");
+    const std::vector<int> added = call.Ints("new_goal_list");
+    Require(!removed.empty() && removed.size() == added.size());
+    std::vector<int> destinations = board.destinations;
+    for (size_t index = 0; index < removed.size(); ++index) {
+        const auto place = std::ranges::find(destinations, removed[index]);
+        const RouteCell* station = StationOf(call.game, added[index]);
+        Require(place != destinations.end() && station && IsOpen(board, *station));
+        Require(std::ranges::count(destinations, added[index]) == 0);
+        *place = added[index];
+    }
+    board.destinations = destinations;
     return {};
 }
 
@@ -116,8 +150,8 @@ const Route routes[] = {
     {"dice/recovery", RecoverDice},
     {"board/turnend", EndTurn},
     {"goalcity/shuffle/2", ShuffleDestinations},
-    {"goalcity/shuffle", Acknowledge},
-    {"goalcity/set", Acknowledge},
+    {"goalcity/shuffle", ExchangeDestinations},
+    {"goalcity/set", AddDestination},
     {"areaopen/list", ListOpenAreas},
 };
 

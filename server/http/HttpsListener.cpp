@@ -10,6 +10,8 @@ constexpr auto Loopback = "127.0.0.1";
 /// The board sends 19 calls at once, and each stalled call holds a thread.
 constexpr int ThreadCount = 48;
 constexpr std::size_t MaxRequestBytes = 1 << 20;
+constexpr std::size_t KeptAliveCalls = 100;
+constexpr time_t KeptAliveSeconds = 1;
 
 void Send(Reply reply, httplib::Response& response) {
     response.status = reply.httpStatus;
@@ -29,8 +31,10 @@ HttpsListener::HttpsListener(const Certificate& certificate, int port, Responder
     m_Server->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
     m_Server->set_tcp_nodelay(true);
     m_Server->set_payload_max_length(MaxRequestBytes);
-    // An idle kept-alive connection would hold a thread, and keep the server from stopping for seconds.
-    m_Server->set_keep_alive_max_count(1);
+    // A new connection costs the client a TLS handshake in its frame, so connections are kept for many calls. An idle
+    // one holds a thread and delays the server's stop, so it is let go after a second.
+    m_Server->set_keep_alive_max_count(KeptAliveCalls);
+    m_Server->set_keep_alive_timeout(KeptAliveSeconds);
 
     const auto handle = [respond = std::move(respond)](const httplib::Request& request, httplib::Response& response) {
         Send(respond({request.method == "POST", request.path, request.body}), response);

@@ -13,11 +13,10 @@ void CountUsed(MissionDefs::ItemType type, int masterId, int used) {
 
 } // namespace
 
-void NetworkRequestDecoSale::Perther(const NWDecoSale::Response& answer) {
-    DecoSaleResult sale;
-    sale.GainedCoins = answer.User_info.purrel_coins_num - MyProfile().m_Coin;
-    sale.sale_deco_list = answer.SaleDecoList;
-    Keep(std::move(sale));
+NWDecoSale::Result::Result(const Response& answer)
+    : GainedCoins(answer.User_info.purrel_coins_num - MyProfile().m_Coin), sale_deco_list(answer.SaleDecoList) {}
+
+void NetworkRequestDecoSale::Perther(const Response& answer) {
     MyProfile().m_Coin = answer.User_info.purrel_coins_num;
 }
 

@@ -31,21 +31,25 @@ struct NWDecoSale {
         std::vector<SaleDeco> SaleDecoList;
         FIELDS(User_info, SaleDecoList)
     };
-};
 
-/// What a sale brought, or what a price check found.
-struct DecoSaleResult : NetworkRequestBase::Response {
-    int GainedCoins = 0; ///< What the answer added to the player's coins.
-    std::vector<NWDecoSale::SaleDeco> sale_deco_list;
+    /// What a sale brought, or what a price check found.
+    struct Result {
+        int GainedCoins = 0; ///< What the answer adds to the player's coins.
+        std::vector<SaleDeco> sale_deco_list;
+
+        Result() = default;
+        /// Made before the answer is written into the profile, whose coins are still those from before.
+        explicit Result(const Response& answer);
+    };
 };
 
 /// Sells decorations, or with the preview flag only prices them. The caller deletes the sold copies itself.
-struct NetworkRequestDecoSale : NetworkRequestKeeping<NWDecoSale, DecoSaleResult> {
+struct NetworkRequestDecoSale : NetworkRequest<NWDecoSale> {
     NetworkRequestDecoSale(std::vector<int> uniqueIds, bool priceCheckOnly)
-        : NetworkRequestKeeping(std::move(uniqueIds), priceCheckOnly ? 1 : 0) {}
+        : NetworkRequest(std::move(uniqueIds), priceCheckOnly ? 1 : 0) {}
 
 protected:
-    void Perther(const NWDecoSale::Response& answer) override;
+    void Perther(const Response& answer) override;
 };
 
 struct NWSaleApple {

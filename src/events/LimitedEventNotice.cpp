@@ -93,9 +93,9 @@ void LimitedEventNotice::OnLimitedEventNoticeButton() {
 Routine LimitedEventNotice::OpenEventWindowFlow() {
     if (m_IsPlaying) co_return;
     const auto busy = Hold(m_IsPlaying);
-    const auto answer = co_await Call<NetworkRequestLimitedEventGet>(IsTopPage);
+    const std::optional<EventState> answer = co_await CallEventInfoGetAPI();
     if (!answer) co_return;
-    const EventState state = answer;
+    const EventState& state = *answer;
     if (state.limited_event_id == 0 || state.limited_event_detail_id == 0) co_return;
     if (const auto& stack = MenuDialogManager::Instance()) stack->CloseDialog(MenuDialogId::LayoutMenu);
     const auto* detail = Master().GetMasterLimitedEventDetailData(state.limited_event_detail_id);
@@ -105,6 +105,14 @@ Routine LimitedEventNotice::OpenEventWindowFlow() {
     case GameDefs::LimitedEventStatus::Close_Aggregate: co_await OpenAggregateWindow(); break;
     default: co_await OpenEventTopWindow(state); break;
     }
+}
+
+RoutineOf<std::optional<LimitedEventNotice::EventState>> LimitedEventNotice::CallEventInfoGetAPI() {
+    const auto answer = co_await Call<NetworkRequestLimitedEventGet>(IsTopPage);
+    if (!answer) co_return std::nullopt;
+    // The windows open on the frame after the answer.
+    co_await NextFrame();
+    co_return answer;
 }
 
 Routine LimitedEventNotice::OpenEventEndWindow(EventState state) {

@@ -36,6 +36,8 @@ private:
     void ShowBanner(const BannerInfo& banner);
     Routine OpenBannerFlow();
     Routine OpenEventWindowFlow();
+    /// The event and the player's standing, as the top page asks for them; nothing after a failure.
+    RoutineOf<std::optional<EventState>> CallEventInfoGetAPI();
     Routine OpenEventEndWindow(EventState state);
     Routine OpenAggregateWindow();
     Routine OpenEventTopWindow(EventState state);

@@ -102,9 +102,8 @@ Routine NetWorkBase::IRequestSync(std::string url) {
     m_WebRequest = Service<HttpClient>().Send({.url = url, .body = m_PostData, .headers = m_Header});
     const double deadline = Time::UnscaledNow() + m_TimeOut;
     co_await Until([this, deadline] { return m_WebRequest->isDone || Time::UnscaledNow() > deadline; });
-    const ErrorStatus status = m_WebRequest->isDone ? ReadOutcome(*m_WebRequest) : ErrorStatus::TIMEOUT;
-    m_ErrorStatus = status;
-    Finish(status, GetErrorMessage());
+    m_ErrorStatus = m_WebRequest->isDone ? ReadOutcome(*m_WebRequest) : ErrorStatus::TIMEOUT;
+    Finish(m_ErrorStatus, isError() ? GetErrorMessage() : std::string());
 }
 
 std::string NetWorkBase::GetErrorMessage() const {

@@ -51,6 +51,19 @@ void NetworkManager::Destroy(int handle) {
     m_NWObjs.erase(handle);
 }
 
+bool NetworkManager::DoneSet(const NetWorkBase& transport) {
+    const auto request = GetRequestObj(HandleOf(transport));
+    if (!request) return false;
+    request->Done();
+    return true;
+}
+
+int NetworkManager::HandleOf(const NetWorkBase& transport) const {
+    const auto uses =
+        std::ranges::find_if(m_NWObjs, [&](const auto& entry) { return &entry.second->NWObj() == &transport; });
+    return uses == m_NWObjs.end() ? 0 : uses->first;
+}
+
 int NetworkManager::ConnectCount() const {
     const auto isConnecting = [](const auto& entry) { return !entry.second->NWObj().isDone(); };
     return static_cast<int>(std::ranges::count_if(m_NWObjs, isConnecting));
@@ -111,11 +124,13 @@ void NetworkManager::OnNetworkCommonFail(int handle, ErrorStatus code, const std
 
     request.ResetRetry();
     request.ErrorPerther(code);
-    const bool isMetByCall = request.IsSetFailCallback() && request.FailCallback()(code);
-    if (!IsErrorNotice(request.m_ErrorHandling) || isMetByCall) {
+    // A request that is to tell the player nothing keeps its call quiet too.
+    if (!IsErrorNotice(request.m_ErrorHandling)) {
         request.Done();
+    } else if (request.IsSetFailCallback()) {
+        request.FailCallback()(code, message, request.NWObj());
     } else {
-        CommonErrorCall(code, message, handle);
+        QueueErrorDialog(code, message, handle);
     }
 }
 
@@ -154,7 +169,7 @@ Routine NetworkManager::RetryLogin() {
             co_return;
         }
         if (attemptsLeft == 0) {
-            CommonErrorCall(code, NetWorkError::GetErrorMessage(code), 0);
+            QueueErrorDialog(code, NetWorkError::GetErrorMessage(code), 0);
             co_return;
         }
         co_await UnscaledSeconds(NETWORKMANAGER_RETRY_INTERVAL);

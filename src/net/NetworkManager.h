@@ -28,6 +28,11 @@ public:
     std::shared_ptr<NetworkRequestBase> GetRequestObj(int handle) const;
     void Destroy(int handle);
 
+    /// Ends the request that uses the transport with the result that it has. False when no request uses it.
+    bool DoneSet(const NetWorkBase& transport);
+    /// Files a failure under the one dialog of its code; the request of the transport, if any, waits for the dialog.
+    void CommonErrorCall(ErrorStatus code, const std::string& message, const NetWorkBase* transport);
+
     /// The exchanges that are on the wire now.
     int ConnectCount() const;
     /// Whether any call is unfinished, for whatever reason.
@@ -60,8 +65,10 @@ private:
     void CountDownRetries();
     Routine RetryLogin();
 
+    /// 0 when no request uses the transport.
+    int HandleOf(const NetWorkBase& transport) const;
     /// Files a failure under the dialog of its code. Handle 0 is no request.
-    void CommonErrorCall(ErrorStatus code, const std::string& message, int handle);
+    void QueueErrorDialog(ErrorStatus code, const std::string& message, int handle);
     void UpdateErrorDialog();
     void OpenErrorDialog(ErrorInfo& error);
     void OnErrorDialogClosed(const ErrorInfo& error);

@@ -10,7 +10,11 @@
 #include "ui/screens/MenuManager.h"
 #include "ui/screens/MenuSysManager.h"
 
-void NetworkManager::CommonErrorCall(ErrorStatus code, const std::string& message, int handle) {
+void NetworkManager::CommonErrorCall(ErrorStatus code, const std::string& message, const NetWorkBase* transport) {
+    QueueErrorDialog(code, message, transport ? HandleOf(*transport) : 0);
+}
+
+void NetworkManager::QueueErrorDialog(ErrorStatus code, const std::string& message, int handle) {
     auto error = std::ranges::find(m_ErrorList, code, &ErrorInfo::Status);
     if (error == m_ErrorList.end()) error = m_ErrorList.insert(error, {code, message});
     error->HandleList.push_back(handle);

@@ -81,7 +81,7 @@ public:
         return true;
     }
 
-    void ErrorPerther(ErrorStatus status) override {
+    void ErrorPerther(ErrorStatus status) final {
         m_ResponseData = {};
         m_ResponseData.result_code = status;
     }
@@ -120,45 +120,6 @@ private:
     }
 
     Result m_ResponseData;
-};
-
-/// A server call whose caller gets a record of the request's own in place of the answer's fields, for an answer that
-/// the game reads under other names or in another shape. `Kept` derives from NetworkRequestBase::Response, and
-/// `Perther` makes it from a successful answer with `Keep`:
-///
-///     struct LampState : NetworkRequestBase::Response { bool lamp_is_lit = false; };
-///
-///     struct NetworkRequestLampGet : NetworkRequestKeeping<NWLampGet, LampState> {
-///         void Perther(const NWLampGet::Response& answer) override {
-///             LampState state;
-///             state.lamp_is_lit = answer.Lit == 1;
-///             Keep(state);
-///         }
-///     };
-///
-/// After a failure the caller gets a record that holds nothing but the failing code.
-template <class Transport, class Kept>
-class NetworkRequestKeeping : public NetworkRequest<Transport> {
-public:
-    using Result = Kept;
-    using NetworkRequest<Transport>::NetworkRequest;
-
-    const Result& response() const { return m_Kept; }
-
-    void ErrorPerther(ErrorStatus status) final {
-        NetworkRequest<Transport>::ErrorPerther(status);
-        m_Kept = {};
-        m_Kept.result_code = status;
-    }
-
-protected:
-    void Keep(Kept record) {
-        record.result_code = ErrorStatus::SUCCESS;
-        m_Kept = std::move(record);
-    }
-
-private:
-    Kept m_Kept;
 };
 
 /// Hands a request to the NetworkManager and returns at once.

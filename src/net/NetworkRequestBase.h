@@ -24,8 +24,9 @@ public:
         explicit operator bool() const { return result_code == ErrorStatus::SUCCESS; }
     };
 
-    /// Meets a final failure in a call's own way. True when it has, so that no dialog is shown.
-    using FailHandler = std::function<bool(ErrorStatus status)>;
+    /// Meets a final failure in a call's own way, in place of the common dialog. It must end the request, with
+    /// NetworkManager::DoneSet, or hand the failure on to NetworkManager::CommonErrorCall.
+    using FailHandler = std::function<void(ErrorStatus status, const std::string& message, NetWorkBase& transport)>;
 
     virtual ~NetworkRequestBase() = default;
 

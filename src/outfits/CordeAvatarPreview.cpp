@@ -139,11 +139,11 @@ std::string CordeAvatarPreview::GetEventBonusTextFromArray(const std::vector<con
     return Format(format, GetEventBonusTargetName(*bonus), sum);
 }
 
-/// An event point is named as an event point, not as a crystal.
+/// Event points are named among the crystals.
 std::string CordeAvatarPreview::GetEventBonusTargetName(const MasterData::MasterCordeEventBonusData& bonus) {
     switch (bonus.BonusType) {
     case AvatarDefs::EventBonusType::CrystalGet:
-    case AvatarDefs::EventBonusType::EventPointGet: return MenuUtility::GetItemName(bonus.TargetId);
+    case AvatarDefs::EventBonusType::EventPointGet: return Master().GetText(TextCategory::CrystalName, bonus.TargetId);
     default: return {};
     }
 }

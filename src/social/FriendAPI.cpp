@@ -12,6 +12,7 @@
 #include "engine/text/RichText.h"
 #include "engine/util/Format.h"
 #include "missions/MissionManager.h"
+#include "net/NetworkManager.h"
 #include "social/FriendCalls.h"
 #include "social/FriendInstantDialog.h"
 #include "social/ProfileCalls.h"
@@ -48,9 +49,8 @@ void GrantRewards(const std::vector<RewardInfo>& rewards) {
     }
 }
 
-} // namespace
-
-bool FriendApiFailCallback(ErrorStatus status) {
+/// False for a code that no friend notice explains.
+bool OpenFriendNotice(ErrorStatus status) {
     switch (static_cast<int>(status)) {
     case 2000:
     case 2001: FriendInstantDialog::OpenFirendApproveError(); return true;
@@ -60,6 +60,14 @@ bool FriendApiFailCallback(ErrorStatus status) {
     case 1050: FriendInstantDialog::OpenFriendSearchError(); return true;
     default: return false;
     }
+}
+
+} // namespace
+
+void FriendApiFailCallback(ErrorStatus status, const std::string& message, NetWorkBase& networkBase) {
+    NetworkManager& manager = *NetworkManager::Instance();
+    if (!OpenFriendNotice(status)) return manager.CommonErrorCall(status, message, &networkBase);
+    manager.DoneSet(networkBase);
 }
 
 RoutineOf<bool> CallFriendRequest(std::string userId) {

@@ -23,21 +23,13 @@ bool CountSetsFromZero(CordeInfo& outfits) {
 
 } // namespace
 
-void NetworkRequestFriendTabListGet::Perther(const NWFriendTabListGet::Response& answer) {
-    FriendTabList list;
-    list.friends = answer.Friends;
-    list.requests = answer.Requests;
-    list.sends = answer.Sends;
-    list.cordes = answer.Cordes;
-    for (CordeInfo& outfits : list.cordes) {
+NWFriendTabListGet::Result::Result(const Response& answer)
+    : friends(answer.Friends), requests(answer.Requests), sends(answer.Sends), cordes(answer.Cordes),
+      today_send(answer.TodaySend), today_send_max(answer.TodaySendMax), friend_count(answer.FriendCount),
+      friend_count_max(answer.FriendCountMax), tab_new(answer.TabNew) {
+    for (CordeInfo& outfits : cordes) {
         CountSetsFromZero(outfits);
     }
-    list.today_send = answer.TodaySend;
-    list.today_send_max = answer.TodaySendMax;
-    list.friend_count = answer.FriendCount;
-    list.friend_count_max = answer.FriendCountMax;
-    list.tab_new = answer.TabNew;
-    Keep(std::move(list));
 }
 
 std::optional<PlayerProfile> ToPlayerProfile(const NWProfileAnswer& answer) {

@@ -9,8 +9,8 @@
 // map of a visit have files of their own.
 
 namespace FriendAPI {
-/// Explains the refusals that only friend calls meet. False for any other code, which the common dialog explains.
-bool FriendApiFailCallback(ErrorStatus status);
+/// Explains the refusals that only friend calls meet, and ends the request. Any other code has the common dialog.
+void FriendApiFailCallback(ErrorStatus status, const std::string& message, NetWorkBase& networkBase);
 } // namespace FriendAPI
 
 /// A friend call, whose refusals the friend notices explain.
@@ -97,26 +97,26 @@ struct NWFriendTabListGet {
         std::vector<bool> TabNew; ///< Per tab, whether it holds a row not seen yet. The window shows its own marks.
         FIELDS(Friends, Requests, Sends, Cordes, TodaySend, TodaySendMax, FriendCount, FriendCountMax, TabNew)
     };
+
+    /// The friend window's model: the rows of its tabs, the outfits of the listed players and the counts. The
+    /// window changes the rows' marks and the wishes sent today in place.
+    struct Result {
+        std::vector<FriendInfo> friends;
+        std::vector<FriendInfo> requests;
+        std::vector<FriendInfo> sends;
+        std::vector<CordeInfo> cordes; ///< Set numbers count from 0 here.
+        int today_send = 0;
+        int today_send_max = 0;
+        int friend_count = 0;
+        int friend_count_max = 0;
+        std::vector<bool> tab_new; ///< Carried, not shown: the window shows its own marks.
+
+        Result() = default;
+        explicit Result(const Response& answer);
+    };
 };
 
-/// The friend window's model: the rows of its tabs, the outfits of the listed players and the counts. The window
-/// changes the rows' marks and the wishes sent today in place.
-struct FriendTabList : NetworkRequestBase::Response {
-    std::vector<NWFriendTabListGet::FriendInfo> friends;
-    std::vector<NWFriendTabListGet::FriendInfo> requests;
-    std::vector<NWFriendTabListGet::FriendInfo> sends;
-    std::vector<CordeInfo> cordes; ///< Set numbers count from 0 here.
-    int today_send = 0;
-    int today_send_max = 0;
-    int friend_count = 0;
-    int friend_count_max = 0;
-    std::vector<bool> tab_new; ///< Carried, not shown: the window shows its own marks.
-};
-
-struct NetworkRequestFriendTabListGet : NetworkRequestKeeping<NWFriendTabListGet, FriendTabList> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWFriendTabListGet::Response& answer) override;
-};
+using NetworkRequestFriendTabListGet = NetworkRequest<NWFriendTabListGet>;
 
 /// Another player's summary, as the search and the profile answer it. Set numbers count from 1 here.
 struct NWProfileAnswer {

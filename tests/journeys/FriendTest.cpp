@@ -3,7 +3,9 @@
 #include "data/user/UserProfileData.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/graphics/Image.h"
+#include "missions/MissionManager.h"
 #include "server/Feature.h"
+#include "server/player/Missions.h"
 #include "server/player/Neighbours.h"
 #include "social/FriendPosDisplay.h"
 #include "social/profile/ProfileStatusDisplay.h"
@@ -15,6 +17,9 @@
 namespace {
 
 using server::WishState;
+
+/// The campaign mission of a visit to a friend's map.
+constexpr int VisitMission = 7000507;
 
 /// A player with three friends, who wish, may be asked and have answered, and with two requests to approve.
 class FriendJourney : public BoardJourney {
@@ -32,6 +37,7 @@ protected:
                 player.State<server::Friendships>().wishes[other.id] = {wish, player.game.now};
                 m_Names.push_back(other.State<server::Profile>().name);
             };
+            player.State<server::Missions>().held[VisitMission] = {.mission_id = VisitMission};
             befriend(0, WishState::FriendAsks);
             befriend(1, WishState::CanAsk);
             befriend(2, WishState::DiceArrived);
@@ -146,6 +152,7 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
     WaitForDialog(MenuDialogId::Profile);
     EXPECT_TRUE(IsTextShown(m_Names[0] + "のプロフィール"));
     EXPECT_TRUE(IsTextShown("フレンド解除"));
+    MyProfile().m_FirstInfoFlag[static_cast<int>(MenuDefs::FirstInfoType::FriendMap)] = false;
     Tap("マップへあそびに行く");
     WaitUntil("the visit", [] {
         const auto& board = GameSceneController::Instance();
@@ -153,6 +160,17 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
     });
     EXPECT_EQ(CallCount("friend/profile"), 1);
     EXPECT_EQ(CallCount("friend/map"), 1);
+
+    // The first visit is explained once, and every visit counts for its mission.
+    WaitUntil("the explanation", [] { return IsTextShown("ほかの旅人のマップに到着！"); });
+    Wait(1);
+    Look("FriendMapFirstVisit");
+    EXPECT_EQ(MissionManager::Instance()->GetCount_Custom(VisitMission), 1);
+    Tap("nextLine");
+    WaitUntil("its second line", [] { return IsTextShown("収穫のおてつだい"); });
+    Tap("nextLine");
+    WaitForNoDialog();
+    EXPECT_FALSE(MyProfile().IsFirstInfoStatus(MenuDefs::FirstInfoType::FriendMap));
 }
 
 // The friends walk the board too, each with a mark over the head.

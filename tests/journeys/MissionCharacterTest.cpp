@@ -100,4 +100,24 @@ TEST_F(MissionCharacterJourney, PassingOverItLeavesItWaiting) {
     EXPECT_TRUE(Character()->GetVisible());
 }
 
+TEST_F(MissionCharacterJourney, ACharactersLaterMissionWaitsHiddenAtItsOwnStation) {
+    constexpr int FlowersFirst = 7300001;
+    constexpr int GardenLater = 7310401;
+    StartTurns();
+    MapCharacterController& characters = *MapCharacterController::Instance();
+    characters.SetNewMapCharacter(GardenLater);
+    characters.SetNewMapCharacter(FlowersFirst);
+    characters.Initialize();
+
+    const Ref<MapCharacterPiece> later = characters.SearchMapCharacter(GardenLater);
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(characters.SearchMapCharacter(FlowersFirst)->GetVisible());
+    EXPECT_FALSE(later->GetVisible());
+    EXPECT_FALSE(characters.IsMapCharacterOnPosition(later->Position));
+    EXPECT_TRUE(characters.IsMapCharacterOnPositionIgnoreVisible(later->Position));
+
+    characters.StartRoutine(characters.CheckAndCreateMapCharacter());
+    EXPECT_FALSE(later->GetVisible()) << "It comes forward only once the first mission's piece has gone.";
+}
+
 } // namespace

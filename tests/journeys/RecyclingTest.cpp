@@ -46,9 +46,11 @@ protected:
     void OpenShop() {
         TapShop();
         WaitForDialog(MenuDialogId::RecyclingShop);
-        WaitUntil("the lineup", [] { return !Shelf()->Rows().empty(); });
+        WaitUntil("the lineup", [] { return !Shelf()->TableData().empty(); });
         Wait(0.5f);
     }
+
+    static constexpr float LongPressSeconds = 1;
 
     static Ref<RecyclingShopScroll> Shelf() { return FindAll("shelf").at(0)->Get<RecyclingShopScroll>(); }
 
@@ -83,7 +85,11 @@ TEST_F(RecyclingJourney, TradesUntilSoldOutAndShufflesForItsPrice) {
     StartWith(AllRegionsOpen, 5000);
     OpenShop();
     Look("RecyclingShop");
-    const RecycleShopItemData first = Shelf()->Rows().front();
+    TapAt(*ReachOf(*FirstCell()).point, LongPressSeconds);
+    WaitForDialog(MenuDialogId::CrystalDetail);
+    Tap("close");
+    WaitForDialog(MenuDialogId::RecyclingShop);
+    const RecycleShopItemData first = Shelf()->TableData().front();
     for (int trade = 1; trade <= first.LimitedNum; ++trade) {
         Tap(FirstCell());
         WaitForDialog(MenuDialogId::RecyclingShopBuy);

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "net/NetWorkError.h"
 #include "net/content/AssetBundleAddress.h"
+#include "net/content/AssetBundleDownload.h"
 #include "tests/support/BuiltContent.h"
 #include "tests/support/Journey.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -141,6 +142,30 @@ TEST_F(Start, ADamagedPackIsFetchedAgainAndNeverReplacedByWrongBytes) {
     WaitForSwitchTo("GameScene");
     EXPECT_EQ(CallCount(CityPack), 3);
     EXPECT_EQ(CallCount(TipsPack), 1);
+}
+
+// The next start compares with the list that the first one wrote.
+TEST_F(Start, AnUpdateFetchesAChangedVersionAndDeletesWhatTheServerNoLongerLists) {
+    LaunchPrepared();
+    Tap("start");
+    WaitForSwitchTo("GameScene");
+    const auto folder = AssetBundleAddress::GetInstallTargetPath();
+    auto local = AssetBundleDownload::AbList::Parse(Files::Read(folder / "ablist.json").value_or(""));
+    ASSERT_TRUE(local);
+    for (auto& file : local->assetInfos) {
+        if (file.assetname == "object/resource/master_city") --file.version;
+    }
+    local->assetInfos.push_back({.assetname = "object/resource/retired", .assetPath = "object/resource/retired"});
+    ASSERT_TRUE(Files::WriteAtomically(folder / "object/resource/retired", "old"));
+    ASSERT_TRUE(Files::WriteAtomically(folder / "ablist.json", ToJson(*local)));
+
+    Launch();
+    WaitForScene("TitleScene");
+    Tap("start");
+    WaitForSwitchTo("GameScene");
+    EXPECT_EQ(CallCount(CityPack), 2);
+    EXPECT_EQ(CallCount(TipsPack), 1);
+    EXPECT_FALSE(Files::Exists(folder / "object/resource/retired"));
 }
 
 TEST_F(Start, ABadContentListWritesNothing) {

@@ -15,6 +15,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
+#include "shops/ShopBuyResultWindow.h"
+#include "shops/ShopItemInfoDisplay.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -160,6 +162,17 @@ TEST_F(StationJourney, BuyingTakesCoinsAndCrystalsAndClosesTheShop) {
     EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 2);
     EXPECT_EQ(MyProfile().m_Coin, 2000);
     ExpectHoldingsAsOnTheServer();
+}
+
+// No shop opens the purchase result, so it is opened here by hand.
+TEST_F(StationJourney, ThePurchaseResultNamesTheItemAndClosesOnItsButton) {
+    StartShopping();
+    const ShopBuyResultWindow::OpenParameter result{FindComponent<ShopItemInfoDisplay>()->ItemData()};
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ShopItemBuyResult, {}, DialogParameter::With(result));
+    WaitForDialog(MenuDialogId::ShopItemBuyResult);
+    EXPECT_TRUE(IsTextShown("を購入しました！"));
+    Tap("ok");
+    WaitForDialog(MenuDialogId::CityShop);
 }
 
 TEST_F(StationJourney, ARefusedPurchaseChangesNothingAndLeavesTheShopUsable) {

@@ -5,6 +5,7 @@
 #include "outfits/AvatarCordeSelector.h"
 #include "outfits/CordeAvatarPreview.h"
 #include "outfits/pickers/AvatarSettingWindow.h"
+#include "outfits/wardrobe/WearPartsListDisplay.h"
 #include "server/Feature.h"
 #include "server/player/Outfits.h"
 #include "tests/support/BoardJourney.h"
@@ -16,12 +17,13 @@ constexpr OutfitParts Plain = {6000005, 0, 6000013, 0, 6000001, 6000003};
 constexpr OutfitParts Conductor = {6000005, 6000101, 6000013, 0, 6000102, 6000103, 6000104, 6000105};
 constexpr int Cap = 6000101;
 constexpr int OnePiece = 6000909;
+constexpr int BlossomHairpin = 6000501;
 
 class Wardrobe : public BoardJourney {
 protected:
     void SetUp() override {
         StartTurns([](server::Player& player) {
-            for (const int part : {6000101, 6000102, 6000103, 6000104, 6000105, OnePiece}) {
+            for (const int part : {6000101, 6000102, 6000103, 6000104, 6000105, OnePiece, BlossomHairpin}) {
                 player.State<server::Inventory>().outfitParts[part] = 1;
             }
         });
@@ -54,6 +56,9 @@ TEST_F(Wardrobe, ASavedSeriesGivesItsBonusAndShowsOnTheBoard) {
         Tap(part);
     }
     EXPECT_TRUE(IsTextShown("車掌さんセット"));
+    const auto worn = FindComponent<WearPartsListDisplay>();
+    EXPECT_EQ(worn->GetPartsName(AvatarDefs::Parts::Head), "車掌のぼうし");
+    EXPECT_EQ(worn->GetPartsName(AvatarDefs::Parts::Hair), "Unkown");
     Wait(1);
     Look("WardrobeDressed");
     Tap("details");
@@ -149,6 +154,13 @@ TEST_F(Wardrobe, NewHairGoesIntoAllFourSets) {
     EXPECT_THAT(Stored().sets, testing::Each(expected));
     EXPECT_EQ(MyProfile().AvatarWearDefaultGet(), expected);
     EXPECT_EQ(OnBoard(), expected);
+}
+
+TEST_F(Wardrobe, AnEventPartNamesTheEventPointsThatItRaises) {
+    Open();
+    EXPECT_FALSE(IsTextShown("さくらの花びらの収穫 +10"));
+    Tap("さくらのかんざし");
+    EXPECT_TRUE(IsTextShown("さくらの花びらの収穫 +10"));
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/widgets/TableView.h"
 
 namespace {
 
@@ -29,7 +32,29 @@ bool IsOffScreen(Object& object) {
     return !Rect::FromCorners(Vec2(0), Service<Screen>().Size()).Contains(ScreenRect(object).Center());
 }
 
+/// In screen pixels: what rounding may leave of a cell beyond its list.
+constexpr float CellSlack = 1;
+
+bool Spans(const Rect& outer, const Rect& inner, int axis) {
+    return inner.Min()[axis] >= outer.Min()[axis] - CellSlack && inner.Max()[axis] <= outer.Max()[axis] + CellSlack;
+}
+
+/// A table that scrolls one way has room for its cells the other way, or their edges are cut off for good.
+std::string CellFlaw(const ScrollView& list) {
+    if (!list.IsEnabled() || !list.content || list.horizontal == list.vertical) return {};
+    const int fixedAxis = list.horizontal ? 1 : 0;
+    const Rect view = ScreenRect(list.View().GetObject());
+    for (const Ref<Object>& cell : list.content->GetObject().Children()) {
+        if (cell->IsActive() && !Spans(view, ScreenRect(*cell), fixedAxis))
+            return "the list cuts off its cell " + cell->Name();
+    }
+    return {};
+}
+
 std::string FlawOf(Object& object) {
+    if (const auto list = object.Get<ScrollView>(); list && object.Get<TableView>()) {
+        if (std::string flaw = CellFlaw(*list); !flaw.empty()) return flaw;
+    }
     if (const auto image = object.Get<Image>(); image && image->IsEnabled() && !image->MissingSprite().empty()) {
         return "there is no picture " + image->MissingSprite();
     }

@@ -13,6 +13,7 @@
 #include "ui/screens/MenuManager.h"
 #include "ui/screens/MenuSysManager.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,12 +43,6 @@ Screen ScreenOfEnvironment() {
     screen.width = width;
     screen.height = height;
     return screen;
-}
-
-bool IsUncovered() {
-    const auto& system = MenuSysManager::Instance();
-    if (!system || !system->GetTouchEnable() || system->GetFade()->IsFade()) return false;
-    return system->GetFade()->FadeRange() <= 0 && !system->GetIndicator()->IsShow(MenuIndicator::Types::Loading);
 }
 
 } // namespace
@@ -131,7 +126,10 @@ void Rig::StartOnBoard() {
 void Rig::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         m_NowTicks += TimeSpan::FromSeconds(HeadlessHost::FrameSeconds).Ticks();
+        const auto start = std::chrono::steady_clock::now();
         m_Host->Step();
+        m_LastFrameMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         NoticeOpenedWindows();
         OnStepped();
     }
@@ -167,6 +165,12 @@ void Rig::WaitForScene(std::string_view name) {
     WaitUntil(name, [name] { return World::Current().SceneName() == name && IsUncovered(); });
 }
 
+bool Rig::IsUncovered() {
+    const auto& system = MenuSysManager::Instance();
+    if (!system || !system->GetTouchEnable() || system->GetFade()->IsFade()) return false;
+    return system->GetFade()->FadeRange() <= 0 && !system->GetIndicator()->IsShow(MenuIndicator::Types::Loading);
+}
+
 MenuDialogId Rig::ReadyDialog() const {
     const auto& dialogs = MenuDialogManager::Instance();
     return dialogs && dialogs->IsForegroundReady() ? dialogs->GetForgroundDialogId() : MenuDialogId::None;
@@ -186,6 +190,10 @@ void Rig::LongPress(std::string_view query, float seconds) {
 
 Vec2 Rig::ScreenMiddle() {
     return Service<Screen>().Size() / 2.0f;
+}
+
+Vec2 Rig::OnBaseScreen(Vec2 point) {
+    return point / Service<Screen>().Size() * Screen().Size();
 }
 
 void Rig::TapAt(Vec2 point, float seconds) {

@@ -46,6 +46,8 @@ public:
     void StartOnBoard();
 
     void Step(int frames = 1);
+    /// The real time that the last frame took, in milliseconds.
+    double LastFrameMilliseconds() const { return m_LastFrameMilliseconds; }
     void Wait(float seconds);
     /// Lets time pass on both clocks between two frames.
     void SkipTime(TimeSpan span);
@@ -57,6 +59,8 @@ public:
     void WaitForScene(std::string_view name);
     /// The dialog that is on top and has finished opening, or None.
     MenuDialogId ReadyDialog() const;
+    /// Touches reach the scene: no fade and no loading indicator covers it.
+    static bool IsUncovered();
 
     /// Waits until the target is in reach, and taps it. Targets.h says what a query is.
     void Tap(std::string_view query);
@@ -64,6 +68,8 @@ public:
     void LongPress(std::string_view query, float seconds);
     /// The middle of the screen, in pixels.
     static Vec2 ScreenMiddle();
+    /// Where a point of the screen lies on the base screen of 1334 × 750 pixels, in proportion to the sides.
+    static Vec2 OnBaseScreen(Vec2 point);
     /// Presses at a screen point, and lets go after `seconds`.
     void TapAt(Vec2 point, float seconds = 0);
     void Drag(Vec2 from, Vec2 to, int frames = 8);
@@ -91,4 +97,5 @@ private:
     std::optional<HeadlessHost> m_Host;
     Ref<Object> m_LastDialog;
     Ref<Object> m_LastScreen;
+    double m_LastFrameMilliseconds = 0;
 };

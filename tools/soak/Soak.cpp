@@ -15,6 +15,7 @@
 #include "server/core/Game.h"
 #include "server/player/Board.h"
 #include "server/player/Moves.h"
+#include "tools/rig/Memory.h"
 #include "tools/rig/Targets.h"
 #include "tools/soak/HoldingsCheck.h"
 #include "tools/soak/RouteDistances.h"

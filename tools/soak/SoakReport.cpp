@@ -1,7 +1,5 @@
 #include "tools/soak/SoakReport.h"
 
-#include <fstream>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 std::string SoakReport::ToJson() const {
@@ -17,14 +15,4 @@ std::string SoakReport::ToJson() const {
         {"seconds", seconds},
     };
     return line.dump();
-}
-
-// Memory that the allocator holds but no longer uses is given back first, so that the figure is what is in use.
-double ResidentMegabytes() {
-    malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
 }

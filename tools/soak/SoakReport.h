@@ -20,6 +20,3 @@ struct SoakReport {
     /// One line of JSON.
     std::string ToJson() const;
 };
-
-/// The memory that the process holds now, in megabytes.
-double ResidentMegabytes();

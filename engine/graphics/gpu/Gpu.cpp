@@ -117,6 +117,10 @@ Bitmap Gpu::ReadBack(const RenderTexture& source) {
     return bitmap;
 }
 
+void Gpu::Finish() {
+    glFinish();
+}
+
 void Gpu::CompileShaders() {
     for (const Shader& shader : Shader::All())
         ProgramOf(shader);

@@ -26,6 +26,8 @@ public:
     void Clear(const RenderTexture& target, const Color& color);
     void Draw(const DrawList& list, const RenderTexture& target);
     Bitmap ReadBack(const RenderTexture& source);
+    /// Waits until everything drawn so far is on its target, so that a frame's cost can be timed.
+    void Finish();
     void CompileShaders();
     void FreeUnusedTextures() { m_Textures.Sweep(); }
 

@@ -17,10 +17,12 @@ struct NWAdCheck {
     using SendData = NoFields;
 
     struct Response {
+        /// The ids of all spots; the bonuses list them again.
+        std::vector<int> CMID;
         /// The ids of the spots that were claimed already.
         std::vector<int> isGet;
         std::vector<AdBonusContents> Contents;
-        FIELDS(isGet, Contents)
+        FIELDS(CMID, isGet, Contents)
     };
 };
 
@@ -39,6 +41,14 @@ struct NWAdGet {
     struct Response {
         std::vector<AdBonusContents> Contents;
         FIELDS(Contents)
+    };
+
+    /// What the claimed spot gave; empty after a failure.
+    struct Result {
+        std::vector<AdBonusContents> ad_bonus_contents;
+
+        Result() = default;
+        explicit Result(const Response& answer) : ad_bonus_contents(answer.Contents) {}
     };
 };
 

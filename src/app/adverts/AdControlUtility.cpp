@@ -30,8 +30,8 @@ Routine Claim(std::shared_ptr<UserAdStatusData> spot) {
     if (!answer) co_return;
     spot->IsPlayable = false;
     if (const auto map = FieldMapController::Instance()) map->ChangeAd(spot->MapId, false);
-    if (answer.Contents.empty()) co_return;
-    const AdBonusContents& bonus = answer.Contents.front();
+    if (answer.ad_bonus_contents.empty()) co_return;
+    const AdBonusContents& bonus = answer.ad_bonus_contents.front();
     co_await ShowMessage(HomeText(TextId::AD_TITLE),
                          BonusMessage(TextId::AD_MOVIE_WATCH_FINISH, bonus.category, bonus.item_id, bonus.count));
 }

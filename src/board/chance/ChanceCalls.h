@@ -26,9 +26,9 @@ struct NWRoulette {
         FIELDS(Hit_key, Reel_list)
     };
 
-    /// The reel as the slot window plays it: one entry for each row of the answer.
     struct Result {
         int hit_key = -1;
+        /// The reel as the slot window plays it: one entry for each row of the answer.
         MasterData::MasterRouletteData reel_info;
 
         Result() = default;

@@ -71,9 +71,9 @@ public:
     void GotoTitle() { PushTask(GoTitle()); }
     /// The same through a black fade, after a refusal that leaves the data in doubt.
     void TitleJump();
-    void GoToGachaScene() { PushTask(LeaveFor(MenuId::GachaScene)); }
-    void GoToOtherMap() { PushTask(LeaveFor(MenuId::OtherUserScene)); }
-    void GoToGameScene() { PushTask(LeaveFor(MenuId::GameScene)); }
+    void GoToGachaScene() { PushTask(GoGachaScene()); }
+    void GoToOtherMap() { PushTask(GoOtherUserScene()); }
+    void GoToGameScene() { PushTask(GoGameScene()); }
 
     /// The start of the present game day.
     DateTime GetBorderTime() const;
@@ -105,6 +105,10 @@ private:
     Routine PlayBGMOnDelay();
     Routine GoTitle();
     Routine LeaveFor(MenuId scene);
+    // Neither saves the player's data, which the scene they lead to loads again.
+    Routine GoGachaScene() { return LeaveFor(MenuId::GachaScene); }
+    Routine GoOtherUserScene() { return LeaveFor(MenuId::OtherUserScene); }
+    Routine GoGameScene() { return LeaveFor(MenuId::GameScene); }
 
     Ref<Object> m_MapRoot;
     Ref<GameSugorokuPartController> m_SugorokuPartController;

@@ -61,6 +61,8 @@ public:
     bool AreaOpenLvSet(int level);
     bool IsAreaOpened(AreaDefs::Region region) const;
     void AreaOpenSet(AreaDefs::Region region, bool open);
+    /// The regions are those of the one world the player plays, so the world that an answer names changes nothing.
+    void WorldSet(int /*world*/) {}
 
     // Event cells.
     void CreateNewRouteData(const MasterData::MasterMapGridDataEntry& entry);

@@ -13,33 +13,20 @@ int EventPointsOf(int eventId) {
 
 } // namespace
 
-void NetworkRequestLimitedEventGet::Perther(const NWLimitedEventGet::Response& answer) {
-    const auto& detail = answer.EventDetail;
-    LimitedEventInfo info;
-    info.limited_event_detail_id = detail.event_detail_id;
-    info.limited_event_id = detail.event_id;
-    info.limited_event_span_id = detail.event_span_id;
-    info.limited_event_status = detail.event_status;
-    info.limited_span_start_date = detail.span_start_date;
-    info.limited_span_end_date = detail.span_end_date;
-    info.limited_event_ranking = answer.Rank;
-    info.limited_event_before = answer.Before;
-    info.limited_event_point = answer.Point;
-    Keep(std::move(info));
+NWLimitedEventGet::Result::Result(const Response& answer)
+    : limited_event_detail_id(answer.EventDetail.event_detail_id), limited_event_id(answer.EventDetail.event_id),
+      limited_event_span_id(answer.EventDetail.event_span_id), limited_event_status(answer.EventDetail.event_status),
+      limited_span_start_date(answer.EventDetail.span_start_date),
+      limited_span_end_date(answer.EventDetail.span_end_date), limited_event_ranking(answer.event_ranking),
+      limited_event_before(answer.event_before), limited_event_point(answer.event_point) {}
 
-    const int eventId = detail.event_id;
+void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
+    const int eventId = answer.EventDetail.event_id;
     MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
     if (eventId == 0) return;
     // The server's count replaces whatever was added locally since the last answer.
     MyItems().Initialize_EventPoint();
-    MyItems().AddEventPointData(eventId, answer.Point);
-}
-
-void NetworkRequestEventRankingPageGet::Perther(const NWEventRankingPageGet::Response& answer) {
-    EventRankingPage page;
-    page.PageData = answer;
-    page.isReward = answer.IsReward;
-    Keep(std::move(page));
+    MyItems().AddEventPointData(eventId, answer.event_point);
 }
 
 LimitedEventPointRewardData::LimitedEventPointRewardData(const NWEventPointRewardListGet::RewardInfo& info,

@@ -27,30 +27,40 @@ struct NWLimitedEventGet {
 
     struct Response {
         EventDetailInfo EventDetail;
-        int Rank = 0; ///< 0 or less: not ranked.
-        int Before = 0;
-        int Point = 0;
-        FIELDS(EventDetail, Rank, Before, Point)
+        int event_ranking = 0; ///< 0 or less: not ranked.
+        int event_before = 0;  ///< The rank before the last count.
+        int event_point = 0;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("EventDetail", EventDetail);
+            visitor("Rank", event_ranking);
+            visitor("Before", event_before);
+            visitor("Point", event_point);
+        }
+    };
+
+    /// The current event and the player's standing in it, as the game reads them.
+    struct Result {
+        int limited_event_detail_id = 0;
+        int limited_event_id = 0; ///< 0 when no event runs.
+        int limited_event_span_id = 0;
+        int limited_event_status = 0;
+        std::string limited_span_start_date;
+        std::string limited_span_end_date;
+        int limited_event_ranking = 0; ///< 0 or less: not ranked.
+        int limited_event_before = 0;
+        int limited_event_point = 0;
+
+        Result() = default;
+        explicit Result(const Response& answer);
     };
 };
 
-/// The current event and the player's standing in it, as the game reads them.
-struct LimitedEventInfo : NetworkRequestBase::Response {
-    int limited_event_detail_id = 0;
-    int limited_event_id = 0; ///< 0 when no event runs.
-    int limited_event_span_id = 0;
-    int limited_event_status = 0;
-    std::string limited_span_start_date;
-    std::string limited_span_end_date;
-    int limited_event_ranking = 0; ///< 0 or less: not ranked.
-    int limited_event_before = 0;
-    int limited_event_point = 0;
-};
-
 /// Fetches the current event. A success says whether an event is open, and sets the player's points of it.
-struct NetworkRequestLimitedEventGet : NetworkRequestKeeping<NWLimitedEventGet, LimitedEventInfo> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWLimitedEventGet::Response& answer) override;
+struct NetworkRequestLimitedEventGet : NetworkRequest<NWLimitedEventGet> {
+    using NetworkRequest::NetworkRequest;
+    void Perther(const Response& answer) override;
 };
 
 struct NWEventPointRewardListGet {
@@ -102,21 +112,29 @@ struct NWEventRankingPageGet {
         int Page = 0;
         int Count = 0;
         int PageAll = 0;
-        bool IsReward = false; ///< The player may receive the ranking reward now.
-        FIELDS(List, Page, Count, PageAll, IsReward)
+        bool is_reward = false; ///< The player may receive the ranking reward now.
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("List", List);
+            visitor("Page", Page);
+            visitor("Count", Count);
+            visitor("PageAll", PageAll);
+            visitor("IsReward", is_reward);
+        }
+    };
+
+    /// One page of the ranking.
+    struct Result {
+        Response PageData;
+        bool isReward = false; ///< The player may receive the ranking reward now.
+
+        Result() = default;
+        explicit Result(const Response& answer) : PageData(answer), isReward(answer.is_reward) {}
     };
 };
 
-/// One page of the ranking.
-struct EventRankingPage : NetworkRequestBase::Response {
-    NWEventRankingPageGet::Response PageData;
-    bool isReward = false; ///< The player may receive the ranking reward now.
-};
-
-struct NetworkRequestEventRankingPageGet : NetworkRequestKeeping<NWEventRankingPageGet, EventRankingPage> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWEventRankingPageGet::Response& answer) override;
-};
+using NetworkRequestEventRankingPageGet = NetworkRequest<NWEventRankingPageGet>;
 
 struct NWEventRankingRewardGet {
     static constexpr auto Path = "event/reward";

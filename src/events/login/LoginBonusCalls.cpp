@@ -3,12 +3,8 @@
 #include "data/user/UserProfileData.h"
 #include "foundation/Engine.h"
 
-void NetworkRequestLoginBonusCheck::Perther(const NWLoginBonusCheck::Response& answer) {
-    LoginBonusCheckResult due;
-    due.login_bonus_info = answer.LoginBonus;
-    due.login_bonus_contents = answer.Contents;
-    due.login_bonus_pickups = answer.Pickup;
-    Keep(due);
+void NetworkRequestLoginBonusCheck::Perther(const Response& answer) {
+    const NWLoginBonusCheck::Result due(answer);
 
     UserProfileData& profile = MyProfile();
     profile.m_IsLoginBonus = false;
@@ -24,13 +20,4 @@ void NetworkRequestLoginBonusCheck::Perther(const NWLoginBonusCheck::Response& a
         profile.m_LoginBonusContents.clear();
         profile.m_LoginBonusPickups = due.login_bonus_pickups;
     }
-}
-
-void NetworkRequestLoginBonusGet::Perther(const NWLoginBonusGet::Response& answer) {
-    LoginBonusGetResult granted;
-    granted.login_bonus_info = answer.LoginBonus;
-    granted.login_bonus_contents = answer.Contents;
-    granted.friend_bonus = answer.FriendBonus;
-    granted.is_last_date = answer.LastDay == 1;
-    Keep(std::move(granted));
 }

@@ -21,18 +21,23 @@ struct NWLoginBonusCheck {
         std::vector<LoginBonusPickups> Pickup;
         FIELDS(LoginBonus, Contents, Pickup)
     };
-};
 
-/// What the check found due.
-struct LoginBonusCheckResult : NetworkRequestBase::Response {
-    std::optional<NWLoginBonusCheck::LoginBonusInfo> login_bonus_info;
-    std::vector<NWLoginBonusCheck::LoginBonusContents> login_bonus_contents;
-    std::vector<NWLoginBonusCheck::LoginBonusPickups> login_bonus_pickups;
+    /// What the check found due.
+    struct Result {
+        std::optional<LoginBonusInfo> login_bonus_info;
+        std::vector<LoginBonusContents> login_bonus_contents;
+        std::vector<LoginBonusPickups> login_bonus_pickups;
+
+        Result() = default;
+        explicit Result(const Response& answer)
+            : login_bonus_info(answer.LoginBonus), login_bonus_contents(answer.Contents),
+              login_bonus_pickups(answer.Pickup) {}
+    };
 };
 
 /// Asks which sheet, or which banners, are due now, and keeps the answer in the profile.
-struct NetworkRequestLoginBonusCheck : NetworkRequestKeeping<NWLoginBonusCheck, LoginBonusCheckResult> {
-    void Perther(const NWLoginBonusCheck::Response& answer) override;
+struct NetworkRequestLoginBonusCheck : NetworkRequest<NWLoginBonusCheck> {
+    void Perther(const Response& answer) override;
 };
 
 struct NWLoginBonusGet {
@@ -51,25 +56,34 @@ struct NWLoginBonusGet {
         /// Absent and empty differ: without a list no sheet can be shown.
         std::optional<std::vector<LoginBonusContents>> Contents;
         std::optional<FriendBonusInfo> FriendBonus;
-        int LastDay = 0; ///< Exactly 1 when the day just granted was the sheet's last.
-        FIELDS(LoginBonus, Contents, FriendBonus, LastDay)
+        int last_day = 0; ///< Exactly 1 when the day just granted was the sheet's last.
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("LoginBonus", LoginBonus);
+            visitor("Contents", Contents);
+            visitor("FriendBonus", FriendBonus);
+            visitor("LastDay", last_day);
+        }
+    };
+
+    /// What the receipt of a day granted.
+    struct Result {
+        std::optional<LoginBonusInfo> login_bonus_info;
+        /// Absent and empty differ: without a list no sheet can be shown.
+        std::optional<std::vector<LoginBonusContents>> login_bonus_contents;
+        std::optional<FriendBonusInfo> friend_bonus;
+        bool is_last_date = false;
+
+        Result() = default;
+        explicit Result(const Response& answer)
+            : login_bonus_info(answer.LoginBonus), login_bonus_contents(answer.Contents),
+              friend_bonus(answer.FriendBonus), is_last_date(answer.last_day == 1) {}
     };
 };
 
-/// What the receipt of a day granted.
-struct LoginBonusGetResult : NetworkRequestBase::Response {
-    std::optional<NWLoginBonusGet::LoginBonusInfo> login_bonus_info;
-    /// Absent and empty differ: without a list no sheet can be shown.
-    std::optional<std::vector<NWLoginBonusGet::LoginBonusContents>> login_bonus_contents;
-    std::optional<NWLoginBonusGet::FriendBonusInfo> friend_bonus;
-    bool is_last_date = false;
-};
-
 /// Receives today's reward of one sheet. The flow copies the answer into the profile.
-struct NetworkRequestLoginBonusGet : NetworkRequestKeeping<NWLoginBonusGet, LoginBonusGetResult> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWLoginBonusGet::Response& answer) override;
-};
+using NetworkRequestLoginBonusGet = NetworkRequest<NWLoginBonusGet>;
 
 struct NWLoginBonusPickupView {
     static constexpr auto Path = "loginbonus/pickup/view";

@@ -11,17 +11,17 @@ constexpr int RivalHiddenTurns = 10;
 constexpr int MostTurns = 1'000'000;
 
 void TakeBoard(UserBoardData& board, const NWGameDataLoad::Response& answer) {
-    board.Distinations = answer.GoalCityList;
-    board.NumTurnToDistination = std::min(answer.DestTurnCount, MostTurns) + 1;
-    board.Position = App::FromMapId(answer.UserMapId);
-    board.StartEventEnd = answer.WhiteMapIdList;
+    board.Distinations = answer.goal_city_list;
+    board.NumTurnToDistination = std::min(answer.dest_count, MostTurns) + 1;
+    board.Position = App::FromMapId(answer.map_id);
+    board.StartEventEnd = answer.white_mapid_list;
 
     board.ClearFieldDevelopment();
-    for (const int mapId : answer.DevelopmentMapList) {
+    for (const int mapId : answer.dev_map_list) {
         board.AddFieldDevelopment(mapId);
     }
     board.StartCityRank.clear();
-    for (const auto& city : answer.CityRank) {
+    for (const auto& city : answer.city_rank_info) {
         board.StartCityRank[city.city_id] = city.rank;
     }
 }
@@ -38,10 +38,10 @@ void TakeRival(UserProfileData& profile, const NWGameDataLoad::RosamelInfo& riva
 
 void NetworkRequestGameDataLoad::Perther(const Response& answer) {
     UserProfileData& profile = MyProfile();
-    TakeAllCounters(profile, answer.User_info);
-    profile.TakeSelectedWear(answer.User_info.corde_set_id);
-    profile.DistinationShuffleTimeDirectSet(answer.User_info.last_goal_shuffle_date);
-    profile.TakeBadges(answer.Batch);
+    TakeAllCounters(profile, answer.user_info);
+    profile.TakeSelectedWear(answer.user_info.corde_set_id);
+    profile.DistinationShuffleTimeDirectSet(answer.user_info.last_goal_shuffle_date);
+    profile.TakeBadges(answer.batch_info);
     TakeBoard(MyBoard(), answer);
-    TakeRival(profile, answer.Rosamel);
+    TakeRival(profile, answer.rosamel_info);
 }

@@ -24,18 +24,30 @@ struct NWGameDataLoad {
         FIELDS(appearance_turn, elapsed_turn, position_map_id, appearance, appearance_count)
     };
 
+    /// The fields carry the game's names, and read the keys that travel.
     struct Response {
-        int UserMapId = 0;
-        int DestTurnCount = 0;
-        UserInfo User_info;
-        std::vector<int> GoalCityList;
-        std::vector<int> DevelopmentMapList;
-        BatchInfo Batch;
-        std::vector<CityRankInfo> CityRank;
-        std::vector<int> WhiteMapIdList; ///< The cells whose event is used up.
-        RosamelInfo Rosamel;
-        FIELDS(UserMapId, DestTurnCount, User_info, GoalCityList, DevelopmentMapList, Batch, CityRank, WhiteMapIdList,
-               Rosamel)
+        int map_id = 0;     ///< The board position, x * 1000 + y.
+        int dest_count = 0; ///< Turns to the destination, minus one.
+        UserInfo user_info;
+        std::vector<int> goal_city_list;
+        std::vector<int> dev_map_list;
+        BatchInfo batch_info;
+        std::vector<CityRankInfo> city_rank_info;
+        std::vector<int> white_mapid_list; ///< The cells whose event is used up.
+        RosamelInfo rosamel_info;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("UserMapId", map_id);
+            visitor("DestTurnCount", dest_count);
+            visitor("User_info", user_info);
+            visitor("GoalCityList", goal_city_list);
+            visitor("DevelopmentMapList", dev_map_list);
+            visitor("Batch", batch_info);
+            visitor("CityRank", city_rank_info);
+            visitor("WhiteMapIdList", white_mapid_list);
+            visitor("Rosamel", rosamel_info);
+        }
     };
 };
 

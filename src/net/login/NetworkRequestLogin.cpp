@@ -46,7 +46,7 @@ void NetworkRequestLogin::Perther(const Response& answer) {
     profile.m_GoodPoint = answer.GoodCount;
     profile.TakeSelectedWear(user.current_coordi_no);
 
-    profile.m_IsNoticeOtokuBonusFlag = answer.Bonus30Diff > OtokuBonusDays;
+    profile.m_IsNoticeOtokuBonusFlag = answer.bonus_30_diff > OtokuBonusDays;
     if (!profile.m_IsNoticeOtokuBonusFlag) profile.m_IsAlreadyReadOtokuBonusFlag = false;
     if (m_WakeWebInfo) ReportLogin(profile);
 }

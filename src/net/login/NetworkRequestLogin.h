@@ -13,14 +13,14 @@ struct NWLogin {
         UserInfo User_info;
         /// The server's clock, as the server writes a date and time.
         std::string server_time;
-        int Bonus30Diff = 0;
+        int bonus_30_diff = 0;
 
         template <class Visitor>
         void VisitFields(Visitor&& visitor) {
             visitor("GoodCount", GoodCount);
             visitor("User_info", User_info);
             visitor("DateTime", server_time);
-            visitor("Bonus30Diff", Bonus30Diff);
+            visitor("Bonus30Diff", bonus_30_diff);
         }
     };
 };

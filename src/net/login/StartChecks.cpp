@@ -1,14 +1,17 @@
 #include "net/login/StartChecks.h"
 
 #include "net/NetWorkURL.h"
+#include "net/NetworkManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
-bool MaintenanceView(ErrorStatus status) {
-    if (status != ErrorStatus::UNDER_MAINTENANCE) return false;
+/// Under maintenance the request ends with the maintenance notice; any other failure has the common dialog.
+void MaintenanceView(ErrorStatus status, const std::string& message, NetWorkBase& transport) {
+    NetworkManager& manager = *NetworkManager::Instance();
+    if (status != ErrorStatus::UNDER_MAINTENANCE) return manager.CommonErrorCall(status, message, &transport);
     if (MenuDialogManager::isExist()) MenuDialogManager::Instance()->OpenDialog(MenuDialogId::Maintenance);
-    return true;
+    manager.DoneSet(transport);
 }
 
 } // namespace

@@ -13,6 +13,11 @@ void WearPartsListDisplay::UpdatePartsName(const OutfitParts& worn) {
         SetPartsName(line, worn.at(static_cast<size_t>(line.Type)));
 }
 
+std::string WearPartsListDisplay::GetPartsName(AvatarDefs::Parts slot) const {
+    const auto line = std::ranges::find(m_WearPartsList, slot, &WearParts::Type);
+    return line == m_WearPartsList.end() ? "Unkown" : line->PartsNameText->GetText();
+}
+
 void WearPartsListDisplay::SetPartsName(const WearParts& line, int partId) {
     line.PartsNameText->SetText(CordeUtility::OrNone(CordeUtility::PartName(partId)));
 }

@@ -18,6 +18,8 @@ public:
     };
 
     void UpdatePartsName(const OutfitParts& worn);
+    /// The name shown for a slot, or "Unkown" for a slot that the list has no line for.
+    std::string GetPartsName(AvatarDefs::Parts slot) const;
 
 private:
     DESCRIBED;

@@ -13,7 +13,7 @@ DESCRIBE(FriendTabParts, Component) {
 
 using namespace MasterTextHomeDefine;
 
-void FriendTabParts::Setup(const FriendTabList& answer) {
+void FriendTabParts::Setup(const NWFriendTabListGet::Result& answer) {
     SetActive(true);
     UpdateWishNum(answer.today_send_max - answer.today_send);
     FriendNumText->SetText(Format(HomeText(FRIEND_FRIEND_NUM), answer.friend_count, answer.friend_count_max));

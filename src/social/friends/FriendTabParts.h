@@ -7,7 +7,7 @@
 /// The counts of the friend tab: the wishes left today, and the friends with their limit.
 class FriendTabParts : public Component {
 public:
-    void Setup(const FriendTabList& answer);
+    void Setup(const NWFriendTabListGet::Result& answer);
     void UpdateWishNum(int left);
     void SetActive(bool isActive) { GetObject().SetActive(isActive); }
 

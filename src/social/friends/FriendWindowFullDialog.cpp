@@ -54,7 +54,7 @@ void FadeBackground(bool isIn) {
 
 } // namespace
 
-FriendWindowFullDialog::Model FriendWindowFullDialog::ModelOf(FriendTabList answer) {
+FriendWindowFullDialog::Model FriendWindowFullDialog::ModelOf(NWFriendTabListGet::Result answer) {
     Model model;
     model.friends = Shared(std::exchange(answer.friends, {}));
     model.requests = Shared(std::exchange(answer.requests, {}));

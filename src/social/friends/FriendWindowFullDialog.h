@@ -17,7 +17,7 @@ public:
     using TabType = FriendTabType;
 
     struct OpenParameter {
-        FriendTabList ResponseData;
+        NWFriendTabListGet::Result ResponseData;
     };
 
     void Initialize() override;
@@ -35,13 +35,13 @@ private:
 
     /// The answer that the window shows, with rows that the cells share.
     struct Model {
-        FriendTabList counts; ///< The counts and outfits, without the rows.
+        NWFriendTabListGet::Result counts; ///< The counts and outfits, without the rows.
         std::vector<std::shared_ptr<FriendItemData::Info>> friends;
         std::vector<std::shared_ptr<FriendItemData::Info>> requests;
         std::vector<std::shared_ptr<FriendItemData::Info>> sends;
     };
 
-    static Model ModelOf(FriendTabList answer);
+    static Model ModelOf(NWFriendTabListGet::Result answer);
     void SetTabDisplay(TabType type);
     void FriendTabDisplay();
     void ApproveTabDisplay();

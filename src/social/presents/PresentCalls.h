@@ -38,6 +38,17 @@ struct NWPresentListGet {
         int PageAll = 1;
         FIELDS(PresentList, Page, PageAll)
     };
+
+    /// One page of the box.
+    struct Result {
+        std::vector<PresentInfo> present_list; ///< In the order shown.
+        int nowPageNum = 1;                    ///< Counted from 1.
+        int totalPageNum = 1;
+
+        Result() = default;
+        explicit Result(const Response& answer)
+            : present_list(answer.PresentList), nowPageNum(answer.Page), totalPageNum(answer.PageAll) {}
+    };
 };
 
 struct NWPresentReceive {
@@ -69,6 +80,14 @@ struct NWPresentReceive {
         std::vector<PresentInfo> Open;
         FIELDS(Open)
     };
+
+    /// The presents that a receipt opened.
+    struct Result {
+        std::vector<PresentInfo> present_list;
+
+        Result() = default;
+        explicit Result(const Response& answer) : present_list(answer.Open) {}
+    };
 };
 
 struct NWPresentDelete {
@@ -82,26 +101,7 @@ struct NWPresentDelete {
     using Response = NoFields;
 };
 
-/// One page of the box.
-struct PresentPage : NetworkRequestBase::Response {
-    std::vector<NWPresentListGet::PresentInfo> present_list; ///< In the order shown.
-    int nowPageNum = 1;                                      ///< Counted from 1.
-    int totalPageNum = 1;
-};
-
-struct NetworkRequestPresentListGet : NetworkRequestKeeping<NWPresentListGet, PresentPage> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWPresentListGet::Response& answer) override;
-};
-
-/// The presents that a receipt opened.
-struct PresentsReceived : NetworkRequestBase::Response {
-    std::vector<NWPresentReceive::PresentInfo> present_list;
-};
-
-struct NetworkRequestPresentReceive : NetworkRequestKeeping<NWPresentReceive, PresentsReceived> {
-    using NetworkRequestKeeping::NetworkRequestKeeping;
-    void Perther(const NWPresentReceive::Response& answer) override;
-};
+using NetworkRequestPresentListGet = NetworkRequest<NWPresentListGet>;
+using NetworkRequestPresentReceive = NetworkRequest<NWPresentReceive>;
 /// Nothing in the game deletes a present; the server offers it.
 using NetworkRequestPresentDelete = NetworkRequest<NWPresentDelete>;

@@ -1,6 +1,7 @@
 #include "ui/screens/MenuBehaviour.h"
 
 #include "engine/scene/Describe.h"
+#include "ui/screens/MenuManager.h"
 
 DESCRIBE(MenuBehaviour, Component) {
     FIELD(m_FadeType);
@@ -11,4 +12,9 @@ DESCRIBE(MenuBehaviour, Component) {
 
 void MenuBehaviour::Update() {
     if (IsUpdate) OnUpdate();
+}
+
+bool MenuBehaviour::IsOpenStart() {
+    const Ref<MenuManager>& manager = MenuManager::Instance();
+    return !manager || !manager->IsNetworkRequest();
 }

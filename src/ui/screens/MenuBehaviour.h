@@ -9,7 +9,8 @@ public:
     enum class FadeType { None, ScreenFade_Black, ScreenFade_White };
 
     virtual void OpenReady() {}
-    virtual bool IsOpenStart() { return true; }
+    /// Polled every frame until it is true, before the screen is shown.
+    virtual bool IsOpenStart();
     /// Its object has just been switched on.
     virtual void Open() {}
     /// It has finished opening.

@@ -43,6 +43,8 @@ public:
     void ClearMenuHistory() { m_MenuHistoryList.clear(); }
     void RemoveLastMenuHistory();
     bool IsMenuHistoryNone() const;
+    /// A screen waits to open while this holds; no change of screens waits for the server, so it never does.
+    bool IsNetworkRequest() const { return false; }
 
     /// Makes the screen from its template when it does not exist yet.
     Ref<MenuBehaviour> FindMenu(MenuId menuId);

@@ -49,6 +49,22 @@ TEST(StoredSettings, ADamagedFileWithoutAGoodCopyStartsEmpty) {
     EXPECT_FALSE(SettingsStore(file).HasKey("a"));
 }
 
+// The file is written on another thread: a write that fails is told at the next save, which writes the values again.
+TEST(StoredSettings, AWriteThatFailedIsToldAndDoneAgain) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    fs::create_directory(file);
+    {
+        SettingsStore settings(file);
+        settings.SetInt("a", 1);
+        EXPECT_TRUE(settings.Save());
+        EXPECT_FALSE(settings.Save());
+        fs::remove(file);
+        settings.Save();
+    }
+    EXPECT_EQ(SettingsStore(file).GetInt("a"), 1);
+}
+
 TEST(BackgroundFiles, RunInOrderAndReportFailureBetweenFrames) {
     const TemporaryFolder folder;
     FileJobs jobs;

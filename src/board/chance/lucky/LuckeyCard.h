@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/master/records/MasterLuckeyEventData.h"
 #include "foundation/Engine.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class LuckeyCard : public Component {
 public:
     /// An unknown event leaves the face as it is.
     void SetCardData(int eventId);
+    /// The event that the face shows; none before the card has one.
+    const MasterData::MasterLuckeyEventData* EventData() const { return m_EventData; }
     void SetTouchEnable(bool isEnabled);
     void DispEventImage(bool isShown) { m_Face->SetActive(isShown); }
     void DispEventImageOn() { DispEventImage(true); }
@@ -31,4 +34,5 @@ private:
     Ref<Image> m_Picture;
     Ref<Text> m_Name;
     Ref<Button> m_Button;
+    const MasterData::MasterLuckeyEventData* m_EventData = nullptr;
 };

@@ -19,9 +19,7 @@ DESCRIBE(LuckeyEventWindow, MenuDialogBaseEx) {
     FIELD(m_CardList);
     FIELD(m_CardSelectText);
     FIELD(m_InputReceiver);
-    FIELD(m_DescriptionRoot);
-    FIELD(m_DescriptionMessage);
-    HANDLER(DispCardEventImage);
+    FIELD(m_EventDescription);
 }
 
 namespace {
@@ -32,6 +30,11 @@ constexpr float PauseSeconds = 0.5f;
 
 int DrawIndex(const std::vector<int>& list) {
     return App::RandomValue::Range(0, static_cast<int>(list.size()));
+}
+
+/// An amount of the event's range, both ends included.
+int GetEventValue(const MasterData::MasterLuckeyEventData& event) {
+    return App::RandomValue::Range(event.ValueMin, event.ValueMax + 1);
 }
 
 Routine BringToMiddle(Ref<Object> card) {
@@ -65,7 +68,7 @@ void LuckeyEventWindow::DrawLocally() {
     m_Winner.effect_type = m_LotteryIdList[DrawIndex(m_LotteryIdList)];
     if (const auto* event = Master().GetMasterLuckeyEventData(m_Winner.effect_type)) {
         m_Winner.item_id = App::RandomValue::Range(event->RangeMin, event->RangeMax + 1);
-        m_Winner.item_num = App::RandomValue::Range(event->ValueMin, event->ValueMax + 1);
+        m_Winner.item_num = GetEventValue(*event);
     }
 }
 
@@ -146,10 +149,10 @@ Routine LuckeyEventWindow::CardSelectEffect(Ref<LuckeyCard> card) {
 }
 
 Routine LuckeyEventWindow::EventDetailDisplay() {
-    const auto* event = Master().GetMasterLuckeyEventData(m_Winner.effect_type);
-    m_DescriptionMessage->SetText(event ? Master().GetText(TextCategory::BoarditemDescription, event->BoardItemNo)
-                                        : "");
-    m_DescriptionRoot->SetActive(true);
-    m_InputReceiver->EndTouchAction = {this, [this] { m_DescriptionRoot->SetActive(false); }};
-    co_await While([this] { return m_DescriptionRoot->IsActiveSelf(); });
+    const auto* event = m_ChosenCard->EventData();
+    m_EventDescription.Message->SetText(event ? Master().GetText(TextCategory::BoarditemDescription, event->BoardItemNo)
+                                              : "");
+    m_EventDescription.Root->SetActive(true);
+    m_InputReceiver->EndTouchAction = {this, [this] { m_EventDescription.Root->SetActive(false); }};
+    co_await While([this] { return m_EventDescription.Root->IsActiveSelf(); });
 }

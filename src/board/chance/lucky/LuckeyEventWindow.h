@@ -15,16 +15,24 @@ public:
         std::vector<NWLuckey::CardInfo> CardList;
     };
 
+    /// The panel that tells what the chosen card does.
+    struct EventDescription {
+        Ref<Object> Root;
+        Ref<Text> Message;
+        FIELDS(Root, Message)
+    };
+
     void SetCustomParam(const DialogValue& arg) override;
     void Open(const DialogValue& arg) override;
     void OnAndroidBackButton() override;
+    /// Shows or hides the faces of all the cards.
+    void DispCardEventImage(bool isShown);
 
 private:
     DESCRIBED;
 
     void DrawLocally();
     void Deal();
-    void DispCardEventImage(bool isShown);
     void CardClick(Ref<LuckeyCard> card);
 
     Routine Flow();
@@ -35,8 +43,7 @@ private:
     std::vector<Ref<LuckeyCard>> m_CardList;
     Ref<Object> m_CardSelectText;
     Ref<InputReceiver> m_InputReceiver;
-    Ref<Object> m_DescriptionRoot;
-    Ref<Text> m_DescriptionMessage;
+    EventDescription m_EventDescription;
 
     std::vector<int> m_LotteryIdList;
     NWLuckey::CardInfo m_Winner;

@@ -9,8 +9,10 @@ DESCRIBE(RouletteItemDisplay, Component) {
     FIELD(m_MinusColor);
 }
 
-void RouletteItemDisplay::Setup(const MasterData::MasterRouletteData::ReelElemData& element) {
-    const bool isLoss = element.Value < 0;
-    m_ValueText->SetText((isLoss ? "" : "+") + std::to_string(element.Value));
+void RouletteItemDisplay::Setup(const MasterData::MasterRouletteData::ReelElemData* element) {
+    m_ReelElemData = element ? *element : MasterData::MasterRouletteData::ReelElemData{};
+    const int value = m_ReelElemData.Value;
+    const bool isLoss = value < 0;
+    m_ValueText->SetText((isLoss ? "" : "+") + std::to_string(value));
     m_ValueText->color = isLoss ? m_MinusColor : m_PlusColor;
 }

@@ -1,5 +1,6 @@
 #include "board/chance/slot/RouletteReelScroll.h"
 
+#include "board/chance/slot/RouletteItemDisplay.h"
 #include "engine/scene/Describe.h"
 #include "foundation/RandomValue.h"
 #include "foundation/sound/SoundManager.h"
@@ -10,9 +11,10 @@ namespace {
 
 using SoundControl::SoundManager;
 
-/// In canvas units a second.
-constexpr float RollSpeedMax = 1000;
+/// Canvas units a millisecond of frame time, at full speed.
+constexpr float RollSpeedMax_ms = -1.0f;
 constexpr float RollSpeedMinRate = 0.075f;
+constexpr float MillisecondsPerSecond = 1000;
 constexpr float StillSeconds = 0.2f;
 constexpr float SpinUpSeconds = 0.3f;
 /// After this long at full speed the reel stops by itself.
@@ -20,20 +22,31 @@ constexpr float WaitTimeMax = 10;
 
 } // namespace
 
+float RouletteReelScroll::GetRollSpeed() {
+    return Time::Delta() * MillisecondsPerSecond * RollSpeedMax_ms;
+}
+
+float RouletteReelScroll::GetRollSpeedMin() {
+    return GetRollSpeed() * RollSpeedMinRate;
+}
+
 Routine RouletteReelScroll::RollFlow(Callback<void()> stopCallback) {
     if (m_ReelDataList.empty()) co_return;
     co_await Seconds(StillSeconds);
     co_await SpinUp();
     co_await SpinUntilStopped();
 
+    if (m_BeginReelStopAction) m_BeginReelStopAction();
     stopCallback();
     if (m_TargetId < 0 || m_TargetId >= ReelLength()) m_TargetId = App::RandomValue::Range(0, ReelLength());
-    co_await SlowOntoTarget();
-    m_ResultValue = m_ReelDataList[m_TargetId].Value;
+    const int restingPlace = co_await SlowOntoTarget();
+    const Ref<Object> cell = CellAt(restingPlace);
+    const Ref<RouletteItemDisplay> display = cell ? cell->GetInChildren<RouletteItemDisplay>() : nullptr;
+    m_ResultValue = display ? display->ElemData().Value : m_ReelDataList[m_TargetId].Value;
 }
 
 Routine RouletteReelScroll::Roll(float speedRate) {
-    RollBy(RollSpeedMax * speedRate * Time::Delta());
+    RollBy(-GetRollSpeed() * speedRate);
     co_await NextFrame();
 }
 
@@ -55,7 +68,7 @@ Routine RouletteReelScroll::SpinUntilStopped() {
     ReelStop();
 }
 
-Routine RouletteReelScroll::SlowOntoTarget() {
+RoutineOf<int> RouletteReelScroll::SlowOntoTarget() {
     int entering = HeadPlace() + 1;
     while (entering % ReelLength() != m_TargetId) {
         ++entering;
@@ -65,12 +78,18 @@ Routine RouletteReelScroll::SlowOntoTarget() {
     }
 
     // The target passes once more before it comes to rest.
-    const float end = (entering + ReelLength()) * ItemSize();
+    const int restingPlace = entering + ReelLength();
+    const float end = restingPlace * ItemSize();
     const float total = end - AnchoredPosition();
     while (true) {
         const float left = end - AnchoredPosition();
-        const float rate = std::max(left / total, RollSpeedMinRate);
-        if (left <= RollSpeedMax * rate * Time::Delta()) co_return RollBy(left);
-        co_await Roll(rate);
+        // Both speeds are negative: the slower one is the larger.
+        const float speed = std::min(GetRollSpeed() * left / total, GetRollSpeedMin());
+        if (left <= -speed) {
+            RollBy(left);
+            co_return restingPlace;
+        }
+        RollBy(-speed);
+        co_await NextFrame();
     }
 }

@@ -67,6 +67,8 @@ const MasterData::MasterRouletteData* SlotWindow::MasterReel(int slotId) const {
 
 void SlotWindow::Open(const DialogValue& arg) {
     MenuDialogBaseEx::Open(arg);
+    m_ReelScroll->BeginReelStopAction({this, [this] { BeginReelStop(); }});
+    m_Receiver->BeginTouchAction = {this, [this] { TouchDown(); }};
     m_Receiver->EndTouchAction = {this, [this] { TouchUp(); }};
     m_Receiver->SetTutorialMaskTapOnce(true);
     StartRoutine(Flow());
@@ -86,7 +88,6 @@ void SlotWindow::TouchUp() {
 void SlotWindow::BeginReelStop() {
     m_StopButton_Before->SetActive(false);
     m_StopButton_After->SetActive(true);
-    m_Receiver->EndTouchAction = {this, [this] { SkipResult(); }};
     TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::TapBlueRouletteStop);
 }
 
@@ -101,7 +102,8 @@ Routine SlotWindow::Flow() {
         co_await MenuUtility::PlayAnimation(m_DialogAnimator, "fukidasi_in");
     }
     PlaySE("SE_roulette_start");
-    co_await m_ReelScroll->RollFlow({this, [this] { BeginReelStop(); }});
+    // From the stop on, a tap skips the result instead of pressing stop.
+    co_await m_ReelScroll->RollFlow({this, [this] { m_Receiver->EndTouchAction = {this, [this] { SkipResult(); }}; }});
 
     const int slotValue = m_ReelScroll->ResultValue();
     if (!m_IsSkipResult) co_await ResultFlow(slotValue);

@@ -1,12 +1,11 @@
 #include "board/cities/schedule/MultiDestNoticeDetailWindow.h"
 
-#include "board/cities/bonus/BonusInfoMultiDisplay.h"
+#include "board/cities/schedule/MultiDestNoticeDetailItemInfo.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Format.h"
-#include "ui/screens/MenuUtility.h"
 #include "ui/widgets/UITableViewHorizontalController.h"
 
 /// One band of ranks of the detail window.
@@ -18,17 +17,9 @@ struct MultiDestNoticeDetailItemData {
 /// The rewards of one band of ranks.
 class MultiDestNoticeDetailItem : public UITableViewCell<MultiDestNoticeDetailItemData> {
 public:
-    void UpdateContent(const MultiDestNoticeDetailItemData& data) override {
-        const BonusList& band = data.BonusData;
-        std::vector<PayOffData> items;
-        for (const BonusList::Reward& row : band.reward) {
-            const int id = row.reward_item_id;
-            if (id != 0) items.push_back({MenuUtility::GetRewardItemType(id), id, row.reward_item_num});
-        }
-        m_ItemInfoDisplay->Setup(BonusInfoMultiDisplay::BandTitle(band), std::move(items));
-    }
+    void UpdateContent(const MultiDestNoticeDetailItemData& data) override { m_ItemInfoDisplay->Setup(data.BonusData); }
 
-    Ref<CityBonusData> m_ItemInfoDisplay;
+    Ref<MultiDestNoticeDetailItemInfo> m_ItemInfoDisplay;
 };
 
 /// The bands of ranks of one city, best first.

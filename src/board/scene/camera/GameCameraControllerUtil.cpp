@@ -14,9 +14,15 @@ namespace {
 constexpr float CenteringSeconds = 0.5f;
 constexpr int DispStateWithoutDecorations = 2;
 
+// The pieces are looked for in every frame, by the marks and balloons over them, and a search of the scene walks
+// every object of the board, decorations included. So a piece once found is kept while it lives and is active.
 Ref<Object> FindPiece(const std::string& userId = {}) {
+    static std::unordered_map<std::string, Ref<Object>> found;
+    Ref<Object>& piece = found[userId];
+    if (piece && piece->IsActive()) return piece;
     const std::string name = userId.empty() ? "MyPlayer" : "FriendCharacter_" + userId;
-    return SceneNodeUtil::FindSceneNodeWithTag(BoardMessage::PieceTag, name);
+    piece = SceneNodeUtil::FindSceneNodeWithTag(BoardMessage::PieceTag, name);
+    return piece;
 }
 
 void Show(Vec2 point, float time) {

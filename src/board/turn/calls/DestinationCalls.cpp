@@ -30,6 +30,7 @@ void NetworkRequestDistinationShuffle::Perther(const Response&) {
 
 void NetworkRequestAreaOpenList::Perther(const Response& answer) {
     for (const auto& world : answer.AreaOpenList) {
+        MyBoard().WorldSet(world.world_id);
         MyBoard().AreaOpenLvSet(world.area_no);
     }
 }

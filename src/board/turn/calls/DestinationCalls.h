@@ -18,7 +18,7 @@ struct NWDistinationShuffle2 {
         FIELDS(NewGoalCityList)
     };
 
-    /// Empty after a failure.
+    /// The destinations that a shuffle drew; none after a failure.
     struct Result {
         std::vector<int> new_distinations;
 

@@ -18,6 +18,7 @@ struct NWReviewCheck {
         FIELDS(Result)
     };
 
+    /// Both review calls answer the campaigns, which the caller reads as `review_info`.
     struct Result {
         std::vector<ReviewInfo> review_info;
 

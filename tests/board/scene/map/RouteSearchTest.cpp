@@ -1,3 +1,4 @@
+#include "data/user/UserBoardData.h"
 #include "tests/board/scene/map/MapTest.h"
 
 using namespace MasterData;
@@ -66,15 +67,126 @@ TEST_F(RouteSearchTest, WalksRoundALoopShareTheirEndAndCanBeCutShort) {
     EXPECT_EQ(found->FindTargetPanelRoute(nullptr, 2, distance), nullptr);
 }
 
-TEST_F(RouteSearchTest, PrunedSearchesFindWhatThePlainWalkFinds) {
-    const auto entry = Drawn({"+*+=+*", "= + + ", "+=*++ ", "+ = * ", "*++=+ "});
-    Build(entry);
-    for (const MasterMapGridData& from : entry.RouteDatas) {
+/// A small map, with the cells whose region is not opened and those that a closed road blocks.
+struct SmallMap {
+    const char* name;
+    std::vector<std::string> rows;
+    Cells closedRegion;
+    Cells closedRoads;
+};
+
+const SmallMap SmallMaps[] = {
+    {"junctions", {"+*+=+*", "= + + ", "+=*++ ", "+ = * ", "*++=+ "}},
+    {"loops", {"+*++*+", "+ == +", "*+$+*+", "+ +  +", "++*+++"}},
+    {"dead ends", {"+*+ +$", "  +=+ ", "*++ +*", "  =  +", "  +*++"}},
+    {"a region not opened", {"+*+=+*", "= + + ", "+=*++ ", "+ = * ", "*++=+ "}, {{2, 2}, {3, 2}, {4, 4}}},
+    {"closed roads", {"+*++*+", "+ == +", "*+$+*+", "+ +  +", "++*+++"}, {}, {{1, 4}, {4, 2}, {2, 0}}},
+};
+
+void PrintTo(const SmallMap& map, std::ostream* out) {
+    *out << map.name;
+}
+
+class PrunedSearchTest : public RouteSearchTest, public testing::WithParamInterface<SmallMap> {
+protected:
+    using Walks = std::vector<std::pair<const GridPanel*, Cells>>;
+
+    void BuildSmallMap() {
+        MasterMapGridDataEntry entry = Drawn(GetParam().rows);
+        for (MasterMapGridData& cell : entry.RouteDatas) {
+            if (std::ranges::count(GetParam().closedRegion, cell.pos)) cell.Region = AreaDefs::Region::Tohoku;
+        }
+        m_Cells = entry.RouteDatas;
+        Build(std::move(entry));
+        MyBoard().RoadClosed = GetParam().closedRoads;
+        map->RecoveryRoadClosedGrid();
+        for (const Cells& blocked : {GetParam().closedRegion, GetParam().closedRoads}) {
+            for (const App::Vector2i cell : blocked)
+                ASSERT_FALSE(map->GetGrid(cell)->IsGridActive(true));
+        }
+    }
+
+    /// Every walk that uses its steps up, in the order of the walking rule, with no state remembered.
+    void ReachPlainly(const GridPanel* panel, int direction, int steps, Cells& cells, Walks& ends) {
+        const GridPanel* next = map->GetNextGrid(panel, LinkDirection{direction});
+        if (!next || !next->IsGridActive(true)) return;
+        cells.push_back(next->Cell());
+        const int left = next->IsRoad() ? steps : steps - 1;
+        if (left < 1) {
+            ends.emplace_back(next, cells);
+        } else {
+            for (const int onward : {(direction + 3) % 4, (direction + 1) % 4, direction})
+                ReachPlainly(next, onward, left, cells, ends);
+        }
+        cells.pop_back();
+    }
+
+    /// The reachable panels in the order in which they were first reached, each with its walks.
+    Walks PlainReach(const GridPanel* start, int steps) {
+        Walks ends;
+        Cells cells;
+        for (const int direction : {0, 1, 2, 3})
+            ReachPlainly(start, direction, steps, cells, ends);
+        std::vector<const GridPanel*> firstReached;
+        for (const auto& [panel, walk] : ends) {
+            if (!std::ranges::count(firstReached, panel)) firstReached.push_back(panel);
+        }
+        Walks byPanel;
+        for (const GridPanel* panel : firstReached) {
+            std::ranges::copy_if(ends, std::back_inserter(byPanel),
+                                 [panel](const auto& end) { return end.first == panel; });
+        }
+        return byPanel;
+    }
+
+    static Walks WalksOf(const Grid::GridRouteDataList& found) {
+        Walks walks;
+        for (const Grid::GridTargetRouteData& target : found.RouteList) {
+            for (const Grid::RouteNode& tail : target.Routes)
+                walks.emplace_back(target.TailGridPanel, tail->Cells());
+        }
+        return walks;
+    }
+
+    /// The nearest panel of a type, in waves that remember nothing; none once the waves grow too wide to follow.
+    std::optional<const GridPanel*> PlainNearest(const GridPanel* start, GridType type) {
+        constexpr size_t WidestWave = 100000;
+        std::vector<std::pair<const GridPanel*, int>> wave;
+        for (const int direction : {0, 1, 2, 3}) {
+            if (const GridPanel* next = map->GetNextGrid(start, LinkDirection{direction}))
+                wave.emplace_back(next, direction);
+        }
+        for (int count = 0; count < 100 && !wave.empty(); ++count) {
+            std::vector<std::pair<const GridPanel*, int>> nextWave;
+            for (const auto& [panel, direction] : wave) {
+                if (panel->Data()->type == type) return panel;
+                if (!panel->IsGridActive(true)) continue;
+                for (const int onward : {(direction + 3) % 4, (direction + 1) % 4, direction}) {
+                    if (const GridPanel* next = map->GetNextGrid(panel, LinkDirection{onward}))
+                        nextWave.emplace_back(next, onward);
+                }
+            }
+            if (nextWave.size() > WidestWave) return std::nullopt;
+            wave = std::move(nextWave);
+        }
+        return nullptr;
+    }
+
+    std::vector<MasterMapGridData> m_Cells;
+};
+
+TEST_P(PrunedSearchTest, FindsWhatThePlainWalkFinds) {
+    BuildSmallMap();
+    for (const MasterMapGridData& from : m_Cells) {
         GridPanel* start = map->GetGrid(from.pos);
-        for (const int steps : {1, 3, 5, 10}) {
+        for (const int steps : {1, 2, 3, 5, 8}) {
+            SCOPED_TRACE(testing::Message() << "from " << from.pos.x << "," << from.pos.y << " in " << steps);
+            const auto found = map->CheckRouteData(from.pos.x, from.pos.y, steps, GridPanel::ReserveTypes::NPC);
+            ASSERT_EQ(WalksOf(*found), PlainReach(start, steps));
+
             const auto plain = PlainShortestWalks(start, steps);
             std::vector<GridPanel*> presents;
-            for (const MasterMapGridData& to : entry.RouteDatas) {
+            for (const MasterMapGridData& to : m_Cells) {
                 GridPanel* target = map->GetGrid(to.pos);
                 const auto expected = plain.contains(target) ? std::optional(plain.at(target)) : std::nullopt;
                 ASSERT_EQ(map->SearchTargetRouteData(target, start, steps), expected);
@@ -83,8 +195,18 @@ TEST_F(RouteSearchTest, PrunedSearchesFindWhatThePlainWalkFinds) {
             EXPECT_THAT(map->GetRandomGrid(GridType::Petit, 99, steps, from.pos.x, from.pos.y),
                         testing::UnorderedElementsAreArray(presents));
         }
+        for (const GridType type : {GridType::Petit, GridType::Itemshop, GridType::Station}) {
+            const auto nearest = PlainNearest(start, type);
+            if (nearest) EXPECT_EQ(map->FindNearPanel(from.pos.x, from.pos.y, type, false), *nearest);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SmallMaps, PrunedSearchTest, testing::ValuesIn(SmallMaps), [](const auto& info) {
+    std::string name = info.param.name;
+    std::ranges::replace(name, ' ', '_');
+    return name;
+});
 
 TEST_F(RouteSearchTest, SearchesEndQuicklyWhereEveryCellIsAJunction) {
     Build(Drawn({"+++++$", "++++++", "++++++", "$+++++", "++++++"}));

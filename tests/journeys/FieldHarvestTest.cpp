@@ -1,0 +1,175 @@
+#include "tests/support/FieldJourney.h"
+
+namespace {
+
+TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
+    std::vector<Cell> row;
+    StartTurns([&row](server::Player& player) {
+        row = LandInARow(player, 3);
+        for (const Cell cell : row) {
+            Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+        }
+    });
+    ASSERT_EQ(row.size(), 3u);
+    Wait(2);
+    Look("RipeBalloons");
+    const int coinsBefore = MyProfile().m_Coin;
+    Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    Wait(0.3f);
+    EXPECT_EQ(CallCount("deco/harvest"), 0) << "the queue waits for half a second without a harvest";
+    WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
+    Wait(1);
+    EXPECT_EQ(CallCount("deco/harvest"), 1);
+    EXPECT_EQ(server::Json::parse(Server().Requests("deco/harvest").front().body)["id_list"].size(), 3u);
+    EXPECT_GE(MyProfile().m_Coin, coinsBefore + 3 * TulipCoins);
+    ExpectHoldingsAsOnServer();
+
+    // A refused harvest gives the balloons back, and the coins stay as they were.
+    SkipTime(TimeSpan::FromSeconds(TulipSeconds));
+    Wait(2);
+    const int coinsAfterFirst = MyProfile().m_Coin;
+    Server().AddFault({.path = "deco/harvest", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    Wait(1);
+    for (const Cell cell : row) {
+        const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+        EXPECT_GT(MyItems().GetDecopartsData(uniqueId)->NowResource(), 0);
+    }
+    EXPECT_EQ(MyProfile().m_Coin, coinsAfterFirst);
+    ExpectHoldingsAsOnServer();
+}
+
+TEST_F(FieldJourney, AnAppleHarvestBeyondTheCapIsRefusedWithANotice) {
+    Cell cell;
+    StartTurns([&cell](server::Player& player) {
+        cell = LandInARow(player, 1).front();
+        Plant(player, AppleTree, cell, player.game.now - 3600);
+        player.State<server::Wallet>().apples = server::AppleCap(player) - 1;
+    });
+    Wait(2);
+    const int apples = MyProfile().m_Apple;
+    ASSERT_EQ(apples, MyProfile().m_MaxApple - 1);
+    TapAt(BalloonOf(cell));
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("りんごがいっぱいで収穫できません。"));
+    Look("HarvestCapNotice");
+    Tap("ok");
+    WaitForNoDialog();
+    Wait(1);
+    EXPECT_EQ(CallCount("deco/harvest"), 0);
+    EXPECT_EQ(MyProfile().m_Apple, apples);
+    const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+    EXPECT_GT(MyItems().GetDecopartsData(uniqueId)->NowResource(), 1) << "nothing was taken";
+}
+
+TEST_F(FieldJourney, AVisitorHarvestsATenthOfFiveCoinOrAppleDecorations) {
+    constexpr int Fir = 55000001; // yields a crystal, which a visitor may not take
+    std::string friendName;
+    int coinsBefore = 0;
+    std::set<int> planted;
+    StartTurns([&](server::Player& player) {
+        server::Player& host = *player.game.FindPlayer(server::SimulatedPlayers(player.game).front());
+        player.State<server::Friendships>() = {.neighbourDay = server::GameDay(player.game.now)};
+        host.State<server::Friendships>() = {};
+        server::BefriendBoth(player, host);
+        friendName = host.State<server::Profile>().name;
+        host.State<server::Board>().position = server::MapId(107, 128);
+        const std::vector<Cell> land = LandNearStart(host, 7);
+        for (size_t index = 0; index + 1 < land.size(); ++index) {
+            planted.insert(Plant(host, Tulips, land[index], player.game.now - 10 * TulipSeconds));
+        }
+        planted.insert(Plant(host, Fir, land.back(), player.game.now - 100'000));
+        coinsBefore = player.State<server::Wallet>().coins;
+    });
+    Tap("メニュー");
+    Tap("friends");
+    WaitForDialog(MenuDialogId::FriendListFull);
+    Tap(friendName);
+    WaitForDialog(MenuDialogId::Profile);
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] {
+        const auto& board = GameSceneController::Instance();
+        return board && !board->IsNowMyMap() && FieldMapController::Instance() && Map().IsInitialized();
+    });
+    WaitForNoDialog();
+    Wait(2);
+
+    // Of those planted, only the coin decorations carry balloons here.
+    std::vector<Ref<DecoInfo>> balloons = FindComponents<DecoInfo>(Search::IncludeInactive);
+    std::erase_if(balloons,
+                  [&planted](const Ref<DecoInfo>& balloon) { return !planted.contains(balloon->UniqueId()); });
+    ASSERT_EQ(balloons.size(), 6u);
+    Look("VisitedBalloons");
+    std::vector<Vec2> points;
+    for (const Ref<DecoInfo>& balloon : balloons) {
+        constexpr float MiddleOfBalloon = 0.6f;
+        const Vec3 world = balloon->GetObject().LocalPosition() + Map().GetObject().WorldPosition();
+        points.push_back(GameCameraController::Instance()->GetWorld2Screen(world.x, world.y + MiddleOfBalloon));
+    }
+    for (const Vec2 point : points) {
+        TapAt(point);
+        Wait(0.2f);
+    }
+    WaitUntil("the visitor's harvest", [this] { return CallCount("friend/harvest") > 0; });
+    Wait(1);
+    const auto visited = GameSceneController::Instance()->GetNowUserData();
+    EXPECT_EQ(visited->HarvestedDecoID().size(), 5u);
+    EXPECT_EQ(visited->LastHarvestCount(), 0);
+    int sent = 0;
+    for (const auto& request : Server().Requests("friend/harvest")) {
+        sent += static_cast<int>(server::Json::parse(request.body)["id_list"].size());
+    }
+    EXPECT_EQ(sent, 5);
+    // A tenth of 100 coins, from each of five; the visitor's own count shows it after the next load.
+    EXPECT_EQ(ServerCoins(), coinsBefore + 5 * 10);
+}
+
+TEST_F(FieldJourney, ARipenItemFillsTheBalloonsAndTheReapAllItemTakesThem) {
+    constexpr int RipenAll = 100053;
+    constexpr int ReapAll = 100052;
+    std::vector<Cell> row;
+    StartTurns([&row](server::Player& player) {
+        row = LandInARow(player, 3);
+        for (const Cell cell : row) {
+            Plant(player, Tulips, cell, player.game.now);
+        }
+        server::Grant(player, server::Reward::OfItem(RipenAll, 1));
+        server::Grant(player, server::Reward::OfItem(ReapAll, 1));
+    });
+    const auto useItem = [this](int item) {
+        Tap("items");
+        WaitForDialog(MenuDialogId::ItemUse);
+        Tap("しゅうかく");
+        Tap("item" + std::to_string(item));
+        WaitForDialog(MenuDialogId::Minoru);
+        Tap("yes");
+        WaitForNoDialog();
+        Wait(1);
+    };
+    const auto batched = [] { return FindComponent<DecoBatchRender>()->RequestList().size(); };
+    EXPECT_EQ(batched(), 0u);
+
+    useItem(RipenAll);
+    EXPECT_EQ(CallCount("deco/ripen"), 1);
+    EXPECT_EQ(batched(), 3u) << "the balloons have grown";
+    Look("RipenedBalloons");
+
+    const int coinsBefore = MyProfile().m_Coin;
+    useItem(ReapAll);
+    const auto requests = Server().Requests("deco/harvest");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(server::Json::parse(requests.front().body)["is_auto"], 1);
+    EXPECT_GT(MyProfile().m_Coin, coinsBefore);
+    ExpectHoldingsAsOnServer();
+    for (const Cell cell : row) {
+        const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+        EXPECT_EQ(MyItems().GetDecopartsData(uniqueId)->NowResource(), 0);
+    }
+    EXPECT_EQ(MyItems().GetBoardItemNum(ReapAll), 0);
+    Wait(1);
+    EXPECT_EQ(batched(), 0u) << "the balloons have gone";
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "tests/support/FieldJourney.h"
+
+namespace {
+
+TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPaid) {
+    const int first = TakeGardenHouse(2, 6);
+
+    // Right of the cursor and its menu, so that a tap there reaches the land.
+    const auto rightOfCursor = [](Cell cell) {
+        const Vec2 point = OnBaseScreen(ScreenOf(cell));
+        const float cursor = OnBaseScreen(Vec2(Cursor().screenPos)).x;
+        return point.x > cursor + 300 && point.x < 1200 && point.y > 300 && point.y < 600;
+    };
+    const auto dear = FreeSpots(2, [](int price) { return price > 6; }, rightOfCursor);
+    const auto cheap = FreeSpots(2, [](int price) { return price > 0 && price <= 6; });
+    ASSERT_FALSE(dear.empty());
+    ASSERT_FALSE(cheap.empty());
+
+    // A tap on the land away from the cursor puts it there.
+    const Cell tapped = dear.front();
+    TapAt(ScreenOf(tapped));
+    Wait(0.5f);
+    EXPECT_EQ(Cursor().gridPos, tapped);
+    EXPECT_EQ(Cursor().builtCost, PriceOf(Square(tapped, 2)));
+    EXPECT_FALSE(Map().IsDecoBuilt());
+    EXPECT_EQ(Cursor().Markers().front()->GetInChildren<SpriteRenderer>()->color, DecoCursol::MarkerUnaffordable);
+
+    // A drag from the cursor carries it by as much as the finger moves.
+    const Cell target = cheap.front();
+    Drag(Vec2(Cursor().screenPos), Vec2(Cursor().screenPos) + ScreenOf(target) - ScreenOf(tapped));
+    Wait(0.5f);
+    ASSERT_EQ(Cursor().gridPos, target);
+    const int price = PriceOf(Square(target, 2));
+    EXPECT_EQ(Map().DecoBuiltCost(), price);
+    EXPECT_TRUE(Map().IsDecoBuilt());
+
+    Tap("put");
+    WaitForPlacement("deco/build", 1);
+    const auto built = MyItems().GetDecopartsData(first);
+    EXPECT_TRUE(built->IsPlaced());
+    EXPECT_EQ(built->Position, target);
+    EXPECT_EQ(built->BuildCount, 1);
+    EXPECT_NE(Map().GetGridPanelDeco(first), nullptr);
+    const server::Decoration stored = ServerDecoration(first);
+    EXPECT_EQ(Cell(stored.x, stored.y), target);
+    EXPECT_EQ(MyProfile().m_Apple, 6 - price);
+    ExpectHoldingsAsOnServer();
+    EXPECT_EQ(Map().GetDecoMapping(target.x - 1, target.y + 1)->state, first);
+
+    // The next copy follows on the cursor.
+    WaitUntil("the next copy", [first] { return Map().IsActivateDecoCursol() && Cursor().CurrentUniqueId() != first; });
+    CloseMenu();
+    Tap("toggle");
+    Wait(0.5f);
+    Look("DecorationBuilt");
+}
+
+TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
+    const int id = TakeGardenHouse(1, 60);
+    const auto spots = FreeSpots(2);
+    ASSERT_GE(spots.size(), 2u);
+    const Cell first = spots.front();
+    DragCursorTo(first);
+    Tap("put");
+    WaitForPlacement("deco/build", 1);
+    CloseMenu();
+
+    // A tap on it opens its menu; Roll and Put mirror it where it stands.
+    OpenMenuOf(first);
+    Tap("roll");
+    Tap("put");
+    WaitForPlacement("deco/reverse", 1);
+    EXPECT_TRUE(MyItems().GetDecopartsData(id)->Invert);
+    EXPECT_TRUE(ServerDecoration(id).isMirrored);
+    EXPECT_EQ(CallCount("deco/movement"), 0);
+    CloseMenu();
+
+    // Dragged elsewhere, Put moves it; the old cells are free again.
+    const Cell second = *std::ranges::find_if(spots, [&first](Cell spot) {
+        const auto old = Square(first, 2);
+        return std::ranges::none_of(Square(spot, 2), [&old](Cell cell) { return std::ranges::count(old, cell) > 0; });
+    });
+    // A refused move puts it back where it stood, drawn and holding its cells.
+    OpenMenuOf(first);
+    DragCursorTo(second);
+    Server().AddFault({.path = "deco/movement", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("put");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the end of the move", [] { return !Map().BuiltWait(); });
+    Wait(0.5f);
+    EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, first);
+    EXPECT_NE(Map().GetGridPanelDeco(id), nullptr);
+    EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, id);
+    EXPECT_EQ(Map().GetDecoMapping(second.x, second.y)->state, FieldMapController::DecoMappingState_CanUse);
+    ExpectHoldingsAsOnServer();
+    CloseMenu();
+
+    OpenMenuOf(first);
+    DragCursorTo(second);
+    Tap("put");
+    WaitForPlacement("deco/movement", 2);
+    EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, second);
+    EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, FieldMapController::DecoMappingState_CanUse);
+    const server::Decoration moved = ServerDecoration(id);
+    EXPECT_EQ(Cell(moved.x, moved.y), second);
+    ExpectHoldingsAsOnServer();
+    CloseMenu();
+
+    // Remove and Yes put it back in the list.
+    OpenMenuOf(second);
+    Tap("remove");
+    Tap("yes");
+    WaitForPlacement("deco/removal", 1);
+    EXPECT_FALSE(MyItems().GetDecopartsData(id)->IsPlaced());
+    EXPECT_FALSE(ServerDecoration(id).IsPlaced());
+    EXPECT_EQ(Map().GetGridPanelDeco(id), nullptr);
+    EXPECT_EQ(Map().GetDecoMapping(second.x, second.y)->state, FieldMapController::DecoMappingState_CanUse);
+    WaitForNoDialog();
+    if (!IsTextShown("(1)")) Tap("toggle");
+    WaitUntil("the copy back in the list", [] { return IsTextShown("(1)"); });
+}
+
+TEST_F(FieldJourney, ARefusedBuildLeavesTheLandAsItWas) {
+    const int id = TakeGardenHouse(1, 60);
+    const Cell target = FreeSpots(2, [](int price) { return price > 0; }).front();
+    DragCursorTo(target);
+    const std::set<int> landBefore = ClientLand();
+
+    Server().AddFault({.path = "deco/build", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("put");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the end of the build", [] { return !Map().BuiltWait(); });
+    Wait(0.5f);
+
+    EXPECT_FALSE(MyItems().GetDecopartsData(id)->IsPlaced());
+    EXPECT_EQ(Map().GetGridPanelDeco(id), nullptr);
+    for (const Cell cell : Square(target, 2)) {
+        EXPECT_EQ(Map().GetDecoMapping(cell.x, cell.y)->state, FieldMapController::DecoMappingState_CanUse);
+    }
+    EXPECT_EQ(ClientLand(), landBefore);
+    EXPECT_EQ(MyProfile().m_Apple, 60);
+    ExpectHoldingsAsOnServer();
+}
+
+TEST_F(FieldJourney, BlockedLandIsDevelopedForItsCoins) {
+    constexpr int FirstBlockPrice = 200;
+    StartTurns([](server::Player& player) { player.State<server::Wallet>().coins = FirstBlockPrice - 1; });
+    EnterDecoration();
+    CloseMenu();
+    const auto isBlock = [](Cell cell) {
+        const auto* land = Map().GetDecoMapping(cell.x, cell.y);
+        return land && land->state == FieldMapController::DecoMappingState_Blocked &&
+               MyBoard().IsAreaOpened(Map().GetRegion(cell.x, cell.y));
+    };
+    std::optional<Cell> block;
+    for (int distance = 1; distance < 60 && !block; ++distance) {
+        for (int y = 128 - distance; y <= 128 + distance && !block; ++y) {
+            for (int x = 107 - distance; x <= 107 + distance && !block; ++x) {
+                if (isBlock({x, y})) block = Cell{x, y};
+            }
+        }
+    }
+    ASSERT_TRUE(block);
+    BringIntoView(*block);
+
+    // One coin short: the window says so, and offers only to close.
+    TapAt(ScreenOf(*block));
+    WaitForDialog(MenuDialogId::LevelingGround);
+    Wait(1);
+    EXPECT_TRUE(IsTextShown("コインがたりません。"));
+    Look("LevelingGroundShort");
+    Tap("MenuDialogLevelingGround/closeRow/ok");
+    WaitForNoDialog();
+    EXPECT_EQ(CallCount("field/development"), 0);
+
+    EditAccount([](server::Player& player) { player.State<server::Wallet>().coins = FirstBlockPrice; });
+    MyProfile().m_Coin = FirstBlockPrice;
+    Wait(1);
+    TapAt(ScreenOf(*block));
+    WaitForDialog(MenuDialogId::LevelingGround);
+    Wait(1);
+    EXPECT_TRUE(IsTextShown("この土地を整備しますか？"));
+    EXPECT_TRUE(IsTextShown("200"));
+    Look("LevelingGround");
+    Tap("MenuDialogLevelingGround/buttons/yes");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_EQ(CallCount("field/development"), 1);
+    EXPECT_TRUE(IsTextShown("土地の整備が終わりました！"));
+    Tap("ok");
+    WaitForNoDialog();
+    EXPECT_EQ(Map().GetDecoMapping(block->x, block->y)->state, FieldMapController::DecoMappingState_CanUse);
+    EXPECT_TRUE(MyBoard().IsFieldDevelopment(block->x, block->y));
+    EXPECT_EQ(MyProfile().m_Coin, 0);
+    ExpectHoldingsAsOnServer();
+}
+
+TEST_F(FieldJourney, AThousandDecorationsAreDrawnInAFewBatches) {
+    constexpr int Count = 1000;
+    StartTurns([](server::Player& player) {
+        player.State<server::Board>().areaLevel = 7;
+        int planted = 0;
+        for (const server::Json& row : player.game.tables.Rows("map_sample_fields")) {
+            if (planted == Count) break;
+            if (row.value("type", 0) != 1 || row.value("eventParamId", 0) != 0) continue;
+            Plant(player, Cottage, {row["pos"]["x"], row["pos"]["y"]}, player.game.now);
+            ++planted;
+        }
+    });
+    Wait(1);
+    int drawn = 0;
+    for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
+        const GridPanelDeco* panel = Map().GetGridPanelDeco(decoration->UniqueId);
+        if (panel && panel->batchObject()) ++drawn;
+    }
+    EXPECT_EQ(drawn, Count);
+    // Each of the land's meshes is one drawn object, whatever the number of pieces in it.
+    const Ref<Object> land = Map().GetObject().FindChild("land");
+    ASSERT_TRUE(land);
+    EXPECT_LT(land->ChildCount(), 20);
+    Look("ThousandDecorations");
+}
+
+} // namespace

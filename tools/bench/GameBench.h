@@ -1,0 +1,60 @@
+#pragma once
+
+#include "tools/bench/FrameTimes.h"
+#include "tools/rig/BoardPlay.h"
+
+/// Plays the real client against the real server on the board of BenchAccount, and times its frames: scrolling
+/// with and without drawing, scrolling zoomed out, and turns with three dice, their windows and the rival.
+class GameBench : public Rig {
+public:
+    struct Figures {
+        double boardFrameMilliseconds = 0;
+        double zoomedOutFrameMilliseconds = 0;
+        double logicFrameMilliseconds = 0;
+        double worstFrameMilliseconds = 0;
+        double boardLoadMilliseconds = 0;
+        double peakMegabytes = 0;
+    };
+
+    /// `shots` is a folder for a picture of each measured view, or empty.
+    GameBench(std::filesystem::path content, std::filesystem::path folder, std::filesystem::path shots);
+
+    Figures Run();
+    /// The slowest frames of the turns, each with what was on the screen, slowest first.
+    const std::vector<std::string>& SlowestFrames() const { return m_SlowestFrames; }
+    /// What a frame of each measured view drew.
+    const std::vector<std::string>& Drawings() const { return m_Drawings; }
+
+    /// On the steady clock, when the client's first frame has been drawn, from the start of its host.
+    double FirstFrameAt();
+
+protected:
+    void OnStepped() override;
+
+private:
+    /// Starts with the furnished account, and answers how long the client worked from the login's answer until the
+    /// board was uncovered and drawn.
+    double EnterFurnishedBoard();
+    /// The median frame while the board is dragged to and fro.
+    double ScrollingFrame();
+    void ZoomTo(float size);
+    /// The longest frame of the turns.
+    double WorstFrameOfTurns();
+    void PlayTurnWithThreeDice();
+    void UseThreeDice();
+    void Shoot(std::string_view name);
+    void NoteIfSlow(double milliseconds);
+    void NoteDrawing(std::string_view view);
+
+    std::filesystem::path m_Shots;
+    BoardPlay m_Play{*this};
+    FrameTimes m_Times;
+    bool m_IsTiming = false;
+    bool m_IsNotingSlowFrames = false;
+    std::vector<std::pair<double, std::string>> m_Slow;
+    std::vector<std::string> m_SlowestFrames;
+    std::vector<std::string> m_Drawings;
+    /// On the steady clock, while the board loads; zero until it happens.
+    double m_LoginAnsweredAt = 0;
+    double m_BoardUncoveredAt = 0;
+};
