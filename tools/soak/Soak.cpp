@@ -47,6 +47,8 @@ constexpr float RollHoldSeconds = 0.3f;
 /// The story opens the regions one by one, as its missions are reported.
 constexpr int TurnsBetweenReports = 3;
 constexpr int MostReportsAtOnce = 4;
+constexpr int MostScrollsToReport = 6;
+constexpr int FramesOfAScroll = 12;
 constexpr int FramesBetweenKeys = 10;
 constexpr double ShopChance = 0.7;
 constexpr double DecorateChance = 0.5;
@@ -270,7 +272,7 @@ void Soak::ReportMissions() {
     TapAt(*button);
     if (!ListenUntil(MenuDialogId::Mission)) return;
     for (int report = 0; report < MostReportsAtOnce; ++report) {
-        const auto reportButton = ReachOf("報告する").point;
+        const auto reportButton = ScrollToReport();
         if (!reportButton) break;
         TapAt(*reportButton);
         WaitUntil(
@@ -298,6 +300,18 @@ void Soak::ReportMissions() {
         Wait(TouchGuardSeconds);
     }
     CloseWhatIsOpen();
+}
+
+// A cleared mission may lie further down the list than the window shows, so the list is scrolled to it.
+std::optional<Vec2> Soak::ScrollToReport() {
+    for (int scroll = 0; scroll < MostScrollsToReport; ++scroll) {
+        if (const auto button = ReachOf("報告する").point) return button;
+        if (FindAll("報告する").empty()) return std::nullopt;
+        const Vec2 size = Service<Screen>().Size();
+        Drag(size * Vec2(0.5f, 0.75f), size * Vec2(0.5f, 0.4f), FramesOfAScroll);
+        Wait(TouchGuardSeconds);
+    }
+    return std::nullopt;
 }
 
 /// Taps through every talk until that dialog is on top.

@@ -40,6 +40,7 @@ private:
     void Throw();
     const GridPanel* ChooseLitPanel();
     void ReportMissions();
+    std::optional<Vec2> ScrollToReport();
     void Decorate();
     bool ListenUntil(MenuDialogId id);
     static bool IsTalking();
