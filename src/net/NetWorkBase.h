@@ -36,6 +36,18 @@ public:
         FIELDS(Status, DataVersion)
     };
 
+    /// An answer that carries only a code of its own.
+    struct ResponsCode {
+        int code = 0;
+        FIELDS(code)
+    };
+
+    /// An answer that points the player to an address, such as the store page of a newer version.
+    struct ResponsURL {
+        std::string AppURL;
+        FIELDS(AppURL)
+    };
+
     /// Seconds without an answer after which an exchange has failed.
     static constexpr float TimeOutDefault = 30;
 

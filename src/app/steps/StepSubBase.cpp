@@ -2,6 +2,7 @@
 
 void StepSubBase::Init() {
     m_Next = RETURN_LOOP;
+    m_StepSub = 0;
     m_Work = SteppedRoutine(RunToEnd());
 }
 

@@ -13,6 +13,10 @@ public:
     /// RETURN_LOOP, or the driver's next step.
     virtual int SubStep();
 
+    /// The step's own place within its work, named by the step's STEPSUB values. Init puts it back to 0.
+    void SetSubStep(int subStep) { m_StepSub = subStep; }
+    int GetSubStep() const { return m_StepSub; }
+
 protected:
     /// After giving RETURN_LOOP the step stays for good, until its scene ends.
     virtual RoutineOf<int> Run() { co_return RETURN_LOOP; }
@@ -22,6 +26,7 @@ private:
 
     SteppedRoutine m_Work;
     int m_Next = RETURN_LOOP;
+    int m_StepSub = 0;
 };
 
 /// A step that has no work, and hands over to step `Next` in its second frame.
