@@ -30,7 +30,7 @@ int NetworkManager::Request(std::shared_ptr<NetworkRequestBase> request) {
     const auto onFail = [this, handle](ErrorStatus code, const std::string& message, NetWorkBase&) {
         OnNetworkCommonFail(handle, code, message);
     };
-    request->SetManagerSuccessCallback({this, onSuccess});
+    if (!request->IsSetSuccessCallback()) request->SetManagerSuccessCallback({this, onSuccess});
     request->SetManagerFailCallback({this, onFail});
     request->Request();
     return handle;

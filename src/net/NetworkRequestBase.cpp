@@ -2,7 +2,7 @@
 
 void NetworkRequestBase::Request() {
     m_IsRequested = true;
-    m_NWObj.SetAction(m_OnNetworkSuccess, m_OnNetworkFail);
+    m_NWObj.SetAction(IsSetSuccessCallback() ? m_OnNetworkCustomSuccess : m_OnNetworkSuccess, m_OnNetworkFail);
     m_NWObj.Post(Path(), Fields());
 }
 

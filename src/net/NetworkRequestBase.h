@@ -33,6 +33,11 @@ public:
     /// The NetworkManager hears every exchange of the request through these.
     void SetManagerSuccessCallback(NetWorkBase::OnSuccess onSuccess) { m_OnNetworkSuccess = std::move(onSuccess); }
     void SetManagerFailCallback(NetWorkBase::OnFailure onFailure) { m_OnNetworkFail = std::move(onFailure); }
+    /// Hears a successful answer in place of the manager, which then neither applies it nor ends the request: the
+    /// handler must end it, with NetworkManager::DoneSet.
+    void SetSuccessCallback(NetWorkBase::OnSuccess onSuccess) { m_OnNetworkCustomSuccess = std::move(onSuccess); }
+    bool IsSetSuccessCallback() const { return static_cast<bool>(m_OnNetworkCustomSuccess); }
+    const NetWorkBase::OnSuccess& SuccessCallback() const { return m_OnNetworkCustomSuccess; }
     void SetFailCallback(FailHandler onFail) { m_OnNetworkCustomFail = std::move(onFail); }
     bool IsSetFailCallback() const { return static_cast<bool>(m_OnNetworkCustomFail); }
     const FailHandler& FailCallback() const { return m_OnNetworkCustomFail; }
@@ -72,6 +77,7 @@ protected:
 private:
     NetWorkBase m_NWObj;
     NetWorkBase::OnSuccess m_OnNetworkSuccess;
+    NetWorkBase::OnSuccess m_OnNetworkCustomSuccess;
     NetWorkBase::OnFailure m_OnNetworkFail;
     FailHandler m_OnNetworkCustomFail;
     int m_Retry = 0;

@@ -78,6 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Reaction{"BrokenLine", {.kind = Fault::Kind::LostAnswer}, 3, true}),
     testing::PrintToStringParamName());
 
+TEST_F(ConnectionTest, AnOwnSuccessHandlerHearsTheAnswerInPlaceOfTheManager) {
+    const auto request = std::make_shared<NetworkRequestDiceUse>();
+    const auto heard = std::make_shared<std::optional<ErrorStatus>>();
+    request->SetSuccessCallback(NetWorkBase::OnSuccess::Unowned([heard](ErrorStatus status, NetWorkBase& transport) {
+        *heard = status;
+        NetworkManager::Instance()->DoneSet(transport);
+    }));
+    Dispatch(request);
+    WaitUntil("the answer", [heard] { return heard->has_value(); });
+    Wait(0.1f);
+    EXPECT_EQ(**heard, ErrorStatus::SUCCESS);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->response()) << "the manager must leave the answer to the handler";
+}
+
 TEST_F(ConnectionTest, ADroppedSessionLogsInSilentlyAndRepeatsTheCall) {
     MyData().AccessPassword = "stale";
     const auto request = Send();
