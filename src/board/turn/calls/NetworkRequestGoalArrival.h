@@ -31,14 +31,21 @@ struct NWGoalArrival {
     };
 
     struct Response {
-        bool RaisesRank() const { return !NextGoalReward.normal_bonus.empty(); }
-        int UnlockItemId() const { return UnlockLineup.shop_item_id; }
+        bool RaisesRank() const { return !next_goal_reward.normal_bonus.empty(); }
+        int unlock_item_id() const { return UnlockLineup.shop_item_id; }
 
-        Reward GoalReward;
-        Reward NextGoalReward;  ///< At the city's next rank.
-        int EarlyBonusTurn = 0; ///< The turns left in which an arrival counts as early.
+        Reward goal_reward;
+        Reward next_goal_reward;  ///< At the city's next rank.
+        int early_bonus_turn = 0; ///< The turns left in which an arrival counts as early.
         UnlockItem UnlockLineup;
-        FIELDS(GoalReward, NextGoalReward, EarlyBonusTurn, UnlockLineup)
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("GoalReward", goal_reward);
+            visitor("NextGoalReward", next_goal_reward);
+            visitor("EarlyBonusTurn", early_bonus_turn);
+            visitor("UnlockLineup", UnlockLineup);
+        }
     };
 };
 

@@ -130,9 +130,9 @@ RoutineOf<int> GridStationEvent::ArriveAtDestination() {
     if (answer) response = answer;
     co_await OpenArrivalEffectWindow(false);
     co_await OpenArrivalBonusWindow(response, oldNumTurn, isLevelUp);
-    if (isLevelUp) co_await OpenRankupWindow(answer, answer.EarlyBonusTurn);
+    if (isLevelUp) co_await OpenRankupWindow(answer, answer.early_bonus_turn);
     if (const auto missions = MissionManager::Instance()) missions->AddCount_Arrive(CityId());
-    co_return isLevelUp ? answer.UnlockItemId() : 0;
+    co_return isLevelUp ? answer.unlock_item_id() : 0;
 }
 
 void GridStationEvent::RenewDestination() {
