@@ -29,7 +29,7 @@ void TargetCityInfoWindow::SetCustomParam(const DialogValue& arg) {
     MenuUtility::SetTextAndRowSize(m_CityDescriptionText, DescriptionWidthCharaMax,
                                    Master().GetText(TextCategory::CityDescription, standing->city.NameId));
     if (const auto& answer = param->GoalArrivalData) {
-        m_BonusInfoDisplay->Setup(standing->city, answer->goal_reward, answer->early_bonus_turn, false);
+        m_BonusInfoDisplay->Setup(standing->city, answer->GoalReward, answer->EarlyBonusTurn, false);
     } else {
         m_BonusInfoDisplay->Setup(standing->city, standing->rank, MyBoard().NumTurnToDistination, false, false);
     }

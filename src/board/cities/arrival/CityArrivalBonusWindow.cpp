@@ -16,7 +16,7 @@ void CityArrivalBonusWindow::SetCustomParam(const DialogValue& arg) {
 
     m_CityNameText->SetText(standing->Name());
     if (const auto& answer = param->GoalArrivalData) {
-        m_BonusInfoDisplay->Setup(standing->city, answer->goal_reward, answer->early_bonus_turn, true);
+        m_BonusInfoDisplay->Setup(standing->city, answer->GoalReward, answer->EarlyBonusTurn, true);
     } else {
         const int rank = param->IsLevelUp ? standing->rank - 1 : standing->rank;
         m_BonusInfoDisplay->Setup(standing->city, rank, param->NumTurn, true, true);

@@ -20,8 +20,8 @@ void CityRankupWindow::SetCustomParam(const DialogValue& arg) {
     m_BeforeRankText->SetText(standing->Name() + " " + CityStanding::RankText(rank - 1));
     m_AfterRankText->SetText(standing->Name() + " " + CityStanding::RankText(rank));
     if (const auto& answer = param->GoalArrivalResponse) {
-        m_BeforeBonusDisplay->Setup(city, answer->goal_reward, 0, true);
-        m_AfterBonusDisplay->Setup(city, answer->next_goal_reward, 0, true);
+        m_BeforeBonusDisplay->Setup(city, answer->GoalReward, 0, true);
+        m_AfterBonusDisplay->Setup(city, answer->NextGoalReward, 0, true);
     } else {
         m_BeforeBonusDisplay->Setup(city, rank - 1, param->NumTurn, true, false);
         m_AfterBonusDisplay->Setup(city, rank, param->NumTurn, true, false);

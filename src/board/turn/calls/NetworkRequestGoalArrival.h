@@ -30,13 +30,13 @@ struct NWGoalArrival {
         FIELDS(shop_item_id)
     };
 
+    /// The answer as it travels.
     struct Response {
-        bool RaisesRank() const { return !next_goal_reward.normal_bonus.empty(); }
         int unlock_item_id() const { return UnlockLineup.shop_item_id; }
 
         Reward goal_reward;
-        Reward next_goal_reward;  ///< At the city's next rank.
-        int early_bonus_turn = 0; ///< The turns left in which an arrival counts as early.
+        Reward next_goal_reward;
+        int early_bonus_turn = 0;
         UnlockItem UnlockLineup;
 
         template <class Visitor>
@@ -46,6 +46,21 @@ struct NWGoalArrival {
             visitor("EarlyBonusTurn", early_bonus_turn);
             visitor("UnlockLineup", UnlockLineup);
         }
+    };
+
+    /// What the arrival pays, and what it would pay at the city's next rank.
+    struct Result {
+        Reward GoalReward;
+        Reward NextGoalReward;  ///< At the city's next rank.
+        int EarlyBonusTurn = 0; ///< The turns left in which an arrival counts as early.
+        int UnlockItemId = 0;   ///< The shop item that the next rank unlocks, or 0.
+
+        Result() = default;
+        explicit Result(const Response& answer)
+            : GoalReward(answer.goal_reward), NextGoalReward(answer.next_goal_reward),
+              EarlyBonusTurn(answer.early_bonus_turn), UnlockItemId(answer.unlock_item_id()) {}
+
+        bool RaisesRank() const { return !NextGoalReward.normal_bonus.empty(); }
     };
 };
 
