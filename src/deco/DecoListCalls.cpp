@@ -35,7 +35,7 @@ void NetworkRequestCrystalGet::Perther(const Response& answer) {
 
 void NetworkRequestFieldListGet::Perther(const Response& answer) {
     MyBoard().ClearFieldOwnership();
-    for (const int mapId : answer.FieldList) {
+    for (const int mapId : answer.field_list) {
         MyBoard().AddFieldOwnership(mapId);
     }
 }

@@ -44,8 +44,12 @@ struct NWFieldListGet {
     using SendData = NoFields;
 
     struct Response {
-        std::vector<int> FieldList;
-        FIELDS(FieldList)
+        std::vector<int> field_list; ///< The map ids of the cells the player owns.
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("FieldList", field_list);
+        }
     };
 };
 

@@ -9,7 +9,6 @@
 #include "data/user/UserProfileData.h"
 #include "engine/scene/Describe.h"
 #include "foundation/DebugCommon.h"
-#include "foundation/InGameDateTime.h"
 #include "foundation/sound/SoundManager.h"
 #include "net/NetWorkURL.h"
 #include "outfits/CordeAvatarPreview.h"
@@ -125,8 +124,7 @@ void CordeShopFullWindow::ShowBanners() {
 Routine CordeShopFullWindow::LoadShopLineupData() {
     Guard updating = Hold(m_IsListUpdating);
     const auto answer = co_await Call<NetworkRequestCordeShopListGet>();
-    m_ShopItemsLineup =
-        answer ? CordeShopLineup(answer, GameNow()) : std::vector<MasterData::MasterCordeShopItemsData>();
+    m_ShopItemsLineup = answer.items_list;
     if (!answer) DebugCommon::Log("ListGetFail");
     updating.Release();
 

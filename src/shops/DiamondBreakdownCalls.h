@@ -8,9 +8,14 @@ struct NWDiamondBreakdown {
     using SendData = NoFields;
 
     struct Response {
-        int FreeGem = 0;
-        int PaymentGem = 0;
-        FIELDS(FreeGem, PaymentGem)
+        int free_gem = 0;
+        int payment_gem = 0;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("FreeGem", free_gem);
+            visitor("PaymentGem", payment_gem);
+        }
     };
 };
 

@@ -11,6 +11,9 @@ class ShopItemBuyWindow : public MenuDialogBase {
 public:
     struct OpenParameter {
         BoardShopItemData ItemData;
+        /// True from the city shop, false from the item shop. The window prices by ItemData alone, so it does not
+        /// read this.
+        bool UsePriceRate = true;
         bool IsExchange = false;
         /// Whether to tell how many of a limited item are left.
         bool ExecuteLimitAmountNotine = true;

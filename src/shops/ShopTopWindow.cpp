@@ -98,10 +98,13 @@ void ShopTopWindow::OnEntryButton(ShopSelect shop) {
 void ShopTopWindow::ItemClickAction(ShopSelect shop) {
     if (m_IsSelected) return;
     m_IsSelected = true;
-    if (shop == ShopSelect::Kisekae) {
-        StartRoutine(OpenCordeShopFlow());
-    } else {
-        OpenMoneyShop(shop);
+    switch (shop) {
+    case ShopSelect::Osusume: return OpenRecommendShop();
+    case ShopSelect::Benriitem: return OpenBenriShop();
+    case ShopSelect::Diamond: return OpenGemShop();
+    case ShopSelect::Coin: return OpenCoinShop();
+    case ShopSelect::Kisekae: StartRoutine(OpenCordeShopFlow()); return;
+    case ShopSelect::Top: return;
     }
 }
 

@@ -39,6 +39,11 @@ private:
     void ItemClickAction(ShopSelect shop);
     void SetShopTopObjectsVisible(bool isVisible);
     void SetShopCloseParam(const DialogValue& result);
+    void OpenRecommendShop() { OpenMoneyShop(ShopSelect::Osusume); }
+    void OpenBenriShop() { OpenMoneyShop(ShopSelect::Benriitem); }
+    void OpenGemShop() { OpenMoneyShop(ShopSelect::Diamond); }
+    void OpenCoinShop() { OpenMoneyShop(ShopSelect::Coin); }
+    /// Opens the currency shop on the entry's tab.
     void OpenMoneyShop(ShopSelect shop);
     void ShowTopPage();
     void LeaveShops();

@@ -36,21 +36,23 @@ TEST_F(EventAnswersTest, ACheckStoresADueSheetOrOnlyBannersAndOtherwiseKeepsWhat
 TEST_F(EventAnswersTest, TheEventsAnswerReplacesItsPointsAndNoEventKeepsThem) {
     NetworkRequestLimitedEventGet detail(1);
     MyItems().AddEventPointData(800001, 70);
-    const NWLimitedEventGet::Response answer{.EventDetail = {.event_detail_id = 0, .event_id = 800001}, .Point = 30};
+    const NWLimitedEventGet::Response answer{.EventDetail = {.event_detail_id = 0, .event_id = 800001},
+                                             .event_point = 30};
     detail.Perther(answer);
     const NWLimitedEventGet::Result read(answer);
     EXPECT_EQ(read.limited_event_id, 800001);
     EXPECT_EQ(read.limited_event_point, 30);
     EXPECT_TRUE(MyProfile().GetIsNowLimitedEventOpen());
     EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30) << "the server's count, not a sum";
-    detail.Perther({.EventDetail = {}, .Point = 99});
+    detail.Perther({.EventDetail = {}, .event_point = 99});
     EXPECT_FALSE(MyProfile().GetIsNowLimitedEventOpen());
     EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30);
 }
 
 TEST_F(EventAnswersTest, OnlyALastDayOfOneIsTheLast) {
     for (const auto [lastDay, isLast] : {std::pair{0, false}, {1, true}, {2, false}}) {
-        const NWLoginBonusGet::Response answer{.LoginBonus = {}, .Contents = {}, .FriendBonus = {}, .LastDay = lastDay};
+        const NWLoginBonusGet::Response answer{
+            .LoginBonus = {}, .Contents = {}, .FriendBonus = {}, .last_day = lastDay};
         EXPECT_EQ(NWLoginBonusGet::Result(answer).is_last_date, isLast) << lastDay;
     }
 }

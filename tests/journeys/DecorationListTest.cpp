@@ -57,7 +57,7 @@ protected:
                 if (!cell || cell->state != FieldMapController::DecoMappingState_CanUse) continue;
                 if (map->GetRegion(x, y) != AreaDefs::Region::Hokkaido) continue;
                 const Vec2 screen = CellOnScreen({x, y});
-                if (Middle.Contains(screen)) return screen;
+                if (Middle.Contains(OnBaseScreen(screen))) return screen;
             }
         }
         ADD_FAILURE() << "no free land in view";

@@ -7,8 +7,9 @@ TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPai
 
     // Right of the cursor and its menu, so that a tap there reaches the land.
     const auto rightOfCursor = [](Cell cell) {
-        const Vec2 point = ScreenOf(cell);
-        return point.x > Cursor().screenPos.x + 300 && point.x < 1200 && point.y > 300 && point.y < 600;
+        const Vec2 point = OnBaseScreen(ScreenOf(cell));
+        const float cursor = OnBaseScreen(Vec2(Cursor().screenPos)).x;
+        return point.x > cursor + 300 && point.x < 1200 && point.y > 300 && point.y < 600;
     };
     const auto dear = FreeSpots(2, [](int price) { return price > 6; }, rightOfCursor);
     const auto cheap = FreeSpots(2, [](int price) { return price > 0 && price <= 6; });

@@ -6,6 +6,7 @@
 #include "data/user/UserBoardData.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/Store.h"
+#include "engine/graphics/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/movie/MoviePlayer.h"
 #include "engine/ui/Canvas.h"
@@ -101,6 +102,7 @@ TEST_F(Media, AMissingPageSaysSo) {
 
 TEST_F(Media, AViewPlacedByHandKeepsItsMarginsAndWaitsToBeShown) {
     LaunchPrepared();
+    if (Service<Screen>().Size() != Vec2(1334, 750)) GTEST_SKIP() << "The margins are measured on the base screen.";
     const Ref<Object> screen = Object::Create("Web", &FindComponent<Canvas>()->GetObject());
     RectTransform::Of(*screen).Stretch();
     const Ref<WebViewWindow> window = screen->Add<WebViewWindow>();

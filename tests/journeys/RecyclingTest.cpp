@@ -46,7 +46,7 @@ protected:
     void OpenShop() {
         TapShop();
         WaitForDialog(MenuDialogId::RecyclingShop);
-        WaitUntil("the lineup", [] { return !Shelf()->Rows().empty(); });
+        WaitUntil("the lineup", [] { return !Shelf()->TableData().empty(); });
         Wait(0.5f);
     }
 
@@ -89,7 +89,7 @@ TEST_F(RecyclingJourney, TradesUntilSoldOutAndShufflesForItsPrice) {
     WaitForDialog(MenuDialogId::CrystalDetail);
     Tap("close");
     WaitForDialog(MenuDialogId::RecyclingShop);
-    const RecycleShopItemData first = Shelf()->Rows().front();
+    const RecycleShopItemData first = Shelf()->TableData().front();
     for (int trade = 1; trade <= first.LimitedNum; ++trade) {
         Tap(FirstCell());
         WaitForDialog(MenuDialogId::RecyclingShopBuy);

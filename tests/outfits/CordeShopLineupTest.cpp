@@ -22,12 +22,12 @@ Info Entry(int id, std::string start, std::string end = "", bool isHaving = fals
 
 TEST(CordeShopLineup, NewForAWeekLimitedWhileItEndsAndOwnedOnesLeft) {
     NWCordeShopListGet::Response answer;
-    answer.List = {Entry(1, "2025-04-09 12:00:01"),
-                   Entry(2, "2025-04-08 12:00:00"),
-                   Entry(3, "not a date"),
-                   Entry(4, "2025-03-16 12:00:00", "2025-05-01 00:00:00"),
-                   Entry(5, "2025-04-14 00:00:00", "", true),
-                   Entry(6, "2020-01-01 00:00:00")};
+    answer.corde_list = {Entry(1, "2025-04-09 12:00:01"),
+                         Entry(2, "2025-04-08 12:00:00"),
+                         Entry(3, "not a date"),
+                         Entry(4, "2025-03-16 12:00:00", "2025-05-01 00:00:00"),
+                         Entry(5, "2025-04-14 00:00:00", "", true),
+                         Entry(6, "2020-01-01 00:00:00")};
     const std::vector<MasterCordeShopItemsData> lineup = CordeShopLineup(answer, Now);
     ASSERT_EQ(lineup.size(), 5u);
     const auto ids = lineup | std::views::transform(&MasterCordeShopItemsData::Id);

@@ -47,7 +47,7 @@ protected:
 
     /// Clear of the header, the footer and the layout menu's buttons below the cursor.
     static bool IsInView(Cell cell) {
-        const Vec2 point = ScreenOf(cell);
+        const Vec2 point = OnBaseScreen(ScreenOf(cell));
         return point.x > 250 && point.x < 1080 && point.y > 360 && point.y < 560;
     }
 

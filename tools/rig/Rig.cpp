@@ -192,6 +192,10 @@ Vec2 Rig::ScreenMiddle() {
     return Service<Screen>().Size() / 2.0f;
 }
 
+Vec2 Rig::OnBaseScreen(Vec2 point) {
+    return point / Service<Screen>().Size() * Screen().Size();
+}
+
 void Rig::TapAt(Vec2 point, float seconds) {
     m_Host->GetInput().Press(Finger, point);
     Step();

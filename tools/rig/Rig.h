@@ -68,6 +68,8 @@ public:
     void LongPress(std::string_view query, float seconds);
     /// The middle of the screen, in pixels.
     static Vec2 ScreenMiddle();
+    /// Where a point of the screen lies on the base screen of 1334 × 750 pixels, in proportion to the sides.
+    static Vec2 OnBaseScreen(Vec2 point);
     /// Presses at a screen point, and lets go after `seconds`.
     void TapAt(Vec2 point, float seconds = 0);
     void Drag(Vec2 from, Vec2 to, int frames = 8);

@@ -8,7 +8,7 @@
 
 void NetworkRequestBoardItemGet::Perther(const Response& answer) {
     MyItems().Initialize_BoardItem();
-    for (const BoardItemList::Row& row : answer.ItemList) {
+    for (const BoardItemList::Row& row : answer.board_item) {
         MyItems().AddBoardItem(row.item_id, row.item_num);
     }
 }

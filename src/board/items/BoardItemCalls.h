@@ -19,7 +19,15 @@ struct BoardItemList {
 struct NWBoardItemGet {
     static constexpr auto Path = "item/list";
     using SendData = NoFields;
-    using Response = BoardItemList;
+
+    struct Response {
+        std::vector<BoardItemList::Row> board_item;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("ItemList", board_item);
+        }
+    };
 };
 
 struct NetworkRequestBoardItemGet : NetworkRequest<NWBoardItemGet> {

@@ -35,6 +35,9 @@ public:
     /// The values that stand in until the server has answered.
     void CreateDummyData();
 
+    /// The number of the world whose map the player plays.
+    int PlayWorld() const { return m_PlayWorld; }
+
     // Moves. Whatever changes them returns the new count, which may lie above m_MaxMove.
     int NumMove() const { return m_NumMove; }
     void SetNumMove(int value);

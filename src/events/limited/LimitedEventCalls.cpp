@@ -17,8 +17,8 @@ NWLimitedEventGet::Result::Result(const Response& answer)
     : limited_event_detail_id(answer.EventDetail.event_detail_id), limited_event_id(answer.EventDetail.event_id),
       limited_event_span_id(answer.EventDetail.event_span_id), limited_event_status(answer.EventDetail.event_status),
       limited_span_start_date(answer.EventDetail.span_start_date),
-      limited_span_end_date(answer.EventDetail.span_end_date), limited_event_ranking(answer.Rank),
-      limited_event_before(answer.Before), limited_event_point(answer.Point) {}
+      limited_span_end_date(answer.EventDetail.span_end_date), limited_event_ranking(answer.event_ranking),
+      limited_event_before(answer.event_before), limited_event_point(answer.event_point) {}
 
 void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     const int eventId = answer.EventDetail.event_id;
@@ -26,7 +26,7 @@ void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     if (eventId == 0) return;
     // The server's count replaces whatever was added locally since the last answer.
     MyItems().Initialize_EventPoint();
-    MyItems().AddEventPointData(eventId, answer.Point);
+    MyItems().AddEventPointData(eventId, answer.event_point);
 }
 
 LimitedEventPointRewardData::LimitedEventPointRewardData(const NWEventPointRewardListGet::RewardInfo& info,

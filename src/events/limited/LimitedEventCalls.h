@@ -27,10 +27,17 @@ struct NWLimitedEventGet {
 
     struct Response {
         EventDetailInfo EventDetail;
-        int Rank = 0; ///< 0 or less: not ranked.
-        int Before = 0;
-        int Point = 0;
-        FIELDS(EventDetail, Rank, Before, Point)
+        int event_ranking = 0; ///< 0 or less: not ranked.
+        int event_before = 0;  ///< The rank before the last count.
+        int event_point = 0;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("EventDetail", EventDetail);
+            visitor("Rank", event_ranking);
+            visitor("Before", event_before);
+            visitor("Point", event_point);
+        }
     };
 
     /// The current event and the player's standing in it, as the game reads them.
@@ -105,8 +112,16 @@ struct NWEventRankingPageGet {
         int Page = 0;
         int Count = 0;
         int PageAll = 0;
-        bool IsReward = false; ///< The player may receive the ranking reward now.
-        FIELDS(List, Page, Count, PageAll, IsReward)
+        bool is_reward = false; ///< The player may receive the ranking reward now.
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("List", List);
+            visitor("Page", Page);
+            visitor("Count", Count);
+            visitor("PageAll", PageAll);
+            visitor("IsReward", is_reward);
+        }
     };
 
     /// One page of the ranking.
@@ -115,7 +130,7 @@ struct NWEventRankingPageGet {
         bool isReward = false; ///< The player may receive the ranking reward now.
 
         Result() = default;
-        explicit Result(const Response& answer) : PageData(answer), isReward(answer.IsReward) {}
+        explicit Result(const Response& answer) : PageData(answer), isReward(answer.is_reward) {}
     };
 };
 

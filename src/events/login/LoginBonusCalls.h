@@ -56,8 +56,15 @@ struct NWLoginBonusGet {
         /// Absent and empty differ: without a list no sheet can be shown.
         std::optional<std::vector<LoginBonusContents>> Contents;
         std::optional<FriendBonusInfo> FriendBonus;
-        int LastDay = 0; ///< Exactly 1 when the day just granted was the sheet's last.
-        FIELDS(LoginBonus, Contents, FriendBonus, LastDay)
+        int last_day = 0; ///< Exactly 1 when the day just granted was the sheet's last.
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("LoginBonus", LoginBonus);
+            visitor("Contents", Contents);
+            visitor("FriendBonus", FriendBonus);
+            visitor("LastDay", last_day);
+        }
     };
 
     /// What the receipt of a day granted.
@@ -71,7 +78,7 @@ struct NWLoginBonusGet {
         Result() = default;
         explicit Result(const Response& answer)
             : login_bonus_info(answer.LoginBonus), login_bonus_contents(answer.Contents),
-              friend_bonus(answer.FriendBonus), is_last_date(answer.LastDay == 1) {}
+              friend_bonus(answer.FriendBonus), is_last_date(answer.last_day == 1) {}
     };
 };
 

@@ -1,6 +1,7 @@
 #include "outfits/shop/CordeShopCalls.h"
 
 #include "foundation/Engine.h"
+#include "foundation/InGameDateTime.h"
 #include "ui/screens/MenuUtility.h"
 
 namespace {
@@ -13,7 +14,7 @@ std::vector<MasterData::MasterCordeShopItemsData> CordeShopLineup(const NWCordeS
                                                                   DateTime now) {
     const DateTime threshold = now.AddDays(-NewForDays);
     std::vector<MasterData::MasterCordeShopItemsData> lineup;
-    for (const auto& info : answer.List) {
+    for (const auto& info : answer.corde_list) {
         if (info.is_having) continue;
         const DateTime start = DateTime::Parse(info.exist_start_date).value_or(DateTime::MinValue());
         MasterData::MasterCordeShopItemsData& entry = lineup.emplace_back();
@@ -29,3 +30,5 @@ std::vector<MasterData::MasterCordeShopItemsData> CordeShopLineup(const NWCordeS
     }
     return lineup;
 }
+
+NWCordeShopListGet::Result::Result(const Response& answer) : items_list(CordeShopLineup(answer, GameNow())) {}

@@ -39,8 +39,20 @@ struct NWCordeShopListGet {
     };
 
     struct Response {
-        std::vector<ItemInfo> List;
-        FIELDS(List)
+        std::vector<ItemInfo> corde_list;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("List", corde_list);
+        }
+    };
+
+    /// The lineup as the shop lists it, dated by the game's clock when the answer arrives. Empty after a failure.
+    struct Result {
+        std::vector<MasterData::MasterCordeShopItemsData> items_list;
+
+        Result() = default;
+        explicit Result(const Response& answer);
     };
 };
 

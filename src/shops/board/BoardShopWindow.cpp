@@ -52,21 +52,24 @@ void BoardShopWindow::OnCloseButton() {
 
 void BoardShopWindow::Buy(const BoardShopItemData& item) {
     if (m_IsPlaying || !item.CanBuy) return;
-    const Callback<void()> idle{this, [this] { m_IsPlaying = false; }};
-    if (!item.CanBuyNum(1)) {
-        m_IsPlaying = true;
-        return ShopInstantDialog::OpenShotageDialog(idle);
-    }
-    if (item.Room() <= 0) {
-        m_IsPlaying = true;
-        return ShopInstantDialog::OpenExcessDialog(item.MasterData.Id, idle);
-    }
+    if (!item.CanBuyNum(1)) return OpenShotageWindow();
+    if (item.Room() <= 0) return OpenExcessWindow(item.MasterData.Id);
     StartRoutine(OpenBuyWindw(item));
+}
+
+void BoardShopWindow::OpenShotageWindow() {
+    SetPlaying();
+    ShopInstantDialog::OpenShotageDialog({this, [this] { m_IsPlaying = false; }});
+}
+
+void BoardShopWindow::OpenExcessWindow(int itemId) {
+    SetPlaying();
+    ShopInstantDialog::OpenExcessDialog(itemId, {this, [this] { m_IsPlaying = false; }});
 }
 
 Routine BoardShopWindow::OpenBuyWindw(BoardShopItemData item) {
     const Guard busy = Hold(m_IsPlaying);
-    const ShopItemBuyWindow::OpenParameter question{item, false};
+    const ShopItemBuyWindow::OpenParameter question{.ItemData = item, .UsePriceRate = false};
     DialogValue answer = co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(question));
     co_await ShopBuyCloseCallback(std::move(answer), item.MasterData.Id);
 }

@@ -25,6 +25,10 @@ public:
 private:
     DESCRIBED;
 
+    /// Marks the window busy until the notice closes.
+    void SetPlaying() { m_IsPlaying = true; }
+    void OpenShotageWindow();
+    void OpenExcessWindow(int itemId);
     /// Asks how many, and buys them.
     Routine OpenBuyWindw(BoardShopItemData item);
     /// Buys what the buy-count dialog has answered, unless it was cancelled.

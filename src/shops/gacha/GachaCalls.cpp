@@ -26,7 +26,7 @@ std::string PaymentName(int paymentType) {
 void NetworkRequestGachaPlay::Perther(const Response& answer) {
     const auto missions = MissionManager::Instance();
     // Each entry is one prize, whatever its count says.
-    for (const NWGachaPlay::RewardInfo& reward : answer.Reward) {
+    for (const NWGachaPlay::RewardInfo& reward : answer.reward_info) {
         if (reward.category == CrystalReward) {
             MyItems().AddCrystalData(reward.item_id, 1);
             if (missions) missions->AddCount_Get(MissionDefs::ItemType::Crystal, reward.item_id, 1);
@@ -45,8 +45,8 @@ void NetworkRequestGachaPlay::Perther(const Response& answer) {
 }
 
 void NetworkRequestGachaPlay::ReportUsage(const Response& answer) const {
-    if (answer.Reward.empty()) return;
-    const auto items = static_cast<int>(answer.Reward.size());
+    if (answer.reward_info.empty()) return;
+    const auto items = static_cast<int>(answer.reward_info.size());
     Analytics::CustomEvent(Format("Gacha_{0}_{1}_{2}", m_Param.gacha_id, items, PaymentName(m_PaymentType)),
                            {{"GachaID", m_Param.gacha_id}, {"PaymentType", m_PaymentType}, {"ItemNum", items}});
 }

@@ -116,13 +116,22 @@ struct NWGachaPlay {
     using PresentInfo = GachaAllInfo;
 
     struct Response {
-        std::vector<GachaInfo> Gacha_result;
-        std::vector<DecoInfo> Deco_list;
+        std::vector<GachaInfo> gacha_info;
+        std::vector<DecoInfo> deco_list;
         UserInfo User_info;
-        std::vector<RewardInfo> Reward;
-        std::vector<PresentInfo> Present;
-        std::vector<GachaAllInfo> All; ///< What is shown, in order.
-        FIELDS(Gacha_result, Deco_list, User_info, Reward, Present, All)
+        std::vector<RewardInfo> reward_info;
+        std::vector<PresentInfo> present_info;
+        std::vector<GachaAllInfo> gacha_all_info; ///< What is shown, in order.
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("Gacha_result", gacha_info);
+            visitor("Deco_list", deco_list);
+            visitor("User_info", User_info);
+            visitor("Reward", reward_info);
+            visitor("Present", present_info);
+            visitor("All", gacha_all_info);
+        }
     };
 };
 

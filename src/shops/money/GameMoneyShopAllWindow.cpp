@@ -168,14 +168,14 @@ RoutineOf<bool> GameMoneyShopAllWindow::RequestLineup(ShopType type) {
     if (type == ShopType::Recommend) {
         const auto answer = co_await Call<NetworkRequestRecommendShopLineup>();
         if (!answer) co_return false;
-        m_RecommendLineupList = answer.List;
-        m_SetContentsList = answer.SetContents;
+        m_RecommendLineupList = answer.recommend_lineup_list;
+        m_SetContentsList = answer.recommend_set_contents;
         m_TabSale = answer.tab_sale;
         m_TabLimit = answer.tab_limit;
     } else if (type == ShopType::Benriitem) {
         const auto answer = co_await Call<NetworkRequestBenriitemShopLineup>();
         if (!answer) co_return false;
-        m_BenriitemLineupList = answer.List;
+        m_BenriitemLineupList = answer.benriitem_lineup_list;
         m_TabSale = answer.tab_sale;
         m_TabLimit = answer.tab_limit;
     } else if (type == ShopType::Gem || type == ShopType::Coin) {

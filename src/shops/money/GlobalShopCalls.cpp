@@ -47,8 +47,8 @@ GlobalShopPacks GlobalShopPacks::Of(const NWGlobalShopLineup::Response& answer) 
 
 void NetworkRequestBirthdayCheck::Perther(const Response& answer) {
     UserProfileData& profile = MyProfile();
-    profile.m_BirthYear = answer.BirthYear;
-    profile.m_BirthMonth = answer.BirthdMonth;
-    profile.m_UserAge = answer.Age;
-    profile.m_TotalMonthPay = answer.Total;
+    profile.m_BirthYear = answer.birth_year;
+    profile.m_BirthMonth = answer.birth_month;
+    profile.m_UserAge = answer.age;
+    profile.m_TotalMonthPay = answer.total;
 }

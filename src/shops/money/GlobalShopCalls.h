@@ -107,9 +107,15 @@ struct NWRecommendShopLineup {
     };
 
     struct Response : TabMarks {
-        std::vector<LineupInfo> List;
-        std::vector<SetInfo> SetContents;
-        FIELDS(List, SetContents, tab_sale, tab_limit)
+        std::vector<LineupInfo> recommend_lineup_list;
+        std::vector<SetInfo> recommend_set_contents;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("List", recommend_lineup_list);
+            visitor("SetContents", recommend_set_contents);
+            TabMarks::VisitFields(visitor);
+        }
     };
 };
 
@@ -151,8 +157,13 @@ struct NWBenriitemShopLineup {
     };
 
     struct Response : TabMarks {
-        std::vector<LineupInfo> List;
-        FIELDS(List, tab_sale, tab_limit)
+        std::vector<LineupInfo> benriitem_lineup_list;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("List", benriitem_lineup_list);
+            TabMarks::VisitFields(visitor);
+        }
     };
 };
 
@@ -206,11 +217,18 @@ struct NWBirthdayCheck {
     using SendData = NoFields;
 
     struct Response {
-        int BirthYear = 0;
-        int BirthdMonth = 0;
-        int Age = 0;
-        int Total = 0; ///< This month's payments for diamonds, in yen.
-        FIELDS(BirthYear, BirthdMonth, Age, Total)
+        int birth_year = 0;
+        int birth_month = 0;
+        int age = 0;
+        int total = 0; ///< This month's payments for diamonds, in yen.
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("BirthYear", birth_year);
+            visitor("BirthdMonth", birth_month);
+            visitor("Age", age);
+            visitor("Total", total);
+        }
     };
 };
 

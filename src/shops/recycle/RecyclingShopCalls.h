@@ -42,12 +42,20 @@ struct NWRecycleLineupGet {
     };
 
     struct Response {
-        int ShuffleCount = 0; ///< The new lineups that may still be drawn.
+        int ShuffleRestCount = 0; ///< The new lineups that may still be drawn.
         MenuDefs::PaymentType ShuffleCostType{};
         int ShuffleCost = 0; ///< 0 or less is free.
         UserInfo User_info;
         std::optional<std::vector<ItemInfo>> Lineup;
-        FIELDS(ShuffleCount, ShuffleCostType, ShuffleCost, User_info, Lineup)
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("ShuffleCount", ShuffleRestCount);
+            visitor("ShuffleCostType", ShuffleCostType);
+            visitor("ShuffleCost", ShuffleCost);
+            visitor("User_info", User_info);
+            visitor("Lineup", Lineup);
+        }
     };
 };
 

@@ -70,7 +70,7 @@ Routine RecyclingShopWindow::GetLineup() {
 void RecyclingShopWindow::LineupGetCallback(const NetworkRequestRecycleLineupGet::Result& result) {
     m_ShufflePriceType = result.ShuffleCostType;
     m_ShufflePrice = result.ShuffleCost;
-    m_ShuffleRestCount = result.ShuffleCount;
+    m_ShuffleRestCount = result.ShuffleRestCount;
     m_Menu.Setup(m_ShuffleRestCount, m_ShufflePriceType, m_ShufflePrice, false);
     // Without a lineup in the answer the list stays as it was.
     if (result.Lineup) {
@@ -127,11 +127,13 @@ bool RecyclingShopWindow::HaveShortageResources(PaymentType type, int price) con
 
 void RecyclingShopWindow::ItemClickAtion(const RecycleShopItemData& data) {
     if (m_IsPlaying) return;
-    if (data.IsExcess) {
-        m_IsPlaying = true;
-        return ShopInstantDialog::OpenExcessDialog(data.Id, {this, [this] { m_IsPlaying = false; }});
-    }
+    if (data.IsExcess) return OpenExcessWindow(data.Id);
     StartRoutine(OpenItemBuyWindow(data));
+}
+
+void RecyclingShopWindow::OpenExcessWindow(int itemId) {
+    m_IsPlaying = true;
+    ShopInstantDialog::OpenExcessDialog(itemId, {this, [this] { m_IsPlaying = false; }});
 }
 
 Routine RecyclingShopWindow::OpenItemBuyWindow(RecycleShopItemData data) {

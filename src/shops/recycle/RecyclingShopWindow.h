@@ -44,6 +44,8 @@ private:
     /// Whether the player has agreed to pay for a new lineup.
     RoutineOf<bool> OpenShuffleCheck();
     bool HaveShortageResources(MenuDefs::PaymentType type, int price) const;
+    /// Tells that there is no room for more, and keeps the window busy until the notice closes.
+    void OpenExcessWindow(int itemId);
     /// Asks, trades, and shows what was received.
     Routine OpenItemBuyWindow(RecycleShopItemData data);
     /// Trades what the confirmation has agreed to, unless it was declined.

@@ -22,7 +22,7 @@ DESCRIBE(ShareImageWindow, MenuDialogBase) {
 using DialogParameter::ResultType;
 
 void ShareSelectWindow::Open(const DialogValue& arg) {
-    m_UseSetPosition = false;
+    UseSetPosition(false);
     MenuDialogBase::Open(arg);
 }
 
@@ -44,7 +44,7 @@ void ShareImageWindow::SetCustomParam(const DialogValue& arg) {
 }
 
 void ShareImageWindow::Open(const DialogValue& arg) {
-    m_UseSetPosition = false;
+    UseSetPosition(false);
     MenuDialogBase::Open(arg);
     ShowImage();
 }

@@ -40,6 +40,9 @@ public:
     float TextSpace = 40;
 
 protected:
+    /// Off for a window that places its own parts: the base then leaves them where the template put them.
+    void UseSetPosition(bool use) { m_UseSetPosition = use; }
+
     Ref<Text> m_TitleText;
     Ref<Text> m_DescriptionText;
     Ref<RectTransform> m_CustomRoot;

@@ -7,7 +7,7 @@
 template <class T>
 class TableViewOf : public TableView {
 public:
-    const std::vector<T>& Rows() const { return m_TableData; }
+    const std::vector<T>& TableData() const { return m_TableData; }
 
     /// Replaces the rows and shows them.
     void SetRows(std::vector<T> rows) {

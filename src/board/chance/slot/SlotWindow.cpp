@@ -68,6 +68,7 @@ const MasterData::MasterRouletteData* SlotWindow::MasterReel(int slotId) const {
 void SlotWindow::Open(const DialogValue& arg) {
     MenuDialogBaseEx::Open(arg);
     m_ReelScroll->BeginReelStopAction({this, [this] { BeginReelStop(); }});
+    m_Receiver->BeginTouchAction = {this, [this] { TouchDown(); }};
     m_Receiver->EndTouchAction = {this, [this] { TouchUp(); }};
     m_Receiver->SetTutorialMaskTapOnce(true);
     StartRoutine(Flow());

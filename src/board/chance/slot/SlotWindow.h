@@ -43,6 +43,8 @@ private:
     DESCRIBED;
 
     const MasterData::MasterRouletteData* MasterReel(int slotId) const;
+    /// A touch does nothing until it is lifted, so that a finger resting on the reel stops nothing.
+    void TouchDown() {}
     void TouchUp();
     void BeginReelStop();
     void SkipResult() { m_IsSkipResult = true; }

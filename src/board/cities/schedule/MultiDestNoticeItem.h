@@ -8,6 +8,7 @@ class MultiDestNoticeItemInfo;
 /// One row of the schedule: an event of the day, and what a tap on one of its cities' move buttons does.
 struct MultiDestNoticeItemData {
     ::TodaySchedule TodaySchedule;
+    bool CanPush = true; ///< Every event of the day may be chosen; the cell does not ask.
     engine::Callback<void(int cityId)> MoveButtonCallBack;
 };
 

@@ -15,7 +15,7 @@ public:
     void LoadData(const std::vector<TodaySchedule>& schedule, const engine::Callback<void(int cityId)>& moveCallback) {
         std::vector<MultiDestNoticeItemData> rows;
         for (const TodaySchedule& event : schedule) {
-            rows.push_back({event, moveCallback});
+            rows.push_back({.TodaySchedule = event, .CanPush = true, .MoveButtonCallBack = moveCallback});
         }
         SetRows(std::move(rows));
     }

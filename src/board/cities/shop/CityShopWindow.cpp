@@ -103,8 +103,8 @@ Routine CityShopWindow::ShowOverShop(MenuDialogId id, DialogValue customParamete
 Routine CityShopWindow::AskAndBuy(BoardShopItemData item) {
     const Guard busy = Hold(m_IsPlaying);
     TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::SelectShopItem);
-    const DialogValue answer =
-        co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(ShopItemBuyWindow::OpenParameter{item}));
+    const ShopItemBuyWindow::OpenParameter question{.ItemData = item, .UsePriceRate = true};
+    const DialogValue answer = co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(question));
     const auto* order = answer.As<ShopItemBuyWindow::CloseParameter>();
     if (!order) co_return;
 
@@ -130,7 +130,7 @@ RoutineOf<bool> CityShopWindow::ServerWait(BoardShopItemData item, int quantity)
 }
 
 void CityShopWindow::CountPurchase(int itemId, int quantity) {
-    std::vector<BoardShopItemData> rows = m_Scroll->Rows();
+    std::vector<BoardShopItemData> rows = m_Scroll->TableData();
     for (BoardShopItemData& row : rows) {
         if (row.MasterData.Id == itemId) row.BuyCount += quantity;
     }

@@ -77,7 +77,7 @@ RoutineOf<Window> Exchange(int ticketId) {
 }
 
 RoutineOf<Window> RemoveArea(int ticketId) {
-    const bool isFirstWorld = MyProfile().m_PlayWorld == FirstWorld;
+    const bool isFirstWorld = MyProfile().PlayWorld() == FirstWorld;
     const Choice region = co_await (isFirstWorld ? ChooseRegion(ticketId) : ChooseWholeWorld(ticketId));
     if (region) co_await CallRemoveArea(AreaDefs::Region(*region));
     co_return Window::Stays;

@@ -60,7 +60,7 @@ void ItemUseWindow::SetupFlow() {
     CautationTextSetting(m_DispType);
     m_Scroll->LoadData(m_DispType, {this, [this](const ItemData& item) { ItemClickAction(item); }},
                        {this, [this](const ItemData& item) { return IsSelectData(item); }});
-    m_EmptyNote->SetActive(m_Scroll->Rows().empty());
+    m_EmptyNote->SetActive(m_Scroll->TableData().empty());
 }
 
 void ItemUseWindow::CautationTextSetting(ItemTabType type) {

@@ -45,7 +45,7 @@ Routine MenuGachaAct::PlayGacha() {
         m_gachaId, m_gachaButtonNum, static_cast<int>(m_gachaPlayType), static_cast<int>(m_paymentType));
     if (answer) {
         auto& prizes = m_resultData.emplace();
-        for (const NWGachaPlay::GachaAllInfo& prize : answer.All) {
+        for (const NWGachaPlay::GachaAllInfo& prize : answer.gacha_all_info) {
             prizes.emplace_back(prize.item_id, static_cast<MenuDefs::ItemType>(prize.category), prize.count,
                                 prize.is_new);
         }
