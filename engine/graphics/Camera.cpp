@@ -71,15 +71,15 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
     return {centre + Vec2(seen) * centre.y / halfHeight, seen.z};
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 screen) const {
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec2 centre = PixelSize() / 2.0f;
     const Vec3 seen((Vec2(screen) - centre) / centre.y * HalfHeightAt(screen.z), screen.z);
     return GetObject().WorldPosition() + GetObject().WorldRotation() * seen;
 }
 
 Ray Camera::ScreenToRay(Vec2 screen) const {
-    const Vec3 origin = ScreenToWorld({screen, nearPlane});
-    return {origin, glm::normalize(ScreenToWorld({screen, farPlane}) - origin)};
+    const Vec3 origin = ScreenToWorldPoint({screen, nearPlane});
+    return {origin, glm::normalize(ScreenToWorldPoint({screen, farPlane}) - origin)};
 }
 
 void Camera::OnEnabled() {

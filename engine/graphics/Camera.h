@@ -33,7 +33,7 @@ public:
 
     /// The z of a screen point is its distance in front of the camera.
     Vec3 WorldToScreen(Vec3 world) const;
-    Vec3 ScreenToWorld(Vec3 screen) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Ray ScreenToRay(Vec2 screen) const;
 
     bool orthographic = true;

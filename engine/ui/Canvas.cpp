@@ -55,7 +55,7 @@ void Canvas::FitToView() {
     Vec3 centre(ViewSize() / 2.0f, 0);
     float scale = ScaleFactor();
     if (const Camera* viewer = ViewCamera()) {
-        centre = viewer->ScreenToWorld({centre.x, centre.y, distance});
+        centre = viewer->ScreenToWorldPoint({centre.x, centre.y, distance});
         scale = 2 * viewer->HalfHeightAt(distance) / extent.y;
         object.SetWorldRotation(viewer->GetObject().WorldRotation());
     }

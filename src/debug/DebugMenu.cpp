@@ -302,9 +302,11 @@ void DebugMenu::ForcePlayerMove() {
         TextPrint(2, 4, "Y");
         NumberRow(4, 11, 4, 10, 14, m_MoveTarget.y, false);
         const App::Vector2i from = standing->Cell();
-        TextLinkPrint(10, 5, "移動", [this, from] {
+        TextLinkPrint(10, 5, "移動", [this, from, piece] {
             const auto& map = FieldMapController::Instance();
-            if (m_MoveTarget == from || !map || !map->GetGrid(m_MoveTarget)) return;
+            const GridPanel* target = map ? map->GetGrid(m_MoveTarget) : nullptr;
+            if (m_MoveTarget == from || !target) return;
+            if (piece) piece->PlayerForceMoveForDebug(*target);
             MyBoard().Position = m_MoveTarget;
         });
     }

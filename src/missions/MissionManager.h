@@ -62,6 +62,8 @@ public:
     int ChooseNewCommonLimitedMissionID(int nowChooseID) const;
     /// Whether the number of running event missions has changed since it was last noted.
     bool CheckNowCommonLimitedMission() const;
+    /// Does nothing: the pooled event missions are drawn at every opening check, so there is nothing to ask for.
+    void RequestCommonLimitedMission() {}
     void DropAllCommonCharacterMission();
     void DeleteOldCommonCharacterMission(int deleteId);
     void DeleteOldCommonLimitedMission(const std::vector<int>& deleteIds);

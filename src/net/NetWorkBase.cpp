@@ -72,6 +72,7 @@ void NetWorkBase::InitConnect() {
     m_RequestAPI.clear();
     m_NetWorkState = NETWORK_STATE::NONE;
     m_ResponseCode = 0;
+    m_ResponsStatus = {};
     m_ErrorStatus = ErrorStatus::SUCCESS;
 }
 
@@ -130,8 +131,8 @@ ErrorStatus NetWorkBase::GetDeserializeData(std::string_view text) {
     m_Answer = Value::Parse(text).value_or(Value());
     if (!m_Answer.IsObject()) return ErrorStatus::UNKNOWN_ERROR;
 
-    ResponsStatus status;
-    FromValue(m_Answer, status);
-    if (status.DataVersion >= 0 && UserDataManager::isExist()) MyData().ServerAssetBundleVersion = status.DataVersion;
-    return status.Status >= 0 ? static_cast<ErrorStatus>(status.Status) : ErrorStatus::UNKNOWN_ERROR;
+    FromValue(m_Answer, m_ResponsStatus);
+    const int dataVersion = m_ResponsStatus.DataVersion;
+    if (dataVersion >= 0 && UserDataManager::isExist()) MyData().ServerAssetBundleVersion = dataVersion;
+    return response_code() >= 0 ? static_cast<ErrorStatus>(response_code()) : ErrorStatus::UNKNOWN_ERROR;
 }

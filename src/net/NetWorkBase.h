@@ -68,6 +68,8 @@ public:
     bool isError() const { return m_ErrorStatus != ErrorStatus::SUCCESS; }
     ErrorStatus GetErrorStatus() const { return m_ErrorStatus; }
     int GetResponseCode() const { return m_ResponseCode; }
+    /// The "Status" that the last answer gave, or -1 when no answer was read.
+    int response_code() const { return m_ResponsStatus.Status; }
     float GetProgress() const;
     const engine::Value& GetReturnData() const { return m_Answer; }
 
@@ -99,4 +101,5 @@ private:
     std::string m_PostData;
     engine::SteppedRoutine m_CoroutineRequestSync;
     engine::Value m_Answer;
+    ResponsStatus m_ResponsStatus;
 };

@@ -99,7 +99,7 @@ void NetworkManager::OnNetworkCommonSuccess(int handle) {
     if (!found) return;
     NetworkRequestBase& request = *found;
     bool isUsable = true;
-    RunGuarded(request.Path(), [&] { isUsable = request.TakeAnswer(request.NWObj().GetReturnData()); });
+    RunGuarded(request.Path(), [&] { isUsable = request.TakeAnswer(request.NWObj()); });
     if (isUsable) {
         request.Done();
     } else {

@@ -62,7 +62,8 @@ public:
     const Result& response() const { return m_ResponseData; }
     std::string_view Path() const final { return Transport::Path; }
 
-    bool TakeAnswer(const engine::Value& json) final {
+    bool TakeAnswer(const NetWorkBase& transport) final {
+        const engine::Value& json = transport.GetReturnData();
         if constexpr (requires { Transport::Required; }) {
             for (const char* key : Transport::Required) {
                 if (!HoldsUsable(json, key)) return false;
@@ -71,7 +72,7 @@ public:
         Response travelled;
         engine::FromValue(json, travelled);
         if (!IsUsable(travelled)) return false;
-        m_ResponseData = MakeResult(travelled);
+        m_ResponseData = MakeResult(travelled, transport.response_code());
         // Once moved into the answer, what travelled is read there.
         if constexpr (IsTravelledRecord) {
             Perther(m_ResponseData);
@@ -100,14 +101,15 @@ protected:
 private:
     static constexpr bool IsTravelledRecord = std::is_same_v<ResultRecord, Response>;
 
-    static Result MakeResult(Response& travelled) {
+    /// `status` is the answer's own, which the transport has found to be a success.
+    static Result MakeResult(Response& travelled, int status) {
         Result answer;
         if constexpr (IsTravelledRecord) {
             static_cast<ResultRecord&>(answer) = std::move(travelled);
         } else {
             static_cast<ResultRecord&>(answer) = ResultRecord(travelled);
         }
-        answer.result_code = ErrorStatus::SUCCESS;
+        answer.result_code = static_cast<ErrorStatus>(status);
         return answer;
     }
 

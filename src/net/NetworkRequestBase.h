@@ -53,7 +53,7 @@ public:
     NetWorkBase& NWObj() { return m_NWObj; }
 
     /// Reads a successful answer and applies it. False, with nothing changed, when the answer is unusable.
-    virtual bool TakeAnswer(const engine::Value& json) = 0;
+    virtual bool TakeAnswer(const NetWorkBase& transport) = 0;
     virtual void ErrorPerther(ErrorStatus status) = 0;
 
     bool IsRetry() const { return m_Retry != 0; }

@@ -22,6 +22,10 @@ public:
         OutfitParts id{};
     };
 
+    /// The range of the preset ids. The presets are chosen by name, so nothing reads it.
+    static constexpr MasterCordepresetDefine::ID AvatarTypeMin = MasterCordepresetDefine::ID::GIRL_UNIFORM01;
+    static constexpr MasterCordepresetDefine::ID AvatarTypeMax = MasterCordepresetDefine::ID::BOY_UNIFORM01;
+
     /// The defaults fill whatever the worn parts leave bare. Without worn parts, nothing is shown yet.
     void Initialize(const std::optional<OutfitParts>& now, const std::optional<OutfitParts>& defaults);
     void CustomSelector(const AvatarCustomParam& param);

@@ -1,4 +1,6 @@
 #include "board/items/BoardItemCalls.h"
+#include "board/turn/calls/NetworkRequestGoalArrival.h"
+#include "board/turn/calls/NetworkRequestTurnEnd.h"
 #include "deco/DecoListCalls.h"
 #include "events/limited/LimitedEventCalls.h"
 #include "events/login/LoginBonusCalls.h"
@@ -34,6 +36,36 @@ TEST(AnswerKeysTest, AnswersReadTheServersKeysIntoTheirOwnNames) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->PageAll, 3);
     EXPECT_TRUE(page->is_reward);
+
+    const auto turn = engine::FromJson<NWTurnEnd::Response>(
+        R"({"GoodCount": 6, "NowMulti": 2, "Effect_info": [{"item_id": 11, "remained_turn": 3}],
+            "User_info": {"user_level": 4}})");
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(turn->good_count, 6);
+    EXPECT_TRUE(turn->multi_distination_state());
+    ASSERT_EQ(turn->effect_info.size(), 1u);
+    EXPECT_EQ(turn->effect_info[0].remained_turn, 3);
+    EXPECT_EQ(turn->user_info.user_level, 4);
+}
+
+/// The arrival's record keeps what the travelling answer read, and takes the unlocked item out of its nested key.
+TEST(AnswerKeysTest, ArrivalResultCarriesTheAnswer) {
+    const auto arrival = engine::FromJson<NWGoalArrival::Response>(
+        R"({"GoalReward": {"first_bonus": [{"reward_item_id": 2, "reward_item_num": 50}]},
+            "NextGoalReward": {"normal_bonus": [{"reward_item_id": 3}]}, "EarlyBonusTurn": 4,
+            "UnlockLineup": {"shop_item_id": 9001}})");
+    ASSERT_TRUE(arrival);
+    const NWGoalArrival::Result result(*arrival);
+    ASSERT_EQ(result.GoalReward.first_bonus.size(), 1u);
+    EXPECT_EQ(result.GoalReward.first_bonus[0].reward_item_num, 50);
+    EXPECT_TRUE(result.RaisesRank());
+    EXPECT_EQ(result.EarlyBonusTurn, 4);
+    EXPECT_EQ(result.UnlockItemId, 9001);
+
+    const auto plain = engine::FromJson<NWGoalArrival::Response>(R"({"GoalReward": {}})");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(NWGoalArrival::Result(*plain).RaisesRank());
+    EXPECT_EQ(NWGoalArrival::Result(*plain).UnlockItemId, 0);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ public:
 
     struct OpenParameter {
         const MasterData::MasterCityData* CityData = nullptr;
-        std::optional<NWGoalArrival::Response> GoalArrivalData{};
+        std::optional<NWGoalArrival::Result> GoalArrivalData{};
     };
 
     void SetCustomParam(const DialogValue& arg) override;

@@ -44,6 +44,8 @@ public:
 
     void ShowDice();
     void HideDice();
+    /// Does nothing, and may be called at any time: the effects are read through the queries below.
+    void EffectListDump() const {}
 
     // Queries
 

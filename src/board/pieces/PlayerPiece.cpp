@@ -59,6 +59,8 @@ void PlayerPiece::PlayerForceMoveForWarp(App::Vector2i cell) {
     LeftStepCount = 0;
 }
 
+void PlayerPiece::PlayerForceMoveForDebug(const GridPanel&) {}
+
 Routine PlayerPiece::Celebrate() {
     co_await PlayMotion(MotionType::Happy);
     co_await RosamelController::Instance()->ForceExit(false);

@@ -14,6 +14,8 @@ public:
     Routine PlayerJump(MasterData::GridType targetType);
     bool PlayerJumpWait() const { return m_ExecuteJump; }
     void PlayerForceMoveForWarp(App::Vector2i cell);
+    /// The debug menu's forced move changes only the saved cell; the piece stays where it is until the next load.
+    void PlayerForceMoveForDebug(const GridPanel& panel);
 
     /// The steps that are left of the roll.
     int LeftStepCount = 0;

@@ -32,6 +32,7 @@ DESCRIBE(MissionScrollItem, TableViewCellBase) {
     FIELD(m_ListenAgainButton);
     FIELD(m_Animator);
     FIELD(m_BackGroundImage);
+    OPTIONAL_FIELD(m_DetailText);
     FIELD(m_NormalMissionColor);
     FIELD(m_ImportanceMissionColor);
     HANDLER(OnClick_MissionDetail);
@@ -84,6 +85,7 @@ void MissionScrollItem::SetupItemData(const MissionScrollItemData& itemData) {
     m_CategoryIcon->Apply(IconOf(type));
     m_BackGroundImage->color = itemData.IsImportant() ? m_ImportanceMissionColor : m_NormalMissionColor;
     m_ListenAgainButton->SetEnabled(master->StoryId >= 1);
+    SetDetialText(master->Id);
     m_ClearButton->SetEnabled(mission->IsClear);
     m_InfoData.Show(*mission);
     m_AchievementData.Show(mission->IsClear);
@@ -100,6 +102,17 @@ void MissionScrollItem::ShowCharacterAndTarget(const UserMissionData::UserMissio
     m_Character.Show(isDaily ? "" : fmt::format("ICN{}", master.CaractorId), name);
     m_Target.Show(mission, master);
     SetMissionTarget(master);
+}
+
+void MissionScrollItem::SetDetialText(int missionId) {
+    if (!m_DetailText) return;
+    const std::string message = Master().GetText(TextCategory::MissionTarget, missionId);
+    if (m_ResizeDetailText) {
+        MenuUtility::SetTextAndRowSize(m_DetailText, 16, message);
+        m_ResizeDetailText = false;
+    } else if (m_DetailText->GetText() != message) {
+        m_DetailText->SetText(message);
+    }
 }
 
 void MissionScrollItem::SetMissionTarget(const MasterData::MasterMissionData& mission) {

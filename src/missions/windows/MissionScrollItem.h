@@ -44,6 +44,9 @@ public:
 
     /// The task, worded for the character shown.
     void SetMissionTarget(const MasterData::MasterMissionData& mission);
+    /// The mission's own wording of its task, for a card that has a detail line. The line is fitted to 16
+    /// full-width characters once; later missions only replace its text.
+    void SetDetialText(int missionId);
 
 private:
     DESCRIBED;
@@ -69,6 +72,8 @@ private:
     Ref<MultiButton> m_ListenAgainButton;
     Ref<Animator> m_Animator;
     Ref<Image> m_BackGroundImage;
+    Ref<Text> m_DetailText; ///< The present card has none: its task line is the target's.
+    bool m_ResizeDetailText = true;
     Color m_NormalMissionColor = Color::White();
     Color m_ImportanceMissionColor = Color::White();
     MissionScrollItemData m_UseMissionData;

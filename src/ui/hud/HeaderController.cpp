@@ -140,7 +140,7 @@ void HeaderController::CreateEffect(std::string_view name, Vec3 pos) {
     const auto effectCamera = GameCameraControllerUtil::GetUIEffectCamera();
     if (!original || !effectCamera) return;
     const auto headerCamera = MenuManager::Instance()->GetCamera(MenuManager::CanvasType::HeaderAndFooter);
-    const Vec2 place = effectCamera->ScreenToWorld(headerCamera->WorldToScreen(pos));
+    const Vec2 place = effectCamera->ScreenToWorldPoint(headerCamera->WorldToScreen(pos));
     EffectManager::Instance()->Create(original, true)->SetWorldPosition({place, 0});
 }
 

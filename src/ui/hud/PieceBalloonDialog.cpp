@@ -42,7 +42,7 @@ void PieceBalloonDialog::UpdateDispPos() {
     const auto camera = MenuDialogManager::Instance()->GetDialogCamera();
     if (!m_TargetPos2DCallback || !camera) return;
     const Vec3 point = m_TargetPos2DCallback();
-    GetObject().SetWorldPosition({Vec2(camera->ScreenToWorld(point)), GetObject().WorldPosition().z});
+    GetObject().SetWorldPosition({Vec2(camera->ScreenToWorldPoint(point)), GetObject().WorldPosition().z});
 
     const auto& view = GameCameraController::Instance();
     if (!m_ParticleObject || !view) return;

@@ -13,7 +13,7 @@ TEST_F(DrawingTest, ScreenPointsAgreeWithWhatIsDrawn) {
         camera->orthographic = orthographic;
         const Vec3 screen = camera->WorldToScreen(world);
         EXPECT_EQ(host->Screenshot().At(RoundToInt(screen.x), ScreenHeight - RoundToInt(screen.y)), Red);
-        EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), world), 0.001f);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), world), 0.001f);
     }
 }
 

@@ -10,7 +10,7 @@ public:
         int CityId = 0;
         int NumTurn = 0;       ///< The turns that the trip took.
         bool IsLevelUp = true; ///< The city's rank has just risen, and the bonus is that of the one before.
-        std::optional<NWGoalArrival::Response> GoalArrivalData{};
+        std::optional<NWGoalArrival::Result> GoalArrivalData{};
     };
 
     CityArrivalBonusWindow() : GuidedWindow(GuideMessage::Bonus) {}

@@ -9,7 +9,7 @@ public:
     struct OpenParameter {
         int CityId = 0;
         int NumTurn = 0; ///< Read only without an answer.
-        std::optional<NWGoalArrival::Response> GoalArrivalResponse;
+        std::optional<NWGoalArrival::Result> GoalArrivalResponse;
     };
 
     CityRankupWindow() : GuidedWindow(GuideMessage::RankUp) {}

@@ -10,4 +10,6 @@ class SelectCityScroll : public UITableViewController<SelectCityData> {
 public:
     /// In the order of the city table.
     void LoadData(AreaDefs::Region region, engine::Callback<void(const SelectCityData&)> callback);
+    /// Does nothing: the rows are dropped with the list, and the next LoadData replaces them.
+    void ReleaseData() {}
 };

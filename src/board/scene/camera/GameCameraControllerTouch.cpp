@@ -216,7 +216,7 @@ void GameCameraController::OnPointerClick(PointerEvent& event) {
 
 /// The nearest to the finger; while a route is chosen, only of the lit panels.
 Ref<Object> GameCameraController::ChooseTapped(const std::vector<BoxCollider2D*>& colliders, Vec2 screenPoint) const {
-    const Vec2 finger = m_RouteCamera->ScreenToWorld({screenPoint, 0});
+    const Vec2 finger = m_RouteCamera->ScreenToWorldPoint({screenPoint, 0});
     Ref<Object> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const BoxCollider2D* collider : colliders) {
@@ -248,7 +248,7 @@ void GameCameraController::ClickLand(Vec2 point) {
     if (CurrentPhase() == GamePhase::OtherMap) {
         LandTaps::OpenVisitedDecoration(point);
     } else if (Map().IsActivateDecoCursol()) {
-        const Vec3 inField = Map().GetObject().ToLocalPoint(m_RouteCamera->ScreenToWorld({point, 0}));
+        const Vec3 inField = Map().GetObject().ToLocalPoint(m_RouteCamera->ScreenToWorldPoint({point, 0}));
         Map().DecoCursolPosSet({inField.x, inField.y, 0}, true);
     } else {
         LandTaps::OpenLayoutMenu(point);

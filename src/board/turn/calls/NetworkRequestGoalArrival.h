@@ -30,15 +30,37 @@ struct NWGoalArrival {
         FIELDS(shop_item_id)
     };
 
+    /// The answer as it travels.
     struct Response {
-        bool RaisesRank() const { return !NextGoalReward.normal_bonus.empty(); }
-        int UnlockItemId() const { return UnlockLineup.shop_item_id; }
+        int unlock_item_id() const { return UnlockLineup.shop_item_id; }
 
+        Reward goal_reward;
+        Reward next_goal_reward;
+        int early_bonus_turn = 0;
+        UnlockItem UnlockLineup;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("GoalReward", goal_reward);
+            visitor("NextGoalReward", next_goal_reward);
+            visitor("EarlyBonusTurn", early_bonus_turn);
+            visitor("UnlockLineup", UnlockLineup);
+        }
+    };
+
+    /// What the arrival pays, and what it would pay at the city's next rank.
+    struct Result {
         Reward GoalReward;
         Reward NextGoalReward;  ///< At the city's next rank.
         int EarlyBonusTurn = 0; ///< The turns left in which an arrival counts as early.
-        UnlockItem UnlockLineup;
-        FIELDS(GoalReward, NextGoalReward, EarlyBonusTurn, UnlockLineup)
+        int UnlockItemId = 0;   ///< The shop item that the next rank unlocks, or 0.
+
+        Result() = default;
+        explicit Result(const Response& answer)
+            : GoalReward(answer.goal_reward), NextGoalReward(answer.next_goal_reward),
+              EarlyBonusTurn(answer.early_bonus_turn), UnlockItemId(answer.unlock_item_id()) {}
+
+        bool RaisesRank() const { return !NextGoalReward.normal_bonus.empty(); }
     };
 };
 

@@ -52,13 +52,13 @@ void ReportMultiArrival(UserProfileData& profile) {
 
 void NetworkRequestTurnEnd::Perther(const Response& answer) {
     UserProfileData& profile = MyProfile();
-    profile.TakeMoves(answer.User_info);
-    profile.TakeWallet(answer.User_info);
-    TakeEffects(answer.Effect_info);
+    profile.TakeMoves(answer.user_info);
+    profile.TakeWallet(answer.user_info);
+    TakeEffects(answer.effect_info);
     MyBoard().MultiDistinationsServerState = answer.multi_distination_state();
-    profile.m_GoodPoint = answer.GoodCount;
+    profile.m_GoodPoint = answer.good_count;
     profile.NotificationStatusClear();
-    profile.TakeBadges(answer.Batch);
+    profile.TakeBadges(answer.batch_info);
     ReportArrival(profile);
     ReportMultiArrival(profile);
 }

@@ -17,12 +17,20 @@ struct NWTurnEnd {
     };
 
     struct Response {
-        int GoodCount = 0;
+        int good_count = 0;
         int NowMulti = 0;
-        std::vector<EffectRow> Effect_info;
-        UserInfo User_info;
-        BatchInfo Batch;
-        FIELDS(GoodCount, NowMulti, Effect_info, User_info, Batch)
+        std::vector<EffectRow> effect_info;
+        UserInfo user_info;
+        BatchInfo batch_info;
+
+        template <class Visitor>
+        void VisitFields(Visitor&& visitor) {
+            visitor("GoodCount", good_count);
+            visitor("NowMulti", NowMulti);
+            visitor("Effect_info", effect_info);
+            visitor("User_info", user_info);
+            visitor("Batch", batch_info);
+        }
 
         /// Any number but 0 says that an event runs.
         bool multi_distination_state() const { return NowMulti != 0; }

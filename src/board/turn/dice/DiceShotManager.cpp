@@ -100,7 +100,7 @@ void DiceShotManager::LateUpdate() {
     if (!DiceReady()) return;
     if (!m_DiceCamera) m_DiceCamera = GameCameraControllerUtil::GetDiceCamera();
     if (m_DiceCamera)
-        GetObject().SetWorldPosition(m_DiceCamera->ScreenToWorld(Vec3(Vec2(DiceDispPos2D), DiceDistance)));
+        GetObject().SetWorldPosition(m_DiceCamera->ScreenToWorldPoint(Vec3(Vec2(DiceDispPos2D), DiceDistance)));
 }
 
 void DiceShotManager::OnDestroyed() {

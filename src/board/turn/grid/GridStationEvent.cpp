@@ -126,13 +126,13 @@ RoutineOf<int> GridStationEvent::ArriveAtDestination() {
     const bool isLevelUp = route && answer.RaisesRank();
     if (isLevelUp) route->AddLevel();
 
-    std::optional<NWGoalArrival::Response> response;
+    std::optional<NWGoalArrival::Result> response;
     if (answer) response = answer;
     co_await OpenArrivalEffectWindow(false);
     co_await OpenArrivalBonusWindow(response, oldNumTurn, isLevelUp);
     if (isLevelUp) co_await OpenRankupWindow(answer, answer.EarlyBonusTurn);
     if (const auto missions = MissionManager::Instance()) missions->AddCount_Arrive(CityId());
-    co_return isLevelUp ? answer.UnlockItemId() : 0;
+    co_return isLevelUp ? answer.UnlockItemId : 0;
 }
 
 void GridStationEvent::RenewDestination() {
@@ -167,14 +167,14 @@ Routine GridStationEvent::OpenArrivalEffectWindow(bool isMulti) {
     return ShowCityWindow(MenuDialogId::CityArrivalEffect, ArrivalEffectWindow::OpenParameter{CityId(), isMulti});
 }
 
-Routine GridStationEvent::OpenArrivalBonusWindow(std::optional<NWGoalArrival::Response> response, int oldNumTurn,
+Routine GridStationEvent::OpenArrivalBonusWindow(std::optional<NWGoalArrival::Result> response, int oldNumTurn,
                                                  bool isLevelUp) {
     CityArrivalBonusWindow::OpenParameter bonus{CityId(), oldNumTurn, isLevelUp};
     if (response) bonus.GoalArrivalData = std::move(*response);
     return ShowCityWindow(MenuDialogId::CityArrivalBonus, bonus);
 }
 
-Routine GridStationEvent::OpenRankupWindow(NWGoalArrival::Response response, int numTurn) {
+Routine GridStationEvent::OpenRankupWindow(NWGoalArrival::Result response, int numTurn) {
     return ShowCityWindow(MenuDialogId::CityRankUp,
                           CityRankupWindow::OpenParameter{CityId(), numTurn, std::move(response)});
 }

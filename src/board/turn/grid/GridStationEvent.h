@@ -33,8 +33,8 @@ private:
     Routine OpenArrivalMultiBonusWindow(int ranking, std::vector<BonusList> bonus, int multipleBonus);
     Routine OpenArrivalEffectWindow(bool isMulti);
     /// Without a response the window shows no rewards.
-    Routine OpenArrivalBonusWindow(std::optional<NWGoalArrival::Response> response, int oldNumTurn, bool isLevelUp);
-    Routine OpenRankupWindow(NWGoalArrival::Response response, int numTurn);
+    Routine OpenArrivalBonusWindow(std::optional<NWGoalArrival::Result> response, int oldNumTurn, bool isLevelUp);
+    Routine OpenRankupWindow(NWGoalArrival::Result response, int numTurn);
     Routine OpenUnlockCityItemWindow(int unlockItemId);
 
     Ref<Object> m_Hanahubuki; ///< The confetti.

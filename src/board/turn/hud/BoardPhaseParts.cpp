@@ -163,8 +163,10 @@ void BoardPhaseParts::OnRollButtonClick() {
 
 void BoardPhaseParts::OnUseItemButton() {
     if (!GameSceneController::AcceptTouch()) return;
-    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ItemUse, {}, {}, false);
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ItemUse, {this, &BoardPhaseParts::ItemSelected}, {}, false);
 }
+
+void BoardPhaseParts::ItemSelected(const DialogValue&) {}
 
 void BoardPhaseParts::OnDiceRecoveryButton() {
     if (GameSceneController::AcceptTouch()) StartRoutine(StaminaRefill::OfferTicket());

@@ -8,6 +8,7 @@ class Button;
 class Text;
 } // namespace engine
 
+class DialogValue;
 class GaugeController;
 class ItemIconDisplay;
 
@@ -31,6 +32,8 @@ public:
     void OnRollButtonClick();
     void OnUseItemButton();
     void OnDiceRecoveryButton();
+    /// Hears the item-use dialog close. The dialog has used the item itself, so the footer has nothing to do.
+    void ItemSelected(const DialogValue& result);
 
     void Update() override;
 

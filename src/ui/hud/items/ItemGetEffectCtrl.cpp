@@ -57,7 +57,7 @@ Routine ItemGetEffectCtrl::GetEffect(const Card* data) {
     m_Root->SetActive(true);
     Setup(*data);
     const auto camera = MenuManager::Instance()->GetCamera(MenuManager::CanvasType::HeaderAndFooter);
-    const Vec2 place = camera->ScreenToWorld(GameCameraControllerUtil::GetPlayerScreenPosition());
+    const Vec2 place = camera->ScreenToWorldPoint(GameCameraControllerUtil::GetPlayerScreenPosition());
     GetObject().SetWorldPosition({place, GetObject().WorldPosition().z});
     EffectManager::Instance()->Create(FindTemplate("EF_mas_Impact_UP"), true);
     co_await MenuUtility::PlayAnimation(m_Animator, "EF_charaheadUP_info");
