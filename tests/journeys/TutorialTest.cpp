@@ -14,17 +14,7 @@ class Tutorial : public Journey {
 protected:
     /// Registers as a new player, and waits until the board has loaded.
     void StartAsNewPlayer() {
-        Launch();
-        WaitForScene("TitleScene");
-        Tap("start");
-        Tap("同意する");
-        WaitForDialog(MenuDialogId::NameSetting);
-        Tap("name");
-        Type("たびびと");
-        PressKey(Key::Enter);
-        Tap("ok");
-        WaitForDialog(MenuDialogId::CordeSetting);
-        Tap("ok");
+        m_Play.RegisterNewPlayer();
         WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene"; }, 120);
     }
 

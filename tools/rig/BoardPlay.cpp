@@ -28,6 +28,20 @@ constexpr int FreeLandReach = 4;
 
 } // namespace
 
+void BoardPlay::RegisterNewPlayer() {
+    m_Rig.Launch();
+    m_Rig.WaitForScene("TitleScene");
+    m_Rig.Tap("start");
+    m_Rig.Tap("同意する");
+    m_Rig.WaitForDialog(MenuDialogId::NameSetting);
+    m_Rig.Tap("name");
+    m_Rig.Type("たびびと");
+    m_Rig.PressKey(Key::Enter);
+    m_Rig.Tap("ok");
+    m_Rig.WaitForDialog(MenuDialogId::CordeSetting);
+    m_Rig.Tap("ok");
+}
+
 bool BoardPlay::IsTurnIn(State state) {
     return GameSugorokuPartController::isExist() && Turn().state() == state;
 }

@@ -12,6 +12,10 @@ public:
 
     explicit BoardPlay(Rig& rig) : m_Rig(rig) {}
 
+    /// Starts the game as a new player: agrees to the terms, gives a name and keeps the first outfit. The board is
+    /// loading when it returns.
+    void RegisterNewPlayer();
+
     /// Whether the board's turn is in this state. Away from the board it is in none.
     static bool IsTurnIn(State state);
 

@@ -125,17 +125,7 @@ void Soak::OnStepped() {
 }
 
 void Soak::Register() {
-    Launch();
-    WaitForScene("TitleScene");
-    Tap("start");
-    Tap("同意する");
-    WaitForDialog(MenuDialogId::NameSetting);
-    Tap("name");
-    Type("たびびと");
-    PressKey(Key::Enter);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::CordeSetting);
-    Tap("ok");
+    m_Play.RegisterNewPlayer();
     WaitUntil("the board", IsOnBoard, StuckSeconds);
     m_Uiid = Service<SettingsStore>().GetString("uiid");
 }
