@@ -7,6 +7,12 @@
 // The calls of the limited events: the event and the player's standing, the rewards at point thresholds, the
 // ranking by pages, the ranking-reward bands and the receipt of the ranking reward.
 
+/// What the calls of one event send: the event they are about.
+struct EventSendData {
+    int event_id = 0;
+    FIELDS(event_id)
+};
+
 struct NWLimitedEventGet {
     static constexpr auto Path = "event/detail";
 
@@ -66,10 +72,7 @@ struct NetworkRequestLimitedEventGet : NetworkRequest<NWLimitedEventGet> {
 struct NWEventPointRewardListGet {
     static constexpr auto Path = "event/point_reward_list";
 
-    struct SendData {
-        int event_id = 0;
-        FIELDS(event_id)
-    };
+    using SendData = EventSendData;
 
     struct RewardInfo {
         int mission_id = 0;
@@ -139,10 +142,7 @@ using NetworkRequestEventRankingPageGet = NetworkRequest<NWEventRankingPageGet>;
 struct NWEventRankingRewardGet {
     static constexpr auto Path = "event/reward";
 
-    struct SendData {
-        int event_id = 0;
-        FIELDS(event_id)
-    };
+    using SendData = EventSendData;
 
     struct RewardInfo {
         int master_id = 0;
@@ -167,10 +167,7 @@ using NetworkRequestEventRankingRewardGet = NetworkRequest<NWEventRankingRewardG
 struct NWEventRankingRewardListGet {
     static constexpr auto Path = "event/reward_list";
 
-    struct SendData {
-        int event_id = 0;
-        FIELDS(event_id)
-    };
+    using SendData = EventSendData;
 
     struct RewardData {
         int category = 0;
