@@ -61,17 +61,25 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width(std::max(width, 0)), h
     pixels.resize(static_cast<std::size_t>(this->width) * this->height, fill);
 }
 
+// The pixels are converted straight into the bitmap: a large picture is held twice at most while it is decoded.
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
-    const Surface loaded(LoadSurface(file), SDL_FreeSurface);
+    Surface loaded(LoadSurface(file), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
-    const Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!converted) return std::nullopt;
+    // A palette or a colour that stands for transparency needs a converted surface of its own.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded.get())) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded) return std::nullopt;
+    }
 
     Bitmap bitmap;
-    bitmap.width = converted->w;
-    bitmap.height = converted->h;
-    const auto* first = static_cast<const Pixel*>(converted->pixels);
-    bitmap.pixels.assign(first, first + bitmap.width * bitmap.height);
+    bitmap.width = loaded->w;
+    bitmap.height = loaded->h;
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
+    if (SDL_ConvertPixels(bitmap.width, bitmap.height, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
+        return std::nullopt;
+    }
     return bitmap;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -44,7 +45,7 @@ void Renderer::Draw(RenderTexture& screen) {
     const auto cameras = Camera::All();
     if (gpu) {
         m_Statistics = {};
-        gpu->FreeUnusedTextures();
+        gpu->FreeUnusedTextures(World::Current().FrameClock().sceneLoadedAt);
         FindGroups();
         if (cameras.empty() || !ClearsScreen(cameras.front())) gpu->Clear(screen, {0, 0, 0, 1});
     }

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace engine {
 
@@ -95,6 +96,7 @@ void Gpu::Draw(const DrawList& list, const RenderTexture& target) {
 
     const auto readsWindow = [&](const DrawList::Batch& batch) { return batch.paint.texture == m_Window; };
     if (m_Window && std::ranges::any_of(batches, readsWindow)) CopyWindowToStandIn();
+    DecodeAhead(batches);
     const bool needsDepth = std::ranges::any_of(batches, UsesDepth);
     BindTarget(target, needsDepth);
     if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
@@ -124,6 +126,14 @@ void Gpu::Finish() {
 void Gpu::CompileShaders() {
     for (const Shader& shader : Shader::All())
         ProgramOf(shader);
+}
+
+void Gpu::DecodeAhead(const std::vector<DrawList::Batch>& batches) {
+    std::set<const Texture*> queued;
+    for (const DrawList::Batch& batch : batches) {
+        if (batch.paint.texture && queued.insert(batch.paint.texture).second)
+            m_Textures.DecodeAhead(*batch.paint.texture);
+    }
 }
 
 void Gpu::BindTarget(const RenderTexture& target, bool needsDepth) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+
+#include <functional>
+#include <mutex>
+
+namespace engine {
+
+/// The stored picture of a texture: the way to decode it again whenever its pixels are wanted, and what a worker has
+/// decoded of it ahead of its first upload. The texture and the workers share it, so that either may let go first.
+class TexturePicture {
+public:
+    /// `decode` may be called on several threads at once.
+    using Decode = std::function<std::optional<Bitmap>()>;
+
+    TexturePicture(int width, int height, Decode decode);
+    TexturePicture(const TexturePicture&) = delete;
+    ~TexturePicture();
+
+    /// Any thread: decodes the picture for its first upload, unless that upload has begun. The main thread's upload
+    /// waits while this runs.
+    void DecodeAhead();
+    /// The picture for an upload, with its colours multiplied by alpha: the one decoded ahead, or else one decoded
+    /// now. Ends the decoding ahead.
+    Bitmap TakeForUpload();
+    /// The picture as it is stored, decoded now. A damaged picture is logged, and comes out transparent.
+    Bitmap DecodeNow() const;
+
+private:
+    bool Fits(const Bitmap& decoded) const;
+
+    const int m_Width;
+    const int m_Height;
+    const Decode m_Decode;
+
+    /// Held while a worker decodes, so that the upload waits for the picture rather than decoding it a second time.
+    std::mutex m_Mutex;
+    std::optional<Bitmap> m_DecodedAhead;
+    bool m_IsTaken = false;
+};
+
+} // namespace engine
