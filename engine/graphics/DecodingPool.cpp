@@ -50,6 +50,15 @@ void DecodingPool::Finish() {
     m_Decoded.wait(lock, [this] { return m_Waiting.empty() && m_Busy == 0; });
 }
 
+void DecodingPool::ForgetWaitingLongerThan(std::chrono::steady_clock::duration age) {
+    const auto before = std::chrono::steady_clock::now() - age;
+    const std::scoped_lock lock(m_Mutex);
+    std::erase_if(m_Ready, [before](const std::weak_ptr<TexturePicture>& decoded) {
+        const std::shared_ptr<TexturePicture> picture = decoded.lock();
+        return !picture || !picture->ForgetIfWaitingSince(before);
+    });
+}
+
 void DecodingPool::Work() {
     std::unique_lock lock(m_Mutex);
     while (true) {
@@ -61,9 +70,11 @@ void DecodingPool::Work() {
         ++m_Busy;
         lock.unlock();
         picture->DecodeAhead();
+        const std::weak_ptr<TexturePicture> decoded = picture;
         // The picture may outlive its texture here; it is let go before the lock is taken again.
         picture.reset();
         lock.lock();
+        m_Ready.push_back(decoded);
         --m_Busy;
         m_Decoded.notify_all();
     }

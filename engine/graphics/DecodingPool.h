@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     void Queue(std::shared_ptr<TexturePicture> picture);
     /// Waits until every picture queued so far is decoded.
     void Finish();
+    /// Lets go of the pictures that have waited longer than `age` for their upload.
+    void ForgetWaitingLongerThan(std::chrono::steady_clock::duration age);
 
 private:
     void Work();
@@ -35,6 +38,8 @@ private:
     std::condition_variable m_Queued;
     std::condition_variable m_Decoded;
     std::deque<std::shared_ptr<TexturePicture>> m_Waiting;
+    /// Decoded, and perhaps still waiting for their upload.
+    std::vector<std::weak_ptr<TexturePicture>> m_Ready;
     int m_Busy = 0;
     bool m_IsStopping = false;
     std::vector<std::thread> m_Workers;

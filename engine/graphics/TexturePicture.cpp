@@ -42,6 +42,7 @@ void TexturePicture::DecodeAhead() {
     }
     PremultiplyAlpha(decoded->pixels);
     m_DecodedAhead = std::move(decoded);
+    m_DecodedAt = std::chrono::steady_clock::now();
 }
 
 Bitmap TexturePicture::TakeForUpload() {
@@ -56,6 +57,15 @@ Bitmap TexturePicture::TakeForUpload() {
     Bitmap picture = DecodeNow();
     PremultiplyAlpha(picture.pixels);
     return picture;
+}
+
+bool TexturePicture::ForgetIfWaitingSince(std::chrono::steady_clock::time_point time) {
+    const std::scoped_lock lock(m_Mutex);
+    if (m_DecodedAhead && m_DecodedAt < time) {
+        g_WaitingBytes -= BytesOf(*m_DecodedAhead);
+        m_DecodedAhead.reset();
+    }
+    return m_DecodedAhead.has_value();
 }
 
 Bitmap TexturePicture::DecodeNow() const {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Bitmap.h"
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -24,6 +25,9 @@ public:
     /// The picture for an upload, with its colours multiplied by alpha: the one decoded ahead, or else one decoded
     /// now. Ends the decoding ahead.
     Bitmap TakeForUpload();
+    /// Lets go of the picture decoded ahead if it has waited for its upload since before `time`, as its texture may
+    /// never be drawn. Answers whether it still waits. Any thread.
+    bool ForgetIfWaitingSince(std::chrono::steady_clock::time_point time);
     /// The picture as it is stored, decoded now. A damaged picture is logged, and comes out transparent.
     Bitmap DecodeNow() const;
 
@@ -37,6 +41,7 @@ private:
     /// Held while a worker decodes, so that the upload waits for the picture rather than decoding it a second time.
     std::mutex m_Mutex;
     std::optional<Bitmap> m_DecodedAhead;
+    std::chrono::steady_clock::time_point m_DecodedAt;
     bool m_IsTaken = false;
 };
 

@@ -73,3 +73,17 @@ TEST(TexturePicture, OutlivesItsTextureInTheQueueAndReportsADamagedPictureAtItsU
     EXPECT_EQ(uploaded.width, Side);
     EXPECT_EQ(uploaded.At(Side - 1, Side - 1), Pixel{});
 }
+
+TEST(TexturePicture, LetsGoOfWhatWaitsTooLongAndDecodesItAgainForItsUpload) {
+    DecodingPool pool(1);
+    SlowPicture slow(7);
+    pool.Queue(slow.picture);
+    pool.Finish();
+    pool.ForgetWaitingLongerThan(std::chrono::hours(1));
+    EXPECT_TRUE(slow.picture->ForgetIfWaitingSince(std::chrono::steady_clock::time_point()));
+
+    pool.ForgetWaitingLongerThan({});
+    EXPECT_FALSE(slow.picture->ForgetIfWaitingSince(std::chrono::steady_clock::time_point()));
+    EXPECT_EQ(slow.picture->TakeForUpload().At(0, 0).g, 200 * 128 / 255);
+    EXPECT_EQ(slow.decodings, 2);
+}
