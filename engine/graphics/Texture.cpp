@@ -42,7 +42,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
 }
 
 void Texture::DecodeAhead() const {
-    if (m_Picture && !m_HoldsPixels) DecodingPool::Shared().Queue(m_Picture);
+    if (m_Picture && !m_HoldsPixels && m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);
 }
 
 const Bitmap& Texture::Pixels() const {

@@ -27,6 +27,10 @@ TexturePicture::~TexturePicture() {
     if (m_DecodedAhead) g_WaitingBytes -= BytesOf(*m_DecodedAhead);
 }
 
+bool TexturePicture::StartsQueueing() {
+    return !m_IsQueued.exchange(true);
+}
+
 // A damaged picture is left to the upload, which reports it on the main thread.
 void TexturePicture::DecodeAhead() {
     const std::scoped_lock lock(m_Mutex);
@@ -65,6 +69,7 @@ bool TexturePicture::ForgetIfWaitingSince(std::chrono::steady_clock::time_point 
     if (m_DecodedAhead && m_DecodedAt < time) {
         g_WaitingBytes -= BytesOf(*m_DecodedAhead);
         m_DecodedAhead.reset();
+        m_IsQueued = false;
     }
     return m_DecodedAhead.has_value();
 }

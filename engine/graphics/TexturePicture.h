@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Bitmap.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -19,6 +20,8 @@ public:
     TexturePicture(const TexturePicture&) = delete;
     ~TexturePicture();
 
+    /// Answers true only the first time, and again after the decoding ahead has been forgotten: whether to queue it.
+    bool StartsQueueing();
     /// Any thread: decodes the picture for its first upload, unless that upload has begun. The main thread's upload
     /// waits while this runs.
     void DecodeAhead();
@@ -43,6 +46,7 @@ private:
     std::optional<Bitmap> m_DecodedAhead;
     std::chrono::steady_clock::time_point m_DecodedAt;
     bool m_IsTaken = false;
+    std::atomic<bool> m_IsQueued = false;
 };
 
 } // namespace engine

@@ -7,7 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <set>
 
 namespace engine {
 
@@ -129,10 +128,8 @@ void Gpu::CompileShaders() {
 }
 
 void Gpu::DecodeAhead(const std::vector<DrawList::Batch>& batches) {
-    std::set<const Texture*> queued;
     for (const DrawList::Batch& batch : batches) {
-        if (batch.paint.texture && queued.insert(batch.paint.texture).second)
-            m_Textures.DecodeAhead(*batch.paint.texture);
+        if (batch.paint.texture) m_Textures.DecodeAhead(*batch.paint.texture);
     }
 }
 

@@ -99,8 +99,9 @@ void GpuTextures::Bind(const Texture& texture) {
     texture.ReleasePixels();
 }
 
+// What is drawn into has nothing to decode.
 void GpuTextures::DecodeAhead(const Texture& texture) {
-    if (!m_Copies.contains(texture.m_StaleRows)) texture.DecodeAhead();
+    if (!m_Copies.contains(texture.m_StaleRows) && !dynamic_cast<const RenderTexture*>(&texture)) texture.DecodeAhead();
 }
 
 std::int64_t GpuTextures::Bytes() const {

@@ -77,13 +77,16 @@ TEST(TexturePicture, OutlivesItsTextureInTheQueueAndReportsADamagedPictureAtItsU
 TEST(TexturePicture, LetsGoOfWhatWaitsTooLongAndDecodesItAgainForItsUpload) {
     DecodingPool pool(1);
     SlowPicture slow(7);
+    EXPECT_TRUE(slow.picture->StartsQueueing());
     pool.Queue(slow.picture);
     pool.Finish();
     pool.ForgetWaitingLongerThan(std::chrono::hours(1));
     EXPECT_TRUE(slow.picture->ForgetIfWaitingSince(std::chrono::steady_clock::time_point()));
+    EXPECT_FALSE(slow.picture->StartsQueueing());
 
     pool.ForgetWaitingLongerThan({});
     EXPECT_FALSE(slow.picture->ForgetIfWaitingSince(std::chrono::steady_clock::time_point()));
+    EXPECT_TRUE(slow.picture->StartsQueueing());
     EXPECT_EQ(slow.picture->TakeForUpload().At(0, 0).g, 200 * 128 / 255);
     EXPECT_EQ(slow.decodings, 2);
 }
