@@ -36,8 +36,10 @@ void TexturePicture::DecodeAhead() {
     const std::scoped_lock lock(m_Mutex);
     if (m_IsTaken || m_DecodedAhead) return;
     const std::int64_t bytes = std::int64_t{m_Width} * m_Height * std::int64_t{sizeof(Pixel)};
+    // A picture that is refused may be queued again, as by its first drawing, when there is room.
     if (g_WaitingBytes.fetch_add(bytes) + bytes > WaitingBudget) {
         g_WaitingBytes -= bytes;
+        m_IsQueued = false;
         return;
     }
     std::optional<Bitmap> decoded = m_Decode();
