@@ -5,6 +5,12 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+/// The stored size above which a decoded asset is not kept once nothing uses it.
+constexpr size_t LargestKeptAsset = 256 << 10;
+
+} // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path contentFolder) : m_ContentFolder(std::move(contentFolder)) {
     OpenFolder(m_ContentFolder / ContentLayout::BuiltInFolder);
@@ -18,15 +24,24 @@ AssetPtr<Asset> AssetLibrary::FindAsset(std::string_view kind, std::string_view 
     return nullptr;
 }
 
+// Music and big pictures are read again when they are needed again, since keeping every one that a long game has
+// shown would fill the memory region by region; reading them is quick, as the packs store them uncompressed.
 AssetPtr<Asset> AssetLibrary::Load(Pack& pack, std::string_view kind, std::string_view name) {
     const auto slot = pack.m_Assets.find(Pack::MemberName(kind, name));
     if (slot == pack.m_Assets.end()) return nullptr;
+    Pack::Decoded& decoded = slot->second;
+    if (auto asset = decoded.inUse.lock()) return asset;
     try {
-        if (!slot->second) slot->second = AssetDecoder::Decode(kind, std::string(name), pack.Read(kind, name), *this);
+        std::string bytes = pack.Read(kind, name);
+        const bool isSmall = bytes.size() <= LargestKeptAsset;
+        auto asset = AssetDecoder::Decode(kind, std::string(name), std::move(bytes), *this);
+        decoded.inUse = asset;
+        if (isSmall) decoded.kept = asset;
+        return asset;
     } catch (const std::exception& error) {
         Log(LogLevel::Error, fmt::format("The {} '{}' cannot be loaded: {}", kind, name, error.what()));
     }
-    return slot->second;
+    return nullptr;
 }
 
 std::shared_ptr<Pack> AssetLibrary::Open(const std::filesystem::path& file) {

@@ -25,7 +25,7 @@ Pack::Pack(std::filesystem::path file) : m_File(std::move(file)), m_Archive(Open
         const size_t slash = member.find('/');
         if (slash == std::string::npos) throw PackError(fmt::format("The file {} is no pack", m_File.string()));
         m_Entries.push_back({member.substr(0, slash), member.substr(slash + 1)});
-        m_Assets.emplace(member, nullptr);
+        m_Assets.emplace(member, Decoded{});
     }
 }
 

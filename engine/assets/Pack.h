@@ -39,8 +39,16 @@ private:
     std::filesystem::path m_File;
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
     std::vector<Entry> m_Entries;
-    /// By member name. An asset is null until the library has decoded it.
-    std::unordered_map<std::string, std::shared_ptr<Asset>> m_Assets;
+    /// A decoded asset, as the library keeps it.
+    struct Decoded {
+        /// Set for a small asset, which stays decoded for as long as the pack is open.
+        std::shared_ptr<Asset> kept;
+        /// A large one stays only while something uses it.
+        std::weak_ptr<Asset> inUse;
+    };
+
+    /// By member name.
+    std::unordered_map<std::string, Decoded> m_Assets;
 };
 
 } // namespace engine

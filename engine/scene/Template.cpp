@@ -112,7 +112,7 @@ private:
 /// again finds its trees here, unless it has changed.
 struct TemplateTrees {
     struct Entry {
-        Value compiled;
+        std::shared_ptr<const Value> compiled;
         std::shared_ptr<Object> root;
     };
     std::map<std::string, std::list<Entry>> byName;
@@ -124,15 +124,15 @@ Ref<Object> Template::Root() const {
     if (m_Root) return m_Root;
     auto& versions = Local<TemplateTrees>().byName[Name()];
     for (const auto& version : versions) {
-        if (version.compiled == m_Compiled) return m_Root = version.root.get();
+        if (*version.compiled == *m_Compiled) return m_Root = version.root.get();
     }
 
     // The tree is listed before it is bound, so that two templates may refer to each other.
-    const auto root = Object::CreateDormant(m_Compiled["name"].AsString(Name()));
+    const auto root = Object::CreateDormant((*m_Compiled)["name"].AsString(Name()));
     const auto entry = versions.insert(versions.end(), {m_Compiled, root});
     try {
         TreeBuilder builder;
-        builder.CreateNode(m_Compiled, *root);
+        builder.CreateNode(*m_Compiled, *root);
         builder.BindAll();
     } catch (...) {
         versions.erase(entry);

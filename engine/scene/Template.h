@@ -19,15 +19,16 @@ class Template : public Asset {
 public:
     static constexpr std::string_view Kind = "template";
 
-    explicit Template(Value compiled) : m_Compiled(std::move(compiled)) {}
+    explicit Template(Value compiled) : m_Compiled(std::make_shared<const Value>(std::move(compiled))) {}
 
     /// The dormant tree that Instantiate copies. It is built on first use, which throws a TemplateError for a faulty
     /// template, and then lasts as long as the world.
     Ref<Object> Root() const;
-    const Value& Compiled() const { return m_Compiled; }
+    const Value& Compiled() const { return *m_Compiled; }
 
 private:
-    Value m_Compiled;
+    /// Shared with the dormant tree's entry, which outlives the template.
+    std::shared_ptr<const Value> m_Compiled;
     mutable Ref<Object> m_Root;
 };
 

@@ -15,6 +15,7 @@
 
 DESCRIBE(engine::WebView, engine::Component) {
     OPTIONAL_FIELD(failureNote);
+    OPTIONAL_FIELD(loadingNote);
 }
 
 namespace engine {
@@ -58,7 +59,9 @@ void WebView::Load(std::string url) {
     StopAllRoutines();
     Clear();
     m_Url = std::move(url);
-    if (!m_Url.empty()) StartRoutine(Fetch(m_Url));
+    if (m_Url.empty()) return;
+    ShowNote(loadingNote);
+    StartRoutine(Fetch(m_Url));
 }
 
 void WebView::OnPointerClick(PointerEvent& event) {
@@ -78,7 +81,7 @@ void WebView::OnPointerClick(PointerEvent& event) {
 Routine WebView::Fetch(std::string url) {
     const std::optional<std::string> html = co_await Get(url);
     if (!html) {
-        if (failureNote) failureNote->SetActive(true);
+        ShowNote(failureNote);
         failed(url);
         co_return;
     }
@@ -87,6 +90,7 @@ Routine WebView::Fetch(std::string url) {
     for (auto& [address, sheet] : sheets) {
         sheet = (co_await Get(ResolveUrl(url, address))).value_or("");
     }
+    ShowNote({});
     Show(std::make_shared<WebPage>(*html, std::move(sheets), Scroller().View().Extent()));
     loaded(url);
 }
@@ -115,9 +119,16 @@ ScrollView& WebView::Scroller() {
 
 void WebView::Clear() {
     m_Page = nullptr;
-    if (failureNote) failureNote->SetActive(false);
+    ShowNote({});
     for (const Ref<Object>& part : Scroller().content->GetObject().Children()) {
         part->Destroy();
+    }
+}
+
+// At most one of the notes is on.
+void WebView::ShowNote(const Ref<Object>& note) {
+    for (const Ref<Object>& each : {failureNote, loadingNote}) {
+        if (each) each->SetActive(each == note);
     }
 }
 

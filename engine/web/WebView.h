@@ -29,12 +29,15 @@ public:
     std::string userAgent;
     /// Switched on while there is no page because it could not be fetched.
     Ref<Object> failureNote;
+    /// Switched on while a page is on its way.
+    Ref<Object> loadingNote;
 
 private:
     Routine Fetch(std::string url);
     RoutineOf<std::optional<std::string>> Get(std::string url);
     ScrollView& Scroller();
     void Clear();
+    void ShowNote(const Ref<Object>& note);
     void Show(std::shared_ptr<WebPage> page);
 
     std::string m_Url;

@@ -219,7 +219,10 @@ Json CollectDice(Call& call) {
     moves.count += WishDice;
     return {{"ButtonStatus", wish.state},
             {"RestSend", WishesLeft(player)},
-            {"User_info", {{"movable_count_remain", moves.count}, {"movable_count_max", moves.maximum}}}};
+            {"User_info",
+             {{"movable_count_remain", moves.count},
+              {"movable_count_max", moves.maximum},
+              {"last_movable_count_update", FormatTime(moves.countedFrom)}}}};
 }
 
 /// Once a day for each friend's map; both players gain.

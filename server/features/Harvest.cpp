@@ -3,6 +3,7 @@
 #include "server/Feature.h"
 #include "server/player/FriendBonus.h"
 #include "server/player/Neighbours.h"
+#include "server/player/Turns.h"
 
 namespace server {
 namespace {
@@ -11,6 +12,8 @@ constexpr int ReapAllItem = 100052;
 constexpr int CoinItem = 100001;
 constexpr int AppleItem = 100002;
 constexpr int VisitorShare = 10;
+/// The rival's roulette card that eats what has ripened.
+constexpr int HarvestLostItem = 100111;
 
 /// A coin harvest grows by the outfit's share, rounded up to a whole coin, in single precision as the client does.
 int WithOutfit(Player& player, int item, int amount) {
@@ -68,6 +71,17 @@ Json HarvestAsVisitor(Call& call) {
     info["user_id"] = std::to_string(host->id);
     return {{"User_info", info}, {"HarvestDecoIdList", harvested}};
 }
+
+// The client empties every placed decoration at the same moment, so that the next harvests agree.
+void LoseRipeHarvests(Player& player, int item) {
+    if (item != HarvestLostItem) return;
+    for (Decoration& decoration : player.State<Decorations>().owned) {
+        if (decoration.IsPlaced() && RipeYield(player.game, decoration).item != 0)
+            decoration.harvestedAt = player.game.now;
+    }
+}
+
+const OnRivalPenalty loseRipeHarvests("harvests", LoseRipeHarvests);
 
 const Route routes[] = {
     {"deco/harvest", Harvest},

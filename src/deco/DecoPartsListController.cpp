@@ -37,6 +37,7 @@ DESCRIBE(DecoPartsListController, Component) {
     FIELD(m_SortButtonText);
     FIELD(m_CategoryRoot);
     OPTIONAL_FIELD(m_AllTabButton);
+    OPTIONAL_FIELD(m_EmptyNote);
     HANDLER(OnOpenButton);
     HANDLER(OnSellButton);
     HANDLER(OnChangeToHaveListButton);
@@ -156,12 +157,23 @@ Routine DecoPartsListController::UpdateDispData(DecopartsList sorted) {
     callbacks.LongPressAction = {this, &DecoPartsListController::LongPressAction};
     callbacks.GetSelectData = {this, &DecoPartsListController::GetSelectItemData};
     m_Scroll->LoadData(sorted, callbacks, m_IsHaveListDisplay);
+    ShowEmptyNote();
     if (m_HaveNumText) {
         m_HaveNumText->SetText(Format(HomeText(MasterTextHomeDefine::DECO_PARTS_HAVE_NUM),
                                       MyItems().GetDecopartsTotalNum(), UserItemData::NumMaxDecopartsData));
     }
     m_Scroll->UpdateScrollItems();
     co_await NextFrame();
+}
+
+void DecoPartsListController::ShowEmptyNote() {
+    if (!m_EmptyNote) return;
+    const bool isEmpty = m_Scroll->TableData().empty();
+    m_EmptyNote->GetObject().SetActive(isEmpty);
+    if (!isEmpty) return;
+    const auto text = m_IsHaveListDisplay ? MasterTextHomeDefine::DECO_PARTS_NONE_OWNED
+                                          : MasterTextHomeDefine::DECO_PARTS_NONE_PLACED;
+    m_EmptyNote->SetText(HomeText(text));
 }
 
 void DecoPartsListController::RebindCells() {

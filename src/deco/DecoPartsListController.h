@@ -66,6 +66,7 @@ private:
     Routine UpdateDispData(DecopartsList sorted);
     void SortList(DecopartsList& list) const;
     void RebuildList() { SetDispData(ActiveCategory()); }
+    void ShowEmptyNote();
     void RebindCells();
     void OpenLayoutMenu(const UserDecopartsData& decoration);
     void OnLayoutMenuClosed(int decoId, int level);
@@ -92,6 +93,8 @@ private:
     Ref<Text> m_SortButtonText;
     Ref<Object> m_CategoryRoot;
     Ref<Toggle> m_AllTabButton;
+    /// Says why the row is empty, in place of an empty frame.
+    Ref<Text> m_EmptyNote;
     bool m_IsOpen = false;
     bool m_IsPlaying = false;
     bool m_IsHaveListDisplay = true;

@@ -51,4 +51,5 @@ std::optional<PlayerProfile> ToPlayerProfile(const NWProfileAnswer& answer) {
 void NetworkRequestFriendWishDiceGet::Perther(const Response& answer) {
     MyProfile().m_MaxMove = answer.User_info.movable_count_max;
     MyProfile().InitialMoveNum(answer.User_info.movable_count_remain);
+    MyProfile().TakeMoveClock(answer.User_info.last_movable_count_update);
 }

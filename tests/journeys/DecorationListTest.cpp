@@ -120,13 +120,16 @@ TEST_F(DecorationListJourney, StoredCopiesAreGroupedByLevelAndCountedAgainstTheC
     Wait(0.5f);
     EXPECT_TRUE(IsTextShown("レベルが低い順"));
 
-    // A category without decorations shows an empty row, and still the count of all of them.
+    // A category without decorations says so in its empty row, and still counts all of them.
     Tap("おみせ");
     Wait(0.5f);
+    Look("DecoPanelEmptyCategory");
     EXPECT_FALSE(IsTextShown("(5)"));
+    EXPECT_TRUE(IsTextShown("もちもののデコがありません。"));
     EXPECT_TRUE(IsTextShown("もちもの 7/9999"));
     Tap("すべて");
     Wait(0.5f);
+    EXPECT_FALSE(IsTextShown("もちもののデコがありません。"));
 
     LongPress("(5)", 0.6f);
     WaitForDialog(MenuDialogId::DecoPartsDetial);

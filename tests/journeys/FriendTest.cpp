@@ -165,6 +165,10 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
     WaitUntil("the explanation", [] { return IsTextShown("ほかの旅人のマップに到着！"); });
     Wait(1);
     Look("FriendMapFirstVisit");
+    // The header names the host, but shows no currencies, which a visited player's profile does not carry.
+    EXPECT_TRUE(IsTextShown(m_Names[0]));
+    EXPECT_TRUE(FindAll("counters/coins").empty());
+    EXPECT_TRUE(FindAll("counters/apples").empty());
     EXPECT_EQ(MissionManager::Instance()->GetCount_Custom(VisitMission), 1);
     Tap("nextLine");
     WaitUntil("its second line", [] { return IsTextShown("収穫のおてつだい"); });

@@ -78,8 +78,10 @@ TEST_F(Media, TheTermsAreShownOverTheTitleMusic) {
 TEST_F(Media, TheNewsFollowsItsLinksAndScrolls) {
     StartTurns();
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::News);
+    WaitForText("読みこみ中…");
     WaitForText("パレル鉄道だより");
     Look("News");
+    EXPECT_FALSE(IsTextShown("読みこみ中…"));
     TapWords("あそびかたを見る");
     WaitForText("マスの種類");
     const Ref<Object> part = FindAll("PagePart").front();
@@ -96,6 +98,7 @@ TEST_F(Media, AMissingPageSaysSo) {
     OpenPage("nowhere.html");
     WaitForText("ページを表示できませんでした");
     Look("MissingPage");
+    EXPECT_FALSE(IsTextShown("読みこみ中…"));
     Tap("MenuDialogWebView/close");
     WaitForNoDialog();
 }

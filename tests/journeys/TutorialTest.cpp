@@ -42,6 +42,15 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     EXPECT_EQ(CallCount("dice/use"), 1);
     EXPECT_EQ(CallCount("city/information"), 1);
 
+    // The guide comes in where the shopkeeper stands, and the shopkeeper steps aside meanwhile.
+    FollowTutorial("the guide in the shop", [] { return IsTextShown("りんごの木をえらんでみて"); });
+    Wait(1);
+    Look("TutorialShopTalk");
+    EXPECT_TRUE(FindAll("MenuDialogCityShop/keeper").empty());
+    FollowTutorial("the finger on the apple tree",
+                   [] { return !FindAll("TutorialFinger").empty() && !IsTextShown("りんごの木をえらんでみて"); });
+    Step(2);
+    EXPECT_FALSE(FindAll("MenuDialogCityShop/keeper").empty());
     FollowTutorial("the purchase", [this] { return CallCount("shop/buy") == 1 && LastStep() >= 11; });
     FollowTutorial("the decoration phase", [] {
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;

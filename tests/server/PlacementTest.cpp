@@ -27,6 +27,20 @@ protected:
         return id;
     }
 
+    /// Tulips on the first region's land, with an empty wallet for their coins.
+    int PlaceTulips() {
+        const int id = Add(Tulips);
+        Edit([&](Player& player) {
+            Decoration& tulips = player.State<Decorations>().Get(id);
+            tulips.world = 1;
+            tulips.region = 1;
+            tulips.x = 107;
+            tulips.y = 127;
+            player.State<Wallet>().coins = 0;
+        });
+        return id;
+    }
+
     Decoration Stored(int id) {
         Decoration copy;
         Edit([&](Player& player) { copy = player.State<Decorations>().Get(id); });
@@ -111,15 +125,7 @@ TEST_F(PlacementTest, CallsAboutTheWrongDecorationAreFatal) {
 }
 
 TEST_F(PlacementTest, AHarvestPaysWhatRipenedAndRestartsTheClock) {
-    const int id = Add(Tulips);
-    Edit([&](Player& player) {
-        Decoration& tulips = player.State<Decorations>().Get(id);
-        tulips.world = 1;
-        tulips.region = 1;
-        tulips.x = 107;
-        tulips.y = 127;
-        player.State<Wallet>().coins = 0;
-    });
+    const int id = PlaceTulips();
     Wait(3 * 600 + 599);
     const Json answer = Post("deco/harvest", {{"id_list", {id}}, {"is_auto", 0}});
     ASSERT_EQ(answer["Status"], Status::Success);
@@ -131,6 +137,18 @@ TEST_F(PlacementTest, AHarvestPaysWhatRipenedAndRestartsTheClock) {
         << "no more than the maximum of 100";
     EXPECT_EQ(StatusOf("deco/harvest", {{"id_list", {id}}, {"is_auto", 1}}), Status::NotEnough)
         << "the reap-all item is needed";
+}
+
+TEST_F(PlacementTest, TheRivalsSnackEatsWhatRipenedOnTheMap) {
+    ReplaceTable("master_roulette_rosamel",
+                 R"([{"Id": 1, "BoardItemId": 100111, "ActiveRankMin": 1, "ActiveRankMax": 99}])");
+    const int placed = PlaceTulips();
+    const int stored = Add(Tulips);
+    Wait(3 * 600);
+    ASSERT_EQ(Post("board/rosamelevent/play", {{"is_self", 1}})["Status"], Status::Success);
+    EXPECT_EQ(Stored(placed).harvestedAt, Start + 3 * 600);
+    EXPECT_EQ(Stored(stored).harvestedAt, Start) << "what is stored grows nothing";
+    EXPECT_EQ(Post("deco/harvest", {{"id_list", {placed}}, {"is_auto", 0}})["User_info"]["purrel_coins_num"], 0);
 }
 
 } // namespace

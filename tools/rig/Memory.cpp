@@ -18,6 +18,10 @@ double StatusMegabytes(std::string_view key) {
 
 } // namespace
 
+void ShareOneAllocatorArena() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 // Memory that the allocator holds but no longer uses is given back first, so that the figure is what is in use.
 double ResidentMegabytes() {
     malloc_trim(0);

@@ -106,9 +106,10 @@ void Decorator::Harvest() {
     }
 }
 
-void Decorator::Decorate() {
+void Decorator::Decorate(AreaDefs::Region region) {
     if (!EnterDecorationPhase()) return;
-    if (TakeFromList()) PutWhileLandIsFound();
+    if (region != AreaDefs::Region::Non) LookAtLandOf(region);
+    if (TakeFromList()) PutWhileLandIsFound(region);
     CloseLayoutMenu();
     if (std::uniform_real_distribution<double>(0, 1)(m_Random) < StrengthenChance) Strengthen();
     LeaveDecorationPhase();
@@ -163,11 +164,24 @@ bool Decorator::TakeFromList() {
     return false;
 }
 
-void Decorator::PutWhileLandIsFound() {
+void Decorator::LookAtLandOf(AreaDefs::Region region) {
+    std::vector<App::Vector2i> stations;
+    for (const GridPanel* station : Field().SearchAllStationGrids()) {
+        const App::Vector2i cell = station->Cell();
+        if (Field().GetRegion(cell.x, cell.y) == region) stations.push_back(cell);
+    }
+    if (stations.empty()) return;
+    const App::Vector2i cell = stations[m_Random() % stations.size()];
+    GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
+    m_Rig.Wait(TouchGuardSeconds);
+}
+
+void Decorator::PutWhileLandIsFound(AreaDefs::Region region) {
     for (int placement = 0; placement < MostPlacementsAtOnce && IsLayoutMenuOpen(); ++placement) {
         const int uniqueId = Field().Cursol()->CurrentUniqueId();
         m_Play.MoveCursorOntoFreeLand();
-        if (!Field().IsDecoBuilt() || !TapIfInReach("put")) return;
+        const bool isInRegion = region == AreaDefs::Region::Non || Field().DecoCursolRegion() == region;
+        if (!isInRegion || !Field().IsDecoBuilt() || !TapIfInReach("put")) return;
         const bool isPlaced = Await(
             [uniqueId] {
                 const auto placed = MyItems().GetDecopartsData(uniqueId);

@@ -18,9 +18,9 @@ public:
     void Shop();
     /// Taps the ripe balloons in view.
     void Harvest();
-    /// Places stored decorations on free land near the piece, strengthens one now and then, and goes back to the
-    /// board.
-    void Decorate();
+    /// Places stored decorations on free land near the piece, or in the region when one is named, strengthens one now
+    /// and then, and goes back to the board.
+    void Decorate(AreaDefs::Region region = AreaDefs::Region::Non);
 
     static bool IsOnStation();
     static int StoredCount();
@@ -33,8 +33,11 @@ private:
     void LeaveDecorationPhase();
     /// Takes one stored decoration from the list onto the cursor. False when none is in reach.
     bool TakeFromList();
-    /// Puts the decoration of the cursor down, copy after copy, while land is found and the apples last.
-    void PutWhileLandIsFound();
+    /// Brings the land around one of the region's stations into view, where the cursor of the next placement starts.
+    void LookAtLandOf(AreaDefs::Region region);
+    /// Puts the decoration of the cursor down, copy after copy, while land of the region is found and the apples
+    /// last.
+    void PutWhileLandIsFound(AreaDefs::Region region);
     void CloseLayoutMenu();
     /// Opens the menu of a placed decoration that has a stored copy of itself, and spends the copy on it.
     void Strengthen();

@@ -18,10 +18,10 @@ std::pair<int, int> KeyOf(App::Vector2i cell) {
 
 // A search outward from every destination at once. Roads run both ways, so the steps from a destination are the
 // steps to it.
-RouteDistances RouteDistances::ToDestinations() {
+RouteDistances RouteDistances::ToDestinations(AreaDefs::Region region) {
     RouteDistances distances;
     std::deque<const GridPanel*> frontier;
-    for (const int city : MyBoard().GetDistinations()) {
+    for (const int city : MyBoard().GetDistinations(region)) {
         const GridPanel* station = Field().SearchStationGrid(city);
         if (!station || !distances.m_Steps.try_emplace(KeyOf(station->Cell()), 0).second) continue;
         frontier.push_back(station);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/defs/AreaDefs.h"
 #include "foundation/Vector2i.h"
 
 #include <map>
@@ -9,8 +10,8 @@
 /// who reads the map would judge which way to go. A straight line misleads wherever the sea lies between.
 class RouteDistances {
 public:
-    /// Measured on the board that is shown now.
-    static RouteDistances ToDestinations();
+    /// Measured on the board that is shown now, to the destinations in the region, or to all of them.
+    static RouteDistances ToDestinations(AreaDefs::Region region = AreaDefs::Region::All);
 
     /// Steps from the cell, or none when no open road leads from it to a destination.
     std::optional<int> From(App::Vector2i cell) const;

@@ -19,6 +19,7 @@
 #include "tools/rig/Targets.h"
 #include "tools/soak/HoldingsCheck.h"
 #include "tools/soak/RouteDistances.h"
+#include "tools/soak/StoryAim.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -211,7 +212,7 @@ void Soak::Decorate() {
         WaitForTurn();
     }
     if (Decorator::StoredCount() > 0 && Chance(DecorateChance)) {
-        m_Decorator.Decorate();
+        m_Decorator.Decorate(StoryAim::Now().regionToDecorate);
         WaitForTurn();
     }
 }
@@ -241,13 +242,16 @@ void Soak::Throw() {
         StuckSeconds);
 }
 
-// Mostly the lit panel nearest to a destination by road, sometimes any.
+// Mostly the lit panel nearest by road to a destination that the story counts, sometimes any. Any destination
+// serves when the story counts none, or when no open road leads to those it counts.
 const GridPanel* Soak::ChooseLitPanel() {
     if (!BoardPlay::IsTurnIn(State::SelectGrid)) return nullptr;
     const auto panels = m_Play.LitPanels();
     if (panels.empty()) return nullptr;
     if (Chance(WanderChance)) return panels[m_Random() % panels.size()];
-    const RouteDistances distances = RouteDistances::ToDestinations();
+    RouteDistances distances = RouteDistances::ToDestinations(StoryAim::Now().regionToVisit);
+    const auto leadsOn = [&distances](const GridPanel* panel) { return distances.From(panel->Cell()).has_value(); };
+    if (std::ranges::none_of(panels, leadsOn)) distances = RouteDistances::ToDestinations();
     const auto nearness = [&distances](const GridPanel* panel) {
         return distances.From(panel->Cell()).value_or(std::numeric_limits<int>::max());
     };

@@ -1,4 +1,5 @@
 // Plays the game against the stand-in server by taps for a number of turns, and says what went wrong.
+#include "tools/rig/Memory.h"
 #include "tools/soak/Soak.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@ std::filesystem::path BuiltContent() {
 } // namespace
 
 int main(int argc, char** argv) {
+    ShareOneAllocatorArena();
     SoakOptions options;
     CLI::App app("Plays Purrel by taps against the stand-in server, and reports where it got stuck or went wrong.");
     app.add_option("--turns", options.turns, "How many turns to play")->check(CLI::PositiveNumber);

@@ -63,6 +63,9 @@ public:
     std::string RecoveryRemainTimeToString() const;
     /// Takes the server's refill clock, after the maximum and the count, and plans the notice of full moves anew.
     void RecoveryRemainTimeDirectSet(const std::string& text);
+    /// Takes the refill clock that an answer carries beside the moves, and keeps the own when it carries none. The
+    /// server may have counted a refill into those moves that the own clock has yet to add, a second or so later.
+    void TakeMoveClock(const std::string& text);
 
     // The wait for a free shuffle of the destinations.
     void DistinationShuffleTimeDirectSet(const std::string& text);

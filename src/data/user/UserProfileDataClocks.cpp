@@ -116,6 +116,10 @@ void UserProfileData::RecoveryRemainTimeDirectSet(const std::string& text) {
     if (!NumMoveIsOverMax()) PlanMovesFullNotice(*notices, RecoveryRemainTime());
 }
 
+void UserProfileData::TakeMoveClock(const std::string& text) {
+    if (!text.empty()) RecoveryRemainTimeDirectSet(text);
+}
+
 void UserProfileData::DistinationShuffleTimeDirectSet(const std::string& text) {
     m_ShuffleExecuteAt = ReadClock(text).ToString();
 }

@@ -13,6 +13,7 @@ void NetworkRequestDecoHarvest::Perther(const Response& answer) {
     profile.m_HappyPoint[0] = info.happy_point;
     profile.m_MaxMove = info.movable_count_max;
     profile.InitialMoveNum(info.movable_count_remain);
+    profile.TakeMoveClock(info.last_movable_count_update);
     profile.m_Coin = info.purrel_coins_num;
     profile.m_Apple = info.apples_num;
     profile.m_Gem = info.purrel_gems_num;

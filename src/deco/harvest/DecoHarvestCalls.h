@@ -24,10 +24,12 @@ struct NWDecoHarvest {
         int purrel_gems_num = 0;
         int movable_count_remain = 0;
         int movable_count_max = 0;
+        std::string last_movable_count_update;
         int current_coordi_no = 0;
         int current_world_no = 0;
         FIELDS(user_id, user_name, user_level, exp_point, happy_point, happy_point_max, purrel_coins_num, apples_num,
-               purrel_gems_num, movable_count_remain, movable_count_max, current_coordi_no, current_world_no)
+               purrel_gems_num, movable_count_remain, movable_count_max, last_movable_count_update, current_coordi_no,
+               current_world_no)
     };
     struct Response {
         UserInfo User_info;

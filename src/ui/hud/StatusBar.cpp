@@ -19,7 +19,13 @@ DESCRIBE(StatusBar, Component) {
 
 void StatusBar::Initialize() {
     MenuResideObject::Initialize();
-    m_UserInfoDisp->Setup(!ShownPlayer::Host());
+    const bool isOwnMap = !ShownPlayer::Host();
+    m_UserInfoDisp->Setup(isOwnMap);
+    if (isOwnMap) return;
+    // A visited player's profile comes without currencies, so their counters would only read zero.
+    m_UserInfoDisp->SetVisibleDiamondParts(false);
+    m_UserInfoDisp->SetVisibleAppleParts(false);
+    m_UserInfoDisp->SetVisibleCoinParts(false);
 }
 
 void StatusBar::UpdateDisplay() {

@@ -56,6 +56,10 @@ std::string TalkCharacterManager::CreateMessage(const Line& data) {
     return {};
 }
 
+bool TalkCharacterManager::IsCharacterShown() const {
+    return m_TalkCharacter && m_TalkCharacter->NowCharacterID() != 0;
+}
+
 Routine TalkCharacterManager::MoveIn(int characterId) {
     OpenDummyDialog();
     co_await m_TalkCharacter->CreateInstance(characterId);

@@ -26,6 +26,8 @@ public:
     Routine PlayCharacterMessageFlow(int masterId, bool isSingle);
     Routine PlayMissionMessageFlow(int missionId);
     bool IsPlaying() const { return m_IsPlaying; }
+    /// A character stands on the talk layer, from its coming in until it is taken away.
+    bool IsCharacterShown() const;
 
     // A window that talks: MoveIn, OpenMessageEx, any number of ChangeMessage, CloseMessage, and then MoveOutEx or
     // DestroyCharacter. A missing line is skipped, and `AddValue` is the text's argument 0.

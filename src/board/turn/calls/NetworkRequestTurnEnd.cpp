@@ -53,6 +53,7 @@ void ReportMultiArrival(UserProfileData& profile) {
 void NetworkRequestTurnEnd::Perther(const Response& answer) {
     UserProfileData& profile = MyProfile();
     profile.TakeMoves(answer.user_info);
+    profile.TakeMoveClock(answer.user_info.last_movable_count_update);
     profile.TakeWallet(answer.user_info);
     TakeEffects(answer.effect_info);
     MyBoard().MultiDistinationsServerState = answer.multi_distination_state();
