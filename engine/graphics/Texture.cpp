@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 std::atomic<std::int64_t> g_HeldPixelBytes = 0;
+std::atomic<bool> g_IsDecodingAhead = true;
 
 std::int64_t BytesOf(const Bitmap& bitmap) {
     return static_cast<std::int64_t>(bitmap.pixels.size() * sizeof(Pixel));
@@ -41,7 +42,12 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 
+void Texture::SetDecodingAhead(bool isDecodingAhead) {
+    g_IsDecodingAhead = isDecodingAhead;
+}
+
 void Texture::DecodeAhead() const {
+    if (!g_IsDecodingAhead) return;
     if (m_Picture && !m_HoldsPixels && m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);
 }
 

@@ -39,6 +39,9 @@ public:
     /// Has a worker decode the picture now, so that its first drawing need not. Does nothing for a picture that is
     /// decoded or the texture's own.
     void DecodeAhead() const;
+    /// Whether DecodeAhead does anything. It is worth its memory only where frames are drawn one after another: a
+    /// host that draws now and then leaves each picture to its first drawing, as a picture waits for that unused.
+    static void SetDecodingAhead(bool isDecodingAhead);
     /// Main thread only. The answer holds until the texture is next drawn or changed.
     virtual const Bitmap& Pixels() const;
     /// Whether the texture holds a copy of its pixels now.

@@ -14,6 +14,7 @@ struct HeadlessHost::Device {
 };
 
 HeadlessHost::HeadlessHost(const HostOptions& options) : Host(options, true) {
+    Texture::SetDecodingAhead(false);
     GetWorld().AddToPhase(Phase::Drawing, [this] {
         Renderer& renderer = Renderer::Current();
         if (m_IsDrawingEveryFrame) {
@@ -25,7 +26,9 @@ HeadlessHost::HeadlessHost(const HostOptions& options) : Host(options, true) {
     });
 }
 
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+    Texture::SetDecodingAhead(true);
+}
 
 void HeadlessHost::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame)
@@ -55,6 +58,7 @@ void HeadlessHost::StartGraphics() {
 void HeadlessHost::SetDrawingEveryFrame(bool isDrawing) {
     if (isDrawing) StartGraphics();
     m_IsDrawingEveryFrame = isDrawing;
+    Texture::SetDecodingAhead(isDrawing);
 }
 
 Bitmap HeadlessHost::Screenshot() {

@@ -35,6 +35,10 @@ std::shared_ptr<Texture> StoredTexture(const Bitmap& picture, std::atomic<int>& 
 
 class TextureTest : public DrawingTest {
 protected:
+    /// A host that draws only for its screenshots leaves each picture to its first drawing; these tests draw as a
+    /// window does.
+    TextureTest() { Texture::SetDecodingAhead(true); }
+
     void Show(const std::shared_ptr<Texture>& texture, Vec2 place) {
         AddAt<SpriteRenderer>(Vec3(place, 0))->sprite = SpriteOf(texture);
     }
@@ -101,4 +105,16 @@ TEST_F(TextureTest, ANewSceneKeepsOnlyWhatItDrawsAndWhatIsDrawnInto) {
     EXPECT_EQ(gpu.TextureBytes(), ScreenWidth * ScreenHeight * 4);
     EXPECT_EQ(SeenAt(host->Screenshot(), {0, 0}), before);
     EXPECT_EQ(decodings, 2);
+}
+
+TEST_F(TextureTest, IsLeftToItsFirstDrawingByAHostThatDrawsOnlyNowAndThen) {
+    host->SetDrawingEveryFrame(false);
+    const auto texture = StoredTexture(picture, decodings);
+    texture->DecodeAhead();
+    DecodingPool::Shared().Finish();
+    EXPECT_EQ(decodings, 0);
+
+    Show(texture, {0, 0});
+    EXPECT_EQ(SeenAt(host->Screenshot(), {0, 0})[Side], (Pixel{100, 0, 25, 255}));
+    EXPECT_EQ(decodings, 1);
 }
