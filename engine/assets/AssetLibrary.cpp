@@ -11,7 +11,7 @@ namespace {
 constexpr size_t LargestKeptAsset = 256 << 10;
 /// The stored size of the small assets kept while nothing uses them: enough that opening a window again decodes
 /// little, without holding every picture that a long game has shown.
-constexpr size_t DefaultKeptBytes = 4 << 20;
+constexpr size_t DefaultKeptBytes = 1 << 20;
 
 } // namespace
 

@@ -110,7 +110,7 @@ private:
 
 /// The stored size of the dormant trees that the world keeps when nothing points at them: enough for the windows,
 /// cells and effects of a few screens, so that going back and forth between them builds nothing again.
-constexpr size_t DefaultTreeBudget = 1 << 20;
+constexpr size_t DefaultTreeBudget = 128 << 10;
 
 /// One version of a template, built.
 struct TemplateTree {
