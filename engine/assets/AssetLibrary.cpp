@@ -9,9 +9,9 @@ namespace {
 
 /// The stored size above which a decoded asset is not kept once nothing uses it.
 constexpr size_t LargestKeptAsset = 256 << 10;
-/// The stored size of the small assets kept while nothing uses them: enough that opening a window again decodes
-/// little, without holding every picture that a long game has shown.
-constexpr size_t DefaultKeptBytes = 1 << 20;
+/// The stored size of the small assets kept while nothing uses them: what the last screen or two let go, so that
+/// opening a window again decodes little, without holding every picture that a long game has shown.
+constexpr size_t DefaultKeptBytes = 512 << 10;
 
 } // namespace
 

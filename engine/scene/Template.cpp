@@ -108,9 +108,10 @@ private:
     std::vector<Unbound> m_Unbound;
 };
 
-/// The stored size of the dormant trees that the world keeps when nothing points at them: enough for the windows,
-/// cells and effects of a few screens, so that going back and forth between them builds nothing again.
-constexpr size_t DefaultTreeBudget = 128 << 10;
+/// The compiled size of the dormant trees that the world keeps when nothing points at them. The trees that live objects
+/// refer to are kept anyway; in a long soak, budgets from 32 KB to 2 MB played at the same speed, and the smaller ones
+/// ended with less memory, so this keeps the last screen or two.
+constexpr size_t DefaultTreeBudget = 64 << 10;
 
 /// One version of a template, built.
 struct TemplateTree {
