@@ -3,7 +3,9 @@
 #include "engine/assets/PackError.h"
 
 #include <filesystem>
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,12 +41,23 @@ private:
     std::filesystem::path m_File;
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
     std::vector<Entry> m_Entries;
+    struct Decoded;
+    /// A decoded asset that the library keeps while nothing uses it.
+    struct Kept {
+        std::shared_ptr<Asset> asset;
+        size_t bytes = 0;
+        const Pack* pack = nullptr;
+        Decoded* slot = nullptr;
+    };
+    /// The assets kept, used most recently first.
+    using KeptList = std::list<Kept>;
+
     /// A decoded asset, as the library keeps it.
     struct Decoded {
-        /// Set for a small asset, which stays decoded for as long as the pack is open.
-        std::shared_ptr<Asset> kept;
-        /// A large one stays only while something uses it.
+        /// It stays while something uses it.
         std::weak_ptr<Asset> inUse;
+        /// A small one also stays while it is among those used most recently; this is its place among them.
+        std::optional<KeptList::iterator> kept;
     };
 
     /// By member name.

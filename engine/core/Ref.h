@@ -88,4 +88,14 @@ private:
 template <class T>
 Ref(T*) -> Ref<T>;
 
+/// `reference`, made to keep `owner` alive for as long as it or a copy of it lasts. It still reads as empty once its
+/// target is destroyed, and it still has its target's life token as far as `Life().get()` tells.
+template <class T>
+Ref<T> KeepingAlive(const Ref<T>& reference, std::shared_ptr<const void> owner) {
+    if (!reference) return reference;
+    const auto held =
+        std::make_shared<std::pair<std::shared_ptr<const void>, LifeToken>>(std::move(owner), reference.Life());
+    return {reference.Get(), LifeToken(held, held->second.get())};
+}
+
 } // namespace engine

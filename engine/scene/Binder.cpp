@@ -73,7 +73,10 @@ Binder::BoundHandler Binder::ReadHandler(std::string_view text) const {
     const std::any argument = TakeArgument(text);
     BoundHandler bound;
     if (const size_t dot = text.rfind('.'); dot != std::string_view::npos) {
-        bound = FindHandlerOn(*ReadObject(text.substr(0, dot)), text.substr(dot + 1));
+        // The target may be in another template's tree, which the handler must then keep alive.
+        const Ref<Object> owner = ReadObject(text.substr(0, dot));
+        bound = FindHandlerOn(*owner, text.substr(dot + 1));
+        bound.target = KeepingAlive(bound.target, owner.Life());
     } else {
         for (const Object* object = &m_Self; object && !bound.handler; object = object->ParentPointer()) {
             bound = FindHandlerOn(*object, text);

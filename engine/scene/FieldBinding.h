@@ -20,7 +20,8 @@ void ReadReference(const Value& value, Ref<T>& field, Binder& binder) {
     if constexpr (std::is_same_v<T, Object>) {
         field = object;
     } else {
-        field = object ? object->Get<T>() : Ref<T>();
+        // Holding the object as well keeps alive another template's tree that the component is in.
+        field = object ? KeepingAlive(object->Get<T>(), object.Life()) : Ref<T>();
         if (object && !field) binder.Fail(value.AsString() + " has no " + TypeName(typeid(T)));
     }
 }

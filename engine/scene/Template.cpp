@@ -108,37 +108,99 @@ private:
     std::vector<Unbound> m_Unbound;
 };
 
-/// Owns the dormant trees, since live objects go on pointing at them after their pack is closed. A pack that is opened
-/// again finds its trees here, unless it has changed.
-struct TemplateTrees {
-    struct Entry {
-        std::shared_ptr<const Value> compiled;
-        std::shared_ptr<Object> root;
-    };
-    std::map<std::string, std::list<Entry>> byName;
+/// The compiled size of the dormant trees that the world keeps when nothing points at them. The trees that live objects
+/// refer to are kept anyway; in a long soak, budgets from 32 KB to 2 MB played at the same speed, and the smaller ones
+/// ended with less memory, so this keeps the last screen or two.
+constexpr size_t DefaultTreeBudget = 64 << 10;
+
+/// One version of a template, built.
+struct TemplateTree {
+    std::shared_ptr<const Value> compiled;
+    std::shared_ptr<Object> root;
+    /// The size of its compiled form, which the budget counts.
+    size_t bytes = 0;
 };
+
+/// Finds the dormant trees. A tree lasts while a Ref points at it, since Template::Root and the fields that name a
+/// template hand out Refs that keep it alive; live copies keep such Refs in their fields, so that a tree cannot go
+/// while a live object refers into it. Beyond those, the trees used most recently are kept up to a budget. A pack that
+/// is opened again finds its trees here, unless it has changed.
+class TemplateTrees {
+public:
+    std::shared_ptr<TemplateTree> Find(const std::string& name, const std::shared_ptr<const Value>& compiled) {
+        auto& versions = m_ByName[name];
+        std::erase_if(versions, [](const auto& version) { return version.expired(); });
+        for (const auto& version : versions) {
+            const auto tree = version.lock();
+            if (tree->compiled == compiled || *tree->compiled == *compiled) return tree;
+        }
+        return nullptr;
+    }
+
+    void Add(const std::string& name, const std::shared_ptr<TemplateTree>& tree) { m_ByName[name].push_back(tree); }
+
+    void Remove(const std::string& name, const std::shared_ptr<TemplateTree>& tree) {
+        std::erase_if(m_ByName[name], [&tree](const auto& version) { return version.lock() == tree; });
+        if (std::erase(m_Recent, tree) > 0) m_RecentBytes -= tree->bytes;
+    }
+
+    /// Keeps `tree` as the one used last, and lets the oldest go beyond the budget.
+    void Touch(const std::shared_ptr<TemplateTree>& tree) {
+        if (!m_Recent.empty() && m_Recent.front() == tree) return;
+        if (std::erase(m_Recent, tree) == 0) m_RecentBytes += tree->bytes;
+        m_Recent.push_front(tree);
+        Trim();
+    }
+
+    void SetBudget(size_t bytes) {
+        m_Budget = bytes;
+        Trim();
+    }
+
+private:
+    void Trim() {
+        while (m_RecentBytes > m_Budget && !m_Recent.empty()) {
+            m_RecentBytes -= m_Recent.back()->bytes;
+            m_Recent.pop_back();
+        }
+    }
+
+    std::map<std::string, std::list<std::weak_ptr<TemplateTree>>> m_ByName;
+    std::list<std::shared_ptr<TemplateTree>> m_Recent;
+    size_t m_RecentBytes = 0;
+    size_t m_Budget = DefaultTreeBudget;
+};
+
+std::shared_ptr<TemplateTree> BuildTree(const std::string& name, const std::shared_ptr<const Value>& compiled) {
+    auto& trees = Local<TemplateTrees>();
+    const auto root = Object::CreateDormant((*compiled)["name"].AsString(name));
+    const auto tree = std::make_shared<TemplateTree>(TemplateTree{compiled, root, compiled->Dump().size()});
+    // The tree is listed before it is bound, so that two templates may refer to each other.
+    trees.Add(name, tree);
+    try {
+        TreeBuilder builder;
+        builder.CreateNode(*compiled, *root);
+        builder.BindAll();
+    } catch (...) {
+        trees.Remove(name, tree);
+        throw;
+    }
+    return tree;
+}
 
 } // namespace
 
 Ref<Object> Template::Root() const {
-    if (m_Root) return m_Root;
-    auto& versions = Local<TemplateTrees>().byName[Name()];
-    for (const auto& version : versions) {
-        if (*version.compiled == *m_Compiled) return m_Root = version.root.get();
-    }
+    auto& trees = Local<TemplateTrees>();
+    auto tree = trees.Find(Name(), m_Compiled);
+    if (!tree) tree = BuildTree(Name(), m_Compiled);
+    m_Compiled = tree->compiled;
+    trees.Touch(tree);
+    return KeepingAlive(Ref<Object>(tree->root.get()), tree);
+}
 
-    // The tree is listed before it is bound, so that two templates may refer to each other.
-    const auto root = Object::CreateDormant((*m_Compiled)["name"].AsString(Name()));
-    const auto entry = versions.insert(versions.end(), {m_Compiled, root});
-    try {
-        TreeBuilder builder;
-        builder.CreateNode(*m_Compiled, *root);
-        builder.BindAll();
-    } catch (...) {
-        versions.erase(entry);
-        throw;
-    }
-    return m_Root = root.get();
+void SetTemplateTreeBudget(size_t compiledBytes) {
+    Local<TemplateTrees>().SetBudget(compiledBytes);
 }
 
 Ref<Object> FindTemplate(std::string_view name) {

@@ -22,18 +22,22 @@ public:
     explicit Template(Value compiled) : m_Compiled(std::make_shared<const Value>(std::move(compiled))) {}
 
     /// The dormant tree that Instantiate copies. It is built on first use, which throws a TemplateError for a faulty
-    /// template, and then lasts as long as the world.
+    /// template. The Ref keeps the tree alive, and so does every copy of it, such as a live object's field; beyond
+    /// those, the world keeps the trees used most recently, up to a budget, and builds the others again when asked.
     Ref<Object> Root() const;
     const Value& Compiled() const { return *m_Compiled; }
 
 private:
-    /// Shared with the dormant tree's entry, which outlives the template.
-    std::shared_ptr<const Value> m_Compiled;
-    mutable Ref<Object> m_Root;
+    /// Shared with the dormant tree's entry, which may outlive the template. A template decoded again takes the copy
+    /// of the tree that it finds, so that it is compared only once.
+    mutable std::shared_ptr<const Value> m_Compiled;
 };
 
 /// The dormant tree of the template `name`; empty when there is none.
 Ref<Object> FindTemplate(std::string_view name);
+
+/// How much of the dormant trees that nothing points at the world keeps, counted by their compiled size.
+void SetTemplateTreeBudget(size_t compiledBytes);
 
 /// A live copy of the template `name`. Throws when there is none.
 Ref<Object> InstantiateTemplate(std::string_view name, Ref<Object> parent = {});

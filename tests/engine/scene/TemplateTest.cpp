@@ -66,6 +66,46 @@ TEST_F(TemplateTest, ReferencesAndHandlersAimAtTheCopy) {
     EXPECT_EQ(second->m_Tone, Tone::High);
 }
 
+// A Ref made from a raw pointer owns nothing, so it tells whether a tree is still there without keeping it.
+TEST_F(TemplateTest, ATreeGoesOnlyWhenNothingPointsIntoIt) {
+    templates->json["bell"] = R"j({"components": [{"type": "TestBell"}]})j";
+    templates->json["door"] = R"j({"components": [{"type": "TestDoor", "m_Bell": "bell"}]})j";
+    templates->json["ringer"] = R"j({"components": [{"type": "TestBell", "rung": "door.OnRing(2)"}]})j";
+    const auto door = InstantiateTemplate("door")->Get<TestDoor>();
+    const Ref<Object> bellTree(FindTemplate("bell").Get());
+    const Ref<Object> doorTree(FindTemplate("door").Get());
+    SetTemplateTreeBudget(0);
+
+    // The live door refers to the bell's tree, and nothing to the door's own.
+    EXPECT_TRUE(bellTree);
+    EXPECT_FALSE(doorTree);
+    EXPECT_EQ(&door->m_Bell->GetObject(), bellTree.Get());
+    const auto again = InstantiateTemplate("door")->Get<TestDoor>();
+    EXPECT_EQ(&again->m_Bell->GetObject(), bellTree.Get());
+
+    // A handler aimed at another template's tree keeps that tree too.
+    const auto ringer = InstantiateTemplate("ringer")->Get<TestBell>();
+    const Ref<Object> heldDoorTree(FindTemplate("door").Get());
+    ringer->rung.Invoke();
+    EXPECT_TRUE(heldDoorTree);
+    EXPECT_EQ(heldDoorTree->Get<TestDoor>()->visitors, 2);
+
+    world.DestroyAllObjects();
+    EXPECT_FALSE(bellTree);
+    EXPECT_FALSE(heldDoorTree);
+}
+
+TEST_F(TemplateTest, TheTreesUsedLastAreKeptUpToTheBudget) {
+    templates->json["bell"] = R"j({"components": [{"type": "TestBell"}]})j";
+    templates->json["chime"] = R"j({"tag": "chime", "components": [{"type": "TestBell"}]})j";
+    SetTemplateTreeBudget(std::string(templates->json["bell"]).size() + 8);
+    const Ref<Object> bellTree(FindTemplate("bell").Get());
+    EXPECT_EQ(FindTemplate("bell"), bellTree);
+    FindTemplate("chime");
+    EXPECT_FALSE(bellTree);
+    EXPECT_TRUE(FindTemplate("bell"));
+}
+
 TEST_F(TemplateTest, AMistakeIsReportedWithItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("type": "Nothing")", "unknown component 'Nothing'"},
