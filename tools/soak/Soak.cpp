@@ -13,6 +13,7 @@
 #include "engine/io/SettingsStore.h"
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
+#include "server/core/Refusal.h"
 #include "server/player/Board.h"
 #include "server/player/Moves.h"
 #include "tools/rig/Memory.h"
@@ -61,10 +62,16 @@ constexpr float TouchGuardSeconds = 0.6f;
 constexpr int MaxStuckInARow = 3;
 /// A stalled call is let go after this long, as a slow network would.
 constexpr float StallSeconds = 8;
-/// What a bad answer of the server can be, each with its result code or HTTP status.
+/// What a bad answer of the server can be, each with its result code or HTTP status. The refusal is one that any
+/// call may meet; a code that only one feature answers would mean nothing to the others.
 constexpr std::pair<Kind, int> FaultKinds[] = {
-    {Kind::Refused, 0},   {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
-    {Kind::Status, 8000}, {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
+    {Kind::Refused, 0},
+    {Kind::Stall, 0},
+    {Kind::LostAnswer, 0},
+    {Kind::HttpStatus, 500},
+    {Kind::Status, server::Status::NotLoggedIn},
+    {Kind::Status, server::Status::InvalidRequest},
+    {Kind::MangledAnswer, 0},
 };
 
 bool IsOnBoard() {
