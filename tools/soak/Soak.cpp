@@ -429,14 +429,18 @@ void Soak::PlanNextStop() {
 void Soak::DamageAFile() {
     const std::filesystem::path client = m_Folder / "client";
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(client)) {
-        if (entry.is_regular_file() && entry.file_size() > 0) files.push_back(entry.path());
+    // A save that still finishes in the background may rename its temporary file away while the folder is read.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(client, error)) {
+        const bool isFile = entry.is_regular_file(error) && !error;
+        if (isFile && entry.file_size(error) > 0 && !error) files.push_back(entry.path());
     }
     const std::filesystem::path settings = client / "settings.json";
     const bool isSettings = std::filesystem::exists(settings) && Chance(0.5);
     if (!isSettings && files.empty()) return;
     const auto& file = isSettings ? settings : files[m_Random() % files.size()];
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error) std::filesystem::resize_file(file, size / 2, error);
 }
 
 void Soak::StrikeWithFaults() {
