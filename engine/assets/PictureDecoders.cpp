@@ -40,6 +40,8 @@ std::shared_ptr<Asset> DecodeTexture(const std::string&, std::string png, AssetS
     const auto texture =
         std::make_shared<Texture>(width, height, [png = std::move(png)] { return Bitmap::Decode(png); });
     texture->filter = TextureFilter::Mipmapped;
+    // A texture is looked up when what shows it is made, mostly in the frame before its first drawing.
+    texture->DecodeAhead();
     return texture;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/Bitmap.h"
 
+#include "engine/graphics/PngReading.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -42,10 +44,10 @@ std::uint32_t LongerSideOfJpeg(std::string_view file) {
     return LargestSide + 1;
 }
 
+/// Only JPEG files: PNG files are read without a surface.
 SDL_Surface* LoadSurface(std::string_view file) {
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
     if (!stream) return nullptr;
-    if (IMG_isPNG(stream.get()) && LongerSideOfPng(file) <= LargestSide) return IMG_LoadPNG_RW(stream.get());
     if (IMG_isJPG(stream.get()) && LongerSideOfJpeg(file) <= LargestSide) return IMG_LoadJPG_RW(stream.get());
     return nullptr;
 }
@@ -62,16 +64,20 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width(std::max(width, 0)), h
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+    if (IsPng(file)) return LongerSideOfPng(file) <= LargestSide ? ReadPng(file) : std::nullopt;
+
+    // The pixels are converted straight into the bitmap: a large picture is held twice at most while it is decoded.
     const Surface loaded(LoadSurface(file), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
-    const Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!converted) return std::nullopt;
-
     Bitmap bitmap;
-    bitmap.width = converted->w;
-    bitmap.height = converted->h;
-    const auto* first = static_cast<const Pixel*>(converted->pixels);
-    bitmap.pixels.assign(first, first + bitmap.width * bitmap.height);
+    bitmap.width = loaded->w;
+    bitmap.height = loaded->h;
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
+    if (SDL_ConvertPixels(bitmap.width, bitmap.height, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
+        return std::nullopt;
+    }
     return bitmap;
 }
 

@@ -32,4 +32,14 @@ Pixel operator*(Pixel left, Pixel right) {
             MultiplyChannels(left.a, right.a)};
 }
 
+void PremultiplyAlpha(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        const int alpha = pixel.a;
+        if (alpha == 255) continue;
+        pixel.r = static_cast<std::uint8_t>(pixel.r * alpha / 255);
+        pixel.g = static_cast<std::uint8_t>(pixel.g * alpha / 255);
+        pixel.b = static_cast<std::uint8_t>(pixel.b * alpha / 255);
+    }
+}
+
 } // namespace engine

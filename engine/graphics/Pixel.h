@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -24,5 +25,8 @@ Color ToColor(Pixel pixel);
 
 /// Channel by channel, with 255 standing for 1.
 Pixel operator*(Pixel left, Pixel right);
+
+/// Multiplies red, green and blue by alpha, as the graphics device keeps them.
+void PremultiplyAlpha(std::span<Pixel> pixels);
 
 } // namespace engine

@@ -12,8 +12,7 @@ const Bitmap& RenderTexture::Pixels() const {
     Gpu* gpu = Gpu::Current();
     if (!gpu) return Texture::Pixels();
 
-    m_Bitmap = gpu->ReadBack(*this);
-    m_Decode = nullptr;
+    Adopt(gpu->ReadBack(*this));
     return m_Bitmap;
 }
 

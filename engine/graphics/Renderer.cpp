@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CameraHook.h"
+#include "engine/graphics/DecodingPool.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Enabled.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +22,8 @@ namespace {
 
 /// How far from z = 0 an overlay may reach, in pixels.
 constexpr float OverlayDepth = 10000;
+/// A picture decoded ahead for a drawing that has not come by then is let go.
+constexpr std::chrono::seconds PictureWaitLimit{2};
 
 std::vector<CameraHook*> WaitingHooks(const Camera& camera) {
     std::vector<CameraHook*> hooks;
@@ -44,7 +48,8 @@ void Renderer::Draw(RenderTexture& screen) {
     const auto cameras = Camera::All();
     if (gpu) {
         m_Statistics = {};
-        gpu->FreeUnusedTextures();
+        gpu->FreeUnusedTextures(World::Current().FrameClock().sceneLoadedAt);
+        DecodingPool::Shared().ForgetWaitingLongerThan(PictureWaitLimit);
         FindGroups();
         if (cameras.empty() || !ClearsScreen(cameras.front())) gpu->Clear(screen, {0, 0, 0, 1});
     }

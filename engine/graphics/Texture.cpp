@@ -1,46 +1,63 @@
 #include "engine/graphics/Texture.h"
 
-#include "engine/core/Log.h"
+#include "engine/graphics/DecodingPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace engine {
+namespace {
 
-Texture::Texture(Bitmap bitmap) : m_Width(bitmap.width), m_Height(bitmap.height), m_Bitmap(std::move(bitmap)) {}
+std::atomic<std::int64_t> g_HeldPixelBytes = 0;
+
+std::int64_t BytesOf(const Bitmap& bitmap) {
+    return static_cast<std::int64_t>(bitmap.pixels.size() * sizeof(Pixel));
+}
+
+} // namespace
+
+Texture::Texture(Bitmap bitmap) : m_Width(bitmap.width), m_Height(bitmap.height) {
+    Adopt(std::move(bitmap));
+}
 
 Texture::Texture(int width, int height, Pixel fill)
     : Texture(width, height, [=] { return std::optional(Bitmap(width, height, fill)); }) {}
 
-Texture::Texture(int width, int height, std::function<std::optional<Bitmap>()> decode)
-    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)), m_Decode(std::move(decode)) {}
+Texture::Texture(int width, int height, TexturePicture::Decode decode)
+    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)),
+      m_Picture(std::make_shared<TexturePicture>(m_Width, m_Height, std::move(decode))) {}
+
+Texture::~Texture() {
+    g_HeldPixelBytes -= BytesOf(m_Bitmap);
+}
+
+std::int64_t Texture::HeldPixelBytes() {
+    return g_HeldPixelBytes;
+}
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
     auto bitmap = Bitmap::Decode(file);
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 
-const Bitmap& Texture::Pixels() const {
-    if (!m_Decode) return m_Bitmap;
+void Texture::DecodeAhead() const {
+    if (m_Picture && !m_HoldsPixels && m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);
+}
 
-    auto decoded = std::exchange(m_Decode, nullptr)();
-    if (decoded && decoded->width == m_Width && decoded->height == m_Height) {
-        m_Bitmap = std::move(*decoded);
-    } else {
-        Log(LogLevel::Error, "A texture's picture is damaged");
-        m_Bitmap = Bitmap(m_Width, m_Height);
-    }
+const Bitmap& Texture::Pixels() const {
+    if (!m_HoldsPixels) Hold(m_Picture->DecodeNow());
     return m_Bitmap;
 }
 
 void Texture::SetPixel(int x, int y, Pixel pixel) {
-    Pixels();
+    OwnPixels();
     m_Bitmap.Set(x, y, pixel);
     MarkStale(y, y + 1);
 }
 
 void Texture::SetPixels(int x, int y, const Bitmap& patch) {
-    Pixels();
+    OwnPixels();
     for (int row = 0; row < patch.height; ++row) {
         for (int column = 0; column < patch.width; ++column) {
             m_Bitmap.Set(x + column, y + row, patch.pixels[column + patch.width * row]);
@@ -54,9 +71,30 @@ void Texture::SetPixels(Bitmap bitmap) {
     if (bitmap.width != m_Width || bitmap.height != m_Height) m_StaleRows = std::make_shared<StaleRows>();
     m_Width = bitmap.width;
     m_Height = bitmap.height;
-    m_Bitmap = std::move(bitmap);
-    m_Decode = nullptr;
+    Adopt(std::move(bitmap));
     MarkStale(0, m_Height);
+}
+
+void Texture::OwnPixels() const {
+    Pixels();
+    m_Picture = nullptr;
+}
+
+void Texture::Adopt(Bitmap bitmap) const {
+    Hold(std::move(bitmap));
+    m_Picture = nullptr;
+}
+
+void Texture::Hold(Bitmap bitmap) const {
+    g_HeldPixelBytes += BytesOf(bitmap) - BytesOf(m_Bitmap);
+    m_Bitmap = std::move(bitmap);
+    m_HoldsPixels = true;
+}
+
+void Texture::ReleasePixels() const {
+    if (!m_Picture) return;
+    Hold(Bitmap());
+    m_HoldsPixels = false;
 }
 
 void Texture::MarkStale(int firstRow, int endRow) {

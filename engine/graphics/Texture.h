@@ -2,7 +2,9 @@
 
 #include "engine/core/Asset.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/TexturePicture.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -12,17 +14,20 @@ namespace engine {
 enum class TextureFilter { Point, Smooth, Mipmapped };
 
 /// A picture that can be drawn. Texture coordinate (0, 0) is its top left corner. It is decoded when its pixels are
-/// first needed and uploaded when it is first drawn, so a run that draws nothing pays for neither.
+/// first needed and uploaded when it is first drawn, so a run that draws nothing pays for neither. A picture that can
+/// be decoded again keeps no copy of its pixels once the graphics device has them all: Pixels decodes it anew.
 class Texture : public Asset {
 public:
     static constexpr std::string_view Kind = "texture";
 
     explicit Texture(Bitmap bitmap);
     Texture(int width, int height, Pixel fill = {});
-    /// A picture of a known size that `decode` makes on demand. If that fails, the texture is transparent.
-    Texture(int width, int height, std::function<std::optional<Bitmap>()> decode);
+    /// A picture of a known size that `decode` makes on demand, on any thread. If that fails, the texture is
+    /// transparent.
+    Texture(int width, int height, TexturePicture::Decode decode);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
 
     /// The texture of a PNG or JPEG file's bytes, or null.
     static std::shared_ptr<Texture> Decode(std::string_view file);
@@ -31,7 +36,15 @@ public:
     int Height() const { return m_Height; }
     Vec2 Size() const { return {m_Width, m_Height}; }
 
+    /// Has a worker decode the picture now, so that its first drawing need not. Does nothing for a picture that is
+    /// decoded or the texture's own.
+    void DecodeAhead() const;
+    /// Main thread only. The answer holds until the texture is next drawn or changed.
     virtual const Bitmap& Pixels() const;
+    /// Whether the texture holds a copy of its pixels now.
+    bool HoldsPixels() const { return m_HoldsPixels; }
+    /// The bytes of the pixels that all textures hold now.
+    static std::int64_t HeldPixelBytes();
     void SetPixel(int x, int y, Pixel pixel);
     /// Copies `patch` in with its top left corner at (x, y). Only the rows that changed are uploaded again.
     void SetPixels(int x, int y, const Bitmap& patch);
@@ -52,11 +65,19 @@ private:
     };
 
     void MarkStale(int firstRow, int endRow);
+    /// From now on the pixels are the texture's own, which cannot be decoded again.
+    void OwnPixels() const;
+    void Adopt(Bitmap bitmap) const;
+    void Hold(Bitmap bitmap) const;
+    /// Lets the copy of the pixels go, when they can be decoded again.
+    void ReleasePixels() const;
 
     int m_Width;
     int m_Height;
     mutable Bitmap m_Bitmap;
-    mutable std::function<std::optional<Bitmap>()> m_Decode;
+    mutable bool m_HoldsPixels = false;
+    /// Null once the pixels are the texture's own.
+    mutable std::shared_ptr<TexturePicture> m_Picture;
     std::shared_ptr<StaleRows> m_StaleRows = std::make_shared<StaleRows>();
 };
 

@@ -9,9 +9,20 @@
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 
+#include <malloc.h>
+
 namespace engine {
+namespace {
+
+/// Larger blocks than this get pages of their own.
+constexpr int LargeBlockBytes = 1 << 20;
+
+} // namespace
 
 Host::Host(const HostOptions& options, bool isHeadless) {
+    // Pictures come and go in blocks of megabytes. With pages of their own they go back to the system as soon as they
+    // are let go; otherwise the allocator raises its bar for that after the first, and the freed blocks stay with it.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     m_World.Provide(std::make_shared<Config>(options.config));
     m_World.Provide(std::make_shared<Screen>(options.screen));
     m_World.Provide(std::make_shared<Random>(options.seed));

@@ -65,9 +65,7 @@ Json RipenDecorations(Call& call) {
     for (Decoration& decoration : player.State<Decorations>().owned) {
         const Json& row = call.game.tables.Row("master_decoparts", decoration.masterId);
         const bool isTarget = item == RipenAllItem ? !row.value("NoEffect", false) : row.value("RipenID", 0) == item;
-        const int lot = row.value("NormalHarvestAmount", 0);
-        if (isTarget && decoration.IsPlaced() && lot > 0)
-            Ripen(call.game, decoration, row.value("NormalHarvestMaxValue", 0) / lot + 1);
+        if (isTarget && decoration.IsPlaced()) RipenFully(call.game, decoration);
     }
     return {};
 }

@@ -142,7 +142,8 @@ Json DealCards(Player& player, const RouteCell& cell) {
     }
     const int hit = random.Between(0, static_cast<int>(cards.size()) - 1);
     ApplyCard(player, cards[hit], rows[hit].at("item_id"), rows[hit].at("item_num"));
-    return {{"Hit_key", hit}, {"Card_list", rows}};
+    // A repeated call answers this outcome again, with the moment the card took effect.
+    return {{"Hit_key", hit}, {"Card_list", rows}, {"play_date", FormatTime(player.game.now)}};
 }
 
 Json PlaySlot(Call& call) {

@@ -10,10 +10,7 @@ constexpr int RegionCount = 8;
 Json RipenAll(Call& call) {
     Player& player = call.Caller();
     for (Decoration& decoration : player.State<Decorations>().owned) {
-        const Json& row = call.game.tables.Row("master_decoparts", decoration.masterId);
-        const int lot = row.value("NormalHarvestAmount", 0);
-        if (decoration.IsPlaced() && lot > 0)
-            Ripen(call.game, decoration, row.value("NormalHarvestMaxValue", 0) / lot + 1);
+        if (decoration.IsPlaced()) RipenFully(call.game, decoration);
     }
     return Json::object();
 }

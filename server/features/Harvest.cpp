@@ -72,7 +72,8 @@ Json HarvestAsVisitor(Call& call) {
     return {{"User_info", info}, {"HarvestDecoIdList", harvested}};
 }
 
-// The client empties every placed decoration at the same moment, so that the next harvests agree.
+// The client empties every placed decoration too, once the roulette has been shown, as of the answer's play date, so
+// that the next harvests agree.
 void LoseRipeHarvests(Player& player, int item) {
     if (item != HarvestLostItem) return;
     for (Decoration& decoration : player.State<Decorations>().owned) {

@@ -74,7 +74,7 @@ Json PlayRoulette(Call& call) {
     const Reward loss = LossOf(player, item);
     if (loss.type == RewardType::None) OnRivalPenalty::RunAll(player, item);
     if (loss.count > 0) Spend(player, loss);
-    return {{"Hit_key", hit}, {"Card_list", cards}};
+    return {{"Hit_key", hit}, {"Card_list", cards}, {"play_date", FormatTime(call.game.now)}};
 }
 
 void CountTurnAway(Player& player, const TurnReport&, Json&) {

@@ -98,10 +98,17 @@ Yield RipeYield(Game& game, const Decoration& decoration) {
     return {item, static_cast<int>(lots * lot)};
 }
 
+// By the values in force, as the client ripens it: the interval of a harvest event while it runs.
 void Ripen(Game& game, Decoration& decoration, int lots) {
-    const Time interval =
-        game.tables.Row("master_decoparts", decoration.masterId).value("NormalHarvestAddingSpeed_s", 0);
+    const Json& master = game.tables.Row("master_decoparts", decoration.masterId);
+    const Time interval = master.value(Current(game, master, "HarvestAddingSpeed_s"), 0);
     decoration.harvestedAt = std::min(decoration.harvestedAt, game.now - lots * interval);
+}
+
+void RipenFully(Game& game, Decoration& decoration) {
+    const Json& master = game.tables.Row("master_decoparts", decoration.masterId);
+    const int lot = master.value(Current(game, master, "HarvestAmount"), 0);
+    if (lot > 0) Ripen(game, decoration, master.value(Current(game, master, "HarvestMaxValue"), 0) / lot + 1);
 }
 
 int HappyPoints(Player& player) {

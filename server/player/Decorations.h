@@ -67,6 +67,8 @@ Yield RipeYield(Game& game, const Decoration& decoration);
 
 /// Sets its clock back so that LOTS lots are ripe, unless more are already.
 void Ripen(Game& game, Decoration& decoration, int lots);
+/// Ripens it as far as its master's maximum goes, and one lot more.
+void RipenFully(Game& game, Decoration& decoration);
 
 /// What the placed decorations add up to.
 int HappyPoints(Player& player);

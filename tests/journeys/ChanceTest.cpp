@@ -12,7 +12,7 @@
 #include "server/core/BoardMap.h"
 #include "server/player/Effects.h"
 #include "server/player/Turns.h"
-#include "tests/support/BoardJourney.h"
+#include "tests/support/FieldJourney.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
@@ -23,10 +23,10 @@ namespace Card = MasterLuckeyeventDefine;
 
 constexpr int StartCoins = 1000;
 
-class ChanceJourney : public BoardJourney {
+class ChanceJourney : public FieldJourney {
 protected:
     /// Starts beside an open panel of that kind, perhaps with an item in force, and steps onto it.
-    void LandOn(CellType type, int effect = 0) {
+    void LandOn(CellType type, int effect = 0, const std::function<void(server::Player&)>& setUp = {}) {
         StartTurns([&](server::Player& player) {
             const auto& cells = server::RouteCells(player.game);
             const auto found = std::ranges::find_if(cells, [&](const auto& cell) {
@@ -39,6 +39,7 @@ protected:
             player.State<server::Board>().spentCells.clear();
             player.State<server::Wallet>().coins = StartCoins;
             if (effect != 0) server::StartEffect(player, server::EffectUser::System, effect);
+            if (setUp) setUp(player);
         });
         Roll(1);
         WalkTo(*PanelAt(App::FromMapId(m_Cell.mapId)));
@@ -163,6 +164,42 @@ TEST_P(LuckyCardJourney, DoesWhatItSaysAndTheTurnEnds) {
 INSTANTIATE_TEST_SUITE_P(Cards, LuckyCardJourney,
                          testing::Values(Card::Crystal, Card::MoveToCity, Card::MoveToItemShop, Card::Rosamel,
                                          Card::PetitReset, Card::FastMove));
+
+// The server ripens two lots when it draws the card, the client once the card has been shown: both from the server's
+// moment, or a harvest in between pays a lot more than the client counts.
+TEST_F(ChanceJourney, TheHarvestCardRipensBothSidesFromTheSameSecond) {
+    constexpr int Fountain = 57000004; // a crystal every 14400 s, at most 4
+    constexpr int FountainSeconds = 14400;
+    constexpr int FountainCrystal = 400005;
+    Cell cell;
+    int fountain = 0;
+    LandOn(CellType::Lucky, 0, [&](server::Player& player) {
+        cell = LandNearStart(player, 1).front();
+        fountain = Plant(player, Fountain, cell, player.game.now);
+    });
+    std::vector<server::Json> cards(5, {{"effect_type", int(Card::Coin)}, {"item_id", 0}, {"item_num", 1}});
+    cards[2] = {{"effect_type", int(Card::Harvest)}, {"item_id", 0}, {"item_num", 0}};
+    server::Time drawnAt = 0;
+    EditAccount([&](server::Player& player) {
+        drawnAt = player.game.now;
+        server::Ripen(player.game, player.State<server::Decorations>().Get(fountain), 2);
+    });
+    FixOutcome({{"Hit_key", 2}, {"Card_list", cards}, {"play_date", server::FormatTime(drawnAt)}});
+    WaitForDialog(MenuDialogId::LuckeyEvent);
+    WaitForTurn();
+
+    BringIntoView(cell);
+    const server::Time now = FromServer<server::Time>([](server::Player& player) { return player.game.now; });
+    SkipTime(TimeSpan::FromSeconds(static_cast<double>(drawnAt + FountainSeconds + 1 - now)));
+    Wait(0.5f);
+    const int crystals = MyItems().GetCrystalNum(FountainCrystal);
+    EXPECT_EQ(MyItems().GetDecopartsData(fountain)->NowResource(), 3);
+    TapAt(BalloonOf(cell));
+    WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
+    Wait(1);
+    EXPECT_EQ(MyItems().GetCrystalNum(FountainCrystal), crystals + 3);
+    EXPECT_EQ(OnServer(RewardType::Crystal, FountainCrystal), crystals + 3);
+}
 
 TEST_F(ChanceJourney, TheStationCardJumpsToAStationAndStopsThere) {
     LandOn(CellType::Lucky);

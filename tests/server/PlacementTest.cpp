@@ -5,6 +5,9 @@ namespace {
 
 constexpr int GardenHouse = 51000002; // 2 x 2
 constexpr int Tulips = 55000003;      // 10 coins every 600 s, at most 100
+constexpr int Blossom = 70000001;     // 60 coins every 1800 s; in the festival 10 petals every 600 s, at most 100
+constexpr int Petals = 800001;
+constexpr int BlossomRipener = 100057;
 constexpr int BrokenBuild = 2005;
 constexpr int BrokenPlacement = 2011;
 
@@ -27,18 +30,26 @@ protected:
         return id;
     }
 
-    /// Tulips on the first region's land, with an empty wallet for their coins.
-    int PlaceTulips() {
-        const int id = Add(Tulips);
+    /// A copy on the first region's land, with an empty wallet for its coins.
+    int Place(int masterId) {
+        const int id = Add(masterId);
         Edit([&](Player& player) {
-            Decoration& tulips = player.State<Decorations>().Get(id);
-            tulips.world = 1;
-            tulips.region = 1;
-            tulips.x = 107;
-            tulips.y = 127;
+            Decoration& placed = player.State<Decorations>().Get(id);
+            placed.world = 1;
+            placed.region = 1;
+            placed.x = 107;
+            placed.y = 127;
             player.State<Wallet>().coins = 0;
         });
         return id;
+    }
+
+    int PlaceTulips() { return Place(Tulips); }
+
+    Yield Ripe(int id) {
+        Yield ripe;
+        Edit([&](Player& player) { ripe = RipeYield(player.game, player.State<Decorations>().Get(id)); });
+        return ripe;
     }
 
     Decoration Stored(int id) {
@@ -149,6 +160,18 @@ TEST_F(PlacementTest, TheRivalsSnackEatsWhatRipenedOnTheMap) {
     EXPECT_EQ(Stored(placed).harvestedAt, Start + 3 * 600);
     EXPECT_EQ(Stored(stored).harvestedAt, Start) << "what is stored grows nothing";
     EXPECT_EQ(Post("deco/harvest", {{"id_list", {placed}}, {"is_auto", 0}})["User_info"]["purrel_coins_num"], 0);
+}
+
+// The lucky harvest card ripens two lots, the ripening item fills: the client counts both by the festival's values.
+TEST_F(PlacementTest, RipeningGoesByTheHarvestEventWhileItRuns) {
+    const int blossom = Place(Blossom);
+    Edit([&](Player& player) { Ripen(player.game, player.State<Decorations>().Get(blossom), 2); });
+    EXPECT_EQ(Ripe(blossom).item, Petals);
+    EXPECT_EQ(Ripe(blossom).amount, 2 * 10) << "two lots of 600 s, not of the 1800 s outside the festival";
+
+    Edit([](Player& player) { Grant(player, Reward::OfItem(BlossomRipener, 1)); });
+    ASSERT_EQ(Post("deco/ripen", {{"item_id", BlossomRipener}})["Status"], Status::Success);
+    EXPECT_EQ(Ripe(blossom).amount, 100);
 }
 
 } // namespace

@@ -65,6 +65,9 @@ GameBench::Figures RunGame(const std::filesystem::path& shots) {
         figures = bench.Run();
         for (const std::string& drawing : bench.Drawings())
             fmt::print(stderr, "{}\n", drawing);
+        fmt::print(stderr, "Memory:\n");
+        for (const std::string& note : bench.MemoryNotes())
+            fmt::print(stderr, "  {}\n", note);
         fmt::print(stderr, "The slowest frames of the turns:\n");
         for (const std::string& frame : bench.SlowestFrames())
             fmt::print(stderr, "  {}\n", frame);

@@ -3,6 +3,8 @@
 #include "board/scene/camera/GameCameraController.h"
 #include "data/master/ids/MasterBoarditemsDefine.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gpu/Gpu.h"
 #include "tools/bench/BenchAccount.h"
 #include "tools/rig/Memory.h"
 #include "tools/rig/Targets.h"
@@ -21,6 +23,7 @@ constexpr float ZoomedOut = GameCameraController::ZoomSizeMax;
 /// The board ignores a touch that follows another within half a second.
 constexpr float TouchGuardSeconds = 0.6f;
 constexpr size_t SlowFramesNoted = 8;
+constexpr double Megabyte = 1024.0 * 1024.0;
 
 bool IsBoardUncovered() {
     return World::Current().SceneName() == "GameScene" && Rig::IsUncovered();
@@ -33,11 +36,13 @@ GameBench::GameBench(std::filesystem::path content, std::filesystem::path folder
 
 GameBench::Figures GameBench::Run() {
     Figures figures{.boardLoadMilliseconds = EnterFurnishedBoard()};
+    NoteMemory("the board's first drawing");
     Shoot("board");
 
     Host().SetDrawingEveryFrame(true);
     figures.boardFrameMilliseconds = ScrollingFrame();
     NoteDrawing("board");
+    NoteMemory("scrolling");
     Host().SetDrawingEveryFrame(false);
     figures.logicFrameMilliseconds = ScrollingFrame();
 
@@ -45,11 +50,13 @@ GameBench::Figures GameBench::Run() {
     ZoomTo(ZoomedOut);
     figures.zoomedOutFrameMilliseconds = ScrollingFrame();
     NoteDrawing("zoomed out");
+    NoteMemory("scrolling zoomed out");
     Shoot("zoomed-out");
     ZoomTo(DefaultZoom);
     figures.peakMegabytes = PeakResidentMegabytes();
 
     figures.worstFrameMilliseconds = WorstFrameOfTurns();
+    NoteMemory("the turns");
     Shoot("after-turns");
     return figures;
 }
@@ -78,6 +85,7 @@ double GameBench::EnterFurnishedBoard() {
     EditAccount(BenchAccount::Furnish);
     Host().SetDrawingEveryFrame(true);
     Step();
+    NoteMemory("the title");
     Host().SetDrawingEveryFrame(false);
     Server().ForgetRequests();
     m_LoginAnsweredAt = m_BoardUncoveredAt = 0;
@@ -168,6 +176,15 @@ void GameBench::NoteIfSlow(double milliseconds) {
     m_Slow.insert(
         std::ranges::upper_bound(m_Slow, milliseconds, std::greater(), &std::pair<double, std::string>::first),
         {milliseconds, situation});
+}
+
+void GameBench::NoteMemory(std::string_view moment) {
+    const Gpu* gpu = Gpu::Current();
+    const double deviceBytes = gpu ? static_cast<double>(gpu->TextureBytes()) : 0;
+    m_MemoryNotes.push_back(fmt::format("after {}: at most {:.0f} MB so far; textures {:.0f} MB on the device and "
+                                        "{:.0f} MB of pixels beside",
+                                        moment, PeakResidentMegabytes(), deviceBytes / Megabyte,
+                                        static_cast<double>(Texture::HeldPixelBytes()) / Megabyte));
 }
 
 void GameBench::Shoot(std::string_view name) {

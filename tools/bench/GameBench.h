@@ -24,6 +24,8 @@ public:
     const std::vector<std::string>& SlowestFrames() const { return m_SlowestFrames; }
     /// What a frame of each measured view drew.
     const std::vector<std::string>& Drawings() const { return m_Drawings; }
+    /// At each moment of the run, the most memory held so far, and what the pictures took then.
+    const std::vector<std::string>& MemoryNotes() const { return m_MemoryNotes; }
 
     /// On the steady clock, when the client's first frame has been drawn, from the start of its host.
     double FirstFrameAt();
@@ -45,6 +47,7 @@ private:
     void Shoot(std::string_view name);
     void NoteIfSlow(double milliseconds);
     void NoteDrawing(std::string_view view);
+    void NoteMemory(std::string_view moment);
 
     std::filesystem::path m_Shots;
     BoardPlay m_Play{*this};
@@ -54,6 +57,7 @@ private:
     std::vector<std::pair<double, std::string>> m_Slow;
     std::vector<std::string> m_SlowestFrames;
     std::vector<std::string> m_Drawings;
+    std::vector<std::string> m_MemoryNotes;
     /// On the steady clock, while the board loads; zero until it happens.
     double m_LoginAnsweredAt = 0;
     double m_BoardUncoveredAt = 0;

@@ -95,6 +95,7 @@ void Gpu::Draw(const DrawList& list, const RenderTexture& target) {
 
     const auto readsWindow = [&](const DrawList::Batch& batch) { return batch.paint.texture == m_Window; };
     if (m_Window && std::ranges::any_of(batches, readsWindow)) CopyWindowToStandIn();
+    DecodeAhead(batches);
     const bool needsDepth = std::ranges::any_of(batches, UsesDepth);
     BindTarget(target, needsDepth);
     if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
@@ -124,6 +125,12 @@ void Gpu::Finish() {
 void Gpu::CompileShaders() {
     for (const Shader& shader : Shader::All())
         ProgramOf(shader);
+}
+
+void Gpu::DecodeAhead(const std::vector<DrawList::Batch>& batches) {
+    for (const DrawList::Batch& batch : batches) {
+        if (batch.paint.texture) m_Textures.DecodeAhead(*batch.paint.texture);
+    }
 }
 
 void Gpu::BindTarget(const RenderTexture& target, bool needsDepth) {

@@ -29,9 +29,14 @@ public:
     /// Waits until everything drawn so far is on its target, so that a frame's cost can be timed.
     void Finish();
     void CompileShaders();
-    void FreeUnusedTextures() { m_Textures.Sweep(); }
+    /// Frees the copies of the textures that are gone, and of all that a new scene may not draw.
+    void FreeUnusedTextures(double sceneLoadedAt) { m_Textures.Sweep(sceneLoadedAt); }
+    /// What the device keeps of the textures, in bytes.
+    std::int64_t TextureBytes() const { return m_Textures.Bytes(); }
 
 private:
+    /// Starts the decoding of the pictures that the batches are the first to draw, side by side.
+    void DecodeAhead(const std::vector<DrawList::Batch>& batches);
     void BindTarget(const RenderTexture& target, bool needsDepth);
     void CopyWindowToStandIn();
     void BindTextures(const Texture* mainTexture, const Material& material);

@@ -13,18 +13,10 @@ namespace {
 
 /// The picture, its half and its quarter. Smaller levels would mix the neighbours in an atlas.
 constexpr int MipmapLevels = 3;
+constexpr std::int64_t BytesPerPixel = 4;
 
-void Premultiply(std::vector<Pixel>& pixels) {
-    for (Pixel *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
-        const int alpha = pixel->a;
-        if (alpha == 255) continue;
-        pixel->r = static_cast<std::uint8_t>(pixel->r * alpha / 255);
-        pixel->g = static_cast<std::uint8_t>(pixel->g * alpha / 255);
-        pixel->b = static_cast<std::uint8_t>(pixel->b * alpha / 255);
-    }
-}
-
-void Allocate(const Texture& texture) {
+/// The bytes that the device keeps for the texture.
+std::int64_t Allocate(const Texture& texture) {
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
     const int possibleLevels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
@@ -37,16 +29,25 @@ void Allocate(const Texture& texture) {
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+
+    std::int64_t bytes = 0;
+    for (int level = 0; level < levels; ++level)
+        bytes += BytesPerPixel * std::max(width >> level, 1) * std::max(height >> level, 1);
+    return bytes;
 }
 
-void Upload(const Texture& texture, int firstRow, int endRow) {
-    const Bitmap& bitmap = texture.Pixels();
+void UploadRows(const Texture& texture, int firstRow, const std::vector<Pixel>& rows) {
+    const int width = texture.Width();
+    const int rowCount = width == 0 ? 0 : static_cast<int>(rows.size()) / width;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+std::vector<Pixel> PremultipliedRows(const Bitmap& bitmap, int firstRow, int endRow) {
     const Pixel* first = bitmap.pixels.data();
     std::vector<Pixel> rows(first + firstRow * bitmap.width, first + endRow * bitmap.width);
-    Premultiply(rows);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, bitmap.width, endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.data());
-    if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    PremultiplyAlpha(rows);
+    return rows;
 }
 
 /// Keeps the framebuffer binding as it was, because textures are made in the middle of drawing.
@@ -92,7 +93,22 @@ GpuTextures::~GpuTextures() {
 void GpuTextures::Bind(const Texture& texture) {
     const bool isDrawnInto = BindCopy(texture).framebuffer != 0;
     const auto stale = std::exchange(*texture.m_StaleRows, {});
-    if (!isDrawnInto && stale.first < stale.end) Upload(texture, stale.first, stale.end);
+    if (isDrawnInto || stale.first >= stale.end) return;
+    Upload(texture, stale.first, stale.end);
+    // The device has all of it now. Whoever wants the pixels again decodes them anew.
+    texture.ReleasePixels();
+}
+
+// What is drawn into has nothing to decode.
+void GpuTextures::DecodeAhead(const Texture& texture) {
+    if (!m_Copies.contains(texture.m_StaleRows) && !dynamic_cast<const RenderTexture*>(&texture)) texture.DecodeAhead();
+}
+
+std::int64_t GpuTextures::Bytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [owner, copy] : m_Copies)
+        bytes += copy.bytes;
+    return bytes;
 }
 
 unsigned GpuTextures::Framebuffer(const RenderTexture& target, bool needsDepth) {
@@ -101,12 +117,26 @@ unsigned GpuTextures::Framebuffer(const RenderTexture& target, bool needsDepth) 
     return copy.framebuffer;
 }
 
-void GpuTextures::Sweep() {
-    std::erase_if(m_Copies, [](const auto& entry) {
-        const bool isGone = entry.first.expired();
-        if (isGone) Free(entry.second);
-        return isGone;
+// A new scene starts without the old one's copies: it uploads again, in its first frame, what it draws. Only what is
+// drawn into lives on the device alone, and stays.
+void GpuTextures::Sweep(double sceneLoadedAt) {
+    const bool isNewScene = std::exchange(m_SceneLoadedAt, sceneLoadedAt) != sceneLoadedAt;
+    std::erase_if(m_Copies, [isNewScene](const auto& entry) {
+        const bool isFreed = entry.first.expired() || (isNewScene && entry.second.framebuffer == 0);
+        if (isFreed) Free(entry.second);
+        return isFreed;
     });
+}
+
+// A picture that is still only stored is decoded straight for the device, or taken from the decoding ahead, and no copy
+// of it stays behind.
+void GpuTextures::Upload(const Texture& texture, int firstRow, int endRow) {
+    const bool isWhole = firstRow == 0 && endRow == texture.Height();
+    if (isWhole && texture.m_Picture && !texture.HoldsPixels()) {
+        UploadRows(texture, 0, texture.m_Picture->TakeForUpload().pixels);
+    } else {
+        UploadRows(texture, firstRow, PremultipliedRows(texture.Pixels(), firstRow, endRow));
+    }
 }
 
 GpuTextures::Copy& GpuTextures::BindCopy(const Texture& texture) {
@@ -116,7 +146,7 @@ GpuTextures::Copy& GpuTextures::BindCopy(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (!isNew) return copy;
 
-    Allocate(texture);
+    copy.bytes = Allocate(texture);
     *texture.m_StaleRows = {0, texture.Height()};
     if (dynamic_cast<const RenderTexture*>(&texture)) copy.framebuffer = MakeClearedFramebuffer(copy.texture);
     return copy;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -18,22 +19,29 @@ public:
 
     /// Binds the texture to the active unit, after uploading what the device lacks of it.
     void Bind(const Texture& texture);
+    /// Has a worker decode the texture's picture, if it is not on the device yet, so that its binding need not.
+    void DecodeAhead(const Texture& texture);
     /// The framebuffer that draws into `target`. Once it has a depth buffer, it keeps it.
     unsigned Framebuffer(const RenderTexture& target, bool needsDepth = false);
-    /// Frees the copies of the textures that are gone.
-    void Sweep();
+    /// Frees the copies of the textures that are gone, and when `sceneLoadedAt` has changed, all but those drawn into.
+    void Sweep(double sceneLoadedAt);
+    /// What the device keeps of the textures, in bytes.
+    std::int64_t Bytes() const;
 
 private:
     struct Copy {
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned depthBuffer = 0;
+        std::int64_t bytes = 0;
     };
 
+    static void Upload(const Texture& texture, int firstRow, int endRow);
     Copy& BindCopy(const Texture& texture);
     static void Free(const Copy& copy);
 
     std::map<std::weak_ptr<void>, Copy, std::owner_less<>> m_Copies;
+    double m_SceneLoadedAt = 0;
 };
 
 } // namespace engine

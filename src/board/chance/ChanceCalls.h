@@ -52,7 +52,8 @@ struct NWLuckey {
     struct Response {
         int Hit_key = -1;
         std::vector<CardInfo> Card_list;
-        FIELDS(Hit_key, Card_list)
+        std::string play_date; ///< The server's time of the draw, when its card took effect there.
+        FIELDS(Hit_key, Card_list, play_date)
     };
 };
 

@@ -99,6 +99,17 @@ void UserDecopartsData::ResetResource(std::int64_t offset) {
     BeforeHarvest = NowSeconds() + offset;
 }
 
+std::int64_t UserDecopartsData::OffsetTo(const std::string& serverTime) {
+    // A card is shown for a while before it takes effect here, but not for hours; the server's clock runs a little
+    // ahead of the game clock.
+    constexpr std::int64_t LongestWait = 3600;
+    constexpr std::int64_t LongestLead = 60;
+    const auto moment = engine::DateTime::Parse(serverTime);
+    if (!moment) return 0;
+    const std::int64_t offset = moment->Ticks() / engine::TimeSpan::TicksPerSecond - NowSeconds();
+    return offset >= -LongestWait && offset <= LongestLead ? offset : 0;
+}
+
 std::int64_t UserDecopartsData::NextHarvest() const {
     const std::int64_t now = NowSeconds();
     if (!CanGrow(*this)) return now;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace MasterData {
@@ -39,6 +40,9 @@ public:
     int HarvestResource();
     /// Restarts the growth at now + offset.
     void ResetResource(std::int64_t offset = 0);
+    /// The offset from now to a moment of the server's clock, so that a change the server made then is made here at
+    /// the same second; 0 for an empty or unreadable text, or one far from now.
+    static std::int64_t OffsetTo(const std::string& serverTime);
     /// When the next lot ripens; now when it is full.
     std::int64_t NextHarvest() const;
     std::int64_t NextHarvestRemain() const;

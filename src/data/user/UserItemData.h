@@ -94,8 +94,8 @@ public:
     /// Ripens every placed decoration to `freq` lots.
     std::vector<int> ResetHarvestTimeDecopartsData(int freq, bool test);
     std::vector<int> ResetTargetHarvestTimeDecopartsData(int targetID, int freq, bool test);
-    /// The lucky card's ripening, which never lowers a stock.
-    void AdjustHarvestTimeDecopartsData(int freq);
+    /// The lucky card's ripening, which never lowers a stock, as of now + offset.
+    void AdjustHarvestTimeDecopartsData(int freq, std::int64_t offset = 0);
     /// The decorations of the play world whose harvests fit the player's stocks, collected if asked.
     std::vector<int> AutoHarvestDecopartsData(bool executeHarvest);
     int CalcAllHarvestResource(int resourceId) const;

@@ -90,7 +90,7 @@ std::vector<int> UserItemData::ResetTargetHarvestTimeDecopartsData(int targetID,
     return Ripen(Growing(*this, isTarget), freq, test);
 }
 
-void UserItemData::AdjustHarvestTimeDecopartsData(int freq) {
+void UserItemData::AdjustHarvestTimeDecopartsData(int freq, std::int64_t offset) {
     for (const auto& copy : Growing(*this, TakesEffects)) {
         const MasterDecopartsData& master = *copy->MasterData();
         const std::int64_t interval = master.HarvestAddingSpeed_s();
@@ -98,7 +98,7 @@ void UserItemData::AdjustHarvestTimeDecopartsData(int freq) {
         const std::int64_t lots = freq == RipenFully ? LotsToFill(master) : lotsUnderWay + freq;
 
         const std::int64_t oldClock = copy->BeforeHarvest;
-        copy->ResetResource(-lots * interval);
+        copy->ResetResource(offset - lots * interval);
         copy->BeforeHarvest = std::min(copy->BeforeHarvest, oldClock);
     }
 }

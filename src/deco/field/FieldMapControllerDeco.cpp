@@ -231,13 +231,13 @@ bool FieldMapController::CheckHitHarvestBatchObject(Vec3 screenPoint) {
     return m_HarvestBatchDrawer && m_HarvestBatchDrawer->CheckHitBatchObject(screenPoint);
 }
 
-void FieldMapController::AllResetHarvestBatchObject() {
+void FieldMapController::AllResetHarvestBatchObject(std::int64_t offset) {
     const auto visited = m_IsFriendMap ? OtherUserDataManager::Instance()->GetUserData(m_TargetUserId) : nullptr;
     const DecopartsList decorations = m_IsFriendMap ? (visited ? visited->GetDecopartsDataAllList() : DecopartsList())
                                                     : MyItems().GetDecopartsDataAllList();
     for (const auto& decoration : decorations) {
         const auto* master = decoration->MasterData();
-        if (decoration->IsPlaced() && master && master->HarvestItemId() != 0) decoration->ResetResource(0);
+        if (decoration->IsPlaced() && master && master->HarvestItemId() != 0) decoration->ResetResource(offset);
     }
     if (m_HarvestBatchDrawer) m_HarvestBatchDrawer->AllResetBatchObject();
 }

@@ -2,7 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace engine;
+
+namespace {
+
+using namespace std::string_view_literals;
+
+/// Two pixels, (10, 20, 30) and (40, 50, 60), stored without alpha.
+constexpr std::string_view RgbPng =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01"
+    "\x08\x02\x00\x00\x00\x7b\x40\xe8\xdd\x00\x00\x00\x0f\x49\x44\x41\x54\x78\x9c\x63\xe0\x12\x91\xd3"
+    "\x30\xb2\x01\x00\x02\x37\x00\xd3\x5b\x56\x51\xd8\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
+/// The same in a palette.
+constexpr std::string_view PalettePng =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01"
+    "\x08\x03\x00\x00\x00\xc3\xfc\x8f\xb8\x00\x00\x00\x06\x50\x4c\x54\x45\x0a\x14\x1e\x28\x32\x3c\xd5"
+    "\x1b\xb4\xe9\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x60\x04\x00\x00\x04\x00\x02\xbf\x7a"
+    "\x3f\x4a\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
+/// The same without alpha, but with the second colour standing for transparency.
+constexpr std::string_view KeyedPng =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01"
+    "\x08\x02\x00\x00\x00\x7b\x40\xe8\xdd\x00\x00\x00\x06\x74\x52\x4e\x53\x00\x28\x00\x32\x00\x3c\x97"
+    "\x97\x2e\x2d\x00\x00\x00\x0f\x49\x44\x41\x54\x78\x9c\x63\xe0\x12\x91\xd3\x30\xb2\x01\x00\x02\x37"
+    "\x00\xd3\x5b\x56\x51\xd8\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
+
+} // namespace
 
 TEST(Bitmap, SurvivesPngAndRefusesWhatIsDamagedOrHuge) {
     Bitmap bitmap(3, 2, {10, 20, 30, 40});
@@ -14,6 +40,16 @@ TEST(Bitmap, SurvivesPngAndRefusesWhatIsDamagedOrHuge) {
     EXPECT_FALSE(Bitmap::Decode("<html>Not found</html>"));
     EXPECT_FALSE(Bitmap::Decode(file.substr(0, 40)));
     EXPECT_FALSE(Bitmap::Decode(Bitmap(9000, 1).EncodePng()));
+}
+
+TEST(Bitmap, ReadsPicturesWithoutAlphaWithAPaletteOrWithAColourForTransparency) {
+    const Pixel first{10, 20, 30, 255};
+    const Pixel second{40, 50, 60, 255};
+    using Case = std::tuple<std::string_view, std::string_view, Pixel>;
+    const std::array cases = {Case{"rgb", RgbPng, second}, Case{"palette", PalettePng, second},
+                              Case{"keyed", KeyedPng, Pixel{40, 50, 60, 0}}};
+    for (const auto& [kind, file, expected] : cases)
+        EXPECT_EQ(Bitmap::Decode(file).value_or(Bitmap()).pixels, (std::vector{first, expected})) << kind;
 }
 
 TEST(Bitmap, SamplesBetweenPixelCentresAndHoldsTheEdges) {

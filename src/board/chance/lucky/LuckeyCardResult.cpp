@@ -9,6 +9,7 @@
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/master/ids/MasterLuckeyeventDefine.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 
 namespace {
@@ -45,7 +46,7 @@ void RestorePresents() {
 
 } // namespace
 
-Routine ResultEffect(NWLuckey::CardInfo card) {
+Routine ResultEffect(NWLuckey::CardInfo card, std::string playDate) {
     switch (card.effect_type) {
     case Card::MoveToCity: co_await MyPiece()->PlayerJump(GridType::Station); break;
     case Card::MoveToItemShop: co_await MyPiece()->PlayerJump(GridType::Itemshop); break;
@@ -53,7 +54,7 @@ Routine ResultEffect(NWLuckey::CardInfo card) {
     case Card::Bargain: Impose(MasterBoarditemsDefine::BOARDITEM_LUCKY_BARGAIN); break;
     case Card::RewardUp: Impose(MasterBoarditemsDefine::BOARDITEM_LUCKY_REWARD_UP); break;
     case Card::JustStop: Impose(MasterBoarditemsDefine::BOARDITEM_LUCKY_JUST_STOP); break;
-    case Card::Harvest: MyItems().AdjustHarvestTimeDecopartsData(1); break;
+    case Card::Harvest: MyItems().AdjustHarvestTimeDecopartsData(1, UserDecopartsData::OffsetTo(playDate)); break;
     case Card::PetitReset: RestorePresents(); break;
     case Card::FastMove: Turn().PlayerExtMoveSet(ExtraSteps); break;
     default: co_await OpenItemGetDialog(GetEventItemId(card), card.item_num);

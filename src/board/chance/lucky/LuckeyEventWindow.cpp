@@ -60,6 +60,7 @@ void LuckeyEventWindow::SetCustomParam(const DialogValue& arg) {
         m_LotteryIdList.push_back(given->CardList[index].effect_type);
     }
     m_Winner = given->CardList[given->HitKey];
+    m_PlayDate = given->PlayDate;
 }
 
 void LuckeyEventWindow::DrawLocally() {
@@ -113,7 +114,7 @@ Routine LuckeyEventWindow::Flow() {
 
     co_await Hud().WaitCloseBackground();
     co_await Seconds(PauseSeconds);
-    co_await ResultEffect(m_Winner);
+    co_await ResultEffect(m_Winner, m_PlayDate);
     CloseSelf();
 }
 

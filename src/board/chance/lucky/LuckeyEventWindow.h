@@ -13,6 +13,7 @@ public:
     struct OpenParameter {
         int HitKey = -1;
         std::vector<NWLuckey::CardInfo> CardList;
+        std::string PlayDate; ///< The server's time of the draw.
     };
 
     /// The panel that tells what the chosen card does.
@@ -47,6 +48,7 @@ private:
 
     std::vector<int> m_LotteryIdList;
     NWLuckey::CardInfo m_Winner;
+    std::string m_PlayDate; ///< Empty for a local draw.
     Ref<LuckeyCard> m_ChosenCard;
     bool m_IsOpenEnd = false;
 };

@@ -40,16 +40,19 @@ struct NWRosamelPlay {
     struct Response {
         int Hit_key = -1;
         std::vector<CardInfo> Card_list;
-        FIELDS(Hit_key, Card_list)
+        std::string play_date; ///< The server's time of the draw, when its penalty took effect there.
+        FIELDS(Hit_key, Card_list, play_date)
     };
 
     struct Result {
         /// The card that the player gets; -1 after a failure.
         int hit_key = -1;
         std::vector<CardInfo> card_info;
+        std::string play_date;
 
         Result() = default;
-        explicit Result(const Response& answer) : hit_key(answer.Hit_key), card_info(answer.Card_list) {}
+        explicit Result(const Response& answer)
+            : hit_key(answer.Hit_key), card_info(answer.Card_list), play_date(answer.play_date) {}
     };
 };
 

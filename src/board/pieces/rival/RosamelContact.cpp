@@ -16,6 +16,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterBoarditemsDefine.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
+#include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 #include "engine/util/Format.h"
 #include "foundation/DebugCommon.h"
@@ -51,11 +52,14 @@ Routine Impose(int itemId) {
     co_await Seconds(ImposeSeconds);
 }
 
-Routine ApplyPenalty(int itemId, std::optional<int> amount) {
+/// The server emptied the harvests when it drew the card; they restart here from that same moment.
+Routine ApplyPenalty(int itemId, std::optional<int> amount, const std::string& playDate) {
     switch (itemId) {
     case BOARDITEM_ROSAMEL_COIN_DOWN: co_await ShowLoss(GameDefs::GlobalMasterIdRange::Coin, amount); break;
     case BOARDITEM_ROSAMEL_APPLE_DOWN: co_await ShowLoss(GameDefs::GlobalMasterIdRange::Apple, amount); break;
-    case BOARDITEM_ROSAMEL_HARVEST_LOST: Field().AllResetHarvestBatchObject(); break;
+    case BOARDITEM_ROSAMEL_HARVEST_LOST:
+        Field().AllResetHarvestBatchObject(UserDecopartsData::OffsetTo(playDate));
+        break;
     default: co_await Impose(itemId);
     }
 }
@@ -138,7 +142,7 @@ Routine RosamelPiece::EventExecute(bool isSelf) {
     const DialogValue result = co_await OpenRosamelEventWindow(draw.hit_key, draw.card_info);
     co_await Seconds(GloatSeconds);
     if (const auto* penalty = result.As<RosamelEventWindow::CloseParameter>())
-        co_await ApplyPenalty(penalty->EventId, amount);
+        co_await ApplyPenalty(penalty->EventId, amount, draw.play_date);
     co_await TalkCharacterManager::Instance()->MoveOutEx();
 }
 

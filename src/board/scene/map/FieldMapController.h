@@ -211,8 +211,8 @@ public:
     void SubDecoHarvestBatchObject(DecoInfo* info);
     void DeleteDecoHarvestBatchObject(DecoInfo* info);
     bool CheckHitHarvestBatchObject(Vec3 screenPoint);
-    /// Empties every placed decoration's harvest, as the rival does.
-    void AllResetHarvestBatchObject();
+    /// Empties every placed decoration's harvest, as the rival does, at now + offset.
+    void AllResetHarvestBatchObject(std::int64_t offset = 0);
     /// Shows a decoration's balloon being picked, without sending the harvest.
     void ShowHarvested(int uniqueId);
 

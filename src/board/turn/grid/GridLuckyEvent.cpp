@@ -11,7 +11,7 @@ Routine GridLuckyEvent::Execute() {
     // Some cards reset every panel, which replaces this component.
     const auto panel = m_gridData;
     const auto answer = co_await Call<NetworkRequestLuckey>(MapId());
-    const LuckeyEventWindow::OpenParameter cards{answer.Hit_key, answer.Card_list};
+    const LuckeyEventWindow::OpenParameter cards{answer.Hit_key, answer.Card_list, answer.play_date};
     co_await ShowDialog(MenuDialogId::LuckeyEvent, DialogParameter::With(cards), false);
     Spend(panel);
 }

@@ -1,0 +1,104 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/graphics/DecodingPool.h"
+#include "engine/graphics/gpu/Gpu.h"
+#include "tests/engine/graphics/DrawingTest.h"
+
+#include <atomic>
+
+using namespace engine;
+
+namespace {
+
+constexpr int Side = 4;
+
+/// A row of each alpha, whose colours the device multiplies by it.
+Bitmap SeeThroughPicture() {
+    Bitmap picture(Side, Side);
+    const std::array<std::uint8_t, Side> alphas = {255, 128, 1, 0};
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x)
+            picture.Set(x, y, {200, static_cast<std::uint8_t>(60 * x), 50, alphas[y]});
+    }
+    return picture;
+}
+
+/// A texture of the picture's PNG file, as the packs give them, that counts its decodings on whatever thread.
+std::shared_ptr<Texture> StoredTexture(const Bitmap& picture, std::atomic<int>& decodings) {
+    return std::make_shared<Texture>(Side, Side, [png = picture.EncodePng(), &decodings] {
+        ++decodings;
+        return Bitmap::Decode(png);
+    });
+}
+
+} // namespace
+
+class TextureTest : public DrawingTest {
+protected:
+    void Show(const std::shared_ptr<Texture>& texture, Vec2 place) {
+        AddAt<SpriteRenderer>(Vec3(place, 0))->sprite = SpriteOf(texture);
+    }
+
+    /// The screen's pixels at the texel centres of a sprite in the middle of `place`.
+    static std::vector<Pixel> SeenAt(const Bitmap& screen, Vec2 place) {
+        std::vector<Pixel> seen;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x)
+                seen.push_back(PixelAt(screen, place + Vec2(x - 1.5f, 1.5f - y)));
+        }
+        return seen;
+    }
+
+    const Bitmap picture = SeeThroughPicture();
+    std::atomic<int> decodings = 0;
+};
+
+TEST_F(TextureTest, DrawsTheSameWhetherDecodedAheadAtItsFirstDrawingOrHeldAsItsOwn) {
+    const auto ahead = StoredTexture(picture, decodings);
+    std::atomic<int> lateDecodings = 0;
+    ahead->DecodeAhead();
+    DecodingPool::Shared().Finish();
+    EXPECT_EQ(decodings, 1);
+    Show(ahead, {-5, 0});
+    Show(StoredTexture(picture, lateDecodings), {0, 0});
+    Show(std::make_shared<Texture>(picture), {5, 0});
+
+    const Bitmap screen = host->Screenshot();
+    const std::vector<Pixel> held = SeenAt(screen, {5, 0});
+    EXPECT_EQ(SeenAt(screen, {-5, 0}), held);
+    EXPECT_EQ(SeenAt(screen, {0, 0}), held);
+    EXPECT_EQ(held[Side], (Pixel{100, 0, 25, 255}));
+    EXPECT_EQ(decodings, 1);
+    EXPECT_EQ(lateDecodings, 1);
+}
+
+TEST_F(TextureTest, LetsItsPixelsGoOnceUploadedAndDecodesThemAgainForAChange) {
+    const auto texture = StoredTexture(picture, decodings);
+    Show(texture, {0, 0});
+    const std::vector<Pixel> before = SeenAt(host->Screenshot(), {0, 0});
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->Pixels().pixels, picture.pixels);
+    EXPECT_EQ(decodings, 2);
+
+    texture->SetPixel(0, 0, Red);
+    std::vector<Pixel> after = SeenAt(host->Screenshot(), {0, 0});
+    EXPECT_EQ(after.front(), Red);
+    after.front() = before.front();
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_EQ(decodings, 2);
+}
+
+TEST_F(TextureTest, ANewSceneKeepsOnlyWhatItDrawsAndWhatIsDrawnInto) {
+    const auto texture = StoredTexture(picture, decodings);
+    Show(texture, {0, 0});
+    const std::vector<Pixel> before = SeenAt(host->Screenshot(), {0, 0});
+    Gpu& gpu = *Gpu::Current();
+    const std::int64_t withTexture = gpu.TextureBytes();
+
+    gpu.FreeUnusedTextures(1);
+    EXPECT_LT(gpu.TextureBytes(), withTexture);
+    EXPECT_EQ(gpu.TextureBytes(), ScreenWidth * ScreenHeight * 4);
+    EXPECT_EQ(SeenAt(host->Screenshot(), {0, 0}), before);
+    EXPECT_EQ(decodings, 2);
+}
