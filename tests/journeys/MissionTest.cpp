@@ -10,6 +10,7 @@
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
@@ -156,6 +157,29 @@ TEST_F(MissionJourney, TabsAreMarkedAsSeenAndACardOpensItsDetail) {
     Tap("card");
     WaitForDialog(MenuDialogId::MissionDetail);
     EXPECT_TRUE(IsTextShown("2099年12月31日"));
+}
+
+// The detail's story can begin while the reward call runs. A player on the back key alone must still get through
+// that story, the report and its closing story.
+TEST_F(MissionJourney, AReportAnsweredDuringTheDetailsStoryGivesWayToTheBackKey) {
+    StartTurns([](server::Player& player) { HoldCleared(player, OpensTohoku); });
+    OpenList();
+    Server().AddFault({.path = "mission/reward", .kind = server::Fault::Kind::Stall, .times = 1});
+    Tap("報告する");
+    WaitUntil("the reward call", [this] { return Server().StalledCount() == 1; });
+    Tap("card");
+    WaitUntil("the detail's story", [] { return TalkCharacterManager::Instance()->IsPlaying(); });
+    Server().ReleaseStalled();
+
+    bool isReportSeen = false;
+    WaitUntil("the report to end on the back key", [this, &isReportSeen] {
+        const bool isReportOpen = MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::MissionReport);
+        isReportSeen = isReportSeen || isReportOpen;
+        if (isReportSeen && !isReportOpen && !TalkCharacterManager::Instance()->IsPlaying()) return true;
+        if (Time::FrameCount() % 10 == 0) PressKey(Key::Back);
+        return false;
+    });
+    EXPECT_TRUE(MyMissions().IsMissionRewardReceived(OpensTohoku));
 }
 
 TEST_F(MissionJourney, WhatIsCountedDuringAnUpdateIsNotLost) {

@@ -13,6 +13,7 @@
 #include "engine/io/SettingsStore.h"
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
+#include "server/core/Refusal.h"
 #include "server/player/Board.h"
 #include "server/player/Moves.h"
 #include "tools/rig/Memory.h"
@@ -61,10 +62,16 @@ constexpr float TouchGuardSeconds = 0.6f;
 constexpr int MaxStuckInARow = 3;
 /// A stalled call is let go after this long, as a slow network would.
 constexpr float StallSeconds = 8;
-/// What a bad answer of the server can be, each with its result code or HTTP status.
+/// What a bad answer of the server can be, each with its result code or HTTP status. The refusal is one that any
+/// call may meet; a code that only one feature answers would mean nothing to the others.
 constexpr std::pair<Kind, int> FaultKinds[] = {
-    {Kind::Refused, 0},   {Kind::Stall, 0},     {Kind::LostAnswer, 0},    {Kind::HttpStatus, 500},
-    {Kind::Status, 8000}, {Kind::Status, 1040}, {Kind::MangledAnswer, 0},
+    {Kind::Refused, 0},
+    {Kind::Stall, 0},
+    {Kind::LostAnswer, 0},
+    {Kind::HttpStatus, 500},
+    {Kind::Status, server::Status::NotLoggedIn},
+    {Kind::Status, server::Status::InvalidRequest},
+    {Kind::MangledAnswer, 0},
 };
 
 bool IsOnBoard() {
@@ -422,14 +429,18 @@ void Soak::PlanNextStop() {
 void Soak::DamageAFile() {
     const std::filesystem::path client = m_Folder / "client";
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(client)) {
-        if (entry.is_regular_file() && entry.file_size() > 0) files.push_back(entry.path());
+    // A save that still finishes in the background may rename its temporary file away while the folder is read.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(client, error)) {
+        const bool isFile = entry.is_regular_file(error) && !error;
+        if (isFile && entry.file_size(error) > 0 && !error) files.push_back(entry.path());
     }
     const std::filesystem::path settings = client / "settings.json";
     const bool isSettings = std::filesystem::exists(settings) && Chance(0.5);
     if (!isSettings && files.empty()) return;
     const auto& file = isSettings ? settings : files[m_Random() % files.size()];
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error) std::filesystem::resize_file(file, size / 2, error);
 }
 
 void Soak::StrikeWithFaults() {

@@ -10,6 +10,7 @@
 #include "missions/windows/MissionReportWindow.h"
 #include "missions/windows/MissionWindowUtility.h"
 #include "ui/hud/MultiImageSelector.h"
+#include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/Dialogs.h"
 #include "ui/screens/MenuIndicator.h"
 #include "ui/screens/MenuUtilityObjects.h"
@@ -60,6 +61,15 @@ RoutineOf<bool> RequestMissionRewardAPI(int missionID) {
     manager->AchievementCheck();
     co_await While([manager] { return manager->IsMissionRegisting() || manager->IsMissionUpdating(); });
     co_return static_cast<bool>(co_await Call<NetworkRequestMissionReward>(missionID));
+}
+
+// The detail's story may have begun while the reward call ran. Opened over it, the report would lie above the
+// talk's placeholder dialog, so the back key would reach the report and never the line that waits for its tap.
+Routine WaitForTalkToEnd() {
+    co_await Until([] {
+        const auto& talk = TalkCharacterManager::Instance();
+        return !talk || !talk->IsPlaying();
+    });
 }
 
 } // namespace
@@ -171,6 +181,7 @@ Routine MissionScrollItem::CallReportDialog(MissionScrollItemData row, Ref<Missi
         MyMissions().MissionDisplay(id, false, 0);
     } else if (co_await RequestMissionRewardAPI(id)) {
         if (card) card->m_Leaving = card->StartRoutine(card->LeaveList());
+        co_await WaitForTalkToEnd();
         co_await ShowDialog(MenuDialogId::MissionReport, DialogParameter::With(MissionReportWindow::OpenParameter{id}));
         // The report has booked it, unless it could not open.
         MissionManager::Instance()->RewardReceive(id);
