@@ -11,5 +11,8 @@ public:
         std::string URL{};
     };
 
+    /// Until a parameter names a page, the window is set to the news list.
+    WebViewDisplayWindow() { m_url = "news/list.html"; }
+
     void SetCustomParam(const DialogValue& arg) override;
 };
