@@ -83,12 +83,7 @@ TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
     // A refused move puts it back where it stood, drawn and holding its cells.
     OpenMenuOf(first);
     DragCursorTo(second);
-    Server().AddFault({.path = "deco/movement", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
-    Tap("put");
-    WaitForDialog(MenuDialogId::Decide);
-    Tap("ok");
-    WaitUntil("the end of the move", [] { return !Map().BuiltWait(); });
-    Wait(0.5f);
+    PutWhileRefusing("deco/movement");
     EXPECT_EQ(MyItems().GetDecopartsData(id)->Position, first);
     EXPECT_NE(Map().GetGridPanelDeco(id), nullptr);
     EXPECT_EQ(Map().GetDecoMapping(first.x, first.y)->state, id);
@@ -127,12 +122,7 @@ TEST_F(FieldJourney, ARefusedBuildLeavesTheLandAsItWas) {
     DragCursorTo(target);
     const std::set<int> landBefore = ClientLand();
 
-    Server().AddFault({.path = "deco/build", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
-    Tap("put");
-    WaitForDialog(MenuDialogId::Decide);
-    Tap("ok");
-    WaitUntil("the end of the build", [] { return !Map().BuiltWait(); });
-    Wait(0.5f);
+    PutWhileRefusing("deco/build");
 
     EXPECT_FALSE(MyItems().GetDecopartsData(id)->IsPlaced());
     EXPECT_EQ(Map().GetGridPanelDeco(id), nullptr);

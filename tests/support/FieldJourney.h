@@ -57,6 +57,17 @@ protected:
                MyBoard().IsAreaOpened(Map().GetRegion(cell.x, cell.y)) && !Map().GetGrid(cell);
     }
 
+    /// Taps the layout menu's "put" while the server refuses the next `path` call, answers the error, and waits for
+    /// the field to settle again.
+    void PutWhileRefusing(const char* path) {
+        Server().AddFault({.path = path, .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+        Tap("put");
+        WaitForDialog(MenuDialogId::Decide);
+        Tap("ok");
+        WaitUntil("the field to settle after the refusal", [] { return !Map().BuiltWait(); });
+        Wait(0.5f);
+    }
+
     /// The cells of a square footprint, as the map lays them out.
     static std::vector<Cell> Square(Cell anchor, int side) {
         std::vector<Cell> cells;
