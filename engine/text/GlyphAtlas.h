@@ -23,7 +23,7 @@ struct AtlasGlyph {
 /// one lives on for as long as some text still holds it.
 class GlyphAtlas {
 public:
-    /// The sides of the square pages. The text of the whole game fits on the first one.
+    /// The sides of the square pages. The first holds the text of a long session, at a quarter of the largest's memory.
     static constexpr int FirstPageSize = 1024;
     static constexpr int LargestPageSize = 2048;
 
