@@ -35,7 +35,7 @@ Vec2 ReadPair(const Value& list, size_t first = 0) {
     return {list[first].AsFloat(), list[first + 1].AsFloat()};
 }
 
-/// A half page is chosen only where the canvas draws it at more than half its pixels, where smaller levels add nothing.
+/// A half page is only taken where the canvas draws it at about its own pixels, so smaller levels would add nothing.
 TextureFilter FilterOf(std::string_view name) {
     return name.ends_with(ContentLayout::HalfPageSuffix) ? TextureFilter::Smooth : TextureFilter::Mipmapped;
 }
