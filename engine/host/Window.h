@@ -26,6 +26,8 @@ public:
     void Synchronize(Screen& screen, const Input& input);
     void Present();
 
+    /// The size of what is drawn, in pixels, which is larger than the size in points on a dense display.
+    Vec2 PixelSize() const;
     bool IsClosed() const { return m_IsClosed; }
     bool IsMinimized() const { return m_IsMinimized; }
 
@@ -39,7 +41,6 @@ private:
     void ReadFinger(const SDL_Event& event, Input& input) const;
     void ReadComposition(std::string text, Input& input);
     void FollowTextInput(const std::optional<Input::TextArea>& area);
-    Vec2 PixelSize() const;
     float PixelsPerPoint() const;
 
     SDL_Window* m_Window = nullptr;

@@ -31,9 +31,18 @@ private:
     Timer::time_point m_Due = m_LastFrame;
 };
 
+/// The host chooses the pictures for the screen at its start, so it starts with the window's size in pixels.
+HostOptions WithScreenOf(const Window& window, HostOptions options) {
+    const Vec2 size = window.PixelSize();
+    options.screen.width = static_cast<int>(size.x);
+    options.screen.height = static_cast<int>(size.y);
+    return options;
+}
+
 } // namespace
 
-WindowHost::WindowHost(Window& window, const HostOptions& options) : Host(options, false), m_Window(window) {
+WindowHost::WindowHost(Window& window, const HostOptions& options)
+    : Host(WithScreenOf(window, options), false), m_Window(window) {
     GetWorld().AddToPhase(Phase::Drawing, [this] { Draw(); });
 }
 
