@@ -5,8 +5,10 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tools/pack/output/ZipWriter.h"
 
+#include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace engine;
 
@@ -90,6 +92,31 @@ TEST_F(AssetLibraryTest, ATextureDecodesFromItsPackAfterThePackIsClosed) {
     ASSERT_EQ(pixels.width, 3);
     ASSERT_EQ(pixels.height, 2);
     EXPECT_EQ(pixels.At(2, 1), Teal);
+}
+
+// Pictures are decoded on several workers at once, and each reads its file from the pack.
+TEST_F(AssetLibraryTest, APackReadsWholeMembersForSeveralThreadsAtOnce) {
+    const std::string large = std::string(300 << 10, 'a') + "\"";
+    const Pack& pack = *library.BuiltInPack("Main");
+    const auto readLarge = pack.Rereader("data", "large");
+    const auto readsWhole = [&] {
+        try {
+            return readLarge().ends_with(large);
+        } catch (const PackError&) {
+            return false;
+        }
+    };
+    std::atomic<int> whole = 0;
+    {
+        std::vector<std::jthread> readers;
+        for (int reader = 0; reader < 4; ++reader) {
+            readers.emplace_back([&] {
+                for (int read = 0; read < 20; ++read)
+                    whole += readsWhole() ? 1 : 0;
+            });
+        }
+    }
+    EXPECT_EQ(whole, 80);
 }
 
 } // namespace
