@@ -4,6 +4,7 @@
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentLayout.h"
+#include "engine/assets/PackError.h"
 #include "engine/core/Value.h"
 #include "engine/graphics/SpriteCollection.h"
 #include "engine/graphics/Texture.h"
@@ -57,12 +58,23 @@ bool UsesHalfPages(const AssetSource& source) {
     return library && library->UsesHalfPages();
 }
 
-std::shared_ptr<Asset> DecodeTexture(const std::string& name, std::string png, AssetSource&) {
+std::optional<Bitmap> DecodeStored(const StoredBytes& png) {
+    try {
+        return Bitmap::Decode(png());
+    } catch (const PackError&) {
+        return std::nullopt;
+    }
+}
+
+// A texture keeps no copy of its file: each decoding reads it from the pack again, as the pack stores it
+// uncompressed, so that a texture that waits for its drawing, or one drawn long ago, costs only its size.
+std::shared_ptr<Asset> DecodeTexture(const std::string& name, std::string_view png, StoredBytes readAgain,
+                                     AssetSource&) {
     const uint32_t width = ReadBigEndian(png, PngWidthOffset);
     const uint32_t height = ReadBigEndian(png, PngHeightOffset);
     if (std::min(width, height) == 0 || std::max(width, height) > LargestTextureSide) return nullptr;
-    const auto texture =
-        std::make_shared<Texture>(width, height, [png = std::move(png)] { return Bitmap::Decode(png); });
+    const auto texture = std::make_shared<Texture>(
+        width, height, [readAgain = std::move(readAgain)] { return DecodeStored(readAgain); });
     texture->filter = FilterOf(name);
     // A texture is looked up when what shows it is made, mostly in the frame before its first drawing.
     texture->DecodeAhead();
