@@ -158,6 +158,11 @@ TEST_F(DrawingTest, MaterialsBlendAndFeedTheirShader) {
     square->material->blend = BlendMode::Additive;
     EXPECT_EQ(Seen(), (Pixel{255, 255, 0, 255}));
 
+    square->sprite = SpriteOf(std::make_shared<Texture>(1, 1, Blue));
+    square->material = std::make_shared<Material>("Colour");
+    EXPECT_EQ(Seen(), Green);
+
+    square->sprite = white;
     square->color = Color::White();
     square->material = std::make_shared<Material>("UI/Wipe");
     square->material->SetColor("_Color", ToColor(Blue));

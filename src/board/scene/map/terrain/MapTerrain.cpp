@@ -50,11 +50,11 @@ DESCRIBE(MapTerrain, Drawable) {
 
 namespace {
 
-/// Every colour of the ground is opaque, so it may replace what lies below it: blending would give the same and cost
-/// a read of each pixel.
+/// The ground has no picture, and every colour of it is opaque, so it may replace what lies below it: sampling a
+/// white texture and blending would give the same, and cost a read of each pixel.
 const Material& GroundMaterial() {
     static const Material ground = [] {
-        Material material;
+        Material material("Colour");
         material.blend = BlendMode::Replace;
         return material;
     }();
