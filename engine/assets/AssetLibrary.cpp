@@ -42,7 +42,7 @@ AssetPtr<Asset> AssetLibrary::Load(Pack& pack, std::string_view kind, std::strin
     try {
         std::string bytes = pack.Read(kind, name);
         const size_t size = bytes.size();
-        auto asset = AssetDecoder::Decode(kind, std::string(name), std::move(bytes), *this);
+        auto asset = AssetDecoder::Decode(kind, std::string(name), std::move(bytes), *this, pack.Rereader(kind, name));
         decoded.inUse = asset;
         if (size <= LargestKeptAsset) Keep(asset, size, pack, decoded);
         return asset;

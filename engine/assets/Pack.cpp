@@ -35,6 +35,7 @@ bool Pack::Contains(std::string_view kind, std::string_view name) const {
 
 std::string Pack::Read(std::string_view kind, std::string_view name) const {
     const std::string member = MemberName(kind, name);
+    const std::scoped_lock lock(m_ArchiveMutex);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream(zip_fopen(m_Archive.get(), member.c_str(), 0),
                                                                     zip_fclose);
     zip_stat_t facts{};
@@ -46,6 +47,12 @@ std::string Pack::Read(std::string_view kind, std::string_view name) const {
         if (whole && zip_fread(stream.get(), &beyond, 1) == 0) return bytes;
     }
     throw PackError(fmt::format("The pack {} is damaged: {} cannot be read", m_File.string(), member));
+}
+
+std::function<std::string()> Pack::Rereader(std::string_view kind, std::string_view name) const {
+    return [pack = shared_from_this(), kind = std::string(kind), name = std::string(name)] {
+        return pack->Read(kind, name);
+    };
 }
 
 std::string Pack::MemberName(std::string_view kind, std::string_view name) {

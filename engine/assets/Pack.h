@@ -3,8 +3,10 @@
 #include "engine/assets/PackError.h"
 
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -16,8 +18,9 @@ namespace engine {
 
 class Asset;
 
-/// An open pack file: a zip archive with one member "<kind>/<name>" for each asset.
-class Pack {
+/// An open pack file: a zip archive with one member "<kind>/<name>" for each asset. It is made shared, so that what
+/// reads its members again can keep it open.
+class Pack : public std::enable_shared_from_this<Pack> {
 public:
     struct Entry {
         std::string kind;
@@ -30,8 +33,11 @@ public:
     const std::filesystem::path& File() const { return m_File; }
     const std::vector<Entry>& Entries() const { return m_Entries; }
     bool Contains(std::string_view kind, std::string_view name) const;
-    /// The stored bytes. Throws a PackError when they are missing or damaged.
+    /// The stored bytes. Throws a PackError when they are missing or damaged. Any thread.
     std::string Read(std::string_view kind, std::string_view name) const;
+    /// Reads the stored bytes of a member whenever it is called, from any thread. It keeps the pack open, after the
+    /// library has closed it too, so that an asset made from the pack can decode its bytes again.
+    std::function<std::string()> Rereader(std::string_view kind, std::string_view name) const;
 
 private:
     friend class AssetLibrary;
@@ -40,6 +46,8 @@ private:
 
     std::filesystem::path m_File;
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
+    /// The archive reads for one thread at a time.
+    mutable std::mutex m_ArchiveMutex;
     std::vector<Entry> m_Entries;
     struct Decoded;
     /// A decoded asset that the library keeps while nothing uses it.

@@ -2,6 +2,7 @@
 // JSON lists of names.
 
 #include "engine/assets/AssetDecoder.h"
+#include "engine/assets/PackError.h"
 #include "engine/core/Value.h"
 #include "engine/graphics/SpriteCollection.h"
 #include "engine/graphics/Texture.h"
@@ -33,12 +34,22 @@ Vec2 ReadPair(const Value& list, size_t first = 0) {
     return {list[first].AsFloat(), list[first + 1].AsFloat()};
 }
 
-std::shared_ptr<Asset> DecodeTexture(const std::string&, std::string png, AssetSource&) {
+std::optional<Bitmap> DecodeStored(const StoredBytes& png) {
+    try {
+        return Bitmap::Decode(png());
+    } catch (const PackError&) {
+        return std::nullopt;
+    }
+}
+
+// A texture keeps no copy of its file: each decoding reads it from the pack again, as the pack stores it
+// uncompressed, so that a texture that waits for its drawing, or one drawn long ago, costs only its size.
+std::shared_ptr<Asset> DecodeTexture(const std::string&, std::string_view png, StoredBytes readAgain, AssetSource&) {
     const uint32_t width = ReadBigEndian(png, PngWidthOffset);
     const uint32_t height = ReadBigEndian(png, PngHeightOffset);
     if (std::min(width, height) == 0 || std::max(width, height) > LargestTextureSide) return nullptr;
-    const auto texture =
-        std::make_shared<Texture>(width, height, [png = std::move(png)] { return Bitmap::Decode(png); });
+    const auto texture = std::make_shared<Texture>(
+        width, height, [readAgain = std::move(readAgain)] { return DecodeStored(readAgain); });
     texture->filter = TextureFilter::Mipmapped;
     // A texture is looked up when what shows it is made, mostly in the frame before its first drawing.
     texture->DecodeAhead();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -14,6 +15,16 @@ std::atomic<bool> g_IsDecodingAhead = true;
 
 std::int64_t BytesOf(const Bitmap& bitmap) {
     return static_cast<std::int64_t>(bitmap.pixels.size() * sizeof(Pixel));
+}
+
+/// The `width` × `height` pixels of `bitmap` from (left, top) on.
+Bitmap PartOf(const Bitmap& bitmap, int left, int top, int width, int height) {
+    Bitmap part(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            part.Set(x, y, bitmap.At(left + x, top + y));
+    }
+    return part;
 }
 
 } // namespace
@@ -31,6 +42,8 @@ Texture::Texture(int width, int height, TexturePicture::Decode decode)
 
 Texture::~Texture() {
     g_HeldPixelBytes -= BytesOf(m_Bitmap);
+    for (const Patch& patch : m_Patches)
+        g_HeldPixelBytes -= BytesOf(patch.pixels);
 }
 
 std::int64_t Texture::HeldPixelBytes() {
@@ -40,6 +53,15 @@ std::int64_t Texture::HeldPixelBytes() {
 std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
     auto bitmap = Bitmap::Decode(file);
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::Patched(int width, int height) {
+    auto texture = std::make_shared<Texture>(Bitmap());
+    texture->m_Width = std::max(width, 0);
+    texture->m_Height = std::max(height, 0);
+    texture->m_HoldsPixels = false;
+    texture->m_IsPatched = true;
+    return texture;
 }
 
 void Texture::SetDecodingAhead(bool isDecodingAhead) {
@@ -52,17 +74,26 @@ void Texture::DecodeAhead() const {
 }
 
 const Bitmap& Texture::Pixels() const {
+    if (m_IsPatched) throw std::logic_error("The pixels of a patched texture live on the graphics device alone");
     if (!m_HoldsPixels) Hold(m_Picture->DecodeNow());
     return m_Bitmap;
 }
 
 void Texture::SetPixel(int x, int y, Pixel pixel) {
+    if (m_IsPatched) {
+        AddPatch({x, y, Bitmap(1, 1, pixel)});
+        return;
+    }
     OwnPixels();
     m_Bitmap.Set(x, y, pixel);
     MarkStale(y, y + 1);
 }
 
 void Texture::SetPixels(int x, int y, const Bitmap& patch) {
+    if (m_IsPatched) {
+        AddPatch({x, y, patch});
+        return;
+    }
     OwnPixels();
     for (int row = 0; row < patch.height; ++row) {
         for (int column = 0; column < patch.width; ++column) {
@@ -73,10 +104,13 @@ void Texture::SetPixels(int x, int y, const Bitmap& patch) {
 }
 
 void Texture::SetPixels(Bitmap bitmap) {
-    // A new size needs a new copy on the device, so the old one is let go.
-    if (bitmap.width != m_Width || bitmap.height != m_Height) m_StaleRows = std::make_shared<StaleRows>();
+    // A new size needs a new copy on the device, so the old one is let go, as is one that lived there alone.
+    const bool isNewSize = bitmap.width != m_Width || bitmap.height != m_Height;
+    if (isNewSize || m_IsPatched) m_StaleRows = std::make_shared<StaleRows>();
     m_Width = bitmap.width;
     m_Height = bitmap.height;
+    TakePatches();
+    m_IsPatched = false;
     Adopt(std::move(bitmap));
     MarkStale(0, m_Height);
 }
@@ -101,6 +135,26 @@ void Texture::ReleasePixels() const {
     if (!m_Picture) return;
     Hold(Bitmap());
     m_HoldsPixels = false;
+}
+
+// What lies outside the texture is cut off here, as the graphics device would refuse the whole patch.
+void Texture::AddPatch(Patch patch) {
+    const int left = std::max(patch.x, 0);
+    const int top = std::max(patch.y, 0);
+    const int width = std::min(patch.x + patch.pixels.width, m_Width) - left;
+    const int height = std::min(patch.y + patch.pixels.height, m_Height) - top;
+    if (width <= 0 || height <= 0) return;
+    if (width != patch.pixels.width || height != patch.pixels.height) {
+        patch.pixels = PartOf(patch.pixels, left - patch.x, top - patch.y, width, height);
+    }
+    g_HeldPixelBytes += BytesOf(patch.pixels);
+    m_Patches.push_back({left, top, std::move(patch.pixels)});
+}
+
+std::vector<Texture::Patch> Texture::TakePatches() const {
+    for (const Patch& patch : m_Patches)
+        g_HeldPixelBytes -= BytesOf(patch.pixels);
+    return std::exchange(m_Patches, {});
 }
 
 void Texture::MarkStale(int firstRow, int endRow) {

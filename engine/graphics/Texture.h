@@ -31,6 +31,9 @@ public:
 
     /// The texture of a PNG or JPEG file's bytes, or null.
     static std::shared_ptr<Texture> Decode(std::string_view file);
+    /// A transparent picture that is made patch by patch, such as a page of glyphs, and lives on the graphics device
+    /// alone: the texture holds only the patches that the device has yet to get, and its Pixels cannot be read.
+    static std::shared_ptr<Texture> Patched(int width, int height);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -42,16 +45,19 @@ public:
     /// Whether DecodeAhead does anything. It is worth its memory only where frames are drawn one after another: a
     /// host that draws now and then leaves each picture to its first drawing, as a picture waits for that unused.
     static void SetDecodingAhead(bool isDecodingAhead);
-    /// Main thread only. The answer holds until the texture is next drawn or changed.
+    /// Main thread only. The answer holds until the texture is next drawn or changed. Throws std::logic_error for a
+    /// patched texture.
     virtual const Bitmap& Pixels() const;
+    bool IsPatched() const { return m_IsPatched; }
     /// Whether the texture holds a copy of its pixels now.
     bool HoldsPixels() const { return m_HoldsPixels; }
     /// The bytes of the pixels that all textures hold now.
     static std::int64_t HeldPixelBytes();
     void SetPixel(int x, int y, Pixel pixel);
-    /// Copies `patch` in with its top left corner at (x, y). Only the rows that changed are uploaded again.
+    /// Copies `patch` in with its top left corner at (x, y). Only the rows that changed are uploaded again, and of a
+    /// patched texture only the patch.
     void SetPixels(int x, int y, const Bitmap& patch);
-    /// Replaces the picture, and with it the size.
+    /// Replaces the picture, and with it the size. A patched texture holds the whole picture from then on.
     void SetPixels(Bitmap bitmap);
 
     TextureFilter filter = TextureFilter::Smooth;
@@ -67,6 +73,13 @@ private:
         int end = 0;
     };
 
+    /// Pixels of a patched texture that the graphics device has yet to get, with their top left corner at (x, y).
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Bitmap pixels;
+    };
+
     void MarkStale(int firstRow, int endRow);
     /// From now on the pixels are the texture's own, which cannot be decoded again.
     void OwnPixels() const;
@@ -74,6 +87,9 @@ private:
     void Hold(Bitmap bitmap) const;
     /// Lets the copy of the pixels go, when they can be decoded again.
     void ReleasePixels() const;
+    void AddPatch(Patch patch);
+    /// Hands the patches to the graphics device, which keeps them from now on.
+    std::vector<Patch> TakePatches() const;
 
     int m_Width;
     int m_Height;
@@ -82,6 +98,8 @@ private:
     /// Null once the pixels are the texture's own.
     mutable std::shared_ptr<TexturePicture> m_Picture;
     std::shared_ptr<StaleRows> m_StaleRows = std::make_shared<StaleRows>();
+    bool m_IsPatched = false;
+    mutable std::vector<Patch> m_Patches;
 };
 
 } // namespace engine

@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr int PageSize = 2048;
 constexpr int ShelfStep = 8;
 /// Clear pixels around each glyph, into which its edges fade when it is drawn between pixels.
 constexpr int Margin = 1;
@@ -31,7 +30,8 @@ const AtlasGlyph* GlyphAtlas::Find(const GlyphKey& key) {
     auto found = m_Glyphs.find(key);
     if (found == m_Glyphs.end()) {
         const GlyphBitmap bitmap = Font::Default().Render(key);
-        const bool usable = !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) < PageSize - ShelfStep;
+        const bool usable =
+            !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) < LargestPageSize - ShelfStep;
         const auto glyph = usable ? std::optional(Add(bitmap)) : std::nullopt;
         found = m_Glyphs.emplace(key, glyph).first;
     }
@@ -39,7 +39,7 @@ const AtlasGlyph* GlyphAtlas::Find(const GlyphKey& key) {
 }
 
 const std::shared_ptr<Texture>& GlyphAtlas::Page() {
-    if (!m_Page) m_Page = std::make_shared<Texture>(PageSize, PageSize);
+    if (!m_Page) m_Page = Texture::Patched(m_PageSize, m_PageSize);
     return m_Page;
 }
 
@@ -52,22 +52,28 @@ AtlasGlyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const Vec2 lowerLeft(bitmap.left - Margin, bitmap.top - bitmap.height - Margin);
     return {.lowerLeft = lowerLeft * bitmap.scale,
             .upperRight = (lowerLeft + Vec2(patch.width, patch.height)) * bitmap.scale,
-            .uvLowerLeft = Vec2(left, shelf.top + patch.height) / float(PageSize),
-            .uvUpperRight = Vec2(left + patch.width, shelf.top) / float(PageSize),
+            .uvLowerLeft = Vec2(left, shelf.top + patch.height) / float(m_PageSize),
+            .uvUpperRight = Vec2(left + patch.width, shelf.top) / float(m_PageSize),
             .colored = bitmap.colored};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::FindShelf(int width, int height) {
     height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : m_Shelves) {
-        if (shelf.height == height && shelf.used + width <= PageSize) return shelf;
+        if (shelf.height == height && shelf.used + width <= m_PageSize) return shelf;
     }
     int top = m_Shelves.empty() ? 0 : m_Shelves.back().top + m_Shelves.back().height;
-    if (top + height > PageSize) {
-        *this = GlyphAtlas();
+    while (top + height > m_PageSize || width > m_PageSize) {
+        TurnPage();
         top = 0;
     }
     return m_Shelves.emplace_back(Shelf{.top = top, .height = height});
+}
+
+void GlyphAtlas::TurnPage() {
+    const int size = std::min(2 * m_PageSize, LargestPageSize);
+    *this = GlyphAtlas();
+    m_PageSize = size;
 }
 
 } // namespace engine

@@ -18,10 +18,15 @@ struct AtlasGlyph {
     bool colored = false;
 };
 
-/// Packs rendered glyphs into one texture, the page. When that is full it starts afresh on a new page; the old one
-/// lives on for as long as some text still holds it.
+/// Packs rendered glyphs into one texture, the page, which lives on the graphics device and gets each glyph as a patch.
+/// When that is full it starts afresh on a new page, larger than the last until it reaches the largest size; the old
+/// one lives on for as long as some text still holds it.
 class GlyphAtlas {
 public:
+    /// The sides of the square pages. The first holds the text of a long session, at a quarter of the largest's memory.
+    static constexpr int FirstPageSize = 1024;
+    static constexpr int LargestPageSize = 2048;
+
     /// Null for a character without a picture. The answer holds until the next call.
     const AtlasGlyph* Find(const GlyphKey& key);
     const std::shared_ptr<Texture>& Page();
@@ -36,8 +41,11 @@ private:
 
     AtlasGlyph Add(const GlyphBitmap& bitmap);
     Shelf& FindShelf(int width, int height);
+    /// Starts afresh on a new page, with every glyph to be rendered again.
+    void TurnPage();
 
     std::shared_ptr<Texture> m_Page;
+    int m_PageSize = FirstPageSize;
     std::vector<Shelf> m_Shelves;
     std::map<GlyphKey, std::optional<AtlasGlyph>> m_Glyphs;
 };

@@ -14,6 +14,7 @@ std::filesystem::path BuiltContent() {
 } // namespace
 
 int main(int argc, char** argv) {
+    StartWithoutThreadCaches(argv);
     ShareOneAllocatorArena();
     SoakOptions options;
     CLI::App app("Plays Purrel by taps against the stand-in server, and reports where it got stuck or went wrong.");

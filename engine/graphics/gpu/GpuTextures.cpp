@@ -72,6 +72,11 @@ GLuint MakeClearedFramebuffer(GLuint texture) {
     return framebuffer;
 }
 
+void ClearTexture(GLuint texture) {
+    const GLuint framebuffer = MakeClearedFramebuffer(texture);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
 GLuint AttachDepthBuffer(GLuint framebuffer, const Texture& target) {
     const KeptFramebuffer kept;
     GLuint depthBuffer = 0;
@@ -93,6 +98,10 @@ GpuTextures::~GpuTextures() {
 void GpuTextures::Bind(const Texture& texture) {
     const bool isDrawnInto = BindCopy(texture).framebuffer != 0;
     const auto stale = std::exchange(*texture.m_StaleRows, {});
+    if (texture.IsPatched()) {
+        UploadPatches(texture);
+        return;
+    }
     if (isDrawnInto || stale.first >= stale.end) return;
     Upload(texture, stale.first, stale.end);
     // The device has all of it now. Whoever wants the pixels again decodes them anew.
@@ -122,10 +131,20 @@ unsigned GpuTextures::Framebuffer(const RenderTexture& target, bool needsDepth) 
 void GpuTextures::Sweep(double sceneLoadedAt) {
     const bool isNewScene = std::exchange(m_SceneLoadedAt, sceneLoadedAt) != sceneLoadedAt;
     std::erase_if(m_Copies, [isNewScene](const auto& entry) {
-        const bool isFreed = entry.first.expired() || (isNewScene && entry.second.framebuffer == 0);
+        const bool isFreed = entry.first.expired() || (isNewScene && !entry.second.isDeviceOnly);
         if (isFreed) Free(entry.second);
         return isFreed;
     });
+}
+
+void GpuTextures::UploadPatches(const Texture& texture) {
+    std::vector<Texture::Patch> patches = texture.TakePatches();
+    for (Texture::Patch& patch : patches) {
+        PremultiplyAlpha(patch.pixels.pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.width, patch.pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
+    }
+    if (!patches.empty() && texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // A picture that is still only stored is decoded straight for the device, or taken from the decoding ahead, and no copy
@@ -149,6 +168,9 @@ GpuTextures::Copy& GpuTextures::BindCopy(const Texture& texture) {
     copy.bytes = Allocate(texture);
     *texture.m_StaleRows = {0, texture.Height()};
     if (dynamic_cast<const RenderTexture*>(&texture)) copy.framebuffer = MakeClearedFramebuffer(copy.texture);
+    // A patched texture is transparent where no patch has come yet.
+    if (texture.IsPatched()) ClearTexture(copy.texture);
+    copy.isDeviceOnly = copy.framebuffer != 0 || texture.IsPatched();
     return copy;
 }
 

@@ -34,9 +34,12 @@ private:
         unsigned framebuffer = 0;
         unsigned depthBuffer = 0;
         std::int64_t bytes = 0;
+        /// What is drawn into or patched cannot be made again from the texture, so a new scene keeps it.
+        bool isDeviceOnly = false;
     };
 
     static void Upload(const Texture& texture, int firstRow, int endRow);
+    static void UploadPatches(const Texture& texture);
     Copy& BindCopy(const Texture& texture);
     static void Free(const Copy& copy);
 

@@ -5,6 +5,7 @@
 #include "tests/engine/graphics/DrawingTest.h"
 
 #include <atomic>
+#include <stdexcept>
 
 using namespace engine;
 
@@ -21,6 +22,16 @@ Bitmap SeeThroughPicture() {
             picture.Set(x, y, {200, static_cast<std::uint8_t>(60 * x), 50, alphas[y]});
     }
     return picture;
+}
+
+/// The columns of `picture` from `left` on, so many of them.
+Bitmap Columns(const Bitmap& picture, int left, int count) {
+    Bitmap columns(count, picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < count; ++x)
+            columns.Set(x, y, picture.At(left + x, y));
+    }
+    return columns;
 }
 
 /// A texture of the picture's PNG file, as the packs give them, that counts its decodings on whatever thread.
@@ -117,4 +128,30 @@ TEST_F(TextureTest, IsLeftToItsFirstDrawingByAHostThatDrawsOnlyNowAndThen) {
     Show(texture, {0, 0});
     EXPECT_EQ(SeenAt(host->Screenshot(), {0, 0})[Side], (Pixel{100, 0, 25, 255}));
     EXPECT_EQ(decodings, 1);
+}
+
+TEST_F(TextureTest, APatchedTextureDrawsAsTheWholePictureWouldAndKeepsItOnTheDeviceAlone) {
+    const auto patched = Texture::Patched(Side, Side);
+    Show(patched, {-5, 0});
+    Show(std::make_shared<Texture>(picture), {5, 0});
+    const std::int64_t heldBefore = Texture::HeldPixelBytes();
+    patched->SetPixels(0, 0, Columns(picture, 0, 2));
+    EXPECT_GT(Texture::HeldPixelBytes(), heldBefore);
+
+    Bitmap screen = host->Screenshot();
+    const std::vector<Pixel> whole = SeenAt(screen, {5, 0});
+    std::vector<Pixel> halfWay = whole;
+    for (int y = 0; y < Side; ++y)
+        halfWay[2 + Side * y] = halfWay[3 + Side * y] = Black;
+    EXPECT_EQ(SeenAt(screen, {-5, 0}), halfWay);
+    EXPECT_EQ(Texture::HeldPixelBytes(), heldBefore);
+    EXPECT_FALSE(patched->HoldsPixels());
+    EXPECT_THROW(patched->Pixels(), std::logic_error);
+
+    // The patch reaches one column past the edge, which is cut off, and a new scene keeps what the device holds.
+    patched->SetPixels(2, 0, Columns(picture, 2, 3));
+    Gpu::Current()->FreeUnusedTextures(1);
+    screen = host->Screenshot();
+    EXPECT_EQ(SeenAt(screen, {-5, 0}), whole);
+    EXPECT_EQ(Texture::HeldPixelBytes(), heldBefore);
 }
