@@ -4,6 +4,7 @@
 #include "engine/graphics/Shader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,11 @@ namespace {
 
 /// Above this many vertices, a draw call of its own costs less than placing them here.
 constexpr std::size_t SmallMeshLimit = 256;
+/// How many batches a small mesh looks back for one to join: each look is one rectangle test.
+constexpr int JoinLookBack = 16;
+/// Pixels around a mesh's corners that it is taken to cover, for the rasteriser's rounding.
+constexpr float BoundsMargin = 1;
+constexpr float Far = std::numeric_limits<float>::max();
 
 DrawList::Clip Intersect(const DrawList::Clip& first, const DrawList::Clip& second) {
     return {std::max(first.left, second.left), std::max(first.bottom, second.bottom),
@@ -46,8 +52,10 @@ void DrawList::Begin(const Mat4& viewProjection, Vec2 targetSize) {
     m_ViewProjection = viewProjection;
     m_TargetSize = targetSize;
     m_Clips = {{0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)}};
+    m_Gatherings.clear();
     m_Triangles.Clear();
     m_Batches.clear();
+    m_IsSettled = true;
     opacity = 1;
 }
 
@@ -57,51 +65,94 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
     if (opacity < 1) resolved.tint = paint.tint * ToPixel({1, 1, 1, opacity});
     if (resolved.tint.a == 0 || mesh.triangles.empty() || IsEmpty(m_Clips.back())) return;
 
+    m_IsSettled = false;
     if (mesh.vertices.size() > SmallMeshLimit) {
-        StartBatch(resolved).toWorld = toWorld;
-        Append(mesh);
+        AddLarge(mesh, toWorld, resolved);
     } else {
         AddSmall(mesh, toWorld, resolved);
     }
 }
 
-void DrawList::AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
-    if (!ContinuesBatch(paint)) StartBatch({paint.texture, paint.material});
+const Mesh& DrawList::Triangles() const {
+    Settle();
+    return m_Triangles;
+}
 
+const std::vector<DrawList::Batch>& DrawList::Batches() const {
+    Settle();
+    return m_Batches;
+}
+
+// The device places a large mesh, so its reach is not measured here: nothing that follows passes it.
+void DrawList::AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
+    const int firstVertex = static_cast<int>(m_Triangles.vertices.size());
+    Gathering& gathering = StartBatch(paint, {-Far, -Far, Far, Far});
+    gathering.batch.toWorld = toWorld;
+    gathering.batch.firstVertex = firstVertex;
+    gathering.indices = mesh.triangles;
+    AppendVertices(mesh);
+}
+
+void DrawList::AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
+    const int firstVertex = static_cast<int>(m_Triangles.vertices.size());
     const bool isTinted = paint.tint != WhitePixel;
-    for (Vertex& vertex : Append(mesh)) {
+    const std::span<Vertex> placed = AppendVertices(mesh);
+    for (Vertex& vertex : placed) {
         Place(toWorld, vertex.position);
         if (isTinted) vertex.color = vertex.color * paint.tint;
     }
-}
 
-bool DrawList::ContinuesBatch(const Paint& paint) const {
-    if (m_Batches.empty()) return false;
-    const Batch& last = m_Batches.back();
-    return !last.toWorld && last.paint.texture == paint.texture && last.paint.material == paint.material &&
-           last.clip == m_Clips.back();
-}
-
-DrawList::Batch& DrawList::StartBatch(const Paint& paint) {
-    m_Batches.push_back({.paint = paint,
-                         .clip = m_Clips.back(),
-                         .firstVertex = static_cast<int>(m_Triangles.vertices.size()),
-                         .firstIndex = static_cast<int>(m_Triangles.triangles.size())});
-    return m_Batches.back();
-}
-
-std::span<Vertex> DrawList::Append(const Mesh& mesh) {
-    Batch& batch = m_Batches.back();
-    auto& [vertices, triangles] = m_Triangles;
-    const int base = static_cast<int>(vertices.size()) - batch.firstVertex;
-    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    triangles.insert(triangles.end(), mesh.triangles.begin(), mesh.triangles.end());
-    if (base > 0) {
-        for (int& index : std::span(triangles).last(mesh.triangles.size()))
-            index += base;
+    // The tint is in the vertices now, so that differently tinted meshes share a batch.
+    const Paint untinted{paint.texture, paint.material};
+    Area bounds = Bounds(placed);
+    bounds.Widen(BoundsMargin);
+    Gathering* gathering = JoinableBatch(untinted, bounds);
+    if (gathering) {
+        gathering->bounds.Include(bounds);
+    } else {
+        gathering = &StartBatch(untinted, bounds);
     }
-    batch.indexCount += static_cast<int>(mesh.triangles.size());
+    for (const int index : mesh.triangles)
+        gathering->indices.push_back(firstVertex + index);
+}
+
+DrawList::Gathering* DrawList::JoinableBatch(const Paint& paint, const Area& bounds) {
+    const int oldest = std::max(0, static_cast<int>(m_Gatherings.size()) - JoinLookBack);
+    for (int index = static_cast<int>(m_Gatherings.size()) - 1; index >= oldest; --index) {
+        Gathering& candidate = m_Gatherings[index];
+        const Batch& batch = candidate.batch;
+        const bool isAlike = !batch.toWorld && batch.paint.texture == paint.texture &&
+                             batch.paint.material == paint.material && batch.clip == m_Clips.back();
+        if (isAlike) return &candidate;
+        // The mesh would be drawn below this batch, which must then not reach it.
+        if (candidate.bounds.Overlaps(bounds)) return nullptr;
+    }
+    return nullptr;
+}
+
+DrawList::Gathering& DrawList::StartBatch(const Paint& paint, const Area& bounds) {
+    m_Gatherings.push_back({.batch = {.paint = paint, .clip = m_Clips.back()}, .bounds = bounds});
+    return m_Gatherings.back();
+}
+
+std::span<Vertex> DrawList::AppendVertices(const Mesh& mesh) {
+    auto& vertices = m_Triangles.vertices;
+    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     return std::span(vertices).last(mesh.vertices.size());
+}
+
+void DrawList::Settle() const {
+    if (m_IsSettled) return;
+    m_IsSettled = true;
+    m_Batches.clear();
+    auto& triangles = m_Triangles.triangles;
+    triangles.clear();
+    for (const Gathering& gathering : m_Gatherings) {
+        Batch& batch = m_Batches.emplace_back(gathering.batch);
+        batch.firstIndex = static_cast<int>(triangles.size());
+        batch.indexCount = static_cast<int>(gathering.indices.size());
+        triangles.insert(triangles.end(), gathering.indices.begin(), gathering.indices.end());
+    }
 }
 
 void DrawList::PushClip(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) {
@@ -121,18 +172,28 @@ void DrawList::PopClip() {
 bool DrawList::Shows(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const {
     const Area area = Project(lowerLeft, upperRight, toWorld);
     const Clip& clip = m_Clips.back();
-    return area.right > clip.left && area.left < clip.right && area.top > clip.bottom && area.bottom < clip.top;
+    const bool hasArea = area.right > area.left && area.top > area.bottom;
+    return hasArea && area.right > clip.left && area.left < clip.right && area.top > clip.bottom &&
+           area.bottom < clip.top;
 }
 
 DrawList::Area DrawList::Project(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const {
-    constexpr float Far = std::numeric_limits<float>::max();
+    std::array<Vertex, 4> corners{};
+    for (int corner = 0; corner < 4; ++corner) {
+        Vec3& point = corners[corner].position;
+        point = {corner % 2 == 0 ? lowerLeft.x : upperRight.x, corner < 2 ? lowerLeft.y : upperRight.y, 0.0f};
+        Place(toWorld, point);
+    }
+    return Bounds(corners);
+}
+
+DrawList::Area DrawList::Bounds(std::span<const Vertex> placed) const {
     const float* m = &m_ViewProjection[0].x;
     Area area{Far, Far, -Far, -Far};
-    for (int corner = 0; corner < 4; ++corner) {
-        Vec3 point(corner % 2 == 0 ? lowerLeft.x : upperRight.x, corner < 2 ? lowerLeft.y : upperRight.y, 0.0f);
-        Place(toWorld, point);
+    for (const Vertex& vertex : placed) {
+        Vec3 point = vertex.position;
         const float distance = m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15];
-        // A corner behind the camera has no place on the screen, and the rectangle may reach anywhere.
+        // A point behind the camera has no place on the screen, and what it belongs to may reach anywhere.
         if (distance <= 0) return {-Far, -Far, Far, Far};
 
         Place(m_ViewProjection, point);
@@ -141,6 +202,24 @@ DrawList::Area DrawList::Project(Vec2 lowerLeft, Vec2 upperRight, const Mat4& to
         area = {std::min(area.left, x), std::min(area.bottom, y), std::max(area.right, x), std::max(area.top, y)};
     }
     return area;
+}
+
+bool DrawList::Area::Overlaps(const Area& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+}
+
+void DrawList::Area::Widen(float margin) {
+    left -= margin;
+    bottom -= margin;
+    right += margin;
+    top += margin;
+}
+
+void DrawList::Area::Include(const Area& other) {
+    left = std::min(left, other.left);
+    bottom = std::min(bottom, other.bottom);
+    right = std::max(right, other.right);
+    top = std::max(top, other.top);
 }
 
 } // namespace engine

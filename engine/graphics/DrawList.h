@@ -20,8 +20,9 @@ struct Paint {
     Pixel tint = WhitePixel;
 };
 
-/// The triangles that one camera (or the overlay) draws in one frame, in painting order. Neighbours that share a
-/// texture, a material and a clip are merged into one batch.
+/// The triangles that one camera (or the overlay) draws in one frame, in painting order. A small mesh joins an
+/// earlier batch of the same texture, material and clip when nothing drawn since that batch overlaps it on the
+/// screen, so that the picture is the same as if each were drawn in turn.
 class DrawList {
 public:
     /// Pixels of the target, from its lower left corner.
@@ -34,7 +35,7 @@ public:
         bool operator==(const Clip&) const = default;
     };
 
-    /// One draw call. Its indices count from `firstVertex`.
+    /// One draw call. Its indices count from `firstVertex`, which is 0 for a batch of small meshes.
     struct Batch {
         Paint paint;
         Clip clip;
@@ -53,15 +54,16 @@ public:
     /// Until the matching PopClip, cuts what is added to the upright screen rectangle around this one. Clips nest.
     void PushClip(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld);
     void PopClip();
-    /// False when the rectangle lies wholly outside the target or the clip.
+    /// False when the rectangle has no area or lies wholly outside the target or the clip.
     bool Shows(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const;
 
     /// Multiplies the alpha of all that is added: how a canvas fades the sprites and particles below it.
     float opacity = 1;
 
     const Mat4& ViewProjection() const { return m_ViewProjection; }
-    const Mesh& Triangles() const { return m_Triangles; }
-    const std::vector<Batch>& Batches() const { return m_Batches; }
+    /// The vertices of all batches, and their indices in the order of the batches.
+    const Mesh& Triangles() const;
+    const std::vector<Batch>& Batches() const;
 
 private:
     /// Like Clip, but neither rounded nor cut to the target.
@@ -70,20 +72,40 @@ private:
         float bottom;
         float right;
         float top;
+
+        bool Overlaps(const Area& other) const;
+        void Widen(float margin);
+        void Include(const Area& other);
+    };
+
+    /// A batch as it is gathered: its indices are joined to the others' only when the list is read.
+    struct Gathering {
+        Batch batch;
+        /// Where its triangles may reach on the target.
+        Area bounds;
+        std::vector<int> indices;
     };
 
     Area Project(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const;
-    Batch& StartBatch(const Paint& paint);
-    bool ContinuesBatch(const Paint& paint) const;
-    /// Copies the mesh into the last batch, and returns the copied vertices.
-    std::span<Vertex> Append(const Mesh& mesh);
+    /// The pixels that the vertices, already placed in the world, may cover.
+    Area Bounds(std::span<const Vertex> placed) const;
+    Gathering& StartBatch(const Paint& paint, const Area& bounds);
+    /// The latest batch that the mesh may join without changing what lies above what, or null.
+    Gathering* JoinableBatch(const Paint& paint, const Area& bounds);
+    /// Copies the mesh's vertices to the end, and returns the copies.
+    std::span<Vertex> AppendVertices(const Mesh& mesh);
+    void AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
     void AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
+    /// Joins the batches' indices into one list, once after each change.
+    void Settle() const;
 
     Mat4 m_ViewProjection{1};
     Vec2 m_TargetSize{};
     std::vector<Clip> m_Clips{1};
-    Mesh m_Triangles;
-    std::vector<Batch> m_Batches;
+    std::vector<Gathering> m_Gatherings;
+    mutable Mesh m_Triangles;
+    mutable std::vector<Batch> m_Batches;
+    mutable bool m_IsSettled = true;
 };
 
 } // namespace engine

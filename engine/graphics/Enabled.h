@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 
@@ -12,15 +13,22 @@ template <class Kind>
 class Enabled {
 public:
     static const std::list<Kind*>& All() { return OfWorld().m_Components; }
+    /// Counts the additions and removals, so that a copy of All can tell when it is out of date.
+    static std::uint64_t Changes() { return OfWorld().m_Changes; }
 
     static void Add(Kind& component) {
-        auto& [components, places] = OfWorld();
-        if (!places.contains(&component)) places[&component] = components.insert(components.end(), &component);
+        auto& [components, places, changes] = OfWorld();
+        if (places.contains(&component)) return;
+        places[&component] = components.insert(components.end(), &component);
+        ++changes;
     }
 
     static void Remove(Kind& component) {
-        auto& [components, places] = OfWorld();
-        if (const auto place = places.extract(&component)) components.erase(place.mapped());
+        auto& [components, places, changes] = OfWorld();
+        const auto place = places.extract(&component);
+        if (!place) return;
+        components.erase(place.mapped());
+        ++changes;
     }
 
 private:
@@ -28,6 +36,7 @@ private:
 
     std::list<Kind*> m_Components;
     std::unordered_map<Kind*, typename std::list<Kind*>::iterator> m_Places;
+    std::uint64_t m_Changes = 0;
 };
 
 } // namespace engine

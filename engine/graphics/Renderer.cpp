@@ -50,7 +50,7 @@ void Renderer::Draw(RenderTexture& screen) {
         m_Statistics = {};
         gpu->FreeUnusedTextures(World::Current().FrameClock().sceneLoadedAt);
         DecodingPool::Shared().ForgetWaitingLongerThan(PictureWaitLimit);
-        FindGroups();
+        GatherDrawables();
         if (cameras.empty() || !ClearsScreen(cameras.front())) gpu->Clear(screen, {0, 0, 0, 1});
     }
 
@@ -70,11 +70,15 @@ bool Renderer::IsImageWanted() const {
                                [](const Camera* camera) { return !WaitingHooks(*camera).empty(); });
 }
 
-void Renderer::FindGroups() {
+void Renderer::GatherDrawables() {
     m_Groups.clear();
-    for (const Drawable* drawable : Enabled<Drawable>::All()) {
+    m_WorldDrawables.clear();
+    m_Overlays.clear();
+    for (Drawable* drawable : Enabled<Drawable>::All()) {
         if (drawable->IsGroup()) m_Groups.insert(&drawable->GetObject());
+        (drawable->IsOverlay() ? m_Overlays : m_WorldDrawables).push_back(drawable);
     }
+    m_GatheredAtChange = Enabled<Drawable>::Changes();
 }
 
 bool Renderer::IsDrawnByGroup(const Drawable& drawable) const {
@@ -86,13 +90,14 @@ bool Renderer::IsDrawnByGroup(const Drawable& drawable) const {
 }
 
 void Renderer::DrawCamera(Gpu& gpu, const Camera& camera, const RenderTexture& target) {
+    if (Enabled<Drawable>::Changes() != m_GatheredAtChange) GatherDrawables();
     if (camera.clears) gpu.Clear(target, camera.background);
     const Mat4 view = camera.View();
     m_List.Begin(camera.Projection() * view, target.Size());
 
     const Vec4 ahead = glm::row(view, 2);
-    for (Drawable* drawable : Enabled<Drawable>::All()) {
-        if (!drawable->IsSeenBy(camera) || drawable->IsOverlay() || !drawable->IsInView(m_List)) continue;
+    for (Drawable* drawable : m_WorldDrawables) {
+        if (!drawable->IsSeenBy(camera) || !drawable->IsInView(m_List)) continue;
         Enter(*drawable, glm::dot(ahead, drawable->GetObject().LocalToWorld()[3]));
     }
     for (const QueuedMesh& queued : m_Queue) {
@@ -103,11 +108,11 @@ void Renderer::DrawCamera(Gpu& gpu, const Camera& camera, const RenderTexture& t
 }
 
 void Renderer::DrawOverlays(Gpu& gpu, const RenderTexture& screen) {
+    if (Enabled<Drawable>::Changes() != m_GatheredAtChange) GatherDrawables();
     const Vec2 size = screen.Size();
     m_List.Begin(glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -OverlayDepth, OverlayDepth), size);
-    for (Drawable* drawable : Enabled<Drawable>::All()) {
-        if (drawable->IsOverlay()) Enter(*drawable, 0);
-    }
+    for (Drawable* drawable : m_Overlays)
+        Enter(*drawable, 0);
     DrawEntries(gpu, screen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/DrawList.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 
@@ -53,7 +54,9 @@ private:
         const QueuedMesh* queued;
     };
 
-    void FindGroups();
+    /// Sorts the enabled drawables into overlays and the rest, and finds the groups. Cameras share what it finds,
+    /// and a camera's hook that enables or disables a drawable has it done again.
+    void GatherDrawables();
     bool IsDrawnByGroup(const Drawable& drawable) const;
     void DrawCamera(Gpu& gpu, const Camera& camera, const RenderTexture& target);
     void DrawOverlays(Gpu& gpu, const RenderTexture& screen);
@@ -62,6 +65,10 @@ private:
 
     std::vector<QueuedMesh> m_Queue;
     std::unordered_set<const Object*> m_Groups;
+    std::vector<Drawable*> m_WorldDrawables;
+    std::vector<Drawable*> m_Overlays;
+    /// What Enabled<Drawable>::Changes said at the last gathering.
+    std::uint64_t m_GatheredAtChange = 0;
     std::vector<Entry> m_Entries;
     DrawList m_List;
     Statistics m_Statistics;

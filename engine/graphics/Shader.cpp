@@ -12,6 +12,8 @@ constexpr std::string_view Grey = R"(
     result = Sample(uv) * color;
     result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));)";
 
+constexpr std::string_view VertexColour = "result = color;";
+
 constexpr std::string_view Silhouette = "result = color * Sample(uv).a;";
 
 // Each tap falls between four texels, so four taps weigh nine.
@@ -44,6 +46,7 @@ std::span<const Shader> Shader::All() {
         {.name = "Solid", .body = Plain, .usesDepth = true},
         {"Grey", Grey},
         {"Silhouette", Silhouette},
+        {"Colour", VertexColour},
         {"Blur", Blur},
         {"UI/Wipe", Wipe, {{"_Range", Kind::Float}, {"_MaskTex", Kind::Texture}, {"_Color", Kind::Color, 1}}},
         {"UI/FillColor", FillColor, {TextureAspect, RectAspect, {"_FillColor", Kind::Color}}},

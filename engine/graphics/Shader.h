@@ -12,6 +12,7 @@ namespace engine {
 ///     Solid                 the same, hidden by nearer solid surfaces
 ///     Grey                  Default without its hues
 ///     Silhouette            the vertex colour in the shape of the texture
+///     Colour                the vertex colour alone, for what has no picture
 ///     Blur                  one blur pass
 ///     UI/Wipe               _Color wherever the red of _MaskTex is above _Range: 0 covers all, 1 nothing
 ///     UI/FillColor          the texture kept at _TextureAspect inside _RectAspect, with _FillColor around it

@@ -31,12 +31,18 @@ void SpriteRenderer::Draw(DrawList& list) {
 }
 
 bool SpriteRenderer::IsInView(const DrawList& list) const {
-    if (!sprite) return false;
+    if (!sprite || IsFlattened()) return false;
     const Vertex* corners = sprite->Geometry().vertices.data();
     const Vec3& lowerLeft = corners[0].position;
     const Vec3& upperRight = corners[2].position;
     return list.Shows({lowerLeft.x * scale.x, lowerLeft.y * scale.y}, {upperRight.x * scale.x, upperRight.y * scale.y},
                       GetObject().LocalToWorld());
+}
+
+// Asked before the object's place in the world, which may take a while to work out.
+bool SpriteRenderer::IsFlattened() const {
+    const Vec3& objectScale = GetObject().LocalScale();
+    return scale.x * objectScale.x == 0 || scale.y * objectScale.y == 0;
 }
 
 void SpriteRenderer::OnCreated() {

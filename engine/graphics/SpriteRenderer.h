@@ -28,6 +28,10 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    /// Whether its own or its object's scale leaves the picture no area, so that nothing of it shows.
+    bool IsFlattened() const;
 };
 
 } // namespace engine

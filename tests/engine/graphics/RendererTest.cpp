@@ -81,6 +81,37 @@ TEST_F(DrawingTest, CullsWhatIsOffTheScreenAndBatchesTheRest) {
     EXPECT_EQ(Renderer::Current().LastDrawing().batches, 1);
 }
 
+TEST_F(DrawingTest, CullsWhatIsScaledToNothing) {
+    AddSquare({0, 0, 0}, Red)->scale = Vec3(0, 1, 1);
+    AddSquare({3, 0, 0}, Red)->GetObject().SetLocalScale(Vec3(0));
+    host->Screenshot();
+    EXPECT_EQ(Renderer::Current().LastDrawing().drawables, 0);
+}
+
+// A red and a green square of two different textures, and last a blue one of the red one's texture.
+TEST_F(DrawingTest, ASpriteJoinsAnEarlierBatchOnlyWhereNothingBetweenOverlapsIt) {
+    const AssetPtr<Sprite> otherWhite = SpriteOf(std::make_shared<Texture>(2, 2, WhitePixel));
+    AddSquare({-4, 0, 0}, Red);
+    const auto green = AddSquare({0, 0, 0}, Green);
+    green->sprite = otherWhite;
+    green->sortingOrder = 1;
+    const auto blue = AddSquare({}, Blue);
+    blue->sortingOrder = 2;
+
+    struct Case {
+        float blueX;
+        int batches;
+    };
+    // Clear of the green one, over it, and over the red one alone.
+    for (const auto& [blueX, batches] : {Case{4, 2}, Case{1, 3}, Case{-3.5f, 2}}) {
+        blue->GetObject().SetLocalPosition({blueX, 0, 0});
+        EXPECT_EQ(Seen({blueX - 0.5f, 0}), Blue) << blueX;
+        EXPECT_EQ(Renderer::Current().LastDrawing().batches, batches) << blueX;
+    }
+    EXPECT_EQ(Seen({-0.5f, 0}), Green);
+    EXPECT_EQ(Seen({-4.8f, 0}), Red);
+}
+
 TEST_F(DrawingTest, AGroupAloneDrawsWhatIsBelowIt) {
     const auto square = AddSquare({0, 0, 0}, Red);
     square->scale = Vec3(1000);
@@ -127,6 +158,11 @@ TEST_F(DrawingTest, MaterialsBlendAndFeedTheirShader) {
     square->material->blend = BlendMode::Additive;
     EXPECT_EQ(Seen(), (Pixel{255, 255, 0, 255}));
 
+    square->sprite = SpriteOf(std::make_shared<Texture>(1, 1, Blue));
+    square->material = std::make_shared<Material>("Colour");
+    EXPECT_EQ(Seen(), Green);
+
+    square->sprite = white;
     square->color = Color::White();
     square->material = std::make_shared<Material>("UI/Wipe");
     square->material->SetColor("_Color", ToColor(Blue));

@@ -4,6 +4,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Describe.h"
 
@@ -47,6 +48,21 @@ DESCRIBE(MapTerrain, Drawable) {
     FIELD(m_Source);
 }
 
+namespace {
+
+/// The ground has no picture, and every colour of it is opaque, so it may replace what lies below it: sampling a
+/// white texture and blending would give the same, and cost a read of each pixel.
+const Material& GroundMaterial() {
+    static const Material ground = [] {
+        Material material("Colour");
+        material.blend = BlendMode::Replace;
+        return material;
+    }();
+    return ground;
+}
+
+} // namespace
+
 void MapTerrain::OnCreated() {
     if (const Ref<Object> parent = GetObject().Parent()) GetObject().SetLayer(parent->Layer());
     FromValue(m_Source->Content(), m_Terrain);
@@ -73,7 +89,7 @@ void MapTerrain::Draw(DrawList& list) {
     const Mat4& toWorld = GetObject().LocalToWorld();
     for (int layer = 0; layer < TerrainGround::LayerCount; ++layer) {
         for (const Chunk* chunk : shown) {
-            list.Add(chunk->ground.layers[layer], toWorld, {});
+            list.Add(chunk->ground.layers[layer], toWorld, {.material = &GroundMaterial()});
         }
     }
     std::ranges::stable_sort(scenery, std::greater(), [](const Scenery* piece) { return piece->position.y; });
