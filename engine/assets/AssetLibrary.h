@@ -28,6 +28,11 @@ public:
     /// The built-in packs, then the others in the order in which they were opened.
     const std::vector<std::shared_ptr<Pack>>& Packs() const { return m_Packs; }
 
+    /// Whether sprites that have a copy of their page at half the size take that one. The host chooses once, before
+    /// the first sprite is decoded.
+    bool UsesHalfPages() const { return m_UsesHalfPages; }
+    void SetUsesHalfPages(bool usesHalfPages) { m_UsesHalfPages = usesHalfPages; }
+
     /// The budget of small assets kept while nothing uses them, in stored bytes.
     void SetKeptBytes(size_t bytes);
     size_t KeptBytes() const { return m_KeptBytes; }
@@ -46,6 +51,7 @@ private:
     Pack::KeptList m_Kept;
     size_t m_KeptBytes = 0;
     size_t m_KeptBudget;
+    bool m_UsesHalfPages = false;
 };
 
 } // namespace engine

@@ -10,6 +10,9 @@ inline constexpr auto FixtureFolder = "fixtures";
 inline constexpr auto PackExtension = ".pack";
 /// What the server offers for download.
 inline constexpr auto DownloadRoot = "site/Assets/Android/Assets";
+/// Follows the name of a page of pictures in the name of its copy at half the size, which the pack tool makes for
+/// the pictures that only the canvas draws.
+inline constexpr auto HalfPageSuffix = "@half";
 /// Followed by the pack's name in lower case, below the download root and again on the device.
 inline constexpr auto DownloadPrefix = "object/resource/";
 

@@ -2,6 +2,8 @@
 // JSON lists of names.
 
 #include "engine/assets/AssetDecoder.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/ContentLayout.h"
 #include "engine/core/Value.h"
 #include "engine/graphics/SpriteCollection.h"
 #include "engine/graphics/Texture.h"
@@ -33,13 +35,35 @@ Vec2 ReadPair(const Value& list, size_t first = 0) {
     return {list[first].AsFloat(), list[first + 1].AsFloat()};
 }
 
-std::shared_ptr<Asset> DecodeTexture(const std::string&, std::string png, AssetSource&) {
+/// A half page is chosen only where the canvas draws it at more than half its pixels, where smaller levels add nothing.
+TextureFilter FilterOf(std::string_view name) {
+    return name.ends_with(ContentLayout::HalfPageSuffix) ? TextureFilter::Smooth : TextureFilter::Mipmapped;
+}
+
+/// The same picture on a page of half the size, in the same design size.
+SpriteLayout HalvedLayout(SpriteLayout layout) {
+    constexpr float Half = 0.5f;
+    layout.origin *= Half;
+    layout.size *= Half;
+    layout.border *= Half;
+    layout.pixelsPerUnit *= Half;
+    layout.density *= Half;
+    return layout;
+}
+
+/// Only the library of a running game chooses; the pack tool's checks and other sources take the full pages.
+bool UsesHalfPages(const AssetSource& source) {
+    const auto* const library = dynamic_cast<const AssetLibrary*>(&source);
+    return library && library->UsesHalfPages();
+}
+
+std::shared_ptr<Asset> DecodeTexture(const std::string& name, std::string png, AssetSource&) {
     const uint32_t width = ReadBigEndian(png, PngWidthOffset);
     const uint32_t height = ReadBigEndian(png, PngHeightOffset);
     if (std::min(width, height) == 0 || std::max(width, height) > LargestTextureSide) return nullptr;
     const auto texture =
         std::make_shared<Texture>(width, height, [png = std::move(png)] { return Bitmap::Decode(png); });
-    texture->filter = TextureFilter::Mipmapped;
+    texture->filter = FilterOf(name);
     // A texture is looked up when what shows it is made, mostly in the frame before its first drawing.
     texture->DecodeAhead();
     return texture;
@@ -51,12 +75,15 @@ std::shared_ptr<Asset> DecodeSprite(const std::string& name, std::string json, A
         const auto original = Require<Sprite>(source, stored["alias"]);
         return std::make_shared<Sprite>(name, original->GetTexture(), original->Layout());
     }
-    const SpriteLayout layout{.origin = ReadPair(stored["origin"]),
-                              .size = ReadPair(stored["size"]),
-                              .pivot = ReadPair(stored["pivot"]),
-                              .border = Vec4(ReadPair(stored["border"]), ReadPair(stored["border"], 2)),
-                              .pixelsPerUnit = stored["pixelsPerUnit"].AsFloat(1),
-                              .density = stored["density"].AsFloat(1)};
+    SpriteLayout layout{.origin = ReadPair(stored["origin"]),
+                        .size = ReadPair(stored["size"]),
+                        .pivot = ReadPair(stored["pivot"]),
+                        .border = Vec4(ReadPair(stored["border"]), ReadPair(stored["border"], 2)),
+                        .pixelsPerUnit = stored["pixelsPerUnit"].AsFloat(1),
+                        .density = stored["density"].AsFloat(1)};
+    if (stored.Has("halfTexture") && UsesHalfPages(source)) {
+        return std::make_shared<Sprite>(name, Require<Texture>(source, stored["halfTexture"]), HalvedLayout(layout));
+    }
     return std::make_shared<Sprite>(name, Require<Texture>(source, stored["texture"]), layout);
 }
 

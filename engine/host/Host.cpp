@@ -8,6 +8,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <malloc.h>
 
@@ -31,6 +32,9 @@ Host::Host(const HostOptions& options, bool isHeadless) {
     ProvidePlatformServices(m_World, {options.folders, options.config.Get("certificate_file"), isHeadless});
     if (options.content.empty()) return;
     const auto assets = std::make_shared<AssetLibrary>(options.content);
+    // A window's pictures have twice the pixels of their design size, and the canvas draws that at its scale. Up to
+    // a scale of 1, the screen shows no more than the half pages hold.
+    assets->SetUsesHalfPages(CanvasScaler().FactorFor(options.screen.Size()) <= 1);
     m_World.Provide<AssetLibrary>(assets);
     m_World.Provide<AssetSource>(assets);
 }

@@ -29,6 +29,19 @@ protected:
         return sprite.GetTexture()->Pixels().Sample(sprite.Uv(fraction));
     }
 
+    /// Premultiplied, as the page is filtered.
+    static glm::ivec4 Premultiplied(Pixel pixel) {
+        const auto times = [&](int channel) { return (channel * pixel.a + 127) / 255; };
+        return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
+
+    /// The mean of the four pixels of the full page that one pixel of the half page stands for.
+    static glm::ivec4 MeanOfFour(const Bitmap& full, int x, int y) {
+        const glm::ivec4 sum = Premultiplied(full.At(2 * x, 2 * y)) + Premultiplied(full.At(2 * x + 1, 2 * y)) +
+                               Premultiplied(full.At(2 * x, 2 * y + 1)) + Premultiplied(full.At(2 * x + 1, 2 * y + 1));
+        return (sum + 2) / 4;
+    }
+
     const pack::Path downloads = output / ContentLayout::DownloadRoot;
     const pack::Path facesFile = downloads / "object/resource/faces";
 };
@@ -126,6 +139,69 @@ TEST_F(Packs, DamageIsAClearError) {
     EXPECT_FALSE(library.Find<Sprite>("Face"));
     SetLogSink(former);
     EXPECT_THAT(logged, HasSubstr("faces is damaged"));
+}
+
+TEST_F(Packs, HalfPagesAreTheFullPagesShrunkAndKeepTheDesignSizeOfEverySprite) {
+    // 21 x 15 pixels with a stripe of half alpha, so that the place of each pixel and its colour show.
+    Write("art/faces/Strip.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10.5 7.5">
+        <rect width="10.5" height="7.5" fill="#00ff00"/><rect x="1.5" width="2.5" height="7.5" fill="#ff0000"
+        opacity="0.5"/><rect y="5.5" width="10.5" height="2" fill="#0000ff"/></svg>)");
+    Write("art/faces/list.yaml", R"(halfPages: true
+Face: {border: [2, 4, 6, 8]}
+Strip: {pivot: [0.2, 0]}
+Apple: {emoji: 1F34E, size: 128}
+)");
+    ASSERT_EQ(Pack(), "");
+    AssetLibrary large(output);
+    AssetLibrary small(output);
+    small.SetUsesHalfPages(true);
+    large.Open(facesFile);
+    small.Open(facesFile);
+
+    const auto fullPage = large.Find<Texture>("faces");
+    const auto halfPage = small.Find<Texture>(std::string("faces") + ContentLayout::HalfPageSuffix);
+    ASSERT_TRUE(fullPage && halfPage);
+    ASSERT_EQ(halfPage->Size() * 2.0f, fullPage->Size());
+    const Bitmap& full = fullPage->Pixels();
+    const Bitmap& half = halfPage->Pixels();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const glm::ivec4 difference = glm::abs(Premultiplied(half.At(x, y)) - MeanOfFour(full, x, y));
+            ASSERT_LE(std::max({difference.r, difference.g, difference.b, difference.a}), 1) << "at " << x << ", " << y;
+        }
+    }
+
+    for (const char* name : {"Face", "Strip"}) {
+        SCOPED_TRACE(name);
+        const auto onLarge = large.Find<Sprite>(name);
+        const auto onSmall = small.Find<Sprite>(name);
+        EXPECT_EQ(onLarge->GetTexture(), fullPage);
+        EXPECT_EQ(onSmall->GetTexture(), halfPage);
+        EXPECT_EQ(glm::mod(onLarge->Layout().origin, Vec2(2)), Vec2(0));
+        EXPECT_EQ(glm::mod(onLarge->Layout().size, Vec2(2)), Vec2(0));
+        EXPECT_EQ(onSmall->Layout().size * 2.0f, onLarge->Layout().size);
+        EXPECT_EQ(onSmall->CanvasSize(), onLarge->CanvasSize());
+        EXPECT_EQ(onSmall->CanvasBorder(), onLarge->CanvasBorder());
+        EXPECT_EQ(onSmall->WorldSize(), onLarge->WorldSize());
+        EXPECT_EQ(onSmall->Layout().pivot, onLarge->Layout().pivot);
+        for (const Vec2 fraction : {Vec2(0.25f, 0.75f), Vec2(0.75f, 0.1f), Vec2(0.75f, 0.5f)}) {
+            const Color there = ColorAt(*onLarge, fraction);
+            const Color here = ColorAt(*onSmall, fraction);
+            EXPECT_NEAR(here.r, there.r, 0.02f);
+            EXPECT_NEAR(here.g, there.g, 0.02f);
+            EXPECT_NEAR(here.b, there.b, 0.02f);
+        }
+    }
+    EXPECT_EQ(large.Find<Sprite>("Face")->CanvasBorder(), Vec4(2, 8, 6, 4));
+    // An odd side gets one more pixel that repeats its edge.
+    const auto strip = large.Find<Sprite>("Strip");
+    EXPECT_EQ(strip->Layout().size, Vec2(22, 16));
+    EXPECT_NEAR(ColorAt(*strip, {0.99f, 0.01f}).b, 1, 0.01);
+
+    // An emoji has no more pixels than the design, and a folder that does not ask for them has no half pages.
+    EXPECT_EQ(small.Find<Sprite>("Apple")->GetTexture()->Name(), "faces_2");
+    EXPECT_EQ(small.Find<Sprite>("Square")->GetTexture()->Name(), "base");
+    EXPECT_FALSE(small.Find<Texture>(std::string("base") + ContentLayout::HalfPageSuffix));
 }
 
 } // namespace

@@ -1,5 +1,11 @@
 #include "tests/support/HostTest.h"
 
+#include "tests/support/BuiltContent.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/ContentLayout.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/gpu/Gpu.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
@@ -39,6 +45,32 @@ TEST_F(HostTest, TellsTheGameOfPauseAndQuitOnceAndRestartsOnTheSameFolders) {
     host->Resize(64, 48);
     ASSERT_TRUE(host->SaveScreenshot(folder.Path() / "shot.png"));
     EXPECT_EQ(Bitmap::Decode(Files::Read(folder.Path() / "shot.png").value()).value().height, 48);
+}
+
+// A window's button, with the border that slices it.
+TEST_F(HostTest, ChoosesTheHalfPagesOfWindowsWhereTheScreenShowsNoMoreOfThem) {
+    const auto buttonOn = [&](int width, int height) {
+        HostOptions options = Options();
+        options.content = BuiltContentFolder();
+        options.screen = {width, height};
+        host.emplace(options);
+        return Service<AssetLibrary>().Find<Sprite>("Button_coral");
+    };
+    const std::string halfPage = std::string("kit") + ContentLayout::HalfPageSuffix;
+    const auto large = buttonOn(2160, 1080);
+    EXPECT_EQ(large->GetTexture()->Name(), "kit");
+    for (const auto& [width, height] : {std::pair(1334, 750), std::pair(1024, 768)}) {
+        SCOPED_TRACE(width);
+        const auto small = buttonOn(width, height);
+        EXPECT_EQ(small->GetTexture()->Name(), halfPage);
+        EXPECT_EQ(small->GetTexture()->Size() * 2.0f, large->GetTexture()->Size());
+        EXPECT_EQ(small->CanvasSize(), large->CanvasSize());
+        EXPECT_EQ(small->CanvasBorder(), large->CanvasBorder());
+        EXPECT_EQ(small->WorldSize(), large->WorldSize());
+        EXPECT_EQ(small->Uv({0.5f, 0.5f}), large->Uv({0.5f, 0.5f}));
+    }
+    // The board's camera zooms in close, so the map keeps its full pages on every screen.
+    EXPECT_FALSE(Service<AssetLibrary>().Find<Texture>(std::string("board/map") + ContentLayout::HalfPageSuffix));
 }
 
 TEST(Config, ReadsSettingsAndNamesTheLineThatIsWrong) {

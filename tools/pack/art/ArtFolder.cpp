@@ -38,8 +38,9 @@ ArtFolder::ArtFolder(Path folder, const std::vector<Path>& files, const Palette&
 void ArtFolder::ReadList(const Path& file) {
     const Yaml list = Yaml::Load(file);
     if (list["collection"]) m_CollectionName = list["collection"];
+    if (list["halfPages"]) m_HasHalfPages = list["halfPages"].Bool();
     for (const auto& [name, written, origin] : list.Entries()) {
-        if (name == "defaults" || name == "collection") continue;
+        if (name == "defaults" || name == "collection" || name == "halfPages") continue;
         Yaml settings = Inherit(written, list["defaults"]);
         settings.AllowOnly({"svg", "id", "crop", "view", "replace", "emoji", "emojiBox", "badge", "size", "scale",
                             "mirror", "pivot", "origin", "border", "pixelsPerUnit", "like", "alias"});

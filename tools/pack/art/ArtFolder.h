@@ -21,6 +21,9 @@ public:
     const std::vector<SpriteRecipe>& Recipes() const { return m_Recipes; }
     /// The name of the folder's sprite collection, when a list gives one.
     const Yaml& CollectionName() const { return m_CollectionName; }
+    /// Whether a list says that the canvas alone draws the folder's pictures, so that its pages are also kept at
+    /// half their size for screens that show no more of them.
+    bool HasHalfPages() const { return m_HasHalfPages; }
 
     Path SvgPath(const SpriteRecipe& recipe) const { return m_Folder / recipe.settings["svg"].Text(); }
     /// The recipe's SVG file with its replacements made.
@@ -37,6 +40,7 @@ private:
     const Palette& m_Palette;
     std::vector<SpriteRecipe> m_Recipes;
     Yaml m_CollectionName;
+    bool m_HasHalfPages = false;
 };
 
 } // namespace pack

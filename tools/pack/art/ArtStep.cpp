@@ -1,5 +1,6 @@
 // Turns each folder of content/art into atlas textures, sprites and one sprite collection.
 
+#include "engine/assets/ContentLayout.h"
 #include "tools/pack/art/Atlas.h"
 #include "tools/pack/art/DrawnSprite.h"
 #include "tools/pack/core/Build.h"
@@ -13,7 +14,7 @@ namespace {
 using engine::Value;
 
 /// Change this along with any code that changes the pictures, or cached ones are used.
-constexpr auto DrawingVersion = "art 2";
+constexpr auto DrawingVersion = "art 3";
 constexpr float UsualPixelsPerUnit = 100;
 
 std::string PageName(const std::string& folderName, size_t page) {
@@ -33,34 +34,72 @@ Value BorderOf(const DrawnSprite& sprite) {
     return Value::Array{sides[0], sides[3], sides[2], sides[1]};
 }
 
-Value Describe(const DrawnSprite& sprite, const Atlas::Place& place, const std::string& folderName) {
+std::string HalfPageName(const std::string& folderName, size_t page) {
+    return PageName(folderName, page) + engine::ContentLayout::HalfPageSuffix;
+}
+
+/// In the pixels of the full page. The engine halves them where it chooses the half page.
+Value Describe(const DrawnSprite& sprite, const Atlas::Place& place, const std::string& folderName, bool isHalved) {
     const Yaml& settings = sprite.recipe->settings;
     const auto pivot = settings["pivot"] ? settings["pivot"].Floats(2) : sprite.usualPivot;
     const float pixelsPerUnit = settings["pixelsPerUnit"] ? settings["pixelsPerUnit"].Float() : UsualPixelsPerUnit;
-    return Value::Members{{"texture", PageName(folderName, place.page)},
-                          {"origin", Value::Array{place.x, place.y}},
-                          {"size", Value::Array{sprite.picture.Width(), sprite.picture.Height()}},
-                          {"pivot", Value::Array{pivot[0], pivot[1]}},
-                          {"border", BorderOf(sprite)},
-                          {"pixelsPerUnit", pixelsPerUnit * sprite.scale},
-                          {"density", sprite.scale}};
+    Value::Members description{{"texture", PageName(folderName, place.page)},
+                               {"origin", Value::Array{place.x, place.y}},
+                               {"size", Value::Array{place.width, place.height}},
+                               {"pivot", Value::Array{pivot[0], pivot[1]}},
+                               {"border", BorderOf(sprite)},
+                               {"pixelsPerUnit", pixelsPerUnit * sprite.scale},
+                               {"density", sprite.scale}};
+    if (isHalved) description.emplace_back("halfTexture", HalfPageName(folderName, place.page));
+    return description;
 }
 
-/// What is cached of a folder: a line "<kind> <size> <name>" and then the bytes, for each asset.
+/// A picture of this many pixels to each of the design, or more, keeps one to each on a half page. Emoji bitmaps and
+/// large drawings have fewer, and their half would blur where the canvas draws them at full size.
+constexpr float LeastHalvedScale = 2;
+
+using Append = std::function<void(const char* kind, const std::string& name, const std::string& bytes)>;
+
+/// Packs a group of the folder's sprites onto pages of their own, numbered on from `pageCount`.
+void RenderPages(const std::vector<const DrawnSprite*>& group, bool isHalved, const std::string& folderName,
+                 size_t& pageCount, const Append& append) {
+    if (group.empty()) return;
+    std::vector<Picture> pictures;
+    for (const DrawnSprite* sprite : group)
+        pictures.push_back(sprite->picture);
+    const Atlas atlas(pictures, isHalved);
+    for (size_t page = 0; page < atlas.pages.size(); ++page) {
+        append("texture", PageName(folderName, pageCount + page), atlas.pages[page].ToPng());
+        if (isHalved) append("texture", HalfPageName(folderName, pageCount + page), atlas.pages[page].Halved().ToPng());
+    }
+    for (size_t index = 0; index < group.size(); ++index) {
+        Atlas::Place place = atlas.places[index];
+        place.page += pageCount;
+        append("sprite", group[index]->recipe->name, Describe(*group[index], place, folderName, isHalved).Dump());
+    }
+    pageCount += atlas.pages.size();
+}
+
+/// What is cached of a folder: a line "<kind> <size> <name>" and then the bytes, for each asset. In a folder with
+/// half pages, the sprites that keep their detail on them come first, on pages of their own.
 std::string Render(const ArtFolder& folder, const std::string& folderName) {
     std::string rendered;
     const auto append = [&](const char* kind, const std::string& name, const std::string& bytes) {
         rendered += fmt::format("{} {} {}\n", kind, bytes.size(), name) + bytes;
     };
     const std::vector<DrawnSprite> sprites = DrawSprites(folder);
-    std::vector<Picture> pictures;
-    for (const DrawnSprite& sprite : sprites)
-        pictures.push_back(sprite.picture);
-    const Atlas atlas(pictures);
-    for (size_t page = 0; page < atlas.pages.size(); ++page)
-        append("texture", PageName(folderName, page), atlas.pages[page].ToPng());
-    for (size_t index = 0; index < sprites.size(); ++index)
-        append("sprite", sprites[index].recipe->name, Describe(sprites[index], atlas.places[index], folderName).Dump());
+    std::vector<const DrawnSprite*> halved;
+    std::vector<const DrawnSprite*> whole;
+    for (const DrawnSprite& sprite : sprites) {
+        if (folder.HasHalfPages() && sprite.scale >= LeastHalvedScale) {
+            halved.push_back(&sprite);
+        } else {
+            whole.push_back(&sprite);
+        }
+    }
+    size_t pageCount = 0;
+    RenderPages(halved, true, folderName, pageCount, append);
+    RenderPages(whole, false, folderName, pageCount, append);
     return rendered;
 }
 
@@ -97,7 +136,8 @@ void BuildFolder(Build& build, const std::vector<Path>& files, const Palette& pa
         const Value alias = Value::Members{{"alias", settings["alias"].Text()}};
         build.AddAsset({"sprite", name, alias.Dump(), pack, origin});
     }
-    const std::string key = DrawingVersion + folderName + folder.Fingerprint();
+    const std::string key =
+        DrawingVersion + folderName + (folder.HasHalfPages() ? " with half pages" : "") + folder.Fingerprint();
     for (BuiltAsset& asset : ReadRendered(build.Cached(key, [&] { return Render(folder, folderName); }))) {
         asset.pack = pack;
         asset.origin = asset.kind == "sprite" ? origins[asset.name] : Origin{path};

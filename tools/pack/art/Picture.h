@@ -23,6 +23,9 @@ public:
     /// Draws `other` scaled into the given rectangle.
     void Draw(const Picture& other, double x, double y, double width, double height) const;
     Picture Mirrored() const;
+    /// The picture at half its width and height, each pixel the mean of four in premultiplied colour. Both sides
+    /// must be even.
+    Picture Halved() const;
     std::string ToPng() const;
 
 private:
