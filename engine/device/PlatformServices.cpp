@@ -17,6 +17,11 @@
 namespace engine {
 namespace {
 
+/// Whether the Input phase waits for the running file and HTTP work, or only moves it on.
+struct WorkWaiting {
+    bool isWaiting = false;
+};
+
 template <class T, class... Arguments>
 T& Make(World& world, Arguments&&... arguments) {
     return world.Provide(std::make_shared<T>(std::forward<Arguments>(arguments)...));
@@ -41,8 +46,10 @@ void ProvideStorageAndNetwork(World& world, const PlatformOptions& options) {
     auto& files = Make<FileJobs>(world);
     auto& http = Make<HttpClient>(world, options.trustedCertificates);
 
-    world.AddToPhase(Phase::Input, [&files, &http, waits = options.isHeadless] {
-        if (waits) {
+    WorkWaiting& waiting = world.Local<WorkWaiting>();
+    waiting.isWaiting = options.isHeadless;
+    world.AddToPhase(Phase::Input, [&files, &http, &waiting] {
+        if (waiting.isWaiting) {
             files.Finish();
             http.Finish();
         } else {
@@ -77,6 +84,10 @@ void ProvidePlatformServices(World& world, const PlatformOptions& options) {
     ProvideClock(world, options.isHeadless);
     ProvideStorageAndNetwork(world, options);
     ProvideDevice(world, options);
+}
+
+void SetWaitingForWork(World& world, bool isWaiting) {
+    world.Local<WorkWaiting>().isWaiting = isWaiting;
 }
 
 } // namespace engine

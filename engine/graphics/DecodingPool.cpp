@@ -50,6 +50,11 @@ void DecodingPool::Finish() {
     m_Decoded.wait(lock, [this] { return m_Waiting.empty() && m_Busy == 0; });
 }
 
+bool DecodingPool::IsIdle() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Waiting.empty() && m_Busy == 0;
+}
+
 void DecodingPool::ForgetWaitingLongerThan(std::chrono::steady_clock::duration age) {
     const auto before = std::chrono::steady_clock::now() - age;
     const std::scoped_lock lock(m_Mutex);

@@ -28,6 +28,8 @@ public:
     void Queue(std::shared_ptr<TexturePicture> picture);
     /// Waits until every picture queued so far is decoded.
     void Finish();
+    /// Whether every picture queued so far is decoded, as Finish would find it, without waiting.
+    bool IsIdle();
     /// Lets go of the pictures that have waited longer than `age` for their upload.
     void ForgetWaitingLongerThan(std::chrono::steady_clock::duration age);
 

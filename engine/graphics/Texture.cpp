@@ -68,6 +68,10 @@ void Texture::SetDecodingAhead(bool isDecodingAhead) {
     g_IsDecodingAhead = isDecodingAhead;
 }
 
+bool Texture::IsDecodingAheadDone() {
+    return !g_IsDecodingAhead || DecodingPool::Shared().IsIdle();
+}
+
 void Texture::DecodeAhead() const {
     if (!g_IsDecodingAhead) return;
     if (m_Picture && !m_HoldsPixels && m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);

@@ -45,6 +45,8 @@ public:
     /// Whether DecodeAhead does anything. It is worth its memory only where frames are drawn one after another: a
     /// host that draws now and then leaves each picture to its first drawing, as a picture waits for that unused.
     static void SetDecodingAhead(bool isDecodingAhead);
+    /// Whether the workers have decoded every picture queued so far, so that what is drawn next waits for none.
+    static bool IsDecodingAheadDone();
     /// Main thread only. The answer holds until the texture is next drawn or changed. Throws std::logic_error for a
     /// patched texture.
     virtual const Bitmap& Pixels() const;

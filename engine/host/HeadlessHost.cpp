@@ -1,5 +1,6 @@
 #include "engine/host/HeadlessHost.h"
 
+#include "engine/device/PlatformServices.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/gpu/Gpu.h"
@@ -59,6 +60,7 @@ void HeadlessHost::SetDrawingEveryFrame(bool isDrawing) {
     if (isDrawing) StartGraphics();
     m_IsDrawingEveryFrame = isDrawing;
     Texture::SetDecodingAhead(isDrawing);
+    SetWaitingForWork(GetWorld(), !isDrawing);
 }
 
 Bitmap HeadlessHost::Screenshot() {

@@ -26,7 +26,8 @@ public:
     /// Starts the graphics device, which otherwise waits for the first screenshot. What the game captures or blurs
     /// before then is blank.
     void StartGraphics();
-    /// Draws every frame to the end, as a window would, and not only when a picture is asked for. For measuring.
+    /// Draws every frame to the end, as a window would, and not only when a picture is asked for, and lets the file and
+    /// HTTP work go on beside the frames, as a window does. For measuring.
     void SetDrawingEveryFrame(bool isDrawing);
     /// Draws the world as the last frame left it.
     Bitmap Screenshot();

@@ -35,6 +35,16 @@ constexpr int ShopClosedMessage = 501002;
 
 } // namespace
 
+std::vector<std::string> BoardShopWindow::PicturesShownAtOpening(const DialogValue& arg) const {
+    std::vector<std::string> names;
+    const auto* param = arg.As<OpenParameter>();
+    if (!param) return names;
+    for (const NWShopLineup::LineupInfo& offer : param->LineupData) {
+        names.push_back(MenuUtility::GetItemImageName(BoardShopItemData::FromLineup(offer).MasterData.Id));
+    }
+    return names;
+}
+
 void BoardShopWindow::SetCustomParam(const DialogValue& arg) {
     const bool isClosed = BoardItemManager::Instance()->IsShopClosedItem();
     m_MessageText->SetText(HomeText(isClosed ? ShopClosedMessage : ITEM_SHOP_MESSAGE_NORMAL));

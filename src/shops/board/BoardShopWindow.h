@@ -14,6 +14,8 @@ public:
         std::vector<NWShopLineup::LineupInfo> LineupData;
     };
 
+    /// The pictures of the items on offer.
+    std::vector<std::string> PicturesShownAtOpening(const DialogValue& arg) const override;
     void SetCustomParam(const DialogValue& arg) override;
     void OnOpenAnimEnd() override;
     void OnAndroidBackButton() override { OnCloseButton(); }

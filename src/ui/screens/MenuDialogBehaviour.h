@@ -5,6 +5,9 @@
 /// Anything that the dialog stack can show. The stack drives it through these operations.
 class MenuDialogBehaviour : public Component {
 public:
+    /// The sprites that opening with `arg` looks up by name, beyond those that the template names. It is asked of the
+    /// template's dormant copy before the dialog is made, so that their pictures are decoded by then.
+    virtual std::vector<std::string> PicturesShownAtOpening(const DialogValue& /*arg*/) const { return {}; }
     virtual void Open(const DialogValue& /*arg*/) {}
     /// Called once the close transition is over. The result goes to the opener.
     virtual DialogValue Close() { return 0; }

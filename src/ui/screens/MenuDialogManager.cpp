@@ -1,6 +1,8 @@
 #include "ui/screens/MenuDialogManager.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasScaler.h"
@@ -22,6 +24,9 @@ DESCRIBE(MenuDialogManager, Component) {
 namespace {
 
 const std::string MenuDialogNamePrefix = "MenuDialog";
+
+/// A pool kept busy by pictures that other things look up meanwhile holds a dialog back no longer than this.
+constexpr double LongestPictureWait = 0.5;
 
 bool IsOnSystemCanvas(MenuDialogId id) {
     return MenuSysManager::isExist() && id >= MenuDialogId::SysDialogStart && id < MenuDialogId::SystemDialogLast;
@@ -96,6 +101,11 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     });
     co_await NextFrame();
 
+    // The dialog is made once its pictures are decoded, so that its first frame need not wait for them.
+    const auto pictures = LookUpPictures(*parameter);
+    const double latest = Time::UnscaledNow() + LongestPictureWait;
+    co_await Until([latest] { return Texture::IsDecodingAheadDone() || Time::UnscaledNow() >= latest; });
+
     if (const auto dialog = FindDialog(parameter->DialogId)) {
         StartDialog(dialog, *parameter);
         co_return;
@@ -103,6 +113,23 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     Log(LogLevel::Error, "There is no dialog " + MenuDialogNamePrefix + EnumName(parameter->DialogId));
     // The top dialog may have been hidden to make way for this one.
     if (IsOpen()) Entry(m_DialogOpenDataList.back())->DialogShow();
+}
+
+// A resident dialog's pictures are held by the scene already, beyond those that its opening looks up.
+MenuDialogManager::HeldPictures MenuDialogManager::LookUpPictures(const DialogOpenParameter& parameter) const {
+    HeldPictures held;
+    Ref<MenuDialogBehaviour> dialog;
+    if (const auto resident = m_DialogDict.find(parameter.DialogId); resident != m_DialogDict.end()) {
+        dialog = resident->second;
+    } else {
+        held.prefab = FindDialogPrefab(parameter.DialogId);
+        if (held.prefab) dialog = held.prefab->Get<MenuDialogBehaviour>();
+    }
+    if (!dialog) return held;
+    for (const std::string& name : dialog->PicturesShownAtOpening(parameter.AnyOpenParameter)) {
+        if (auto sprite = FindAsset<Sprite>(name)) held.sprites.push_back(std::move(sprite));
+    }
+    return held;
 }
 
 void MenuDialogManager::StartDialog(const Ref<MenuDialogBehaviour>& dialog, const DialogOpenParameter& parameter) {

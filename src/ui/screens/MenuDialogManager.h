@@ -9,6 +9,7 @@
 namespace engine {
 class Camera;
 class CanvasScaler;
+class Sprite;
 } // namespace engine
 
 /// The scene's stack of open dialogs. It makes each from the template "MenuDialog" + the id's name, leads it through
@@ -85,6 +86,12 @@ private:
     using Entry = std::shared_ptr<DialogOpenData>;
 
     Routine OpenRoutine(Pending parameter);
+    /// What a dialog about to be made shows. Looking it up has the workers decode its pictures; holding it keeps them.
+    struct HeldPictures {
+        Ref<Object> prefab;
+        std::vector<AssetPtr<Sprite>> sprites;
+    };
+    HeldPictures LookUpPictures(const DialogOpenParameter& parameter) const;
     Routine CloseAllRoutine(Callback<void()> endCallback);
     Ref<Object> ParentFor(MenuDialogId dialogId) const;
     Entry FindEntry(MenuDialogId id) const;

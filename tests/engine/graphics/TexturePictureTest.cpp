@@ -90,3 +90,23 @@ TEST(TexturePicture, LetsGoOfWhatWaitsTooLongAndDecodesItAgainForItsUpload) {
     EXPECT_EQ(slow.picture->TakeForUpload().At(0, 0).g, 200 * 128 / 255);
     EXPECT_EQ(slow.decodings, 2);
 }
+
+TEST(TexturePicture, ThePoolIsIdleOnlyOnceEveryQueuedPictureIsDecoded) {
+    DecodingPool pool(1);
+    EXPECT_TRUE(pool.IsIdle());
+    std::atomic<bool> isReleased = false;
+    const auto held = std::make_shared<TexturePicture>(Side, Side, [&] {
+        while (!isReleased)
+            std::this_thread::yield();
+        return std::optional(Bitmap(Side, Side, WhitePixel));
+    });
+    SlowPicture queuedBehind(3);
+    pool.Queue(held);
+    pool.Queue(queuedBehind.picture);
+    EXPECT_FALSE(pool.IsIdle());
+
+    isReleased = true;
+    pool.Finish();
+    EXPECT_TRUE(pool.IsIdle());
+    EXPECT_EQ(queuedBehind.decodings, 1);
+}

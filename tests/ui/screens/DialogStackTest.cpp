@@ -1,3 +1,5 @@
+#include "engine/graphics/DecodingPool.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "shops/CrystalHintItem.h"
@@ -6,6 +8,9 @@
 #include "ui/screens/MenuDialogDecide.h"
 #include "ui/screens/MenuDialogTwoButtons.h"
 #include "ui/screens/system/BackKey.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -32,6 +37,30 @@ public:
     bool closesInFront = false;
 };
 
+/// A picture that the shared workers decode only once it is let go, as a large one that takes a while.
+class HeldPicture {
+public:
+    HeldPicture() {
+        Texture::SetDecodingAhead(true);
+        DecodingPool::Shared().Queue(std::make_shared<TexturePicture>(1, 1, [this] {
+            while (!m_IsLetGo)
+                std::this_thread::yield();
+            return std::optional(Bitmap(1, 1));
+        }));
+    }
+    HeldPicture(const HeldPicture&) = delete;
+    ~HeldPicture() {
+        LetGo();
+        DecodingPool::Shared().Finish();
+        Texture::SetDecodingAhead(false);
+    }
+
+    void LetGo() { m_IsLetGo = true; }
+
+private:
+    std::atomic<bool> m_IsLetGo = false;
+};
+
 class DialogStackTest : public ScreensTest {
 protected:
     void OpenQuestion() {
@@ -41,11 +70,16 @@ protected:
 
     /// Opens a watched dialog as a resident of the scene.
     Ref<WatchedDialog> OpenWatched() {
+        const auto dialog = PlaceWatched();
+        Stack().OpenDialog(MenuDialogId::Profile);
+        WaitForDialog(MenuDialogId::Profile);
+        return dialog;
+    }
+
+    Ref<WatchedDialog> PlaceWatched() {
         const auto dialog =
             Object::Create("Profile", FindObject("dialogs", Search::IncludeInactive))->Add<WatchedDialog>();
         Stack().OnStarted();
-        Stack().OpenDialog(MenuDialogId::Profile);
-        WaitForDialog(MenuDialogId::Profile);
         return dialog;
     }
 
@@ -123,6 +157,28 @@ TEST_F(DialogStackTest, ADialogHearsOfBeingCoveredHiddenAndUncovered) {
     Tap("いいえ");
     WaitForNoDialog();
     EXPECT_EQ(dialog->calls, "front hide ");
+}
+
+// Its first frame would otherwise wait for the pictures; a picture that takes too long holds it back no further.
+TEST_F(DialogStackTest, ADialogIsMadeOnceThePicturesBeingDecodedAreDone) {
+    const auto dialog = PlaceWatched();
+    {
+        HeldPicture picture;
+        Stack().OpenDialog(MenuDialogId::Profile);
+        Step(5);
+        EXPECT_EQ(dialog->calls, "");
+        EXPECT_TRUE(Stack().IsOpenPending());
+        picture.LetGo();
+        WaitForDialog(MenuDialogId::Profile);
+        EXPECT_EQ(std::exchange(dialog->calls, ""), "open show ready ");
+    }
+    Stack().CloseDialog();
+    WaitForNoDialog();
+
+    const HeldPicture stuck;
+    Stack().OpenDialog(MenuDialogId::Profile);
+    Wait(0.6f);
+    EXPECT_EQ(Stack().GetForgroundDialogId(), MenuDialogId::Profile);
 }
 
 TEST_F(DialogStackTest, ACloseCallbackMayChangeTheStack) {

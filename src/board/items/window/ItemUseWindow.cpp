@@ -24,6 +24,14 @@ DESCRIBE(ItemUseWindow, MenuDialogBase) {
 
 using MenuDefs::ItemTabType;
 
+std::vector<std::string> ItemUseWindow::PicturesShownAtOpening(const DialogValue&) const {
+    std::vector<std::string> names;
+    for (const ItemData& item : UsableItems::List(m_DispType)) {
+        names.push_back(UsableItems::ImageName(item));
+    }
+    return names;
+}
+
 void ItemUseWindow::Open(const DialogValue& arg) {
     MenuDialogBase::Open(arg);
     Hud().OpenBackground(true);

@@ -9,6 +9,8 @@ struct ItemData;
 /// The player's items on four tabs. A tap uses an item, or chooses a crystal to sell.
 class ItemUseWindow : public MenuDialogBase {
 public:
+    /// The pictures of the first tab's items.
+    std::vector<std::string> PicturesShownAtOpening(const DialogValue& arg) const override;
     void Open(const DialogValue& arg) override;
     void OnShow() override { SetupFlow(); }
     void OnAndroidBackButton() override { OnCloseButton(); }

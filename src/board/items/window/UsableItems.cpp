@@ -6,6 +6,7 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "ui/screens/MenuUtility.h"
 
 namespace UsableItems {
 
@@ -47,6 +48,11 @@ bool IsEnabled(const ItemData& item) {
     if (effects.IsNowTurnItemUsed() || item.Id == BOARDITEM_BLOCK_ROSAMEL || item.Id == RecoveryTicket) return false;
     if (item.TabType == ItemTabType::Crystal || item.TabType == ItemTabType::Harvest) return true;
     return effects.IsUseEffectItem(item.Id) && MyProfile().NumMove() > 0;
+}
+
+std::string ImageName(const ItemData& item) {
+    if (item.TabType == ItemTabType::Crystal) return MenuUtility::GetCrystalImageName(item.Id);
+    return MenuUtility::GetBoardItemImageName(item.Id);
 }
 
 std::string Caution(ItemTabType tab) {

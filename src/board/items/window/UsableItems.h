@@ -13,6 +13,8 @@ bool CheckItemIdFromType(MenuDefs::ItemTabType tab, int id);
 /// In their stored order, with the recovery tickets last.
 std::vector<ItemData> List(MenuDefs::ItemTabType tab);
 bool IsEnabled(const ItemData& item);
+/// The sprite that shows the item in the window.
+std::string ImageName(const ItemData& item);
 /// Why the tab's items cannot be used now; empty when nothing is in the way.
 std::string Caution(MenuDefs::ItemTabType tab);
 

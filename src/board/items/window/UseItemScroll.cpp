@@ -20,8 +20,7 @@ public:
         GetObject().SetName(fmt::format("item{}", item.Id));
         const bool isCrystal = item.TabType == MenuDefs::ItemTabType::Crystal;
         m_NameText->SetText(isCrystal ? MenuUtility::GetCrystalName(item.Id) : MenuUtility::GetRewardItemName(item.Id));
-        m_ImageSelector->Apply(isCrystal ? MenuUtility::GetCrystalImageName(item.Id)
-                                         : MenuUtility::GetBoardItemImageName(item.Id));
+        m_ImageSelector->Apply(UsableItems::ImageName(item));
         m_ItemNumText->SetText(std::to_string(item.HaveNum));
         SetSelectDisplay();
         m_Button->interactable = UsableItems::IsEnabled(item);
