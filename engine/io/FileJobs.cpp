@@ -28,6 +28,18 @@ std::shared_ptr<const FileJob> FileJobs::Write(std::filesystem::path path, std::
     });
 }
 
+std::shared_ptr<const FileJob> FileJobs::Write(std::vector<std::filesystem::path> paths,
+                                               std::function<std::string()> makeBytes) {
+    return Queue([paths = std::move(paths), makeBytes = std::move(makeBytes)] {
+        const std::string bytes = makeBytes();
+        bool succeeded = true;
+        for (const std::filesystem::path& path : paths) {
+            succeeded &= Files::WriteAtomically(path, bytes);
+        }
+        return FileJob{.isDone = true, .succeeded = succeeded};
+    });
+}
+
 void FileJobs::Poll() {
     const std::scoped_lock lock(m_Mutex);
     for (Task& task : m_Ended) {

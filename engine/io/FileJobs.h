@@ -30,6 +30,10 @@ public:
     std::shared_ptr<const FileJob> Read(std::filesystem::path path);
     /// The write is atomic.
     std::shared_ptr<const FileJob> Write(std::filesystem::path path, std::string bytes);
+    /// Makes the bytes on the worker, so that the caller's thread only hands over what they are made from, then
+    /// writes them to each path in turn, each atomically. It succeeds when every write does.
+    std::shared_ptr<const FileJob> Write(std::vector<std::filesystem::path> paths,
+                                         std::function<std::string()> makeBytes);
 
     /// Shows the game the jobs that have ended. The host calls this or Finish before each frame.
     void Poll();

@@ -29,6 +29,10 @@ std::optional<nlohmann::json> ReadValues(const std::filesystem::path& file) {
     return stored;
 }
 
+std::string TextOf(const std::map<std::string, std::string, std::less<>>& values) {
+    return nlohmann::json(values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::filesystem::path CopyOf(const std::filesystem::path& file) {
     return file.string() + ".copy";
 }
@@ -99,22 +103,29 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-    const bool isWritten = FinishWriting();
-    m_IsChanged |= !isWritten;
+    if (m_Jobs) m_Jobs->Poll();
+    const bool isWritten = CollectEndedWrites();
     if (!m_IsChanged || m_File.empty()) return isWritten;
-    std::string text = nlohmann::json(m_Values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!m_Jobs) m_Jobs = std::make_unique<FileJobs>();
-    m_Writing = {m_Jobs->Write(m_File, text), m_Jobs->Write(CopyOf(m_File), std::move(text))};
+    // Copying the values takes microseconds; turning them into text takes milliseconds, so the worker does that.
+    m_Writing.push_back(m_Jobs->Write({m_File, CopyOf(m_File)}, [values = m_Values] { return TextOf(values); }));
     m_IsChanged = false;
     return isWritten;
 }
 
 bool SettingsStore::FinishWriting() {
-    if (m_Writing.empty()) return true;
-    m_Jobs->Finish();
-    const bool isWritten = std::ranges::all_of(m_Writing, &FileJob::succeeded);
-    m_Writing.clear();
-    if (!isWritten) Log(LogLevel::Error, fmt::format("cannot write {}", m_File.string()));
+    if (m_Jobs) m_Jobs->Finish();
+    return CollectEndedWrites();
+}
+
+bool SettingsStore::CollectEndedWrites() {
+    const auto ended = std::ranges::stable_partition(m_Writing, [](const auto& job) { return !job->isDone; });
+    const bool isWritten = std::all_of(ended.begin(), ended.end(), [](const auto& job) { return job->succeeded; });
+    m_Writing.erase(ended.begin(), ended.end());
+    if (!isWritten) {
+        Log(LogLevel::Error, fmt::format("cannot write {}", m_File.string()));
+        m_IsChanged = true;
+    }
     return isWritten;
 }
 

@@ -36,20 +36,24 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// The file is written and synced on a thread of its own, because a sync can take longer than a frame. False when
-    /// the write before could not be done; the values are then written again by this one.
+    /// The file is turned into text, written and synced on a thread of its own, from a copy of the values taken
+    /// here, because a sync can take longer than a frame; a save never waits for the one before, and the writes end in
+    /// the order of the saves. False when a write before has been seen to fail since the last save; the values are
+    /// then written again by this one.
     bool Save();
+    /// Waits for the writes under way; false when one of them failed, and the next save then writes the values again.
+    bool FinishWriting();
 
 private:
-    /// Whether the write that is under way, if any, succeeded.
-    bool FinishWriting();
+    /// Forgets the writes that have ended; false when one of them failed.
+    bool CollectEndedWrites();
 
     std::filesystem::path m_File;
     std::map<std::string, std::string, std::less<>> m_Values;
     bool m_IsChanged = false;
     /// Its own, because a store may live without a world.
     std::unique_ptr<FileJobs> m_Jobs;
-    /// The file and its copy.
+    /// One for each save whose file and copy are not yet written, oldest first.
     std::vector<std::shared_ptr<const FileJob>> m_Writing;
 };
 

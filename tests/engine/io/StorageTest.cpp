@@ -3,6 +3,12 @@
 #include "engine/io/SettingsStore.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+
 namespace engine {
 namespace {
 
@@ -58,11 +64,77 @@ TEST(StoredSettings, AWriteThatFailedIsToldAndDoneAgain) {
         SettingsStore settings(file);
         settings.SetInt("a", 1);
         EXPECT_TRUE(settings.Save());
-        EXPECT_FALSE(settings.Save());
+        EXPECT_FALSE(settings.FinishWriting());
         fs::remove(file);
         settings.Save();
     }
     EXPECT_EQ(SettingsStore(file).GetInt("a"), 1);
+}
+
+// Stored files rely on this text: one key a line, in the keys' order, the values as JSON strings.
+TEST(StoredSettings, WriteTheFileAndItsCopyInTheStoredShape) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    {
+        SettingsStore settings(file);
+        settings.SetString("profileData", R"({"name":"ミケ","coin":120,"items":[1,2]})");
+        settings.SetInt("registed", 1);
+        settings.SetString("line", "a\tb\n\"c\"");
+    }
+    const std::string expected =
+        "{\n"
+        " \"line\": \"a\\tb\\n\\\"c\\\"\",\n"
+        " \"profileData\": \"{\\\"name\\\":\\\"ミケ\\\",\\\"coin\\\":120,\\\"items\\\":[1,2]}\",\n"
+        " \"registed\": \"1\"\n"
+        "}";
+    EXPECT_EQ(Files::Read(file), expected);
+    EXPECT_EQ(Files::Read(file.string() + ".copy"), expected);
+}
+
+// A save does not wait for the one before, so the writes of quick saves queue up, and the last one must end last.
+TEST(StoredSettings, QuickSavesEndWithTheNewestValues) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    {
+        SettingsStore settings(file);
+        for (int turn = 1; turn <= 20; ++turn) {
+            settings.SetInt("turn", turn);
+            settings.SetString("board", std::string(10'000 + turn, 'x'));
+            EXPECT_TRUE(settings.Save());
+        }
+        EXPECT_TRUE(settings.FinishWriting());
+        EXPECT_EQ(SettingsStore(file).GetInt("turn"), 20);
+        EXPECT_EQ(SettingsStore(file.string() + ".copy").GetInt("turn"), 20);
+    }
+}
+
+// A process may be stopped at any moment of a save: what it leaves is always a whole file of one of the saves.
+TEST(StoredSettings, AStopInTheMiddleOfSavingLeavesAWholeFile) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    constexpr std::size_t BoardSize = 200'000;
+    for (const int stopAfterMicroseconds : {300, 1'000, 3'000, 7'000, 15'000}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsStore settings(file);
+            for (int turn = settings.GetInt("turn");; ++turn) {
+                settings.SetInt("turn", turn);
+                settings.SetString("board", std::string(BoardSize, static_cast<char>('a' + turn % 26)));
+                settings.Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(stopAfterMicroseconds));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        if (!Files::Exists(file)) continue;
+        const SettingsStore settings(file);
+        EXPECT_FALSE(Files::Exists(file.string() + ".damaged"));
+        const std::string board = settings.GetString("board");
+        ASSERT_EQ(board.size(), BoardSize);
+        EXPECT_EQ(board, std::string(BoardSize, static_cast<char>('a' + settings.GetInt("turn") % 26)));
+    }
 }
 
 TEST(BackgroundFiles, RunInOrderAndReportFailureBetweenFrames) {
