@@ -29,6 +29,13 @@ bool IsEmpty(const DrawList::Clip& clip) {
     return clip.left >= clip.right || clip.bottom >= clip.top;
 }
 
+DrawList::Clip Union(const DrawList::Clip& first, const DrawList::Clip& second) {
+    if (IsEmpty(first)) return second;
+    if (IsEmpty(second)) return first;
+    return {std::min(first.left, second.left), std::min(first.bottom, second.bottom),
+            std::max(first.right, second.right), std::max(first.top, second.top)};
+}
+
 /// Spelled out, because it runs for every vertex and must be quick without the optimiser too.
 void Place(const Mat4& matrix, Vec3& point) {
     const float* m = &matrix[0].x;
@@ -38,6 +45,10 @@ void Place(const Mat4& matrix, Vec3& point) {
     point.x = m[0] * x + m[4] * y + m[8] * z + m[12];
     point.y = m[1] * x + m[5] * y + m[9] * z + m[13];
     point.z = m[2] * x + m[6] * y + m[10] * z + m[14];
+}
+
+bool TestsDepth(const Paint& paint) {
+    return paint.material && paint.material->GetShader().usesDepth;
 }
 
 /// Null for a material that paints just as no material does, so that the two batch together.
@@ -153,6 +164,22 @@ void DrawList::Settle() const {
         batch.indexCount = static_cast<int>(gathering.indices.size());
         triangles.insert(triangles.end(), gathering.indices.begin(), gathering.indices.end());
     }
+}
+
+DrawList::Clip DrawList::DepthReach() const {
+    Clip reach{};
+    for (const Gathering& gathering : m_Gatherings) {
+        if (!TestsDepth(gathering.batch.paint)) continue;
+        const Clip covered = Intersect(gathering.batch.clip, Covering(gathering.bounds));
+        if (!IsEmpty(covered)) reach = Union(reach, covered);
+    }
+    return reach;
+}
+
+DrawList::Clip DrawList::Covering(const Area& area) const {
+    const auto toPixel = [](float value, float limit) { return static_cast<int>(std::clamp(value, 0.0f, limit)); };
+    return {toPixel(std::floor(area.left), m_TargetSize.x), toPixel(std::floor(area.bottom), m_TargetSize.y),
+            toPixel(std::ceil(area.right), m_TargetSize.x), toPixel(std::ceil(area.top), m_TargetSize.y)};
 }
 
 void DrawList::PushClip(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) {

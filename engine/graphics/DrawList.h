@@ -64,6 +64,9 @@ public:
     /// The vertices of all batches, and their indices in the order of the batches.
     const Mesh& Triangles() const;
     const std::vector<Batch>& Batches() const;
+    /// The pixels that the batches which test depth may reach, cut to their clips; empty when none tests depth. Only
+    /// that much of a depth buffer needs clearing.
+    Clip DepthReach() const;
 
 private:
     /// Like Clip, but neither rounded nor cut to the target.
@@ -87,6 +90,8 @@ private:
     };
 
     Area Project(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const;
+    /// The whole pixels of the target that the area touches.
+    Clip Covering(const Area& area) const;
     /// The pixels that the vertices, already placed in the world, may cover.
     Area Bounds(std::span<const Vertex> placed) const;
     Gathering& StartBatch(const Paint& paint, const Area& bounds);

@@ -30,6 +30,9 @@ namespace {
 constexpr float ColliderGrowth = 1.5f;
 constexpr float IconShrink = 0.9f;
 constexpr float IconSetForward = 0.5f;
+/// How often a hidden balloon asks whether its decoration has ripened: a quarter of a second at 30 frames a second,
+/// well inside the half second that it then takes to grow.
+constexpr std::uint64_t HiddenLookFrames = 8;
 
 /// The stock limits of the harvest items, by class.
 constexpr std::int64_t CurrencyLimit = 10'000'000;
@@ -130,12 +133,27 @@ float DecoInfo::Scale() const {
 
 void DecoInfo::SetScale(float scale) {
     GetObject().SetLocalScale({scale, scale, 1});
+    SetDrawn(scale > 0);
+}
+
+void DecoInfo::SetDrawn(bool isDrawn) {
+    Object& balloon = GetObject();
+    if (const auto sprite = balloon.Get<SpriteRenderer>(); sprite && sprite->IsEnabled() != isDrawn)
+        sprite->SetEnabled(isDrawn);
+    if (m_Icon && m_Icon->IsEnabled() != isDrawn) m_Icon->SetEnabled(isDrawn);
+    if (const auto collider = balloon.Get<BoxCollider2D>(); collider && collider->IsEnabled() != isDrawn)
+        collider->SetEnabled(isDrawn);
+}
+
+bool DecoInfo::IsLookingWhileHidden() const {
+    return (Time::FrameCount() + static_cast<std::uint64_t>(m_UniqueId)) % HiddenLookFrames == 0;
 }
 
 void DecoInfo::Update() {
+    const float scale = Scale();
+    if (!m_Disp && scale <= 0 && !IsLookingWhileHidden()) return;
     const auto record = Record();
     if (!record) return;
-    const float scale = Scale();
     const float seconds = Time::Delta();
     if (!m_Disp && scale <= 0 && ReadyOf(*record) > 0) {
         m_Disp = true;

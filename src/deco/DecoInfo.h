@@ -48,6 +48,10 @@ private:
     void Shrink(float seconds);
     void SetScale(float scale);
     float Scale() const;
+    /// A balloon of no size leaves the drawing and the touches, so that the cameras and the hit tests pass over it.
+    void SetDrawn(bool isDrawn);
+    /// A hidden balloon looks at its decoration on one frame in `HiddenLookFrames`, spread over the balloons.
+    bool IsLookingWhileHidden() const;
     static Routine Warn(std::string itemName);
 
     int m_UniqueId = 0;

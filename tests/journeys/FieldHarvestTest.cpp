@@ -1,3 +1,4 @@
+#include "engine/graphics/BoxCollider2D.h"
 #include "tests/support/FieldJourney.h"
 
 namespace {
@@ -39,6 +40,44 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
     }
     EXPECT_EQ(MyProfile().m_Coin, coinsAfterFirst);
     ExpectHoldingsAsOnServer();
+}
+
+/// Whether the balloon of a decoration is drawn and takes touches, on its own or in the balloons' batch.
+bool IsBalloonShown(int uniqueId) {
+    for (const Ref<DecoInfo>& balloon : FindComponents<DecoInfo>(Search::IncludeInactive)) {
+        if (balloon->UniqueId() != uniqueId) continue;
+        const auto& batched = FindComponents<DecoBatchRender>(Search::IncludeInactive).front()->RequestList();
+        const bool isBatched = std::ranges::any_of(batched, [&](const DecoBatchRender::ControlParameter& entry) {
+            return entry.IsEqualInfo(balloon.Get()) && !entry.IsState(DecoBatchRender::State::SUB);
+        });
+        const Object& object = balloon->GetObject();
+        const bool isDrawn = object.Get<SpriteRenderer>()->IsActiveAndEnabled() &&
+                             balloon->IconSprite()->IsActiveAndEnabled() &&
+                             object.Get<BoxCollider2D>()->IsActiveAndEnabled();
+        return isBatched || isDrawn;
+    }
+    return false;
+}
+
+// A balloon that is not shown leaves the drawing and the touches, and comes back as its decoration ripens.
+TEST_F(FieldJourney, ABalloonShowsWhenItsDecorationRipensAndHidesOnceHarvested) {
+    Cell cell;
+    int tulips = 0;
+    StartTurns([&](server::Player& player) {
+        cell = LandInARow(player, 1).front();
+        tulips = Plant(player, Tulips, cell, player.game.now);
+    });
+    BringIntoView(cell);
+    Wait(2);
+    EXPECT_FALSE(IsBalloonShown(tulips));
+
+    SkipTime(TimeSpan::FromSeconds(TulipSeconds));
+    WaitUntil("the ripe balloon", [tulips] { return IsBalloonShown(tulips); });
+    Wait(1);
+    TapAt(BalloonOf(cell));
+    WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
+    Wait(1);
+    EXPECT_FALSE(IsBalloonShown(tulips));
 }
 
 TEST_F(FieldJourney, AnAppleHarvestBeyondTheCapIsRefusedWithANotice) {

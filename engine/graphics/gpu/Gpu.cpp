@@ -54,6 +54,12 @@ bool UsesDepth(const DrawList::Batch& batch) {
     return batch.paint.material && batch.paint.material->GetShader().usesDepth;
 }
 
+/// Scissors to a clip of the target: a window counts its rows from the bottom, a texture from the top.
+void ScissorTo(const DrawList::Clip& clip, int firstRow) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip.left, firstRow, clip.right - clip.left, clip.top - clip.bottom);
+}
+
 void DivideByAlpha(Pixel& pixel) {
     if (pixel.a == 0 || pixel.a == 255) return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
@@ -96,9 +102,14 @@ void Gpu::Draw(const DrawList& list, const RenderTexture& target) {
     const auto readsWindow = [&](const DrawList::Batch& batch) { return batch.paint.texture == m_Window; };
     if (m_Window && std::ranges::any_of(batches, readsWindow)) CopyWindowToStandIn();
     DecodeAhead(batches);
-    const bool needsDepth = std::ranges::any_of(batches, UsesDepth);
+    // Only what the depth-testing batches may cover is cleared: the dice take a small part of the screen.
+    const DrawList::Clip depthReach = list.DepthReach();
+    const bool needsDepth = depthReach.right > depthReach.left;
     BindTarget(target, needsDepth);
-    if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
+    if (needsDepth) {
+        ScissorTo(depthReach, FirstRow(depthReach, target));
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
 
     FillBuffer(GL_ARRAY_BUFFER, list.Triangles().vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Triangles().triangles);
@@ -139,6 +150,10 @@ void Gpu::BindTarget(const RenderTexture& target, bool needsDepth) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+int Gpu::FirstRow(const DrawList::Clip& clip, const RenderTexture& target) const {
+    return &target == m_Window ? clip.bottom : target.Height() - clip.top;
+}
+
 void Gpu::CopyWindowToStandIn() {
     const int width = m_Window->Width();
     const int height = m_Window->Height();
@@ -168,10 +183,7 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, const Mat4& toClipSpace, const
     SetBlend(material.blend);
     SetEnabled(GL_DEPTH_TEST, UsesDepth(batch));
 
-    const DrawList::Clip& clip = batch.clip;
-    const int firstRow = &target == m_Window ? clip.bottom : target.Height() - clip.top;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(clip.left, firstRow, clip.right - clip.left, clip.top - clip.bottom);
+    ScissorTo(batch.clip, FirstRow(batch.clip, target));
 
     PointAtVertices(batch.firstVertex);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(batch.firstIndex * sizeof(int)));

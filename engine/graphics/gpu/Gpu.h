@@ -38,6 +38,8 @@ private:
     /// Starts the decoding of the pictures that the batches are the first to draw, side by side.
     void DecodeAhead(const std::vector<DrawList::Batch>& batches);
     void BindTarget(const RenderTexture& target, bool needsDepth);
+    /// The first row of the clip as the device counts the target's rows.
+    int FirstRow(const DrawList::Clip& clip, const RenderTexture& target) const;
     void CopyWindowToStandIn();
     void BindTextures(const Texture* mainTexture, const Material& material);
     void DrawBatch(const DrawList::Batch& batch, const Mat4& toClipSpace, const RenderTexture& target);
