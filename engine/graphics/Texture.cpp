@@ -74,7 +74,9 @@ bool Texture::IsDecodingAheadDone() {
 
 void Texture::DecodeAhead() const {
     if (!g_IsDecodingAhead) return;
-    if (m_Picture && !m_HoldsPixels && m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);
+    if (!m_Picture || m_HoldsPixels) return;
+    m_Picture->SetLevelCount(TexturePicture::LevelCountFor(m_Width, m_Height, filter == TextureFilter::Mipmapped));
+    if (m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);
 }
 
 const Bitmap& Texture::Pixels() const {

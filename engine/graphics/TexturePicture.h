@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -15,19 +16,26 @@ class TexturePicture {
 public:
     /// `decode` may be called on several threads at once.
     using Decode = std::function<std::optional<Bitmap>()>;
+    /// The picture and then each half of the one before, as the graphics device keeps a mipmapped texture.
+    using Levels = std::vector<Bitmap>;
 
     TexturePicture(int width, int height, Decode decode);
     TexturePicture(const TexturePicture&) = delete;
     ~TexturePicture();
 
+    /// The levels that the graphics device keeps of a picture of this size: the picture, its half and its quarter when
+    /// it is mipmapped, as smaller levels would mix the neighbours in an atlas.
+    static int LevelCountFor(int width, int height, bool isMipmapped);
+    /// How many levels the upload will want, so that the worker makes the smaller ones beside the decoding. Any thread.
+    void SetLevelCount(int count);
     /// Answers true only the first time, and again after the decoding ahead has been forgotten: whether to queue it.
     bool StartsQueueing();
     /// Any thread: decodes the picture for its first upload, unless that upload has begun. The main thread's upload
     /// waits while this runs.
     void DecodeAhead();
-    /// The picture for an upload, with its colours multiplied by alpha: the one decoded ahead, or else one decoded
-    /// now. Ends the decoding ahead.
-    Bitmap TakeForUpload();
+    /// The picture for an upload and `count` levels of it in all, with their colours multiplied by alpha: the ones
+    /// made ahead, or else ones made now. Ends the decoding ahead.
+    Levels TakeForUpload(int count = 1);
     /// Lets go of the picture decoded ahead if it has waited for its upload since before `time`, as its texture may
     /// never be drawn. Answers whether it still waits. Any thread.
     bool ForgetIfWaitingSince(std::chrono::steady_clock::time_point time);
@@ -36,6 +44,7 @@ public:
 
 private:
     bool Fits(const Bitmap& decoded) const;
+    Levels TakeDecodedAhead();
 
     const int m_Width;
     const int m_Height;
@@ -43,10 +52,12 @@ private:
 
     /// Held while a worker decodes, so that the upload waits for the picture rather than decoding it a second time.
     std::mutex m_Mutex;
-    std::optional<Bitmap> m_DecodedAhead;
+    /// Empty until a worker has decoded the picture.
+    Levels m_DecodedAhead;
     std::chrono::steady_clock::time_point m_DecodedAt;
     bool m_IsTaken = false;
     std::atomic<bool> m_IsQueued = false;
+    std::atomic<int> m_LevelCount = 1;
 };
 
 } // namespace engine

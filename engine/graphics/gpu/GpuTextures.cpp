@@ -5,22 +5,22 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <bit>
 
 namespace engine {
 
 namespace {
 
-/// The picture, its half and its quarter. Smaller levels would mix the neighbours in an atlas.
-constexpr int MipmapLevels = 3;
 constexpr std::int64_t BytesPerPixel = 4;
+
+int LevelCountOf(const Texture& texture) {
+    return TexturePicture::LevelCountFor(texture.Width(), texture.Height(), texture.filter == TextureFilter::Mipmapped);
+}
 
 /// The bytes that the device keeps for the texture.
 std::int64_t Allocate(const Texture& texture) {
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
-    const int possibleLevels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
-    const int levels = texture.filter == TextureFilter::Mipmapped ? std::min(MipmapLevels, possibleLevels) : 1;
+    const int levels = LevelCountOf(texture);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
 
     const GLint filter = texture.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
@@ -41,6 +41,15 @@ void UploadRows(const Texture& texture, int firstRow, const std::vector<Pixel>& 
     const int rowCount = width == 0 ? 0 : static_cast<int>(rows.size()) / width;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// Each level as it was made with the decoding, so that the device need not make the smaller ones.
+void UploadLevels(const TexturePicture::Levels& levels) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& picture = levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, picture.width, picture.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.pixels.data());
+    }
 }
 
 std::vector<Pixel> PremultipliedRows(const Bitmap& bitmap, int firstRow, int endRow) {
@@ -152,7 +161,7 @@ void GpuTextures::UploadPatches(const Texture& texture) {
 void GpuTextures::Upload(const Texture& texture, int firstRow, int endRow) {
     const bool isWhole = firstRow == 0 && endRow == texture.Height();
     if (isWhole && texture.m_Picture && !texture.HoldsPixels()) {
-        UploadRows(texture, 0, texture.m_Picture->TakeForUpload().pixels);
+        UploadLevels(texture.m_Picture->TakeForUpload(LevelCountOf(texture)));
     } else {
         UploadRows(texture, firstRow, PremultipliedRows(texture.Pixels(), firstRow, endRow));
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -29,6 +30,20 @@ struct SlowPicture {
     std::shared_ptr<TexturePicture> picture;
 };
 
+/// The mean of the 2 × 2 pixels of `larger` that the pixel (x, y) of its half covers, rounded.
+Pixel MeanBelow(const Bitmap& larger, int x, int y) {
+    std::array<int, 4> sums{};
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const Pixel pixel = larger.At(2 * x + dx, 2 * y + dy);
+        sums[0] += pixel.r;
+        sums[1] += pixel.g;
+        sums[2] += pixel.b;
+        sums[3] += pixel.a;
+    }
+    const auto round = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
+    return {round(sums[0]), round(sums[1]), round(sums[2]), round(sums[3])};
+}
+
 } // namespace
 
 // Whether the upload comes before the worker, while it decodes or after it, the picture is decoded once and comes
@@ -43,7 +58,7 @@ TEST(TexturePicture, IsDecodedOnceWhereverTheUploadMeetsTheWorker) {
     for (const auto& slow : pictures) {
         std::vector<Pixel> expected(Side * Side, slow->pixel);
         PremultiplyAlpha(expected);
-        EXPECT_EQ(slow->picture->TakeForUpload().pixels, expected);
+        EXPECT_EQ(slow->picture->TakeForUpload().front().pixels, expected);
     }
     pool.Finish();
     for (const auto& slow : pictures)
@@ -69,7 +84,7 @@ TEST(TexturePicture, OutlivesItsTextureInTheQueueAndReportsADamagedPictureAtItsU
     const auto damaged = std::make_shared<TexturePicture>(Side, Side, [] { return std::optional(Bitmap(1, 1)); });
     pool.Queue(damaged);
     pool.Finish();
-    const Bitmap uploaded = damaged->TakeForUpload();
+    const Bitmap uploaded = damaged->TakeForUpload().front();
     EXPECT_EQ(uploaded.width, Side);
     EXPECT_EQ(uploaded.At(Side - 1, Side - 1), Pixel{});
 }
@@ -87,7 +102,7 @@ TEST(TexturePicture, LetsGoOfWhatWaitsTooLongAndDecodesItAgainForItsUpload) {
     pool.ForgetWaitingLongerThan({});
     EXPECT_FALSE(slow.picture->ForgetIfWaitingSince(std::chrono::steady_clock::time_point()));
     EXPECT_TRUE(slow.picture->StartsQueueing());
-    EXPECT_EQ(slow.picture->TakeForUpload().At(0, 0).g, 200 * 128 / 255);
+    EXPECT_EQ(slow.picture->TakeForUpload().front().At(0, 0).g, 200 * 128 / 255);
     EXPECT_EQ(slow.decodings, 2);
 }
 
@@ -109,4 +124,58 @@ TEST(TexturePicture, ThePoolIsIdleOnlyOnceEveryQueuedPictureIsDecoded) {
     pool.Finish();
     EXPECT_TRUE(pool.IsIdle());
     EXPECT_EQ(queuedBehind.decodings, 1);
+}
+
+// An atlas of odd sides: each level is half the one before, rounded down, and the mean of what it covers.
+TEST(TexturePicture, MakesTheSmallerLevelsOfAnOddSizeOnTheWorker) {
+    constexpr int Width = 2043;
+    constexpr int Height = 1573;
+    Bitmap stored(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x)
+            stored.Set(x, y,
+                       {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 5),
+                        static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(x + y * 3)});
+    }
+    std::atomic<int> decodings = 0;
+    const auto picture = std::make_shared<TexturePicture>(Width, Height, [&] {
+        ++decodings;
+        return std::optional(stored);
+    });
+    picture->SetLevelCount(TexturePicture::LevelCountFor(Width, Height, true));
+    DecodingPool pool(1);
+    pool.Queue(picture);
+    pool.Finish();
+    const TexturePicture::Levels levels = picture->TakeForUpload(3);
+    EXPECT_EQ(decodings, 1);
+
+    ASSERT_EQ(levels.size(), 3u);
+    std::vector<Pixel> premultiplied = stored.pixels;
+    PremultiplyAlpha(premultiplied);
+    EXPECT_EQ(levels[0].pixels, premultiplied);
+    const std::array<std::pair<int, int>, 3> sizes = {{{Width, Height}, {1021, 786}, {510, 393}}};
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        const Bitmap& half = levels[level];
+        ASSERT_EQ(std::pair(half.width, half.height), sizes[level]);
+        for (int y = 0; y < half.height; ++y) {
+            for (int x = 0; x < half.width; ++x)
+                ASSERT_EQ(half.At(x, y), MeanBelow(levels[level - 1], x, y)) << level << ": " << x << ", " << y;
+        }
+    }
+}
+
+// The filter may change after the queueing, and a picture of one pixel's side keeps that side.
+TEST(TexturePicture, FitsTheLevelsToWhatTheUploadAsksFor) {
+    const auto line = std::make_shared<TexturePicture>(4, 1, [] { return std::optional(Bitmap(4, 1, WhitePixel)); });
+    EXPECT_EQ(TexturePicture::LevelCountFor(4, 1, true), 3);
+    EXPECT_EQ(TexturePicture::LevelCountFor(1, 1, true), 1);
+    EXPECT_EQ(TexturePicture::LevelCountFor(4, 1, false), 1);
+    line->SetLevelCount(3);
+    line->DecodeAhead();
+    EXPECT_EQ(line->TakeForUpload(1).size(), 1u);
+
+    const TexturePicture::Levels levels = line->TakeForUpload(3);
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(std::pair(levels[2].width, levels[2].height), std::pair(1, 1));
+    EXPECT_EQ(levels[2].At(0, 0), WhitePixel);
 }

@@ -4,7 +4,9 @@
 #include "engine/graphics/gpu/Gpu.h"
 #include "tests/engine/graphics/DrawingTest.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 
 using namespace engine;
@@ -40,6 +42,29 @@ std::shared_ptr<Texture> StoredTexture(const Bitmap& picture, std::atomic<int>& 
         ++decodings;
         return Bitmap::Decode(png);
     });
+}
+
+/// Colours and alphas that change from each pixel to the next, so that every level differs from the one before.
+Bitmap NoisePicture(int side) {
+    Bitmap picture(side, side);
+    std::uint32_t state = 12345;
+    for (Pixel& pixel : picture.pixels) {
+        state = state * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                 static_cast<std::uint8_t>(state >> 8), static_cast<std::uint8_t>(128 + (state >> 25))};
+    }
+    return picture;
+}
+
+/// The largest difference of one channel.
+int Difference(Pixel left, Pixel right) {
+    return std::max({std::abs(left.r - right.r), std::abs(left.g - right.g), std::abs(left.b - right.b),
+                     std::abs(left.a - right.a)});
+}
+
+/// The whole texture at so many of its pixels to a unit, as it is filtered.
+AssetPtr<Sprite> SpriteAt(const std::shared_ptr<Texture>& texture, float pixelsPerUnit) {
+    return std::make_shared<Sprite>("", texture, SpriteLayout{.size = texture->Size(), .pixelsPerUnit = pixelsPerUnit});
 }
 
 } // namespace
@@ -154,4 +179,36 @@ TEST_F(TextureTest, APatchedTextureDrawsAsTheWholePictureWouldAndKeepsItOnTheDev
     screen = host->Screenshot();
     EXPECT_EQ(SeenAt(screen, {-5, 0}), whole);
     EXPECT_EQ(Texture::HeldPixelBytes(), heldBefore);
+}
+
+// The levels that a worker makes beside the decoding are those that the device would make, to the rounding.
+TEST_F(TextureTest, AMipmappedPictureDrawsAsTheDevicesOwnLevelsWouldAtFullSizeAndAQuarter) {
+    const Bitmap noise = NoisePicture(64);
+    const auto ahead =
+        std::make_shared<Texture>(noise.width, noise.height, [png = noise.EncodePng()] { return Bitmap::Decode(png); });
+    const auto held = std::make_shared<Texture>(noise);
+    ahead->filter = held->filter = TextureFilter::Mipmapped;
+    ahead->DecodeAhead();
+    DecodingPool::Shared().Finish();
+
+    const auto fullSize = AddAt<SpriteRenderer>({-3.5f, 0, 0});
+    const auto quarter = AddAt<SpriteRenderer>({5, 0, 0});
+    const auto show = [&](const std::shared_ptr<Texture>& texture) {
+        fullSize->sprite = SpriteAt(texture, 10);
+        quarter->sprite = SpriteAt(texture, 40);
+        return host->Screenshot();
+    };
+    const Bitmap byWorker = show(ahead);
+    const Bitmap byDevice = show(held);
+
+    int largestDifference = 0;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(byWorker.At(x, y), byDevice.At(x, y)) << x << ", " << y;
+        for (int x = 100; x < ScreenWidth; ++x)
+            largestDifference = std::max(largestDifference, Difference(byWorker.At(x, y), byDevice.At(x, y)));
+    }
+    EXPECT_LE(largestDifference, 2);
+    // The quarter shows the picture, not the black behind it.
+    EXPECT_NE(byWorker.At(150, 50), Black);
 }
