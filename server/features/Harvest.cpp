@@ -40,7 +40,8 @@ Json Harvest(Call& call) {
         GrantUpToCap(player, Reward::OfItem(ripe.item, WithOutfit(player, ripe.item, ripe.amount)));
         decoration.harvestedAt = call.game.now;
     }
-    return {{"User_info", UserInfo(player)}};
+    // The client restarted the clocks at the taps, a moment before this; it restarts them again at this second.
+    return {{"User_info", UserInfo(player)}, {"harvest_date", FormatTime(call.game.now)}};
 }
 
 Json HarvestAsVisitor(Call& call) {

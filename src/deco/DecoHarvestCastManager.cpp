@@ -6,6 +6,7 @@
 #include "data/user/MyData.h"
 #include "data/user/OtherUserData.h"
 #include "data/user/OtherUserDataManager.h"
+#include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 #include "deco/harvest/DecoHarvestCalls.h"
 #include "engine/scene/Describe.h"
@@ -153,11 +154,13 @@ Routine DecoHarvestCastManager::Sender(std::vector<SendingInfo> sendList) {
     const std::string mapUserId = sendList.front().MapUserId;
     bool isSuccess = false;
     bool isFatal = false;
+    std::string harvestDate;
     if (mapUserId.empty()) {
         const auto answer = co_await Call<NetworkRequestDecoHarvest>(ids, false);
         const int code = static_cast<int>(answer.result_code);
         isSuccess = code == 0;
         isFatal = code > LastServerCode || code == OwnMapFatalCode;
+        harvestDate = answer.harvest_date;
     } else {
         const auto answer = co_await Call<NetworkRequestFriendDecoHarvest>(mapUserId, ids);
         const int code = static_cast<int>(answer.result_code);
@@ -170,6 +173,7 @@ Routine DecoHarvestCastManager::Sender(std::vector<SendingInfo> sendList) {
     }
     if (isSuccess) {
         Settle(sendList);
+        FollowServerClock(sendList, harvestDate);
     } else {
         RollBack(sendList);
     }
@@ -199,6 +203,22 @@ void DecoHarvestCastManager::Settle(const std::vector<SendingInfo>& sendList) {
         BookHarvest(entry.HarvestItemID, entry.NowResource);
     }
     if (missions) missions->AddCount_HarvestResource(tally);
+}
+
+// The taps restarted the clocks here, and the server restarted its own when the batch arrived, half a second or more
+// later. Taking its second keeps a lot from ripening here before the server counts it; a clock that has moved on
+// since, with a later harvest or the rival's snack, stays. An answer without the time leaves the taps' seconds.
+void DecoHarvestCastManager::FollowServerClock(const std::vector<SendingInfo>& sendList,
+                                               const std::string& harvestDate) {
+    if (harvestDate.empty()) return;
+    const std::int64_t offset = UserDecopartsData::OffsetTo(harvestDate);
+    for (const SendingInfo& entry : sendList) {
+        const auto decoration = DecorationOn(entry.MapUserId, entry.UniqueID);
+        if (!decoration) continue;
+        const std::int64_t restartedHere = decoration->BeforeHarvest;
+        decoration->ResetResource(offset);
+        decoration->BeforeHarvest = std::max(decoration->BeforeHarvest, restartedHere);
+    }
 }
 
 void DecoHarvestCastManager::RollBack(const std::vector<SendingInfo>& sendList) {

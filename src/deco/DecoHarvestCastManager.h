@@ -47,6 +47,7 @@ private:
     Routine Sender(std::vector<SendingInfo> sendList);
     Routine AutoHarvestSender(std::vector<int> sendList, std::string mapUserId);
     void Settle(const std::vector<SendingInfo>& sendList);
+    static void FollowServerClock(const std::vector<SendingInfo>& sendList, const std::string& harvestDate);
     void RollBack(const std::vector<SendingInfo>& sendList);
     void Release(const SendingInfo& entry);
 

@@ -1,4 +1,6 @@
 #include "data/user/UserItemData.h"
+#include "deco/DecoHarvestCastManager.h"
+#include "foundation/InGameDateTime.h"
 #include "server/Feature.h"
 #include "tests/support/FieldJourney.h"
 
@@ -47,6 +49,32 @@ protected:
         Wait(1);
     }
 
+    void PlantARipeFir() {
+        StartTurns([this](server::Player& player) {
+            m_Cell = LandNearStart(player, 1).front();
+            m_Fir = Plant(player, Fir, m_Cell, player.game.now - FirSeconds);
+        });
+        BringIntoView(m_Cell);
+        Wait(1);
+    }
+
+    /// Taps the fir's balloon and waits for the answer to its batch.
+    void HarvestTheFir() {
+        const int calls = CallCount("deco/harvest");
+        TapAt(BalloonOf(m_Cell));
+        WaitUntil("the harvest", [this, calls] { return CallCount("deco/harvest") == calls + 1; });
+        WaitUntil("the harvest's answer", [] { return !DecoHarvestCastManager::Instance()->IsSending(); });
+        Wait(0.5f);
+    }
+
+    /// Moves both clocks on until the game clock shows SECOND, counted as the decorations count it.
+    void SkipToSecond(std::int64_t second) {
+        const double now = InGameDateTime::Instance()->nowSec();
+        SkipTime(TimeSpan::FromSeconds(static_cast<double>(second) - std::floor(now)));
+    }
+
+    int ClientRipe() { return MyItems().GetDecopartsData(m_Fir)->NowResource(); }
+
     int ServerRipe() {
         return FromServer<int>([this](server::Player& player) {
             return server::RipeYield(player.game, player.State<server::Decorations>().Get(m_Fir)).amount;
@@ -79,6 +107,41 @@ TEST_F(HarvestClockJourney, TheRivalsSnackRestartsBothClocksAtTheSameSecond) {
     Wait(1);
     EXPECT_EQ(MyItems().GetCrystalNum(FirCrystal), crystals + 2);
     EXPECT_EQ(ServerCrystals(), crystals + 2) << "crystals are counted on each side, and only a new login mends them";
+}
+
+/// A harvest restarts the clock here at the tap, and on the server when its batch arrives, which may be seconds later
+/// when calls wait. Here the fir must not ripen before the server's, or its crystal is counted here and not there.
+TEST_F(HarvestClockJourney, AHarvestThatArrivesLateRestartsTheClockAtTheServersSecond) {
+    constexpr int SecondsLate = 4;
+    PlantARipeFir();
+    const int crystals = MyItems().GetCrystalNum(FirCrystal);
+    ASSERT_EQ(crystals, ServerCrystals());
+
+    Server().AddFault({.path = "deco/harvest", .kind = server::Fault::Kind::Stall, .times = 1});
+    TapAt(BalloonOf(m_Cell));
+    WaitUntil("the harvest to reach the server", [this] { return Server().StalledCount() == 1; });
+    const std::int64_t tapped = MyItems().GetDecopartsData(m_Fir)->BeforeHarvest;
+    Wait(SecondsLate);
+    Server().ReleaseStalled();
+    WaitUntil("the harvest's answer", [] { return !DecoHarvestCastManager::Instance()->IsSending(); });
+    ASSERT_EQ(MyItems().GetCrystalNum(FirCrystal), crystals + 1);
+    ASSERT_EQ(ServerCrystals(), crystals + 1);
+
+    // A lot after the tap, but not yet one after the server's harvest.
+    SkipToSecond(tapped + FirSeconds + 1);
+    Wait(1);
+    ASSERT_EQ(ServerRipe(), 0);
+    EXPECT_EQ(ClientRipe(), 0) << "the fir ripens here when it ripens on the server";
+    if (ClientRipe() > 0) HarvestTheFir();
+    EXPECT_EQ(MyItems().GetCrystalNum(FirCrystal), ServerCrystals());
+
+    SkipTime(TimeSpan::FromSeconds(SecondsLate + 1));
+    Wait(1);
+    ASSERT_EQ(ServerRipe(), 1);
+    EXPECT_EQ(ClientRipe(), 1);
+    HarvestTheFir();
+    EXPECT_EQ(ServerCrystals(), crystals + 2);
+    EXPECT_EQ(MyItems().GetCrystalNum(FirCrystal), crystals + 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "server/core/BoardMap.h"
@@ -67,7 +68,18 @@ public:
                                 (!mine->IsPlaced() || server::MapId(mine->Position.x, mine->Position.y) ==
                                                           server::MapId(decoration.x, decoration.y));
             if (!isSame) m_Differences.push_back(fmt::format("decoration {} differs", decoration.id));
+            if (isSame && mine->IsPlaced()) CompareRipeness(decoration, *mine);
         }
+    }
+
+    // The game clock may trail the server's, so a lot may ripen here a moment later, never sooner: what is taken
+    // here before the server counts it would be paid here and not there.
+    void CompareRipeness(const server::Decoration& decoration, const UserDecopartsData& mine) {
+        const server::Yield ripe = server::RipeYield(m_Player.game, decoration);
+        const int theirs = MyProfile().AvatarWearBonus_DecoHarvestCorrectValue(ripe.amount, ripe.item);
+        if (mine.NowResource() <= theirs) return;
+        m_Differences.push_back(
+            fmt::format("decoration {} has {} ripe here, {} on the server", decoration.id, mine.NowResource(), theirs));
     }
 
     void CompareDestinations() {

@@ -33,7 +33,8 @@ struct NWDecoHarvest {
     };
     struct Response {
         UserInfo User_info;
-        FIELDS(User_info)
+        std::string harvest_date; ///< The server's time of the harvest, when it restarted the decorations' clocks.
+        FIELDS(User_info, harvest_date)
     };
 };
 
