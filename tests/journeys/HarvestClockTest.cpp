@@ -139,6 +139,7 @@ TEST_F(HarvestClockJourney, AHarvestThatArrivesLateRestartsTheClockAtTheServersS
     Wait(1);
     ASSERT_EQ(ServerRipe(), 1);
     EXPECT_EQ(ClientRipe(), 1);
+    Look("FirRipeOnBothSides");
     HarvestTheFir();
     EXPECT_EQ(ServerCrystals(), crystals + 2);
     EXPECT_EQ(MyItems().GetCrystalNum(FirCrystal), crystals + 2);

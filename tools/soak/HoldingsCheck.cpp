@@ -78,8 +78,11 @@ public:
         const server::Yield ripe = server::RipeYield(m_Player.game, decoration);
         const int theirs = MyProfile().AvatarWearBonus_DecoHarvestCorrectValue(ripe.amount, ripe.item);
         if (mine.NowResource() <= theirs) return;
-        m_Differences.push_back(
-            fmt::format("decoration {} has {} ripe here, {} on the server", decoration.id, mine.NowResource(), theirs));
+        const engine::DateTime restartedHere(mine.BeforeHarvest * engine::TimeSpan::TicksPerSecond);
+        m_Differences.push_back(fmt::format("decoration {} of {} has {} ripe here, {} on the server; its clock started "
+                                            "{} s sooner here",
+                                            decoration.id, decoration.masterId, mine.NowResource(), theirs,
+                                            decoration.harvestedAt - restartedHere.ToUnixSeconds()));
     }
 
     void CompareDestinations() {
