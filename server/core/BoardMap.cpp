@@ -24,11 +24,25 @@ std::map<int, RouteCell> ReadCells(const Json& rows) {
     return cells;
 }
 
+std::map<int, FieldCell> ReadLand(const Json& rows) {
+    std::map<int, FieldCell> cells;
+    for (const Json& row : rows) {
+        cells.emplace(MapIdOf(row), FieldCell{row.value("type", 0), row.value("Region", 0), row.value("FieldRank", 0),
+                                              row.value("eventParamId", 0)});
+    }
+    return cells;
+}
+
 } // namespace
 
-// A process serves one content folder, so the map is read once.
+// A process serves one content folder, so the map is read once, and its tables are not kept beside the records.
 const std::map<int, RouteCell>& RouteCells(Game& game) {
-    static const auto cells = ReadCells(game.tables.Rows("map_sample_routes"));
+    static const auto cells = ReadCells(game.tables.Take("map_sample_routes"));
+    return cells;
+}
+
+const std::map<int, FieldCell>& FieldCells(Game& game) {
+    static const auto cells = ReadLand(game.tables.Take("map_sample_fields"));
     return cells;
 }
 

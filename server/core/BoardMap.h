@@ -21,8 +21,20 @@ struct RouteCell {
     std::vector<int> neighbours;
 };
 
+/// One cell of the land, on which decorations stand.
+struct FieldCell {
+    int type = 0;
+    int region = 0;
+    /// What a cell of this rank costs to own.
+    int fieldRank = 0;
+    /// Blocked land names its step of development; other land has none.
+    int eventParamId = 0;
+};
+
 /// The routes of the board, by map id. Every player has the same.
 const std::map<int, RouteCell>& RouteCells(Game& game);
+/// The land of the board, by map id. Every player has the same.
+const std::map<int, FieldCell>& FieldCells(Game& game);
 
 /// Refuses the call when there is no such cell.
 const RouteCell& RouteCellAt(Game& game, int mapId);

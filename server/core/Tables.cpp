@@ -22,6 +22,11 @@ const Json& Tables::Row(const std::string& table, int id) {
     return *row;
 }
 
+Json Tables::Take(const std::string& table) {
+    Load(table);
+    return std::move(m_Tables.extract(table).mapped().rows);
+}
+
 void Tables::Replace(const std::string& table, Json rows) {
     if (!rows.is_array()) throw std::runtime_error("the table " + table + " is not a list of rows");
     Table& replaced = m_Tables[table] = {.rows = std::move(rows)};

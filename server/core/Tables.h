@@ -21,6 +21,10 @@ public:
     /// Like Find, but an unknown id refuses the call.
     const Json& Row(const std::string& table, int id);
 
+    /// The rows of a table, which it then forgets, so that a table read once into records is not kept beside them as
+    /// well. A later ask reads it again.
+    Json Take(const std::string& table);
+
     /// Puts other rows in a table's place, for a test.
     void Replace(const std::string& table, Json rows);
 

@@ -1,5 +1,6 @@
 // Placing decorations on the land and taking them back, and developing blocked land.
 #include "server/Feature.h"
+#include "server/core/BoardMap.h"
 
 namespace server {
 namespace {
@@ -13,18 +14,6 @@ constexpr int RemovalItem = 100204;
 /// The kinds of land on which nothing may stand.
 constexpr int AdvertCell = 12;
 constexpr int RecyclingCell = 13;
-
-/// The land of the map, by map id.
-const std::map<int, Json>& FieldCells(Game& game) {
-    static const auto cells = [&game] {
-        std::map<int, Json> byId;
-        for (const Json& row : game.tables.Rows("map_sample_fields")) {
-            byId.emplace(MapId(row.at("pos").at("x"), row.at("pos").at("y")), row);
-        }
-        return byId;
-    }();
-    return cells;
-}
 
 /// The row of a table that is keyed by another column than Id, or null.
 const Json* RowWhere(Game& game, const std::string& table, const char* key, int value) {
@@ -65,12 +54,11 @@ int PriceOfLand(Player& player, const Decoration& decoration, const std::vector<
     for (const int cell : cells) {
         const auto found = FieldCells(player.game).find(cell);
         Require(found != FieldCells(player.game).end());
-        const Json& land = found->second;
-        const int type = land.value("type", 0);
-        const bool isBlocked = land.value("eventParamId", 0) != 0 && !board.developedCells.contains(cell);
-        Require(type != AdvertCell && type != RecyclingCell && !isBlocked && !taken.contains(cell));
-        Require(IsRegionOpen(board, land.value("Region", 0)));
-        if (!board.ownedCells.contains(cell)) price += PriceOfRank(player.game, land.value("FieldRank", 0));
+        const FieldCell& land = found->second;
+        const bool isBlocked = land.eventParamId != 0 && !board.developedCells.contains(cell);
+        Require(land.type != AdvertCell && land.type != RecyclingCell && !isBlocked && !taken.contains(cell));
+        Require(IsRegionOpen(board, land.region));
+        if (!board.ownedCells.contains(cell)) price += PriceOfRank(player.game, land.fieldRank);
     }
     return price;
 }
@@ -94,7 +82,7 @@ Json Place(Call& call, bool isMove) {
     Spend(player, {RewardType::Apple, 0, PriceOfLand(player, decoration, cells)});
     player.State<Board>().ownedCells.insert(cells.begin(), cells.end());
     decoration.world = call.Int("world_id");
-    decoration.region = FieldCells(call.game).at(anchor).value("Region", 0);
+    decoration.region = FieldCells(call.game).at(anchor).region;
     decoration.x = anchor / 1000;
     decoration.y = anchor % 1000;
     decoration.isMirrored = isMirrored;
@@ -159,10 +147,10 @@ Json Develop(Call& call) {
     const int cell = call.Int("map_id");
     const auto found = FieldCells(call.game).find(cell);
     Require(found != FieldCells(call.game).end());
-    const Json& land = found->second;
-    Require(land.value("eventParamId", 0) != 0 && !board.developedCells.contains(cell));
-    Require(IsRegionOpen(board, land.value("Region", 0)));
-    const Json* step = RowWhere(call.game, "master_fielddevelopment", "ParamId", land.value("eventParamId", 0));
+    const FieldCell& land = found->second;
+    Require(land.eventParamId != 0 && !board.developedCells.contains(cell));
+    Require(IsRegionOpen(board, land.region));
+    const Json* step = RowWhere(call.game, "master_fielddevelopment", "ParamId", land.eventParamId);
     Require(step != nullptr);
     Require(player.State<Profile>().level >= step->value("Rank", 0));
     Spend(player, {RewardType::Coin, 0, step->value("Price", 0)});

@@ -15,10 +15,9 @@ constexpr int RecyclingCell = 13;
 /// Land on which a decoration of one cell may stand, spread over the whole map.
 std::vector<int> FreeLand(server::Game& game) {
     std::vector<int> cells;
-    for (const server::Json& land : game.tables.Rows("map_sample_fields")) {
-        const int type = land.value("type", 0);
-        if (type == AdvertCell || type == RecyclingCell || land.value("eventParamId", 0) != 0) continue;
-        cells.push_back(server::MapId(land.at("pos").at("x"), land.at("pos").at("y")));
+    for (const auto& [mapId, land] : server::FieldCells(game)) {
+        if (land.type == AdvertCell || land.type == RecyclingCell || land.eventParamId != 0) continue;
+        cells.push_back(mapId);
     }
     return cells;
 }
