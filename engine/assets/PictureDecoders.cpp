@@ -36,6 +36,18 @@ Vec2 ReadPair(const Value& list, size_t first = 0) {
     return {list[first].AsFloat(), list[first + 1].AsFloat()};
 }
 
+/// Set while a sprite collection looks up its sprites. A collection holds many sprites that nothing may show, so their
+/// pages are decoded ahead only once one of them is asked for.
+thread_local bool t_IsFillingCollection = false;
+
+/// Marks the filling of a collection for as long as it lives.
+class CollectionFilling {
+public:
+    CollectionFilling() { t_IsFillingCollection = true; }
+    CollectionFilling(const CollectionFilling&) = delete;
+    ~CollectionFilling() { t_IsFillingCollection = false; }
+};
+
 /// A half page is only taken where the canvas draws it at about its own pixels, so smaller levels would add nothing.
 TextureFilter FilterOf(std::string_view name) {
     return name.ends_with(ContentLayout::HalfPageSuffix) ? TextureFilter::Smooth : TextureFilter::Mipmapped;
@@ -77,7 +89,7 @@ std::shared_ptr<Asset> DecodeTexture(const std::string& name, std::string_view p
         width, height, [readAgain = std::move(readAgain)] { return DecodeStored(readAgain); });
     texture->filter = FilterOf(name);
     // A texture is looked up when what shows it is made, mostly in the frame before its first drawing.
-    texture->DecodeAhead();
+    if (!t_IsFillingCollection) texture->DecodeAhead();
     return texture;
 }
 
@@ -103,6 +115,7 @@ std::shared_ptr<Asset> DecodeCollection(const std::string&, std::string json, As
     const std::optional<Value> names = Value::Parse(json);
     if (!names) return nullptr;
     const auto collection = std::make_shared<SpriteCollection>();
+    const CollectionFilling filling;
     for (const Value& name : names->Items())
         collection->Add(name.AsString(), Require<Sprite>(source, name));
     return collection;

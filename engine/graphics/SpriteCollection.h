@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Sprites that belong together and are picked by name.
+/// Sprites that belong together and are picked by name. Their pages are decoded ahead of their drawing only once a
+/// sprite on them is picked, as most collections hold many sprites that nothing shows.
 class SpriteCollection : public Asset {
 public:
     static constexpr std::string_view Kind = "sprites";

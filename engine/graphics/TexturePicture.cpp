@@ -77,6 +77,10 @@ int TexturePicture::LevelCountFor(int width, int height, bool isMipmapped) {
     return isMipmapped ? std::min(MipmapLevels, static_cast<int>(std::bit_width(longestSide))) : 1;
 }
 
+std::int64_t TexturePicture::WaitingBytes() {
+    return g_WaitingBytes;
+}
+
 void TexturePicture::SetLevelCount(int count) {
     m_LevelCount = std::max(count, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     /// The levels that the graphics device keeps of a picture of this size: the picture, its half and its quarter when
     /// it is mipmapped, as smaller levels would mix the neighbours in an atlas.
     static int LevelCountFor(int width, int height, bool isMipmapped);
+    /// The bytes of the pictures that the workers have decoded and that wait for their upload now.
+    static std::int64_t WaitingBytes();
     /// How many levels the upload will want, so that the worker makes the smaller ones beside the decoding. Any thread.
     void SetLevelCount(int count);
     /// Answers true only the first time, and again after the decoding ahead has been forgotten: whether to queue it.

@@ -3,6 +3,7 @@
 #include "engine/assets/PackManifest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
+#include "engine/graphics/DecodingPool.h"
 #include "engine/graphics/SpriteCollection.h"
 #include "engine/graphics/Texture.h"
 #include "engine/util/Digest.h"
@@ -202,6 +203,58 @@ Apple: {emoji: 1F34E, size: 128}
     EXPECT_EQ(small.Find<Sprite>("Apple")->GetTexture()->Name(), "faces_2");
     EXPECT_EQ(small.Find<Sprite>("Square")->GetTexture()->Name(), "base");
     EXPECT_FALSE(small.Find<Texture>(std::string("base") + ContentLayout::HalfPageSuffix));
+}
+
+TEST_F(Packs, AGroupOfSpritesKeepsPagesOfItsOwnWhereEachSpriteKeepsItsShape) {
+    Write("art/base/list.yaml", R"(
+Square: {border: [1, 2, 3, 4], pivot: [0.2, 0.7]}
+Rare: {like: Square, pages: rare}
+Corner: {svg: Square.svg, id: corner, crop: true, pages: rare}
+)");
+    ASSERT_EQ(Pack(), "");
+    AssetLibrary library(output);
+    const auto square = library.Find<Sprite>("Square");
+    const auto rare = library.Find<Sprite>("Rare");
+    EXPECT_EQ(square->GetTexture()->Name(), "base");
+    EXPECT_EQ(rare->GetTexture()->Name(), "base_rare");
+    EXPECT_EQ(library.Find<Sprite>("Corner")->GetTexture(), rare->GetTexture());
+    // The folder's own page holds the one sprite left on it, with its padding.
+    EXPECT_EQ(square->GetTexture()->Size(), Vec2(48));
+
+    EXPECT_EQ(rare->Layout().size, square->Layout().size);
+    EXPECT_EQ(rare->CanvasBorder(), square->CanvasBorder());
+    EXPECT_EQ(rare->Layout().pivot, square->Layout().pivot);
+    EXPECT_EQ(rare->WorldSize(), square->WorldSize());
+    for (const Vec2 fraction : {Vec2(0.01f, 0.99f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.25f), Vec2(0.99f, 0.01f)}) {
+        const Color there = ColorAt(*square, fraction);
+        const Color here = ColorAt(*rare, fraction);
+        EXPECT_NEAR(here.r, there.r, 0.01f);
+        EXPECT_NEAR(here.b, there.b, 0.01f);
+    }
+
+    // A number would read as a page of the folder.
+    Write("art/base/list.yaml", "Square: {pages: 2}\n");
+    EXPECT_THAT(Pack(), HasSubstr("a group of pages is named by a letter"));
+}
+
+TEST_F(Packs, ACollectionDecodesThePageOfASpriteAheadOnlyOnceTheSpriteIsPicked) {
+    Write("art/base/list.yaml", "Square: {}\nRare: {svg: Square.svg, pages: rare}\n");
+    ASSERT_EQ(Pack(), "");
+    Texture::SetDecodingAhead(true);
+    AssetLibrary library(output);
+    const std::int64_t before = TexturePicture::WaitingBytes();
+    const auto sprites = library.Find<SpriteCollection>("base");
+    DecodingPool::Shared().Finish();
+    EXPECT_EQ(TexturePicture::WaitingBytes(), before);
+
+    ASSERT_TRUE(sprites->Find("Square"));
+    DecodingPool::Shared().Finish();
+    const std::int64_t withSquare = TexturePicture::WaitingBytes();
+    EXPECT_GT(withSquare, before);
+    ASSERT_TRUE(sprites->Find("Rare"));
+    DecodingPool::Shared().Finish();
+    EXPECT_GT(TexturePicture::WaitingBytes(), withSquare);
+    Texture::SetDecodingAhead(false);
 }
 
 } // namespace

@@ -181,10 +181,11 @@ void GameBench::NoteIfSlow(double milliseconds) {
 void GameBench::NoteMemory(std::string_view moment) {
     const Gpu* gpu = Gpu::Current();
     const double deviceBytes = gpu ? static_cast<double>(gpu->TextureBytes()) : 0;
-    m_MemoryNotes.push_back(fmt::format("after {}: at most {:.0f} MB so far; textures {:.0f} MB on the device and "
-                                        "{:.0f} MB of pixels beside",
+    m_MemoryNotes.push_back(fmt::format("after {}: at most {:.0f} MB so far; textures {:.0f} MB on the device, "
+                                        "{:.0f} MB of pixels beside and {:.0f} MB decoded for their upload",
                                         moment, PeakResidentMegabytes(), deviceBytes / Megabyte,
-                                        static_cast<double>(Texture::HeldPixelBytes()) / Megabyte));
+                                        static_cast<double>(Texture::HeldPixelBytes()) / Megabyte,
+                                        static_cast<double>(TexturePicture::WaitingBytes()) / Megabyte));
 }
 
 void GameBench::Shoot(std::string_view name) {

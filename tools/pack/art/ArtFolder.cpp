@@ -43,7 +43,7 @@ void ArtFolder::ReadList(const Path& file) {
         if (name == "defaults" || name == "collection" || name == "halfPages") continue;
         Yaml settings = Inherit(written, list["defaults"]);
         settings.AllowOnly({"svg", "id", "crop", "view", "replace", "emoji", "emojiBox", "badge", "size", "scale",
-                            "mirror", "pivot", "origin", "border", "pixelsPerUnit", "like", "alias"});
+                            "mirror", "pivot", "origin", "border", "pixelsPerUnit", "pages", "like", "alias"});
         if (!settings["svg"] && !settings["emoji"] && !settings["alias"]) {
             settings = settings.With(Yaml::Single("svg", Yaml::Scalar(name + ".svg", origin)));
         }

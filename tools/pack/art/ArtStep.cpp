@@ -17,8 +17,8 @@ using engine::Value;
 constexpr auto DrawingVersion = "art 3";
 constexpr float UsualPixelsPerUnit = 100;
 
-std::string PageName(const std::string& folderName, size_t page) {
-    return page == 0 ? folderName : fmt::format("{}_{}", folderName, page + 1);
+std::string PageName(const std::string& pagesName, size_t page) {
+    return page == 0 ? pagesName : fmt::format("{}_{}", pagesName, page + 1);
 }
 
 /// Written as [left, top, right, bottom] in design pixels, and stored as the engine has it.
@@ -34,23 +34,23 @@ Value BorderOf(const DrawnSprite& sprite) {
     return Value::Array{sides[0], sides[3], sides[2], sides[1]};
 }
 
-std::string HalfPageName(const std::string& folderName, size_t page) {
-    return PageName(folderName, page) + engine::ContentLayout::HalfPageSuffix;
+std::string HalfPageName(const std::string& pagesName, size_t page) {
+    return PageName(pagesName, page) + engine::ContentLayout::HalfPageSuffix;
 }
 
 /// In the pixels of the full page. The engine halves them where it chooses the half page.
-Value Describe(const DrawnSprite& sprite, const Atlas::Place& place, const std::string& folderName, bool isHalved) {
+Value Describe(const DrawnSprite& sprite, const Atlas::Place& place, const std::string& pagesName, bool isHalved) {
     const Yaml& settings = sprite.recipe->settings;
     const auto pivot = settings["pivot"] ? settings["pivot"].Floats(2) : sprite.usualPivot;
     const float pixelsPerUnit = settings["pixelsPerUnit"] ? settings["pixelsPerUnit"].Float() : UsualPixelsPerUnit;
-    Value::Members description{{"texture", PageName(folderName, place.page)},
+    Value::Members description{{"texture", PageName(pagesName, place.page)},
                                {"origin", Value::Array{place.x, place.y}},
                                {"size", Value::Array{place.width, place.height}},
                                {"pivot", Value::Array{pivot[0], pivot[1]}},
                                {"border", BorderOf(sprite)},
                                {"pixelsPerUnit", pixelsPerUnit * sprite.scale},
                                {"density", sprite.scale}};
-    if (isHalved) description.emplace_back("halfTexture", HalfPageName(folderName, place.page));
+    if (isHalved) description.emplace_back("halfTexture", HalfPageName(pagesName, place.page));
     return description;
 }
 
@@ -60,46 +60,77 @@ constexpr float LeastHalvedScale = 2;
 
 using Append = std::function<void(const char* kind, const std::string& name, const std::string& bytes)>;
 
-/// Packs a group of the folder's sprites onto pages of their own, numbered on from `pageCount`.
-void RenderPages(const std::vector<const DrawnSprite*>& group, bool isHalved, const std::string& folderName,
+/// Packs sprites onto pages of their own, named `pagesName` and numbered on from `pageCount`.
+void RenderPages(const std::vector<const DrawnSprite*>& sprites, bool isHalved, const std::string& pagesName,
                  size_t& pageCount, const Append& append) {
-    if (group.empty()) return;
+    if (sprites.empty()) return;
     std::vector<Picture> pictures;
-    for (const DrawnSprite* sprite : group)
+    for (const DrawnSprite* sprite : sprites)
         pictures.push_back(sprite->picture);
     const Atlas atlas(pictures, isHalved);
     for (size_t page = 0; page < atlas.pages.size(); ++page) {
-        append("texture", PageName(folderName, pageCount + page), atlas.pages[page].ToPng());
-        if (isHalved) append("texture", HalfPageName(folderName, pageCount + page), atlas.pages[page].Halved().ToPng());
+        append("texture", PageName(pagesName, pageCount + page), atlas.pages[page].ToPng());
+        if (isHalved) append("texture", HalfPageName(pagesName, pageCount + page), atlas.pages[page].Halved().ToPng());
     }
-    for (size_t index = 0; index < group.size(); ++index) {
+    for (size_t index = 0; index < sprites.size(); ++index) {
         Atlas::Place place = atlas.places[index];
         place.page += pageCount;
-        append("sprite", group[index]->recipe->name, Describe(*group[index], place, folderName, isHalved).Dump());
+        append("sprite", sprites[index]->recipe->name, Describe(*sprites[index], place, pagesName, isHalved).Dump());
     }
     pageCount += atlas.pages.size();
 }
 
-/// What is cached of a folder: a line "<kind> <size> <name>" and then the bytes, for each asset. In a folder with
-/// half pages, the sprites that keep their detail on them come first, on pages of their own.
+/// The name of the pages of a group: the folder's, followed by the group's for sprites that a list puts on pages of
+/// their own.
+std::string PagesName(const std::string& folderName, const std::string& group) {
+    return group.empty() ? folderName : fmt::format("{}_{}", folderName, group);
+}
+
+/// A group's name follows the folder's in its pages' names, where a number would read as a page of the folder.
+bool IsGroupName(const std::string& name) {
+    const auto isLetterOrDigit = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; };
+    return !name.empty() && std::isalpha(static_cast<unsigned char>(name.front())) &&
+           std::ranges::all_of(name, isLetterOrDigit);
+}
+
+/// The group of pages that the sprite's list puts it on, or none.
+const std::string& GroupOf(const DrawnSprite& sprite) {
+    static const std::string none;
+    const Yaml& pages = sprite.recipe->settings["pages"];
+    if (!pages) return none;
+    if (!IsGroupName(pages.Text())) pages.Fail("a group of pages is named by a letter followed by letters and digits");
+    return pages.Text();
+}
+
+/// The sprites of one group of pages, those that keep their detail on half pages apart.
+struct PageGroup {
+    std::vector<const DrawnSprite*> halved;
+    std::vector<const DrawnSprite*> whole;
+};
+
+/// What is cached of a folder: a line "<kind> <size> <name>" and then the bytes, for each asset. Each group of pages
+/// is packed apart, so that a page is drawn from only when one of the sprites drawn together with it is. In a folder
+/// with half pages, the sprites that keep their detail on them come first in each group, on pages of their own.
 std::string Render(const ArtFolder& folder, const std::string& folderName) {
     std::string rendered;
     const auto append = [&](const char* kind, const std::string& name, const std::string& bytes) {
         rendered += fmt::format("{} {} {}\n", kind, bytes.size(), name) + bytes;
     };
     const std::vector<DrawnSprite> sprites = DrawSprites(folder);
-    std::vector<const DrawnSprite*> halved;
-    std::vector<const DrawnSprite*> whole;
+    std::map<std::string, PageGroup> groups;
     for (const DrawnSprite& sprite : sprites) {
+        PageGroup& group = groups[GroupOf(sprite)];
         if (folder.HasHalfPages() && sprite.scale >= LeastHalvedScale) {
-            halved.push_back(&sprite);
+            group.halved.push_back(&sprite);
         } else {
-            whole.push_back(&sprite);
+            group.whole.push_back(&sprite);
         }
     }
-    size_t pageCount = 0;
-    RenderPages(halved, true, folderName, pageCount, append);
-    RenderPages(whole, false, folderName, pageCount, append);
+    for (const auto& [name, group] : groups) {
+        size_t pageCount = 0;
+        RenderPages(group.halved, true, PagesName(folderName, name), pageCount, append);
+        RenderPages(group.whole, false, PagesName(folderName, name), pageCount, append);
+    }
     return rendered;
 }
 
