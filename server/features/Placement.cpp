@@ -87,7 +87,8 @@ Json Place(Call& call, bool isMove) {
     decoration.y = anchor % 1000;
     decoration.isMirrored = isMirrored;
     decoration.harvestedAt = call.game.now;
-    return {{"User_info", UserInfo(player)}};
+    // The client restarts its copy's clock when the answer arrives, by its game clock, which may trail this one.
+    return {{"User_info", UserInfo(player)}, {"last_harvest_date", FormatTime(call.game.now)}};
 }
 
 Json Build(Call& call) {

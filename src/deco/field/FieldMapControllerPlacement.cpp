@@ -86,33 +86,35 @@ Routine FieldMapController::ScrapAndBuild(std::shared_ptr<UserDecopartsData> dec
     if (cursor.builtCost > 0) m_GridDrawer->CalculateBatch();
     m_FieldBatchDrawer->CalculateBatch();
 
-    const int resultCode = co_await SendPlacement(kind, decoration->UniqueId, site);
-    if (resultCode != 0) {
+    const PlacementAnswer answer = co_await SendPlacement(kind, decoration->UniqueId, site);
+    if (answer.resultCode != 0) {
         UndoPlacement(decoration, before);
-        EndOperation(resultCode, kind == PlacementKind::Build ? BuildFatalCode : PlacementFatalCode);
+        EndOperation(answer.resultCode, kind == PlacementKind::Build ? BuildFatalCode : PlacementFatalCode);
         co_return;
     }
-    ShowPlacement(decoration, kind != PlacementKind::Flip);
+    ShowPlacement(decoration, kind != PlacementKind::Flip, answer.harvestRestart);
     m_LastRequestSucceeded = true;
 }
 
-RoutineOf<int> FieldMapController::SendPlacement(PlacementKind kind, int uniqueId, std::vector<int> site) {
+RoutineOf<FieldMapController::PlacementAnswer> FieldMapController::SendPlacement(PlacementKind kind, int uniqueId,
+                                                                                 std::vector<int> site) {
     const DecoCursol& cursor = *m_DecoCursol;
     const App::Vector2i target = cursor.gridPos;
     const bool flip = cursor.GetFlip();
     const int world = MyProfile().m_PlayWorld;
+    const auto placed = [](const auto& answer) {
+        return PlacementAnswer{static_cast<int>(answer.result_code), answer.last_harvest_date};
+    };
     switch (kind) {
     case PlacementKind::Flip:
-        co_return static_cast<int>((co_await Call<NetworkRequestDecoFlip>(uniqueId, flip ? 1 : 0)).result_code);
+        co_return {static_cast<int>((co_await Call<NetworkRequestDecoFlip>(uniqueId, flip ? 1 : 0)).result_code)};
     case PlacementKind::Move:
-        co_return static_cast<int>(
-            (co_await Call<NetworkRequestDecoMove>(world, uniqueId, flip, target.x, target.y, std::move(site)))
-                .result_code);
+        co_return placed(
+            co_await Call<NetworkRequestDecoMove>(world, uniqueId, flip, target.x, target.y, std::move(site)));
     case PlacementKind::Build: break;
     }
-    co_return static_cast<int>(
-        (co_await Call<NetworkRequestDecoBuild>(world, uniqueId, flip, target.x, target.y, std::move(site)))
-            .result_code);
+    co_return placed(
+        co_await Call<NetworkRequestDecoBuild>(world, uniqueId, flip, target.x, target.y, std::move(site)));
 }
 
 void FieldMapController::UndoPlacement(const std::shared_ptr<UserDecopartsData>& decoration,
@@ -141,15 +143,18 @@ void FieldMapController::UndoPlacement(const std::shared_ptr<UserDecopartsData>&
     m_FieldBatchDrawer->CalculateBatch();
 }
 
-void FieldMapController::ShowPlacement(const std::shared_ptr<UserDecopartsData>& decoration, bool changesCell) {
+void FieldMapController::ShowPlacement(const std::shared_ptr<UserDecopartsData>& decoration, bool changesCell,
+                                       const std::string& harvestRestart) {
     const DecoCursol& cursor = *m_DecoCursol;
     const App::Vector2i size = cursor.size;
     decoration->Build(MyProfile().m_PlayWorld, cursor.region, cursor.GetFlip(), cursor.gridPos);
     CalculateHappypoint();
     if (const auto& missions = MissionManager::Instance()) missions->AddCount_Build(cursor.CurrentDecoId());
-    // A flip in place keeps what has ripened.
+    // A flip in place keeps what has ripened. The server's second of the restart, when the answer has it, keeps the
+    // game clock, which may trail the server's, from starting the growth sooner here.
     const auto* master = decoration->MasterData();
-    if (master && master->HarvestItemId() != 0 && changesCell) decoration->ResetResource(0);
+    if (master && master->HarvestItemId() != 0 && changesCell)
+        decoration->ResetResource(UserDecopartsData::OffsetTo(harvestRestart));
     DrawDecoration(decoration, size.x, size.y, true);
     m_FieldBatchDrawer->CalculateBatch();
     SoundUtil::PlaySE("SE_deco_place");

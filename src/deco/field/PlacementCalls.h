@@ -21,7 +21,8 @@ struct DecoPlacementResponse {
         FIELDS(apples_num)
     };
     UserInfo User_info;
-    FIELDS(User_info)
+    std::string last_harvest_date; ///< The server's time of the placement, when it restarted the harvest clock.
+    FIELDS(User_info, last_harvest_date)
 };
 
 struct NWDecoBuild {

@@ -244,11 +244,16 @@ private:
         bool isPlaced = false;
         std::vector<int> ownedLand;
     };
+    /// The result code of a placement call and, after a build or a move, the server's time of the clock's restart.
+    struct PlacementAnswer {
+        int resultCode = 0;
+        std::string harvestRestart;
+    };
     Routine ScrapAndBuild(std::shared_ptr<UserDecopartsData> decoration);
-    /// The result code of the call.
-    RoutineOf<int> SendPlacement(PlacementKind kind, int uniqueId, std::vector<int> site);
+    RoutineOf<PlacementAnswer> SendPlacement(PlacementKind kind, int uniqueId, std::vector<int> site);
     void UndoPlacement(const std::shared_ptr<UserDecopartsData>& decoration, const PlacementBefore& before);
-    void ShowPlacement(const std::shared_ptr<UserDecopartsData>& decoration, bool changesCell);
+    void ShowPlacement(const std::shared_ptr<UserDecopartsData>& decoration, bool changesCell,
+                       const std::string& harvestRestart);
     Routine Scrap(std::shared_ptr<UserDecopartsData> decoration);
     Routine Premises(AreaDefs::Region region, std::vector<std::shared_ptr<UserDecopartsData>> decorations);
     Routine BlockBroken(int mapId);
