@@ -23,7 +23,7 @@ protected:
     void WalkTo(App::Vector2i cell) { m_Play.WalkTo(cell); }
 
     /// The open window's pictures are decoded before it is made only if it names, ahead, the sprites that its item
-    /// pictures show when it is opened with `openedWith`.
+    /// pictures show when it is opened with `openedWith`, beyond the pages that the rest of the screen shows.
     static void ExpectPicturesNamedAhead(MenuDialogId window, const DialogValue& openedWith);
 
 private:
