@@ -126,6 +126,7 @@ TEST_F(HudJourney, AGainIsBookedOnceAndItsBalloonClosesItself) {
     const ItemGetDialog::OpenParameter gain{overPlayer, Crystal, 3};
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ItemGet, {}, DialogParameter::With(gain), false);
     WaitForText("+3");
+    ExpectPicturesNamedAhead(MenuDialogId::ItemGet, DialogParameter::With(gain));
     Step(10);
     Look("ItemGet");
     WaitForNoDialog();

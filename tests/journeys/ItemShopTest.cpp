@@ -6,6 +6,8 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "server/Feature.h"
+#include "shops/ShopCalls.h"
+#include "shops/board/BoardShopWindow.h"
 #include "tests/support/BoardJourney.h"
 
 namespace {
@@ -51,6 +53,10 @@ TEST_F(ItemShopJourney, BuysUpToTheCountFromWhichTheSecondPriceApplies) {
     OpenShop();
     Look("ItemShop");
     EXPECT_TRUE(IsTextShown("7/10"));
+    const auto lineup = engine::FromJson<NWShopLineup::Response>(Server().Requests(NWShopLineup::Path).back().answer);
+    ASSERT_TRUE(lineup);
+    const BoardShopWindow::OpenParameter shop{true, lineup->lineup_list()};
+    ExpectPicturesNamedAhead(MenuDialogId::BoardItemShop, DialogParameter::With(shop));
 
     Tap("1のサイコロ");
     WaitForDialog(MenuDialogId::ShopItemBuy);

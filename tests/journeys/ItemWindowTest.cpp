@@ -4,11 +4,8 @@
 #include "data/user/UserDataManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
-#include "engine/graphics/Sprite.h"
-#include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
-#include "ui/hud/MultiImageSelector.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
@@ -37,22 +34,6 @@ protected:
 
     static std::string Cell(int item) { return "item" + std::to_string(item); }
 
-    /// The window's pictures are decoded before it is made only if it names, ahead, the sprites that its cells show.
-    static void ExpectPicturesNamedAhead() {
-        const auto window = MenuDialogManager::Instance()->GetOpenDialog(MenuDialogId::ItemUse);
-        std::set<const Texture*> named;
-        for (const std::string& name : window->PicturesShownAtOpening({})) {
-            if (const auto sprite = FindAsset<Sprite>(name)) named.insert(sprite->GetTexture().get());
-        }
-        const auto pictures = window->GetObject().GetAllInChildren<MultiImageSelector>();
-        ASSERT_FALSE(pictures.empty());
-        for (const auto& picture : pictures) {
-            const auto& shown = picture->GetObject().Get<Image>()->sprite;
-            ASSERT_TRUE(shown);
-            EXPECT_TRUE(named.contains(shown->GetTexture().get())) << shown->Name();
-        }
-    }
-
     void ExpectHeld(int item, int count) {
         EXPECT_EQ(MyItems().GetBoardItemNum(item), count);
         EditAccount(
@@ -63,7 +44,7 @@ protected:
 TEST_F(ItemWindowJourney, ADieDecidesTheRollAndLocksTheOtherItems) {
     OpenWith({BOARDITEM_DICE_1, BOARDITEM_DICE_6, BOARDITEM_DICE_1_3, BOARDITEM_DICE_DOUBLE, BOARDITEM_DICE_ADD_1});
     Look("ItemsDice");
-    ExpectPicturesNamedAhead();
+    ExpectPicturesNamedAhead(MenuDialogId::ItemUse, {});
     Tap(Cell(BOARDITEM_DICE_6));
     Tap("yes");
     WaitForNoDialog();

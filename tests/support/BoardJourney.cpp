@@ -1,8 +1,39 @@
 #include "tests/support/BoardJourney.h"
 
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/graphics/Image.h"
+#include "ui/hud/MultiImageSelector.h"
+#include "ui/screens/MenuDialogManager.h"
+
+#include <set>
+
 void BoardJourney::StartTurns(const std::function<void(server::Player&)>& setUp) {
     LaunchPrepared();
     if (setUp) EditAccount(setUp);
     EnterBoard();
     WaitForTurn();
+}
+
+void BoardJourney::ExpectPicturesNamedAhead(MenuDialogId window, const DialogValue& openedWith) {
+    const auto dialog = MenuDialogManager::Instance()->GetOpenDialog(window);
+    ASSERT_TRUE(dialog);
+    std::set<const Texture*> named;
+    for (const std::string& name : dialog->PicturesShownAtOpening(openedWith)) {
+        if (const auto sprite = FindAsset<Sprite>(name)) named.insert(sprite->GetTexture().get());
+    }
+    // What the rest of the screen shows, such as the coin in the header, is on the device already.
+    std::set<const Texture*> resident;
+    World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
+        const auto image = object.Get<Image>();
+        if (image && image->sprite && !object.IsUnder(dialog->GetObject()))
+            resident.insert(image->sprite->GetTexture().get());
+    });
+    const auto pictures = dialog->GetObject().GetAllInChildren<MultiImageSelector>();
+    ASSERT_FALSE(pictures.empty());
+    for (const auto& picture : pictures) {
+        const auto& shown = picture->GetObject().Get<Image>()->sprite;
+        ASSERT_TRUE(shown);
+        const Texture* page = shown->GetTexture().get();
+        EXPECT_TRUE(named.contains(page) || resident.contains(page)) << shown->Name();
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "board/turn/GameSugorokuPartController.h"
+#include "data/defs/MenuDialogId.h"
 #include "tests/support/Journey.h"
 #include "tools/rig/BoardPlay.h"
+#include "ui/screens/DialogParameter.h"
 
 /// A journey on the player's own board.
 class BoardJourney : public Journey {
@@ -19,6 +21,10 @@ protected:
     /// Scrolls a lit panel into view and taps it.
     void WalkTo(const GridPanel& panel) { m_Play.WalkTo(panel); }
     void WalkTo(App::Vector2i cell) { m_Play.WalkTo(cell); }
+
+    /// The open window's pictures are decoded before it is made only if it names, ahead, the sprites that its item
+    /// pictures show when it is opened with `openedWith`, beyond the pages that the rest of the screen shows.
+    static void ExpectPicturesNamedAhead(MenuDialogId window, const DialogValue& openedWith);
 
 private:
     static constexpr float TurnPatience = 120;

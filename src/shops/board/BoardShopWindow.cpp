@@ -37,7 +37,7 @@ constexpr int ShopClosedMessage = 501002;
 
 std::vector<std::string> BoardShopWindow::PicturesShownAtOpening(const DialogValue& arg) const {
     std::vector<std::string> names;
-    const auto* param = arg.As<OpenParameter>();
+    const auto* param = DialogParameter::RecordOf<OpenParameter>(arg);
     if (!param) return names;
     for (const NWShopLineup::LineupInfo& offer : param->LineupData) {
         names.push_back(MenuUtility::GetItemImageName(BoardShopItemData::FromLineup(offer).MasterData.Id));

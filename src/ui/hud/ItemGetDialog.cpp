@@ -11,10 +11,21 @@ DESCRIBE(ItemGetDialog, PieceBalloonDialog) {
     FIELD(m_ItemSelecter);
 }
 
+ItemGain ItemGetDialog::GainOf(const OpenParameter& request) {
+    return {MenuUtility::GetItemType(request.ItemId), request.ItemId, request.ItemValue};
+}
+
+// The balloon and its burst come from the resident kit; the gain's picture may lie on a page that nothing shows yet.
+std::vector<std::string> ItemGetDialog::PicturesShownAtOpening(const DialogValue& arg) const {
+    const auto* request = DialogParameter::RecordOf<OpenParameter>(arg);
+    if (!request || request->ItemId < 1) return {};
+    return {GainOf(*request).PictureName()};
+}
+
 void ItemGetDialog::SetCustomParam(const DialogValue& arg) {
     const auto* request = arg.As<OpenParameter>();
     if (!request) return;
-    m_Gain = {MenuUtility::GetItemType(request->ItemId), request->ItemId, request->ItemValue};
+    m_Gain = GainOf(*request);
     Aim(request->TargetPos2DCallback, m_Gain.value);
     m_IsMissionManagerNotice = request->IsMissionManagerNotice;
 }

@@ -17,6 +17,7 @@ public:
         bool IsMissionManagerNotice = true;
     };
 
+    std::vector<std::string> PicturesShownAtOpening(const DialogValue& arg) const override;
     void SetCustomParam(const DialogValue& arg) override;
     void Open(const DialogValue& arg) override;
 
@@ -26,6 +27,7 @@ private:
     Routine Flow();
     void Setup();
     void SetItemValue();
+    static ItemGain GainOf(const OpenParameter& request);
 
     Ref<MultiImageSelector> m_ItemSelecter;
 

@@ -77,4 +77,12 @@ inline OpenParameter With(DialogValue custom, std::string title = {}, std::strin
     return {.Title = std::move(title), .Description = std::move(description), .CustomParameter = std::move(custom)};
 }
 
+/// The window's own record in an open argument, whether it came alone or inside the usual one; null when the argument
+/// holds no record of that type.
+template <class Record>
+const Record* RecordOf(const DialogValue& arg) {
+    if (const auto* open = arg.As<OpenParameter>()) return open->CustomParameter.As<Record>();
+    return arg.As<Record>();
+}
+
 } // namespace DialogParameter

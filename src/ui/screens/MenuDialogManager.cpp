@@ -115,7 +115,8 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     if (IsOpen()) Entry(m_DialogOpenDataList.back())->DialogShow();
 }
 
-// A resident dialog's pictures are held by the scene already, beyond those that its opening looks up.
+// A resident dialog's pictures are held by the scene already, beyond those that its opening looks up. A picture that
+// was looked up before may have waited so long for its drawing that its decoding was let go: it is asked for again.
 MenuDialogManager::HeldPictures MenuDialogManager::LookUpPictures(const DialogOpenParameter& parameter) const {
     HeldPictures held;
     Ref<MenuDialogBehaviour> dialog;
@@ -127,7 +128,10 @@ MenuDialogManager::HeldPictures MenuDialogManager::LookUpPictures(const DialogOp
     }
     if (!dialog) return held;
     for (const std::string& name : dialog->PicturesShownAtOpening(parameter.AnyOpenParameter)) {
-        if (auto sprite = FindAsset<Sprite>(name)) held.sprites.push_back(std::move(sprite));
+        auto sprite = FindAsset<Sprite>(name);
+        if (!sprite) continue;
+        if (const auto& texture = sprite->GetTexture()) texture->DecodeAhead();
+        held.sprites.push_back(std::move(sprite));
     }
     return held;
 }
