@@ -100,13 +100,13 @@ const std::vector<DrawList::Batch>& DrawList::Batches() const {
 
 // The device places a large mesh, so its reach is not measured here: nothing that follows passes it.
 void DrawList::AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
-    std::vector<int> indices = ShownIndices(mesh, mesh.vertices, m_ViewProjection * toWorld, paint);
+    const std::span<const int> indices = ShownIndices(mesh, mesh.vertices, m_ViewProjection * toWorld, paint);
     if (indices.empty()) return;
     const int firstVertex = static_cast<int>(m_Triangles.vertices.size());
     Gathering& gathering = StartBatch(paint, {-Far, -Far, Far, Far});
     gathering.batch.toWorld = toWorld;
     gathering.batch.firstVertex = firstVertex;
-    gathering.indices = std::move(indices);
+    gathering.indices.assign(indices.begin(), indices.end());
     AppendVertices(mesh);
 }
 
@@ -118,7 +118,7 @@ void DrawList::AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& pain
         Place(toWorld, vertex.position);
         if (isTinted) vertex.color = vertex.color * paint.tint;
     }
-    const std::vector<int> indices = ShownIndices(mesh, placed, m_ViewProjection, paint);
+    const std::span<const int> indices = ShownIndices(mesh, placed, m_ViewProjection, paint);
     if (indices.empty()) {
         m_Triangles.vertices.resize(firstVertex);
         return;
@@ -158,21 +158,20 @@ DrawList::Gathering& DrawList::StartBatch(const Paint& paint, const Area& bounds
 }
 
 // A convex solid whose far side is left out needs no depth buffer: what is left of it does not overlap itself.
-std::vector<int> DrawList::ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
-                                        const Paint& paint) const {
+std::span<const int> DrawList::ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
+                                            const Paint& paint) {
     if (!CullsBackFaces(paint)) return mesh.triangles;
-    std::vector<Vec4> corners;
-    corners.reserve(vertices.size());
+    m_Corners.clear();
     for (const Vertex& vertex : vertices)
-        corners.push_back(toClipSpace * Vec4(vertex.position, 1));
+        m_Corners.push_back(toClipSpace * Vec4(vertex.position, 1));
 
-    std::vector<int> shown;
+    m_ShownIndices.clear();
     for (std::size_t first = 0; first + 2 < mesh.triangles.size(); first += 3) {
-        const auto corner = [&](std::size_t index) { return corners[mesh.triangles[first + index]]; };
+        const auto corner = [&](std::size_t index) { return m_Corners[mesh.triangles[first + index]]; };
         if (IsTurnedAway(corner(0), corner(1), corner(2))) continue;
-        shown.insert(shown.end(), mesh.triangles.begin() + first, mesh.triangles.begin() + first + 3);
+        m_ShownIndices.insert(m_ShownIndices.end(), mesh.triangles.begin() + first, mesh.triangles.begin() + first + 3);
     }
-    return shown;
+    return m_ShownIndices;
 }
 
 std::span<Vertex> DrawList::AppendVertices(const Mesh& mesh) {

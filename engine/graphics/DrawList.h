@@ -95,9 +95,10 @@ private:
     Gathering* JoinableBatch(const Paint& paint, const Area& bounds);
     /// Copies the mesh's vertices to the end, and returns the copies.
     std::span<Vertex> AppendVertices(const Mesh& mesh);
-    /// The mesh's indices, less those of the triangles that `toClipSpace` turns away when the paint culls them.
-    std::vector<int> ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
-                                  const Paint& paint) const;
+    /// The mesh's indices, less those of the triangles that `toClipSpace` turns away when the paint culls them. What
+    /// it gives lasts until the next call.
+    std::span<const int> ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
+                                      const Paint& paint);
     void AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
     void AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
     /// Joins the batches' indices into one list, once after each change.
@@ -110,6 +111,9 @@ private:
     mutable Mesh m_Triangles;
     mutable std::vector<Batch> m_Batches;
     mutable bool m_IsSettled = true;
+    /// Room for culling, kept from one mesh to the next.
+    std::vector<Vec4> m_Corners;
+    std::vector<int> m_ShownIndices;
 };
 
 } // namespace engine
