@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Shows a solid cube with rounded edges, lit from the upper left. Each face is covered by an opaque sprite.
+/// Shows a solid cube with rounded edges, lit from the upper left. Each face is covered by an opaque sprite. Its side
+/// away from the camera is left out, so several cubes cover each other when the farthest is drawn first.
 class CubeRenderer : public Drawable {
 public:
     void Draw(DrawList& list) override;

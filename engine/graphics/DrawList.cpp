@@ -29,13 +29,6 @@ bool IsEmpty(const DrawList::Clip& clip) {
     return clip.left >= clip.right || clip.bottom >= clip.top;
 }
 
-DrawList::Clip Union(const DrawList::Clip& first, const DrawList::Clip& second) {
-    if (IsEmpty(first)) return second;
-    if (IsEmpty(second)) return first;
-    return {std::min(first.left, second.left), std::min(first.bottom, second.bottom),
-            std::max(first.right, second.right), std::max(first.top, second.top)};
-}
-
 /// Spelled out, because it runs for every vertex and must be quick without the optimiser too.
 void Place(const Mat4& matrix, Vec3& point) {
     const float* m = &matrix[0].x;
@@ -47,8 +40,19 @@ void Place(const Mat4& matrix, Vec3& point) {
     point.z = m[2] * x + m[6] * y + m[10] * z + m[14];
 }
 
-bool TestsDepth(const Paint& paint) {
-    return paint.material && paint.material->GetShader().usesDepth;
+bool CullsBackFaces(const Paint& paint) {
+    return paint.material && paint.material->GetShader().cullsBackFaces;
+}
+
+/// Whether the corners of the triangle, in clip space, run counterclockwise on the screen. That sign of the
+/// determinant holds while all three lie in front of the camera; a triangle that crosses the camera's plane is
+/// kept, and the device clips it.
+bool IsTurnedAway(const Vec4& first, const Vec4& second, const Vec4& third) {
+    if (first.w <= 0 || second.w <= 0 || third.w <= 0) return false;
+    const float determinant = first.x * (second.y * third.w - third.y * second.w) -
+                              second.x * (first.y * third.w - third.y * first.w) +
+                              third.x * (first.y * second.w - second.y * first.w);
+    return determinant > 0;
 }
 
 /// Null for a material that paints just as no material does, so that the two batch together.
@@ -96,11 +100,13 @@ const std::vector<DrawList::Batch>& DrawList::Batches() const {
 
 // The device places a large mesh, so its reach is not measured here: nothing that follows passes it.
 void DrawList::AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
+    const std::span<const int> indices = ShownIndices(mesh, mesh.vertices, m_ViewProjection * toWorld, paint);
+    if (indices.empty()) return;
     const int firstVertex = static_cast<int>(m_Triangles.vertices.size());
     Gathering& gathering = StartBatch(paint, {-Far, -Far, Far, Far});
     gathering.batch.toWorld = toWorld;
     gathering.batch.firstVertex = firstVertex;
-    gathering.indices = mesh.triangles;
+    gathering.indices.assign(indices.begin(), indices.end());
     AppendVertices(mesh);
 }
 
@@ -111,6 +117,11 @@ void DrawList::AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& pain
     for (Vertex& vertex : placed) {
         Place(toWorld, vertex.position);
         if (isTinted) vertex.color = vertex.color * paint.tint;
+    }
+    const std::span<const int> indices = ShownIndices(mesh, placed, m_ViewProjection, paint);
+    if (indices.empty()) {
+        m_Triangles.vertices.resize(firstVertex);
+        return;
     }
 
     // The tint is in the vertices now, so that differently tinted meshes share a batch.
@@ -123,7 +134,7 @@ void DrawList::AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& pain
     } else {
         gathering = &StartBatch(untinted, bounds);
     }
-    for (const int index : mesh.triangles)
+    for (const int index : indices)
         gathering->indices.push_back(firstVertex + index);
 }
 
@@ -146,6 +157,23 @@ DrawList::Gathering& DrawList::StartBatch(const Paint& paint, const Area& bounds
     return m_Gatherings.back();
 }
 
+// A convex solid whose far side is left out needs no depth buffer: what is left of it does not overlap itself.
+std::span<const int> DrawList::ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
+                                            const Paint& paint) {
+    if (!CullsBackFaces(paint)) return mesh.triangles;
+    m_Corners.clear();
+    for (const Vertex& vertex : vertices)
+        m_Corners.push_back(toClipSpace * Vec4(vertex.position, 1));
+
+    m_ShownIndices.clear();
+    for (std::size_t first = 0; first + 2 < mesh.triangles.size(); first += 3) {
+        const auto corner = [&](std::size_t index) { return m_Corners[mesh.triangles[first + index]]; };
+        if (IsTurnedAway(corner(0), corner(1), corner(2))) continue;
+        m_ShownIndices.insert(m_ShownIndices.end(), mesh.triangles.begin() + first, mesh.triangles.begin() + first + 3);
+    }
+    return m_ShownIndices;
+}
+
 std::span<Vertex> DrawList::AppendVertices(const Mesh& mesh) {
     auto& vertices = m_Triangles.vertices;
     vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
@@ -164,22 +192,6 @@ void DrawList::Settle() const {
         batch.indexCount = static_cast<int>(gathering.indices.size());
         triangles.insert(triangles.end(), gathering.indices.begin(), gathering.indices.end());
     }
-}
-
-DrawList::Clip DrawList::DepthReach() const {
-    Clip reach{};
-    for (const Gathering& gathering : m_Gatherings) {
-        if (!TestsDepth(gathering.batch.paint)) continue;
-        const Clip covered = Intersect(gathering.batch.clip, Covering(gathering.bounds));
-        if (!IsEmpty(covered)) reach = Union(reach, covered);
-    }
-    return reach;
-}
-
-DrawList::Clip DrawList::Covering(const Area& area) const {
-    const auto toPixel = [](float value, float limit) { return static_cast<int>(std::clamp(value, 0.0f, limit)); };
-    return {toPixel(std::floor(area.left), m_TargetSize.x), toPixel(std::floor(area.bottom), m_TargetSize.y),
-            toPixel(std::ceil(area.right), m_TargetSize.x), toPixel(std::ceil(area.top), m_TargetSize.y)};
 }
 
 void DrawList::PushClip(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) {

@@ -22,7 +22,8 @@ struct Paint {
 
 /// The triangles that one camera (or the overlay) draws in one frame, in painting order. A small mesh joins an
 /// earlier batch of the same texture, material and clip when nothing drawn since that batch overlaps it on the
-/// screen, so that the picture is the same as if each were drawn in turn.
+/// screen, so that the picture is the same as if each were drawn in turn. A shader that culls back faces has the
+/// triangles turned away from the camera left out here.
 class DrawList {
 public:
     /// Pixels of the target, from its lower left corner.
@@ -64,9 +65,6 @@ public:
     /// The vertices of all batches, and their indices in the order of the batches.
     const Mesh& Triangles() const;
     const std::vector<Batch>& Batches() const;
-    /// The pixels that the batches which test depth may reach, cut to their clips; empty when none tests depth. Only
-    /// that much of a depth buffer needs clearing.
-    Clip DepthReach() const;
 
 private:
     /// Like Clip, but neither rounded nor cut to the target.
@@ -90,8 +88,6 @@ private:
     };
 
     Area Project(Vec2 lowerLeft, Vec2 upperRight, const Mat4& toWorld) const;
-    /// The whole pixels of the target that the area touches.
-    Clip Covering(const Area& area) const;
     /// The pixels that the vertices, already placed in the world, may cover.
     Area Bounds(std::span<const Vertex> placed) const;
     Gathering& StartBatch(const Paint& paint, const Area& bounds);
@@ -99,6 +95,10 @@ private:
     Gathering* JoinableBatch(const Paint& paint, const Area& bounds);
     /// Copies the mesh's vertices to the end, and returns the copies.
     std::span<Vertex> AppendVertices(const Mesh& mesh);
+    /// The mesh's indices, less those of the triangles that `toClipSpace` turns away when the paint culls them. What
+    /// it gives lasts until the next call.
+    std::span<const int> ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
+                                      const Paint& paint);
     void AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
     void AddSmall(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
     /// Joins the batches' indices into one list, once after each change.
@@ -111,6 +111,9 @@ private:
     mutable Mesh m_Triangles;
     mutable std::vector<Batch> m_Batches;
     mutable bool m_IsSettled = true;
+    /// Room for culling, kept from one mesh to the next.
+    std::vector<Vec4> m_Corners;
+    std::vector<int> m_ShownIndices;
 };
 
 } // namespace engine

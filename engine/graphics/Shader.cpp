@@ -43,7 +43,7 @@ std::span<const Shader> Shader::All() {
     static const std::vector<Shader> shaders{
         {"Default", Plain},
         {"UI/Default", Plain},
-        {.name = "Solid", .body = Plain, .usesDepth = true},
+        {.name = "Solid", .body = Plain, .cullsBackFaces = true},
         {"Grey", Grey},
         {"Silhouette", Silhouette},
         {"Colour", VertexColour},

@@ -9,7 +9,7 @@ namespace engine {
 /// A way of painting triangles. These are built in:
 ///
 ///     Default, UI/Default   texture times vertex colour
-///     Solid                 the same, hidden by nearer solid surfaces
+///     Solid                 the same, without the triangles turned away from the camera: for convex solids
 ///     Grey                  Default without its hues
 ///     Silhouette            the vertex colour in the shape of the texture
 ///     Colour                the vertex colour alone, for what has no picture
@@ -34,7 +34,10 @@ struct Shader {
     /// GLSL statements that set `result` from `uv`, `color`, `_MainTex` and the properties, all premultiplied.
     std::string_view body;
     std::vector<Property> properties;
-    bool usesDepth = false;
+    /// Leaves out the triangles whose corners run counterclockwise on the screen, which are the far side of a solid
+    /// whose faces run clockwise seen from outside. A convex solid then needs no depth buffer, and several are drawn
+    /// right when the farthest comes first.
+    bool cullsBackFaces = false;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "board/scene/camera/GameCameraController.h"
 #include "data/master/ids/MasterBoarditemsDefine.h"
+#include "engine/graphics/CubeRenderer.h"
+#include "engine/graphics/Enabled.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gpu/Gpu.h"
@@ -24,6 +26,8 @@ constexpr float ZoomedOut = GameCameraController::ZoomSizeMax;
 constexpr float TouchGuardSeconds = 0.6f;
 constexpr size_t SlowFramesNoted = 8;
 constexpr double Megabyte = 1024.0 * 1024.0;
+/// The dice are pictured this many frames after more of them come out, once they have settled.
+constexpr int DiceShotFrame = 12;
 
 bool IsBoardUncovered() {
     return World::Current().SceneName() == "GameScene" && Rig::IsUncovered();
@@ -71,6 +75,7 @@ double GameBench::FirstFrameAt() {
 void GameBench::OnStepped() {
     if (m_IsTiming) m_Times.Add(LastFrameMilliseconds());
     if (m_IsNotingSlowFrames) NoteIfSlow(LastFrameMilliseconds());
+    if (m_IsNotingSlowFrames && !m_Shots.empty()) ShootFlyingDice();
     if (m_LoginAnsweredAt == 0) {
         if (!Server().Requests("user/login").empty()) m_LoginAnsweredAt = FrameTimes::Now();
     } else if (m_BoardUncoveredAt == 0 && IsBoardUncovered()) {
@@ -126,6 +131,7 @@ void GameBench::ZoomTo(float size) {
 }
 
 double GameBench::WorstFrameOfTurns() {
+    m_DiceAtRest = DiceShown();
     m_Times.Clear();
     m_IsTiming = m_IsNotingSlowFrames = true;
     for (int turn = 0; turn < BenchAccount::Turns; ++turn) {
@@ -186,6 +192,19 @@ void GameBench::NoteMemory(std::string_view moment) {
                                         moment, PeakResidentMegabytes(), deviceBytes / Megabyte,
                                         static_cast<double>(Texture::HeldPixelBytes()) / Megabyte,
                                         static_cast<double>(TexturePicture::WaitingBytes()) / Megabyte));
+}
+
+std::ptrdiff_t GameBench::DiceShown() {
+    const auto isDie = [](const Drawable* drawable) { return dynamic_cast<const CubeRenderer*>(drawable) != nullptr; };
+    return std::ranges::count_if(Enabled<Drawable>::All(), isDie);
+}
+
+void GameBench::ShootFlyingDice() {
+    if (DiceShown() <= m_DiceAtRest) {
+        m_DiceFrames = 0;
+        return;
+    }
+    if (++m_DiceFrames == DiceShotFrame) Shoot(fmt::format("dice-{:02}", ++m_DiceShots));
 }
 
 void GameBench::Shoot(std::string_view name) {

@@ -45,6 +45,10 @@ private:
     void PlayTurnWithThreeDice();
     void UseThreeDice();
     void Shoot(std::string_view name);
+    /// Takes a picture of the dice, once in each turn that shows more of them than the board at rest, while the turns
+    /// are played with shots asked for: the roll button stacks the three dice that an item gives.
+    void ShootFlyingDice();
+    static std::ptrdiff_t DiceShown();
     void NoteIfSlow(double milliseconds);
     void NoteDrawing(std::string_view view);
     void NoteMemory(std::string_view moment);
@@ -54,6 +58,11 @@ private:
     FrameTimes m_Times;
     bool m_IsTiming = false;
     bool m_IsNotingSlowFrames = false;
+    /// The dice that the board shows at rest: the roll button has one.
+    std::ptrdiff_t m_DiceAtRest = 0;
+    /// How many frames in a row have shown more dice than that, and how many pictures of them have been taken.
+    int m_DiceFrames = 0;
+    int m_DiceShots = 0;
     std::vector<std::pair<double, std::string>> m_Slow;
     std::vector<std::string> m_SlowestFrames;
     std::vector<std::string> m_Drawings;

@@ -50,10 +50,6 @@ void SetBlend(BlendMode mode) {
     }
 }
 
-bool UsesDepth(const DrawList::Batch& batch) {
-    return batch.paint.material && batch.paint.material->GetShader().usesDepth;
-}
-
 /// Scissors to a clip of the target: a window counts its rows from the bottom, a texture from the top.
 void ScissorTo(const DrawList::Clip& clip, int firstRow) {
     glEnable(GL_SCISSOR_TEST);
@@ -76,7 +72,6 @@ Gpu::Gpu() {
     for (const Attribute attribute : {PositionAttribute, UvAttribute, ColorAttribute})
         glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
-    glDepthFunc(GL_LEQUAL);
     current = this;
 }
 
@@ -90,7 +85,7 @@ Gpu* Gpu::Current() {
 }
 
 void Gpu::Clear(const RenderTexture& target, const Color& color) {
-    BindTarget(target, false);
+    BindTarget(target);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -102,14 +97,7 @@ void Gpu::Draw(const DrawList& list, const RenderTexture& target) {
     const auto readsWindow = [&](const DrawList::Batch& batch) { return batch.paint.texture == m_Window; };
     if (m_Window && std::ranges::any_of(batches, readsWindow)) CopyWindowToStandIn();
     DecodeAhead(batches);
-    // Only what the depth-testing batches may cover is cleared: the dice take a small part of the screen.
-    const DrawList::Clip depthReach = list.DepthReach();
-    const bool needsDepth = depthReach.right > depthReach.left;
-    BindTarget(target, needsDepth);
-    if (needsDepth) {
-        ScissorTo(depthReach, FirstRow(depthReach, target));
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    BindTarget(target);
 
     FillBuffer(GL_ARRAY_BUFFER, list.Triangles().vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Triangles().triangles);
@@ -144,8 +132,8 @@ void Gpu::DecodeAhead(const std::vector<DrawList::Batch>& batches) {
     }
 }
 
-void Gpu::BindTarget(const RenderTexture& target, bool needsDepth) {
-    glBindFramebuffer(GL_FRAMEBUFFER, &target == m_Window ? 0 : m_Textures.Framebuffer(target, needsDepth));
+void Gpu::BindTarget(const RenderTexture& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, &target == m_Window ? 0 : m_Textures.Framebuffer(target));
     glViewport(0, 0, target.Width(), target.Height());
     glDisable(GL_SCISSOR_TEST);
 }
@@ -181,7 +169,6 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, const Mat4& toClipSpace, const
     ProgramOf(material.GetShader())
         .Use(batch.toWorld ? toClipSpace * *batch.toWorld : toClipSpace, batch.paint.tint, material);
     SetBlend(material.blend);
-    SetEnabled(GL_DEPTH_TEST, UsesDepth(batch));
 
     ScissorTo(batch.clip, FirstRow(batch.clip, target));
 

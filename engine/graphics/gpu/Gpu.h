@@ -37,7 +37,7 @@ public:
 private:
     /// Starts the decoding of the pictures that the batches are the first to draw, side by side.
     void DecodeAhead(const std::vector<DrawList::Batch>& batches);
-    void BindTarget(const RenderTexture& target, bool needsDepth);
+    void BindTarget(const RenderTexture& target);
     /// The first row of the clip as the device counts the target's rows.
     int FirstRow(const DrawList::Clip& clip, const RenderTexture& target) const;
     void CopyWindowToStandIn();

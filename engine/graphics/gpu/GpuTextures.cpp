@@ -86,17 +86,6 @@ void ClearTexture(GLuint texture) {
     glDeleteFramebuffers(1, &framebuffer);
 }
 
-GLuint AttachDepthBuffer(GLuint framebuffer, const Texture& target) {
-    const KeptFramebuffer kept;
-    GLuint depthBuffer = 0;
-    glGenRenderbuffers(1, &depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.Width(), target.Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-    return depthBuffer;
-}
-
 } // namespace
 
 GpuTextures::~GpuTextures() {
@@ -129,10 +118,8 @@ std::int64_t GpuTextures::Bytes() const {
     return bytes;
 }
 
-unsigned GpuTextures::Framebuffer(const RenderTexture& target, bool needsDepth) {
-    Copy& copy = BindCopy(target);
-    if (needsDepth && copy.depthBuffer == 0) copy.depthBuffer = AttachDepthBuffer(copy.framebuffer, target);
-    return copy.framebuffer;
+unsigned GpuTextures::Framebuffer(const RenderTexture& target) {
+    return BindCopy(target).framebuffer;
 }
 
 // A new scene starts without the old one's copies: it uploads again, in its first frame, what it draws. Only what is
@@ -185,7 +172,6 @@ GpuTextures::Copy& GpuTextures::BindCopy(const Texture& texture) {
 
 void GpuTextures::Free(const Copy& copy) {
     glDeleteFramebuffers(1, &copy.framebuffer);
-    glDeleteRenderbuffers(1, &copy.depthBuffer);
     glDeleteTextures(1, &copy.texture);
 }
 

@@ -21,8 +21,8 @@ public:
     void Bind(const Texture& texture);
     /// Has a worker decode the texture's picture, if it is not on the device yet, so that its binding need not.
     void DecodeAhead(const Texture& texture);
-    /// The framebuffer that draws into `target`. Once it has a depth buffer, it keeps it.
-    unsigned Framebuffer(const RenderTexture& target, bool needsDepth = false);
+    /// The framebuffer that draws into `target`. It has no depth buffer: nothing that is drawn tests depth.
+    unsigned Framebuffer(const RenderTexture& target);
     /// Frees the copies of the textures that are gone, and when `sceneLoadedAt` has changed, all but those drawn into.
     void Sweep(double sceneLoadedAt);
     /// What the device keeps of the textures, in bytes.
@@ -32,7 +32,6 @@ private:
     struct Copy {
         unsigned texture = 0;
         unsigned framebuffer = 0;
-        unsigned depthBuffer = 0;
         std::int64_t bytes = 0;
         /// What is drawn into or patched cannot be made again from the texture, so a new scene keeps it.
         bool isDeviceOnly = false;

@@ -149,28 +149,6 @@ TEST_F(DrawingTest, ACubeShowsOnlyTheFaceTurnedToTheCamera) {
     }
 }
 
-// The depth buffer is cleared only around what tests depth, so a cube that moves away draws over its own old depth
-// only where that clearing reached it; off the middle, a reach counted from the wrong edge would miss it.
-TEST_F(DrawingTest, ACubeThatMovesAwayIsDrawnAgainOnEitherTarget) {
-    camera->clears = true;
-    const auto cube = AddAt<CubeRenderer>({3, 2, 0});
-    cube->size = 2;
-    cube->front = SpriteOf(std::make_shared<Texture>(1, 1, Red));
-    for (const bool isTexture : {false, true}) {
-        camera->targetTexture = isTexture ? std::make_shared<RenderTexture>(100, 100) : nullptr;
-        const auto seen = [&] {
-            const Pixel onScreen = Seen({3, 2});
-            return isTexture ? PixelAt(camera->targetTexture->Pixels(), {3, 2}) : onScreen;
-        };
-        for (const float distance : {0.0f, 5.0f}) {
-            cube->GetObject().SetLocalPosition({3, 2, distance});
-            EXPECT_EQ(seen(), Red) << (isTexture ? "texture " : "screen ") << distance;
-        }
-        cube->GetObject().SetLocalPosition({-3, -2, 0});
-        EXPECT_EQ(seen(), Black);
-    }
-}
-
 TEST_F(DrawingTest, MaterialsBlendAndFeedTheirShader) {
     host->StartGraphics();
     Graphics::WarmUpShaders();

@@ -19,6 +19,8 @@ constexpr LayerStyle Styles[TerrainGround::LayerCount] = {
     {0.24f, 0, {0xf9, 0xe9, 0xb8, 0xff}},
     {0.42f, 0, {0xa9, 0xdf, 0x86, 0xff}},
 };
+static_assert(Styles[TerrainGround::Foam].drop < MapPlane::ImageHeight / 2 &&
+              Styles[TerrainGround::Cliff].drop < MapPlane::ImageHeight / 2);
 constexpr Pixel LightGrass{0xb4, 0xe5, 0x92, 0xff};
 
 struct Point {
@@ -32,6 +34,24 @@ Point CornerOf(const TerrainData& terrain, int x, int y) {
     const float seaShare = static_cast<float>(std::ranges::count(around, TerrainData::Sea)) / std::size(around);
     const MapPlane plane{terrain.Width(), terrain.Height()};
     return {plane.PositionOf(Vec2(x, y) - 0.5f), 1 - seaShare};
+}
+
+/// Whether the style's layer covers the whole cell (x, y), which it does where every corner reaches its level.
+bool IsCovered(const TerrainData& terrain, int x, int y, const LayerStyle& style) {
+    for (const auto [right, up] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        if (CornerOf(terrain, x + right, y + up).landShare < style.level) return false;
+    }
+    return true;
+}
+
+/// The opaque layers are drawn in order, each over the last, so a layer that a later one hides is left out. Sand lies
+/// just below the grass. The foam and the cliff, lowered by less than half a cell, stay within the cell and its
+/// three neighbours below it on the screen, and the sand hides them where it covers all four.
+TerrainGround::Layer FirstShownLayer(const TerrainData& terrain, int x, int y) {
+    const LayerStyle& sand = Styles[TerrainGround::Sand];
+    const bool isSandBelow = IsCovered(terrain, x, y, sand) && IsCovered(terrain, x + 1, y, sand) &&
+                             IsCovered(terrain, x, y - 1, sand) && IsCovered(terrain, x + 1, y - 1, sand);
+    return isSandBelow ? TerrainGround::Sand : TerrainGround::Foam;
 }
 
 /// Adds the part of a cell that reaches the style's level.
@@ -59,7 +79,9 @@ void TerrainGround::AddCell(const TerrainData& terrain, int x, int y) {
     const Point corners[] = {CornerOf(terrain, x, y), CornerOf(terrain, x + 1, y), CornerOf(terrain, x + 1, y + 1),
                              CornerOf(terrain, x, y + 1)};
     const bool isInland = std::ranges::all_of(corners, [](const Point& corner) { return corner.landShare == 1; });
-    for (int layer = isInland ? Grass : Foam; layer < LayerCount; ++layer) {
+    const bool isAllGrass = IsCovered(terrain, x, y, Styles[Grass]);
+    for (int layer = isInland ? Grass : FirstShownLayer(terrain, x, y); layer < LayerCount; ++layer) {
+        if (layer == Sand && isAllGrass) continue;
         LayerStyle style = Styles[layer];
         if (layer == Grass && (x + y) % 2 != 0) style.color = LightGrass;
         AddAboveLevel(layers[layer], corners, style);
