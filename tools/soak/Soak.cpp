@@ -104,6 +104,7 @@ SoakReport Soak::Run() {
         try {
             PlayTurn();
             stuckInARow = 0;
+            NoteFirstMeasure();
         } catch (const RigError& error) {
             NoteStuck(error);
             ++stuckInARow;
@@ -115,7 +116,6 @@ SoakReport Soak::Run() {
             // title; the next turn heads back to it.
         }
         NoteCalledPaths();
-        if (m_Report.turns == TurnOfFirstMeasure) m_Report.rssAtTurn100 = ResidentMegabytes();
     }
     Server().ClearFaults();
     m_Report.rssAtEnd = ResidentMegabytes();
@@ -124,6 +124,12 @@ SoakReport Soak::Run() {
         m_Report.errors.push_back("server: " + error);
     m_Report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return m_Report;
+}
+
+// Read at the end of a turn that was played whole, never just after a restart, when the client has not loaded its
+// board yet: the first turn that ends at or past the hundredth.
+void Soak::NoteFirstMeasure() {
+    if (m_Report.turns >= TurnOfFirstMeasure && m_Report.rssAtTurn100 == 0) m_Report.rssAtTurn100 = ResidentMegabytes();
 }
 
 void Soak::OnStepped() {

@@ -57,6 +57,7 @@ private:
     void StrikeWithFaults();
     void CheckHoldings(std::string_view moment);
     void NoteCalledPaths();
+    void NoteFirstMeasure();
     void NoteStuck(const RigError& error);
     int RegionsOpen();
     /// The turn ends that the server has seen, those forgotten included.
