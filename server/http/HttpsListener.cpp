@@ -11,7 +11,7 @@ constexpr auto Loopback = "127.0.0.1";
 constexpr int ThreadCount = 48;
 constexpr std::size_t MaxRequestBytes = 1 << 20;
 constexpr std::size_t KeptAliveCalls = 100;
-constexpr time_t KeptAliveSeconds = 10;
+constexpr time_t KeptAliveSeconds = 1;
 
 void Send(Reply reply, httplib::Response& response) {
     response.status = reply.httpStatus;
@@ -31,9 +31,8 @@ HttpsListener::HttpsListener(const Certificate& certificate, int port, Responder
     m_Server->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
     m_Server->set_tcp_nodelay(true);
     m_Server->set_payload_max_length(MaxRequestBytes);
-    // A new connection costs the client a TLS handshake of 4-6 ms in its frame, so connections are kept for many calls,
-    // and for the seconds between the calls of a turn. An idle one holds a thread, and the server's stop waits for it,
-    // so it is let go after ten seconds; a client that ends first closes its connections at once.
+    // A new connection costs the client a TLS handshake in its frame, so connections are kept for many calls. An idle
+    // one holds a thread and delays the server's stop, so it is let go after a second.
     m_Server->set_keep_alive_max_count(KeptAliveCalls);
     m_Server->set_keep_alive_timeout(KeptAliveSeconds);
 
