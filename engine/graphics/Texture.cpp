@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/graphics/DecodingPool.h"
+#include "engine/graphics/gpu/Gpu.h"
 
 #include <algorithm>
 #include <atomic>
@@ -77,6 +78,11 @@ void Texture::DecodeAhead() const {
     if (!m_Picture || m_HoldsPixels) return;
     m_Picture->SetLevelCount(TexturePicture::LevelCountFor(m_Width, m_Height, filter == TextureFilter::Mipmapped));
     if (m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);
+}
+
+bool Texture::UploadAhead() const {
+    Gpu* const gpu = Gpu::Current();
+    return gpu && gpu->UploadAhead(*this);
 }
 
 const Bitmap& Texture::Pixels() const {

@@ -47,6 +47,9 @@ public:
     static void SetDecodingAhead(bool isDecodingAhead);
     /// Whether the workers have decoded every picture queued so far, so that what is drawn next waits for none.
     static bool IsDecodingAheadDone();
+    /// Sends the picture to the graphics device now, if the device lacks it, so that the frame that first draws it
+    /// need not. True when it did; a run that has drawn nothing has no device, and nothing happens.
+    bool UploadAhead() const;
     /// Main thread only. The answer holds until the texture is next drawn or changed. Throws std::logic_error for a
     /// patched texture.
     virtual const Bitmap& Pixels() const;

@@ -31,6 +31,8 @@ public:
     void CompileShaders();
     /// Frees the copies of the textures that are gone, and of all that a new scene may not draw.
     void FreeUnusedTextures(double sceneLoadedAt) { m_Textures.Sweep(sceneLoadedAt); }
+    /// Uploads a texture that the device lacks before anything draws it. True when it did.
+    bool UploadAhead(const Texture& texture) { return m_Textures.UploadAhead(texture); }
     /// What the device keeps of the textures, in bytes.
     std::int64_t TextureBytes() const { return m_Textures.Bytes(); }
 

@@ -111,6 +111,14 @@ void GpuTextures::DecodeAhead(const Texture& texture) {
     if (!m_Copies.contains(texture.m_StaleRows) && !dynamic_cast<const RenderTexture*>(&texture)) texture.DecodeAhead();
 }
 
+// What is drawn into or patched is made on the device, and has nothing to send ahead.
+bool GpuTextures::UploadAhead(const Texture& texture) {
+    if (m_Copies.contains(texture.m_StaleRows) || texture.IsPatched() || dynamic_cast<const RenderTexture*>(&texture))
+        return false;
+    Bind(texture);
+    return true;
+}
+
 std::int64_t GpuTextures::Bytes() const {
     std::int64_t bytes = 0;
     for (const auto& [owner, copy] : m_Copies)

@@ -21,6 +21,8 @@ public:
     void Bind(const Texture& texture);
     /// Has a worker decode the texture's picture, if it is not on the device yet, so that its binding need not.
     void DecodeAhead(const Texture& texture);
+    /// Uploads the texture if the device has no copy of it yet. True when it did. It leaves the texture bound.
+    bool UploadAhead(const Texture& texture);
     /// The framebuffer that draws into `target`. It has no depth buffer: nothing that is drawn tests depth.
     unsigned Framebuffer(const RenderTexture& target);
     /// Frees the copies of the textures that are gone, and when `sceneLoadedAt` has changed, all but those drawn into.

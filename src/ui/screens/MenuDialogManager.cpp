@@ -105,6 +105,8 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     const auto pictures = LookUpPictures(*parameter);
     const double latest = Time::UnscaledNow() + LongestPictureWait;
     co_await Until([latest] { return Texture::IsDecodingAheadDone() || Time::UnscaledNow() >= latest; });
+    // Sent to the device a frame before the dialog is made, they leave its first frame less to do.
+    if (UploadPictures(pictures)) co_await NextFrame();
 
     if (const auto dialog = FindDialog(parameter->DialogId)) {
         StartDialog(dialog, *parameter);
@@ -134,6 +136,15 @@ MenuDialogManager::HeldPictures MenuDialogManager::LookUpPictures(const DialogOp
         held.sprites.push_back(std::move(sprite));
     }
     return held;
+}
+
+bool MenuDialogManager::UploadPictures(const HeldPictures& pictures) {
+    bool isUploaded = false;
+    for (const AssetPtr<Sprite>& sprite : pictures.sprites) {
+        const auto& texture = sprite->GetTexture();
+        if (texture && texture->UploadAhead()) isUploaded = true;
+    }
+    return isUploaded;
 }
 
 void MenuDialogManager::StartDialog(const Ref<MenuDialogBehaviour>& dialog, const DialogOpenParameter& parameter) {

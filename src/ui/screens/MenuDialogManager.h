@@ -92,6 +92,7 @@ private:
         std::vector<AssetPtr<Sprite>> sprites;
     };
     HeldPictures LookUpPictures(const DialogOpenParameter& parameter) const;
+    static bool UploadPictures(const HeldPictures& pictures);
     Routine CloseAllRoutine(Callback<void()> endCallback);
     Ref<Object> ParentFor(MenuDialogId dialogId) const;
     Entry FindEntry(MenuDialogId id) const;

@@ -112,6 +112,25 @@ TEST_F(TextureTest, DrawsTheSameWhetherDecodedAheadAtItsFirstDrawingOrHeldAsItsO
     EXPECT_EQ(lateDecodings, 1);
 }
 
+TEST_F(TextureTest, SentAheadToTheDeviceItIsSentOnceAndDrawsAsAtItsFirstDrawing) {
+    Show(std::make_shared<Texture>(picture), {5, 0});
+    host->Screenshot();
+    const auto ahead = StoredTexture(picture, decodings);
+    // As it will be drawn: the filter chooses the levels that are sent.
+    ahead->filter = TextureFilter::Point;
+    Gpu& gpu = *Gpu::Current();
+    const std::int64_t before = gpu.TextureBytes();
+
+    EXPECT_TRUE(ahead->UploadAhead());
+    EXPECT_GT(gpu.TextureBytes(), before);
+    EXPECT_FALSE(ahead->HoldsPixels());
+    EXPECT_FALSE(ahead->UploadAhead());
+    Show(ahead, {-5, 0});
+    const Bitmap screen = host->Screenshot();
+    EXPECT_EQ(SeenAt(screen, {-5, 0}), SeenAt(screen, {5, 0}));
+    EXPECT_EQ(decodings, 1);
+}
+
 TEST_F(TextureTest, LetsItsPixelsGoOnceUploadedAndDecodesThemAgainForAChange) {
     const auto texture = StoredTexture(picture, decodings);
     Show(texture, {0, 0});
