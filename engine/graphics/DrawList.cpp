@@ -55,6 +55,17 @@ bool IsTurnedAway(const Vec4& first, const Vec4& second, const Vec4& third) {
     return determinant > 0;
 }
 
+/// Whether the triangle lies wholly beyond one side of the view, in clip space, where it covers no pixel.
+bool IsOutsideView(const Vec4& first, const Vec4& second, const Vec4& third) {
+    const std::array<const Vec4*, 3> corners{&first, &second, &third};
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto isBeyond = [axis](const Vec4* corner) { return (*corner)[axis] > corner->w; };
+        const auto isBefore = [axis](const Vec4* corner) { return (*corner)[axis] < -corner->w; };
+        if (std::ranges::all_of(corners, isBeyond) || std::ranges::all_of(corners, isBefore)) return true;
+    }
+    return false;
+}
+
 /// Null for a material that paints just as no material does, so that the two batch together.
 const Material* UnlessPlain(const Material* material) {
     if (!material || material->blend != BlendMode::Normal) return material;
@@ -157,18 +168,25 @@ DrawList::Gathering& DrawList::StartBatch(const Paint& paint, const Area& bounds
     return m_Gatherings.back();
 }
 
-// A convex solid whose far side is left out needs no depth buffer: what is left of it does not overlap itself.
+// A convex solid whose far side is left out needs no depth buffer: what is left of it does not overlap itself. A large
+// mesh, such as all the decorations of a map, mostly lies off the screen, and the device would place each of its
+// vertices only to find that.
 std::span<const int> DrawList::ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
                                             const Paint& paint) {
-    if (!CullsBackFaces(paint)) return mesh.triangles;
+    const bool cullsBackFaces = CullsBackFaces(paint);
+    const bool cullsOutside = vertices.size() > SmallMeshLimit;
+    if (!cullsBackFaces && !cullsOutside) return mesh.triangles;
     m_Corners.clear();
     for (const Vertex& vertex : vertices)
         m_Corners.push_back(toClipSpace * Vec4(vertex.position, 1));
 
     m_ShownIndices.clear();
     for (std::size_t first = 0; first + 2 < mesh.triangles.size(); first += 3) {
-        const auto corner = [&](std::size_t index) { return m_Corners[mesh.triangles[first + index]]; };
-        if (IsTurnedAway(corner(0), corner(1), corner(2))) continue;
+        const Vec4& a = m_Corners[mesh.triangles[first]];
+        const Vec4& b = m_Corners[mesh.triangles[first + 1]];
+        const Vec4& c = m_Corners[mesh.triangles[first + 2]];
+        if (cullsOutside && IsOutsideView(a, b, c)) continue;
+        if (cullsBackFaces && IsTurnedAway(a, b, c)) continue;
         m_ShownIndices.insert(m_ShownIndices.end(), mesh.triangles.begin() + first, mesh.triangles.begin() + first + 3);
     }
     return m_ShownIndices;

@@ -23,7 +23,7 @@ struct Paint {
 /// The triangles that one camera (or the overlay) draws in one frame, in painting order. A small mesh joins an
 /// earlier batch of the same texture, material and clip when nothing drawn since that batch overlaps it on the
 /// screen, so that the picture is the same as if each were drawn in turn. A shader that culls back faces has the
-/// triangles turned away from the camera left out here.
+/// triangles turned away from the camera left out here, and so has a large mesh those that lie outside the view.
 class DrawList {
 public:
     /// Pixels of the target, from its lower left corner.
@@ -95,8 +95,8 @@ private:
     Gathering* JoinableBatch(const Paint& paint, const Area& bounds);
     /// Copies the mesh's vertices to the end, and returns the copies.
     std::span<Vertex> AppendVertices(const Mesh& mesh);
-    /// The mesh's indices, less those of the triangles that `toClipSpace` turns away when the paint culls them. What
-    /// it gives lasts until the next call.
+    /// The mesh's indices, less those of the triangles that `toClipSpace` turns away when the paint culls them, and,
+    /// for a large mesh, those that lie wholly outside the view. What it gives lasts until the next call.
     std::span<const int> ShownIndices(const Mesh& mesh, std::span<const Vertex> vertices, const Mat4& toClipSpace,
                                       const Paint& paint);
     void AddLarge(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);

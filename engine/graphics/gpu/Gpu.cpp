@@ -106,6 +106,8 @@ void Gpu::Draw(const DrawList& list, const RenderTexture& target) {
     const Mat4 toClipSpace = flip * list.ViewProjection();
     for (const DrawList::Batch& batch : batches)
         DrawBatch(batch, toClipSpace, target);
+    // The device may start on this list while the next one is gathered.
+    glFlush();
 }
 
 Bitmap Gpu::ReadBack(const RenderTexture& source) {

@@ -81,9 +81,12 @@ GLuint MakeClearedFramebuffer(GLuint texture) {
     return framebuffer;
 }
 
-void ClearTexture(GLuint texture) {
-    const GLuint framebuffer = MakeClearedFramebuffer(texture);
-    glDeleteFramebuffers(1, &framebuffer);
+// Sent rather than cleared through a framebuffer: a software device that has once drawn into a texture finishes all
+// its pending drawing each time that texture is bound again, which for a page of glyphs is every frame.
+void UploadTransparent(const Texture& texture) {
+    const std::vector<Pixel> transparent(static_cast<std::size_t>(texture.Width()) * texture.Height(), Pixel{});
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    transparent.data());
 }
 
 } // namespace
@@ -173,7 +176,7 @@ GpuTextures::Copy& GpuTextures::BindCopy(const Texture& texture) {
     *texture.m_StaleRows = {0, texture.Height()};
     if (dynamic_cast<const RenderTexture*>(&texture)) copy.framebuffer = MakeClearedFramebuffer(copy.texture);
     // A patched texture is transparent where no patch has come yet.
-    if (texture.IsPatched()) ClearTexture(copy.texture);
+    if (texture.IsPatched()) UploadTransparent(texture);
     copy.isDeviceOnly = copy.framebuffer != 0 || texture.IsPatched();
     return copy;
 }

@@ -136,6 +136,20 @@ TEST_F(DrawingTest, LargeMeshesArePlacedAndTintedAndQueuedOnesLastOneFrame) {
     EXPECT_EQ(Seen(), Black);
 }
 
+// The screen shows x from -10 to 10: of quads one unit wide from -50 to 50, those that touch that stretch are drawn,
+// and so is the one that spans it all.
+TEST_F(DrawingTest, ALargeMeshLeavesOutTheTrianglesOutsideTheView) {
+    const auto mesh = std::make_shared<Mesh>();
+    for (int x = -50; x < 50; ++x)
+        mesh->AddQuad({x, -1}, {x + 1, 1}, {}, {}, Red);
+    mesh->AddQuad({-100, 2}, {100, 3}, {}, {}, Green);
+    AddAt<MeshRenderer>({0, 0, 0})->mesh = mesh;
+    EXPECT_EQ(Seen({-9.5f, 0}), Red);
+    EXPECT_EQ(Seen({9.5f, 0}), Red);
+    EXPECT_EQ(Seen({0, 2.5f}), Green);
+    EXPECT_EQ(Renderer::Current().LastDrawing().triangles, 2 * 22 + 2);
+}
+
 TEST_F(DrawingTest, ACubeShowsOnlyTheFaceTurnedToTheCamera) {
     camera->orthographic = false;
     const auto cube = AddAt<CubeRenderer>({0, 0, 0});
