@@ -1,6 +1,12 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/WorkerCrew.h"
 #include "engine/text/LineBreaking.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <unordered_map>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -18,11 +24,20 @@ constexpr int FixedPointOne = 64;
 constexpr int FixedPointPerKeyUnit = FixedPointOne / GlyphKey::UnitsPerPixel;
 constexpr char32_t FirstEmoji = 0x1f300;
 constexpr float EmojiAdvance = 1.2f;
+/// The threads besides the main one that render glyphs side by side.
+constexpr int RenderingHelpers = 3;
 
 struct Character {
     FT_Face face = nullptr;
     FT_UInt index = 0;
     float advance = 0;
+    /// Which of the installed fonts the face is.
+    int font = -1;
+};
+
+struct FontFile {
+    std::string path;
+    int index = 0;
 };
 
 GlyphBitmap ToRgba(const FT_Bitmap& source, int left, int top) {
@@ -97,6 +112,38 @@ GlyphBitmap RenderOutlined(const Character& character, const GlyphKey& key) {
     return grown;
 }
 
+GlyphBitmap RenderCharacter(const Character& character, const GlyphKey& key) {
+    if (!character.face) return {};
+    return FT_IS_SCALABLE(character.face) ? RenderOutlined(character, key) : RenderEmoji(character, key);
+}
+
+bool HasPicture(char32_t code) {
+    return !IsInvisible(code) && !IsSpace(code);
+}
+
+/// A rendering thread's own copies of the faces, as a face may be used by one thread at a time only.
+class HelperFaces {
+public:
+    HelperFaces() = default;
+    HelperFaces(const HelperFaces&) = delete;
+    ~HelperFaces() {
+        if (m_Library) FT_Done_FreeType(m_Library);
+    }
+
+    /// Null when the font does not open.
+    FT_Face Open(int font, const FontFile& file) {
+        if (!m_Library && FT_Init_FreeType(&m_Library)) m_Library = nullptr;
+        if (!m_Library) return nullptr;
+        FT_Face& face = m_Opened[font];
+        if (!face && FT_New_Face(m_Library, file.path.c_str(), file.index, &face)) face = nullptr;
+        return face;
+    }
+
+private:
+    FT_Library m_Library = nullptr;
+    std::unordered_map<int, FT_Face> m_Opened;
+};
+
 } // namespace
 
 /// The installed fonts in order of likeness to our own, each opened when a character first needs it.
@@ -113,12 +160,30 @@ public:
             throw std::runtime_error("no font is installed (the package fonts-motoya-l-maruberi has ours)");
         }
         m_Opened.resize(m_Fonts->nfont);
+        m_Files.resize(m_Fonts->nfont);
     }
 
     ~Faces() {
         FT_Done_FreeType(m_Library);
         FcFontSetDestroy(m_Fonts);
         FcConfigDestroy(m_Config);
+    }
+
+    /// Renders the glyphs side by side, the calling thread with the faces of Find and each helper with its own.
+    std::vector<GlyphBitmap> RenderAll(std::span<const GlyphKey> keys) {
+        std::vector<Character> characters;
+        for (const GlyphKey& key : keys)
+            characters.push_back(HasPicture(key.code) ? Find(key.code) : Character());
+        if (!m_Crew) m_Crew = std::make_unique<WorkerCrew>(RenderingHelpers);
+        std::vector<GlyphBitmap> bitmaps(keys.size());
+        m_Crew->Run(static_cast<int>(keys.size()), [&](int index, int member) {
+            Character character = characters[index];
+            if (member > 0 && character.face) {
+                character.face = m_Helpers[member - 1].Open(character.font, m_Files[character.font]);
+            }
+            bitmaps[index] = RenderCharacter(character, keys[index]);
+        });
+        return bitmaps;
     }
 
     const Character& Find(char32_t code) {
@@ -140,10 +205,10 @@ private:
             if (!face || (mustBeColored && !FT_HAS_COLOR(face))) continue;
 
             const FT_UInt index = FT_Get_Char_Index(face, code);
-            if (!FT_IS_SCALABLE(face)) return {face, index, EmojiAdvance};
+            if (!FT_IS_SCALABLE(face)) return {face, index, EmojiAdvance, font};
             FT_Fixed advance = 0;
             FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-            return {face, index, static_cast<float>(advance) / face->units_per_EM};
+            return {face, index, static_cast<float>(advance) / face->units_per_EM, font};
         }
         return {};
     }
@@ -153,7 +218,8 @@ private:
         if (!m_Opened[font] && FcPatternGetString(m_Fonts->fonts[font], FC_FILE, 0, &file) == FcResultMatch) {
             int index = 0;
             FcPatternGetInteger(m_Fonts->fonts[font], FC_INDEX, 0, &index);
-            FT_New_Face(m_Library, reinterpret_cast<const char*>(file), index, &m_Opened[font]);
+            m_Files[font] = {reinterpret_cast<const char*>(file), index};
+            FT_New_Face(m_Library, m_Files[font].path.c_str(), index, &m_Opened[font]);
         }
         return m_Opened[font];
     }
@@ -162,7 +228,12 @@ private:
     FcFontSet* m_Fonts = nullptr;
     FT_Library m_Library = nullptr;
     std::vector<FT_Face> m_Opened;
+    /// Where each opened font lies, for the helpers to open it too.
+    std::vector<FontFile> m_Files;
     std::unordered_map<char32_t, Character> m_Characters;
+    std::array<HelperFaces, RenderingHelpers> m_Helpers;
+    /// Made on the first call that renders side by side, and ended before the helpers' faces are closed.
+    std::unique_ptr<WorkerCrew> m_Crew;
 };
 
 Font::Font() : m_Faces(std::make_unique<Faces>()) {}
@@ -180,10 +251,11 @@ float Font::Advance(char32_t code) {
 }
 
 GlyphBitmap Font::Render(const GlyphKey& key) {
-    if (IsInvisible(key.code) || IsSpace(key.code)) return {};
-    const Character& character = m_Faces->Find(key.code);
-    if (!character.face) return {};
-    return FT_IS_SCALABLE(character.face) ? RenderOutlined(character, key) : RenderEmoji(character, key);
+    return HasPicture(key.code) ? RenderCharacter(m_Faces->Find(key.code), key) : GlyphBitmap();
+}
+
+std::vector<GlyphBitmap> Font::RenderAll(std::span<const GlyphKey> keys) {
+    return m_Faces->RenderAll(keys);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     /// How far a character moves the pen, as a share of the font size.
     float Advance(char32_t code);
     GlyphBitmap Render(const GlyphKey& key);
+    /// The same as rendering each key in turn, but on a few threads side by side.
+    std::vector<GlyphBitmap> RenderAll(std::span<const GlyphKey> keys);
 
 private:
     Font();

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -28,14 +30,27 @@ Bitmap WithMargin(const GlyphBitmap& glyph) {
 
 const AtlasGlyph* GlyphAtlas::Find(const GlyphKey& key) {
     auto found = m_Glyphs.find(key);
-    if (found == m_Glyphs.end()) {
-        const GlyphBitmap bitmap = Font::Default().Render(key);
-        const bool usable =
-            !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) < LargestPageSize - ShelfStep;
-        const auto glyph = usable ? std::optional(Add(bitmap)) : std::nullopt;
-        found = m_Glyphs.emplace(key, glyph).first;
-    }
+    if (found == m_Glyphs.end()) found = Keep(key, Font::Default().Render(key));
     return found->second ? &*found->second : nullptr;
+}
+
+void GlyphAtlas::Prepare(std::span<const GlyphKey> keys) {
+    std::vector<GlyphKey> missing;
+    for (const GlyphKey& key : keys) {
+        if (!m_Glyphs.contains(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+    }
+    // One glyph is rendered as quickly here as on a helper.
+    if (missing.size() < 2) return;
+    const std::vector<GlyphBitmap> bitmaps = Font::Default().RenderAll(missing);
+    for (std::size_t index = 0; index < missing.size(); ++index)
+        Keep(missing[index], bitmaps[index]);
+}
+
+std::map<GlyphKey, std::optional<AtlasGlyph>>::iterator GlyphAtlas::Keep(const GlyphKey& key,
+                                                                         const GlyphBitmap& bitmap) {
+    const bool usable = !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) < LargestPageSize - ShelfStep;
+    const auto glyph = usable ? std::optional(Add(bitmap)) : std::nullopt;
+    return m_Glyphs.emplace(key, glyph).first;
 }
 
 const std::shared_ptr<Texture>& GlyphAtlas::Page() {

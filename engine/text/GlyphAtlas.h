@@ -4,6 +4,8 @@
 #include "engine/text/Font.h"
 
 #include <map>
+#include <optional>
+#include <span>
 
 namespace engine {
 
@@ -29,6 +31,8 @@ public:
 
     /// Null for a character without a picture. The answer holds until the next call.
     const AtlasGlyph* Find(const GlyphKey& key);
+    /// Renders side by side the glyphs that are not in the atlas yet, so that finding them later costs nothing.
+    void Prepare(std::span<const GlyphKey> keys);
     const std::shared_ptr<Texture>& Page();
 
 private:
@@ -39,6 +43,8 @@ private:
         int used = 0;
     };
 
+    /// Keeps the glyph of the key, and gives where it lies.
+    std::map<GlyphKey, std::optional<AtlasGlyph>>::iterator Keep(const GlyphKey& key, const GlyphBitmap& bitmap);
     AtlasGlyph Add(const GlyphBitmap& bitmap);
     Shelf& FindShelf(int width, int height);
     /// Starts afresh on a new page, with every glyph to be rendered again.

@@ -23,15 +23,40 @@ Pixel ColorOf(const PlacedCharacter& character, bool hasOwnColors, Layer layer, 
     return ToPixel(color);
 }
 
+/// The glyphs of a character are rendered at this many pixels to the unit.
+float DensityOf(const PlacedCharacter& character, const TextPaint& paint) {
+    return std::min(paint.pixelsPerUnit, LargestGlyph / character.size);
+}
+
+GlyphKey KeyOf(const PlacedCharacter& character, const TextPaint& paint, Layer layer) {
+    const float density = DensityOf(character, paint);
+    const float bold = character.bold ? character.size * BoldSpread : 0;
+    const float spread = bold + (layer == Layer::Outline ? paint.outline : 0);
+    return {character.code, ToKeyUnits(character.size * density), ToKeyUnits(spread * density)};
+}
+
+std::vector<Layer> LayersOf(const TextPaint& paint) {
+    if (paint.outline > 0) return {Layer::Outline, Layer::Face};
+    return {Layer::Face};
+}
+
+/// Has the glyphs that the text lacks rendered side by side, rather than one by one as the layers come to them.
+void PrepareGlyphs(const TextLayout& layout, const TextPaint& paint, GlyphAtlas& atlas) {
+    std::vector<GlyphKey> keys;
+    for (const Layer layer : LayersOf(paint)) {
+        for (const PlacedCharacter& character : layout.characters) {
+            if (character.size > 0) keys.push_back(KeyOf(character, paint, layer));
+        }
+    }
+    atlas.Prepare(keys);
+}
+
 void AddLayer(Mesh& mesh, const TextLayout& layout, Vec2 corner, const TextPaint& paint, GlyphAtlas& atlas,
               Layer layer) {
     for (const PlacedCharacter& character : layout.characters) {
         if (character.size <= 0) continue;
-        const float density = std::min(paint.pixelsPerUnit, LargestGlyph / character.size);
-        const float bold = character.bold ? character.size * BoldSpread : 0;
-        const float spread = bold + (layer == Layer::Outline ? paint.outline : 0);
-        const AtlasGlyph* glyph =
-            atlas.Find({character.code, ToKeyUnits(character.size * density), ToKeyUnits(spread * density)});
+        const float density = DensityOf(character, paint);
+        const AtlasGlyph* glyph = atlas.Find(KeyOf(character, paint, layer));
         if (!glyph || (glyph->colored && layer == Layer::Outline)) continue;
 
         const Vec2 pen = glm::floor((corner + character.pen) * density + 0.5f);
@@ -46,11 +71,12 @@ std::shared_ptr<Texture> BuildTextMesh(Mesh& mesh, const TextLayout& layout, Vec
                                        GlyphAtlas& atlas) {
     // When the atlas turns its page half way through, the first glyphs are on the old one: build once more.
     constexpr int Attempts = 2;
+    PrepareGlyphs(layout, paint, atlas);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const std::shared_ptr<Texture> page = atlas.Page();
         mesh.Clear();
-        if (paint.outline > 0) AddLayer(mesh, layout, corner, paint, atlas, Layer::Outline);
-        AddLayer(mesh, layout, corner, paint, atlas, Layer::Face);
+        for (const Layer layer : LayersOf(paint))
+            AddLayer(mesh, layout, corner, paint, atlas, layer);
         if (atlas.Page() == page) break;
     }
     return atlas.Page();

@@ -88,3 +88,23 @@ TEST_F(GlyphAtlasTest, StartsAfreshOnALargerPageWhenFullWhileTextsOnTheOldOneKee
     EXPECT_EQ(next->Width(), GlyphAtlas::LargestPageSize);
     EXPECT_EQ(host->Screenshot().pixels, before.pixels);
 }
+
+// Each helper renders with its own copy of the face; what comes out must not differ by a byte from the main thread's.
+TEST(FontTest, RendersSideBySideWhatItRendersOneByOne) {
+    constexpr int Size = 20 * GlyphKey::UnitsPerPixel;
+    std::vector<GlyphKey> keys;
+    for (const char32_t code : std::u32string(U"あ漢字Ａz 😀□\u200b"))
+        for (const int spread : {0, 3 * GlyphKey::UnitsPerPixel})
+            keys.push_back({code, Size, spread});
+    Font& font = Font::Default();
+    const std::vector<GlyphBitmap> together = font.RenderAll(keys);
+    ASSERT_EQ(together.size(), keys.size());
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const GlyphBitmap alone = font.Render(keys[index]);
+        const auto describe = [](const GlyphBitmap& bitmap) {
+            return std::tuple(bitmap.width, bitmap.height, bitmap.left, bitmap.top, bitmap.scale, bitmap.colored);
+        };
+        EXPECT_EQ(describe(together[index]), describe(alone)) << "glyph " << index;
+        EXPECT_EQ(together[index].pixels, alone.pixels) << "glyph " << index;
+    }
+}
