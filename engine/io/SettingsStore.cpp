@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <mutex>
+
 namespace engine {
 namespace {
 
@@ -29,7 +31,8 @@ std::optional<nlohmann::json> ReadValues(const std::filesystem::path& file) {
     return stored;
 }
 
-std::string TextOf(const std::map<std::string, std::string, std::less<>>& values) {
+template <class Values>
+std::string TextOf(const Values& values) {
     return nlohmann::json(values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -38,6 +41,22 @@ std::filesystem::path CopyOf(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+class SettingsStore::LaterText {
+public:
+    explicit LaterText(std::function<std::string()> make) : m_Make(std::move(make)) {}
+
+    /// Made by whichever thread asks first; the other waits for it.
+    const std::string& Text() const {
+        std::call_once(m_Once, [this] { m_Text = m_Make(); });
+        return m_Text;
+    }
+
+private:
+    std::function<std::string()> m_Make;
+    mutable std::once_flag m_Once;
+    mutable std::string m_Text;
+};
 
 SettingsStore::SettingsStore() = default;
 
@@ -63,10 +82,11 @@ SettingsStore::~SettingsStore() {
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-    return m_Values.contains(key);
+    return m_Values.contains(key) || m_Later.contains(key);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    if (const auto later = m_Later.find(key); later != m_Later.end()) return later->second->Text();
     const auto found = m_Values.find(key);
     return found != m_Values.end() ? found->second : std::string(fallback);
 }
@@ -80,9 +100,17 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) const {
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    m_IsChanged |= m_Later.erase(std::string(key)) > 0;
     const auto [entry, isNew] = m_Values.try_emplace(std::string(key));
     m_IsChanged |= isNew || entry->second != value;
     entry->second = value;
+}
+
+// Whether the text would differ is not known until it is made, so the store counts as changed.
+void SettingsStore::SetStringMadeLater(std::string_view key, std::function<std::string()> make) {
+    m_Values.erase(std::string(key));
+    m_Later.insert_or_assign(std::string(key), std::make_shared<const LaterText>(std::move(make)));
+    m_IsChanged = true;
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
@@ -94,11 +122,13 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-    m_IsChanged |= m_Values.erase(std::string(key)) > 0;
+    const bool isKept = m_Values.erase(std::string(key)) > 0;
+    m_IsChanged |= m_Later.erase(std::string(key)) > 0 || isKept;
 }
 
 void SettingsStore::DeleteAll() {
     m_Values.clear();
+    m_Later.clear();
     m_IsChanged = true;
 }
 
@@ -108,7 +138,12 @@ bool SettingsStore::Save() {
     if (!m_IsChanged || m_File.empty()) return isWritten;
     if (!m_Jobs) m_Jobs = std::make_unique<FileJobs>();
     // Copying the values takes microseconds; turning them into text takes milliseconds, so the worker does that.
-    m_Writing.push_back(m_Jobs->Write({m_File, CopyOf(m_File)}, [values = m_Values] { return TextOf(values); }));
+    const auto text = [values = m_Values, later = m_Later]() mutable {
+        for (const auto& [key, value] : later)
+            values[key] = value->Text();
+        return TextOf(values);
+    };
+    m_Writing.push_back(m_Jobs->Write({m_File, CopyOf(m_File)}, text));
     m_IsChanged = false;
     return isWritten;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
 
     void SetString(std::string_view key, std::string_view value);
+    /// Keeps a value whose text `make` gives when it is first needed: on a read, or on the thread that writes the
+    /// file, which spares the frame that saves the work. `make` may run on that thread, and must touch nothing else.
+    void SetStringMadeLater(std::string_view key, std::function<std::string()> make);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
@@ -45,11 +49,17 @@ public:
     bool FinishWriting();
 
 private:
+    class LaterText;
+    using Values = std::map<std::string, std::string, std::less<>>;
+    using LaterValues = std::map<std::string, std::shared_ptr<const LaterText>, std::less<>>;
+
     /// Forgets the writes that have ended; false when one of them failed.
     bool CollectEndedWrites();
 
     std::filesystem::path m_File;
-    std::map<std::string, std::string, std::less<>> m_Values;
+    Values m_Values;
+    /// Keys that are not in m_Values.
+    LaterValues m_Later;
     bool m_IsChanged = false;
     /// Its own, because a store may live without a world.
     std::unique_ptr<FileJobs> m_Jobs;

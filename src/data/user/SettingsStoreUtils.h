@@ -3,6 +3,7 @@
 #include "engine/core/Record.h"
 #include "engine/io/SettingsStore.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,9 +26,11 @@ std::optional<Record> GetObject(std::string_view key) {
     return engine::FromJson<Record>(Store().GetString(key));
 }
 
+/// The record is copied into a value here, and that value is turned into text when the store writes its file.
 template <class Record>
 void SetObject(std::string_view key, const Record& record) {
-    Store().SetString(key, engine::ToJson(record));
+    auto value = std::make_shared<const engine::Value>(engine::ToValue(record));
+    Store().SetStringMadeLater(key, [value = std::move(value)] { return value->Dump(); });
 }
 
 } // namespace SettingsStoreUtils

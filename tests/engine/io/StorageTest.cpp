@@ -3,6 +3,7 @@
 #include "engine/io/SettingsStore.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -106,6 +107,38 @@ TEST(StoredSettings, QuickSavesEndWithTheNewestValues) {
         EXPECT_EQ(SettingsStore(file).GetInt("turn"), 20);
         EXPECT_EQ(SettingsStore(file.string() + ".copy").GetInt("turn"), 20);
     }
+}
+
+// A value made later is made once, on whichever thread needs it first, and otherwise behaves as any other.
+TEST(StoredSettings, AValueMadeLaterIsMadeOnceWhenFirstNeededAndIsWrittenLikeTheRest) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    std::atomic<int> made = 0;
+    const auto board = [&made] {
+        ++made;
+        return std::string("{\"cells\":3}");
+    };
+    {
+        SettingsStore settings(file);
+        settings.SetStringMadeLater("board", board);
+        settings.SetStringMadeLater("replaced", board);
+        settings.SetString("replaced", "plain");
+        settings.SetStringMadeLater("gone", board);
+        settings.DeleteKey("gone");
+        EXPECT_TRUE(settings.HasKey("board"));
+        EXPECT_FALSE(settings.HasKey("gone"));
+        EXPECT_EQ(made, 0) << "nothing is made until it is needed";
+        EXPECT_TRUE(settings.Save());
+        EXPECT_TRUE(settings.FinishWriting());
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(settings.GetString("board"), "{\"cells\":3}");
+        EXPECT_EQ(settings.GetString("replaced"), "plain");
+        EXPECT_EQ(made, 1);
+    }
+    const SettingsStore settings(file);
+    EXPECT_EQ(settings.GetString("board"), "{\"cells\":3}");
+    EXPECT_EQ(settings.GetString("replaced"), "plain");
+    EXPECT_FALSE(settings.HasKey("gone"));
 }
 
 // A process may be stopped at any moment of a save: what it leaves is always a whole file of one of the saves.
