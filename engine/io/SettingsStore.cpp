@@ -46,14 +46,17 @@ class SettingsStore::LaterText {
 public:
     explicit LaterText(std::function<std::string()> make) : m_Make(std::move(make)) {}
 
-    /// Made by whichever thread asks first; the other waits for it.
+    /// Made by whichever thread asks first; the other waits for it. What made it is let go then.
     const std::string& Text() const {
-        std::call_once(m_Once, [this] { m_Text = m_Make(); });
+        std::call_once(m_Once, [this] {
+            m_Text = m_Make();
+            m_Make = nullptr;
+        });
         return m_Text;
     }
 
 private:
-    std::function<std::string()> m_Make;
+    mutable std::function<std::string()> m_Make;
     mutable std::once_flag m_Once;
     mutable std::string m_Text;
 };
