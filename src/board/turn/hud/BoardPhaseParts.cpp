@@ -150,7 +150,7 @@ void BoardPhaseParts::OnRollButtonClick() {
     if (!m_CanDiceRoll) return;
     StopSpinning();
     if (MyProfile().NumMove() < 1) {
-        StartRoutine(StaminaRefill::OpenShortageWindow());
+        StartRoutine(StaminaRefill::OpenShortageWindow(StaminaRefill::AfterRefill::ShowMoves));
         return;
     }
     // Without dice nothing would be thrown, and so nothing would give the input back.
