@@ -163,6 +163,8 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
 
     // The first visit is explained once, and every visit counts for its mission.
     WaitUntil("the explanation", [] { return IsTextShown("ほかの旅人のマップに到着！"); });
+    // It counts as shown from its start, so that leaving in the middle does not bring it back.
+    EXPECT_FALSE(MyProfile().IsFirstInfoStatus(MenuDefs::FirstInfoType::FriendMap));
     Wait(1);
     Look("FriendMapFirstVisit");
     // The header names the host, but shows no currencies, which a visited player's profile does not carry.
