@@ -1,5 +1,7 @@
 #include "board/cities/CityStanding.h"
 #include "board/cities/schedule/MultiDestNoticeWindow.h"
+#include "board/cities/shop/CityShopItemScroll.h"
+#include "board/cities/shop/CityShopWindow.h"
 #include "board/pieces/FriendPlayerController.h"
 #include "board/pieces/FriendPlayerPiece.h"
 #include "board/scene/camera/GameCameraController.h"
@@ -162,6 +164,33 @@ TEST_F(StationJourney, BuyingTakesCoinsAndCrystalsAndClosesTheShop) {
     EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 2);
     EXPECT_EQ(MyProfile().m_Coin, 2000);
     ExpectHoldingsAsOnTheServer();
+}
+
+// A shelf may sell one item on two rows, here once without a limit and once limited to three: a purchase counts on the
+// row that was bought from.
+TEST_F(StationJourney, APurchaseCountsOnlyOnTheRowThatWasBought) {
+    StartShopping();
+    Tap("close");
+    WaitForNoDialog();
+    NWShopLineup::LineupInfo row{
+        .shop_item_id = GardenHouse, .pay_type = MenuDefs::PaymentType::Gold, .pay_value = 1500};
+    CityShopWindow::OpenParameter shop{Master().GetMasterCityData(Sapporo), true, {row, row}};
+    shop.LineupData.back().sale_limit = 3;
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CityShop, {}, DialogParameter::With(shop));
+    WaitForDialog(MenuDialogId::CityShop);
+
+    Tap("庭つきの家");
+    Tap("buy");
+    // The shop closes after the purchase, so the count is read in the frame in which it is made.
+    int counted = 0;
+    WaitUntil("the count", [&counted] {
+        const auto shelf = FindComponent<CityShopItemScroll>();
+        counted = 0;
+        for (const BoardShopItemData& shown : shelf ? shelf->TableData() : std::vector<BoardShopItemData>{})
+            counted += shown.BuyCount;
+        return counted > 0;
+    });
+    EXPECT_EQ(counted, 1);
 }
 
 // No shop opens the purchase result, so it is opened here by hand.
