@@ -179,6 +179,22 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
     EXPECT_FALSE(MyProfile().IsFirstInfoStatus(MenuDefs::FirstInfoType::FriendMap));
 }
 
+// A "good" bursts over its button, and the footer answers again only once the burst has faded.
+TEST_F(FriendJourney, AGoodBurstsOverItsButtonBeforeTheFooterAnswersAgain) {
+    Tap(m_Names[0]);
+    WaitForDialog(MenuDialogId::Profile);
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] { return ReachOf("good").point.has_value(); });
+    Tap("good");
+    WaitUntil("the burst", [] { return !FindAll("EF_good").empty(); });
+    EXPECT_EQ(CallCount("friend/good"), 1);
+    EXPECT_FALSE(ReachOf("goHome").point);
+    WaitUntil("the burst to fade", [] { return FindAll("EF_good").empty(); });
+    Step(2);
+    EXPECT_TRUE(ReachOf("goHome").point);
+    EXPECT_FALSE(ReachOf("good").point);
+}
+
 // The friends walk the board too, each with a mark over the head.
 TEST_F(FriendJourney, FriendsOnTheBoardWearAMark) {
     Tap("close");
