@@ -212,7 +212,11 @@ std::string GetGachaCurrencyIconName(GachaDefs::CurrencyType currency) {
 }
 
 std::string GetPaymentTypeIconName(MenuDefs::PaymentType payment) {
-    return payment == MenuDefs::PaymentType::Gold ? MenuDefs::NameCoin : MenuDefs::NameGem;
+    switch (payment) {
+    case MenuDefs::PaymentType::Gold: return MenuDefs::NameCoin;
+    case MenuDefs::PaymentType::Apple: return MenuDefs::NameApple;
+    default: return MenuDefs::NameGem;
+    }
 }
 
 } // namespace MenuUtility
