@@ -51,6 +51,9 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
                    [] { return !FindAll("TutorialFinger").empty() && !IsTextShown("りんごの木をえらんでみて"); });
     Step(2);
     EXPECT_FALSE(FindAll("MenuDialogCityShop/keeper").empty());
+    // The whole card of the apple tree takes the touch: its price, far from the finger, as well.
+    Tap(FindAll("TutorialObject_AppleTree").front()->Parent()->FindDescendant("price"));
+    WaitForDialog(MenuDialogId::ShopItemBuy);
     FollowTutorial("the purchase", [this] { return CallCount("shop/buy") == 1 && LastStep() >= 11; });
     FollowTutorial("the decoration phase", [] {
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
