@@ -241,6 +241,16 @@ TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
     EXPECT_FALSE(IsTextShown("(3)"));
 }
 
+TEST_F(DecorationListJourney, TheSellButtonStaysInSightWhileTheTappedCellIsPlaced) {
+    OpenList([](server::Player& player) { Give(player, GardenHouse, 1, 2); });
+    Tap("(2)");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    Look("DecoListSellWhilePlacing");
+    Tap("売る");
+    WaitForDialog(MenuDialogId::DecoPartsSell);
+}
+
 TEST_F(DecorationListJourney, AFailedSaleSellsNothingAndShowsNoResult) {
     OpenList([](server::Player& player) { Give(player, GardenHouse, 1, 2); });
     Tap("(2)");
