@@ -219,6 +219,7 @@ TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
     OpenList([](server::Player& player) { Give(player, Neighbourhood, 1, 3); });
     Tap("(3)");
     ReopenList();
+    Look("DecoListOpenWithSell");
     Tap("売る");
     WaitForDialog(MenuDialogId::DecoSellCheck);
     Tap("yes");
