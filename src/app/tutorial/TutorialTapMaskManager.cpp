@@ -89,7 +89,7 @@ void TutorialTapMaskManager::SetHolePosition(Vec2 position) {
 void TutorialTapMaskManager::SetHoleScale(Vec2 scale) {
     const float depth = GetObject().LocalScale().z;
     GetObject().SetLocalScale({scale.x, scale.y, depth});
-    if (scale != Vec2(1)) SetHoleSize(m_BaseSize);
+    SetHoleSize(m_BaseSize);
 }
 
 void TutorialTapMaskManager::SetHoleSize(Vec2 size) {
@@ -123,7 +123,6 @@ void TutorialTapMaskManager::DisableTapAll() {
 
 void TutorialTapMaskManager::EnableNormalTap() {
     SetHoleScale({1, 1});
-    SetHoleSize(m_BaseSize);
 }
 
 void TutorialTapMaskManager::EnableNormalTapOver(const Rect& screenRect) {
@@ -131,10 +130,7 @@ void TutorialTapMaskManager::EnableNormalTapOver(const Rect& screenRect) {
     const Ref<Object> canvas = GetObject().Parent();
     const auto lowerLeft = canvas ? ScreenToLocal(*canvas, screenRect.Min()) : std::nullopt;
     const auto upperRight = canvas ? ScreenToLocal(*canvas, screenRect.Max()) : std::nullopt;
-    if (!lowerLeft || !upperRight) {
-        SetHoleSize(m_BaseSize);
-        return;
-    }
+    if (!lowerLeft || !upperRight) return;
     const Vec2 size = glm::abs(*upperRight - *lowerLeft);
     SetHoleSize(glm::max(size, m_BaseSize));
 }
