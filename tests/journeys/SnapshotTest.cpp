@@ -51,7 +51,8 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     Look("ShareSelect");
 
     Tap("line");
-    WaitUntil("where the post is kept", [] { return IsTextShown("LINEに送る写真とことばを保存しました。"); });
+    WaitUntil("where the post is kept", [] { return IsTextShown("送る写真とことばを保存しました。"); });
+    EXPECT_TRUE(IsTextShown("LINE"));
     EXPECT_TRUE(IsTextShown("0001"));
     Look("SharedPostKept");
     Tap("OK");
@@ -65,7 +66,7 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     TakeSnapshot();
     WaitForDialog(MenuDialogId::ShareSelect);
     Tap("twitter");
-    WaitUntil("where the post is kept", [] { return IsTextShown("Twitterに送る写真とことばを保存しました。"); });
+    WaitUntil("where the post is kept", [] { return IsTextShown("送る写真とことばを保存しました。"); });
     Tap("OK");
     WaitForTurn();
     ASSERT_TRUE(Post(2));

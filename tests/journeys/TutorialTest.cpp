@@ -59,6 +59,9 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
     });
     EXPECT_GE(LastStep(), 13);
+    // The tutorial takes no sale, so it offers none while the apple tree is being placed.
+    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
+    EXPECT_TRUE(FindAll("売る").empty());
 
     FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
     EXPECT_EQ(CallCount("deco/build"), 1);

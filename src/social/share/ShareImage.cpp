@@ -28,7 +28,7 @@ void TellWherePostIs(TargetSNS target, const std::optional<std::filesystem::path
         ShowPlatformNotice(service, "写真を保存できませんでした。");
         return;
     }
-    ShowPlatformNotice(service, service + "に送る写真とことばを保存しました。\n" + ShownFolder(*folder));
+    ShowPlatformNotice(service, "送る写真とことばを保存しました。\n" + ShownFolder(*folder));
 }
 
 } // namespace
