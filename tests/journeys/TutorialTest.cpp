@@ -51,11 +51,17 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
                    [] { return !FindAll("TutorialFinger").empty() && !IsTextShown("りんごの木をえらんでみて"); });
     Step(2);
     EXPECT_FALSE(FindAll("MenuDialogCityShop/keeper").empty());
+    // The whole card of the apple tree takes the touch: its price, far from the finger, as well.
+    Tap(FindAll("TutorialObject_AppleTree").front()->Parent()->FindDescendant("price"));
+    WaitForDialog(MenuDialogId::ShopItemBuy);
     FollowTutorial("the purchase", [this] { return CallCount("shop/buy") == 1 && LastStep() >= 11; });
     FollowTutorial("the decoration phase", [] {
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
     });
     EXPECT_GE(LastStep(), 13);
+    // The tutorial takes no sale, so it offers none while the apple tree is being placed.
+    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
+    EXPECT_TRUE(FindAll("売る").empty());
 
     FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
     EXPECT_EQ(CallCount("deco/build"), 1);
