@@ -34,7 +34,8 @@ TEST_F(ConnectionTest, ARequestIsTheEnvelopeInItsOrderAndThenItsOwnFields) {
     WaitUntil("the call", [this] { return CallCount("dice/recovery") == 1; });
     EXPECT_THAT(Server().Requests("dice/recovery").front().body,
                 MatchesRegex(R"(\{"uiid":"[-0-9]{36}","app_version":"[^"]+","password":"[^"]+","device_os":"Android",)"
-                             R"("device_os_detail":"[^"]*","device_model":"[^"]*","is_diamond":0\})"));
+                             R"("device_os_detail":"[^"]*","device_model":"[^"]*",)"
+                             R"("action_key":"[-0-9a-f]{36}","is_diamond":0\})"));
 }
 
 struct Reaction {
