@@ -197,6 +197,12 @@ TEST_F(CurrencyShop, TheBargainPackClearsTheBargainNotice) {
     MyProfile().m_IsAlreadyReadOtokuBonusFlag = true;
     OpenShop();
     ChooseTab("ダイヤ");
+    Tap("detail");
+    WaitForDialog(MenuDialogId::WebView);
+    WaitUntil("the page", [] { return IsTextShown("おトクなダイヤセット"); });
+    Look("BargainPackPage");
+    Tap("MenuDialogWebView/close");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
     for (const char* pack : {"￥120", "￥2400"}) {
         Buy(pack);
         Tap("yes");
