@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "outfits/AvatarCordeSelector.h"
 #include "outfits/CordeAvatarPreview.h"
+#include "outfits/CordeShopFullWindow.h"
 #include "outfits/shop/CordeShopCart.h"
 #include "server/Feature.h"
 #include "tests/support/ShopJourney.h"
@@ -90,6 +91,14 @@ protected:
 
     static bool IsTriedOn(int part) { return FindComponent<CordeAvatarPreview>()->IsWearingCorde(part); }
 
+    /// What the outfit shop's own header says of the coins.
+    static std::string ShopsCoins() {
+        for (const Ref<Object>& counter : FindAll("counters/coins/value")) {
+            if (counter->GetInParents<CordeShopFullWindow>()) return counter->Get<Text>()->GetText();
+        }
+        return "no counter";
+    }
+
     static std::string TextOf(std::string_view query) { return FindAll(query).front()->Get<Text>()->GetText(); }
 
     bool ServerOwns(int part) { return ServerHeld(server::RewardType::OutfitPart, part) > 0; }
@@ -148,6 +157,8 @@ TEST_F(OutfitShop, TheTickedRowsAreBoughtAndLeaveTheLineup) {
     WaitForDialog(MenuDialogId::CordePurchaseResult);
     EXPECT_THAT(Server().Requests("corde/shop/buy").front().body,
                 testing::HasSubstr("\"corde_shop_ids\":[6000901,6000501]"));
+    Wait(1);
+    EXPECT_EQ(ShopsCoins(), "0") << "the header counts down at once";
     Tap("ok");
     WaitForDialog(MenuDialogId::YesNo);
     Tap("いいえ");
