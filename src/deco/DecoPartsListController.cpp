@@ -20,6 +20,7 @@
 #include "deco/menus/DecoTutorial.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Text.h"
@@ -113,6 +114,10 @@ Routine DecoPartsListController::Close() {
         co_await MenuUtility::PlayAnimation(m_Animator, "Close");
     }
     m_IsOpen = false;
+}
+
+float DecoPartsListController::ShownTop() const {
+    return ScreenRect(m_Animator->GetObject()).Max().y;
 }
 
 void DecoPartsListController::OnOpenButton() {

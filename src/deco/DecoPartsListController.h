@@ -43,6 +43,9 @@ public:
     Routine Open();
     Routine Close();
     bool IsOpen() const { return m_IsOpen; }
+    /// The height of the panel's top edge on the screen, as it stands now: low when the panel is shut, and on its way
+    /// while it opens or closes.
+    float ShownTop() const;
 
     /// Re-binds the cells, or with `isRemove` or `isClose` drops the selection and rebuilds the list.
     void UpdateDecoPartsList(const MasterData::MasterDecopartsData* decoData, int level, bool isRemove, bool isClose);

@@ -1,5 +1,8 @@
+#include "board/scene/map/FieldMapController.h"
+#include "board/turn/BoardStage.h"
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "server/player/Neighbours.h"
@@ -8,12 +11,12 @@
 
 namespace {
 
+/// As many others as come to the first region, so that the server adds nobody.
+constexpr size_t CompanySize = 3;
+
 /// One other player stands on the cell after the player's, so a throw of 1 passes them.
 class CrossingJourney : public BoardJourney {
 protected:
-    /// As many as come to the first region, so that the server adds nobody.
-    static constexpr size_t CompanySize = 3;
-
     void Meet(bool isFriend) {
         StartTurns([&](server::Player& player) {
             const int other = server::SimulatedPlayers(player.game).front();
@@ -55,6 +58,59 @@ TEST_F(CrossingJourney, PassingAStrangerBringsFive) {
     Step(10);
     EXPECT_TRUE(IsTextShown("+5"));
     EXPECT_EQ(MyProfile().m_FriendPoint, m_Points + 5);
+}
+
+/// Watches the effects of the pieces of the company, which stand on the board's own root.
+class CompanyJourney : public BoardJourney {
+protected:
+    void OnStepped() override {
+        const auto& map = FieldMapController::Instance();
+        if (!map) return;
+        for (const auto& shown : FindComponents<ParticleSystem>()) {
+            const Object& effect = shown->GetObject();
+            if (effect.Parent() != map->FieldRoot()) continue;
+            if (effect.Name() == "EF_PieceAppear") m_AppearSpeed = shown->speed;
+            if (effect.Name() == "EF_PieceSmoke") m_LeaveSpeed = shown->speed;
+        }
+    }
+
+    float m_AppearSpeed = 0;
+    float m_LeaveSpeed = 0;
+};
+
+// The company comes onto the board in a quick burst, and one who goes leaves in a quick puff.
+TEST_F(CompanyJourney, TravellersComeAndGoInQuickEffects) {
+    std::vector<int> company;
+    int start = 0;
+    StartTurns([&](server::Player& player) {
+        start = player.State<server::Board>().position;
+        auto& travellers = player.State<server::Travellers>() = {server::GameDay(player.game.now)};
+        for (const int id : server::SimulatedPlayers(player.game)) {
+            if (travellers.byId.size() == CompanySize) break;
+            travellers.byId[id] = {.cell = start, .isOnTheWay = false};
+            company.push_back(id);
+        }
+    });
+    EXPECT_FLOAT_EQ(m_AppearSpeed, 2);
+
+    // By the next turn's list, one of them has gone on, and another has come.
+    Wait(1);
+    EditAccount([&](server::Player& player) {
+        auto& travellers = player.State<server::Travellers>().byId;
+        const auto& everyone = server::SimulatedPlayers(player.game);
+        const auto newcomer = std::ranges::find_if(everyone, [&](int id) { return !travellers.contains(id); });
+        ASSERT_NE(newcomer, everyone.end());
+        travellers.erase(company.front());
+        travellers[*newcomer] = {.cell = start, .isOnTheWay = false};
+    });
+    m_AppearSpeed = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+        Roll();
+        WalkTo(*LitPanels().front());
+        WaitForTurn();
+    }
+    EXPECT_FLOAT_EQ(m_AppearSpeed, 2);
+    EXPECT_FLOAT_EQ(m_LeaveSpeed, 2);
 }
 
 } // namespace

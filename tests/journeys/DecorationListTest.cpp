@@ -2,7 +2,11 @@
 #include "board/scene/map/FieldMapController.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "deco/DecoCursol.h"
+#include "deco/DecoPartsListController.h"
+#include "deco/menus/DecoPartsItem.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Button.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -213,6 +217,35 @@ TEST_F(DecorationListJourney, PutPlacesOneCopyAfterAnotherAndRemoveTakesOneBack)
     Wait(1);
     EXPECT_TRUE(IsTextShown("(1)"));
     EXPECT_EQ(MyItems().GetUnusedDecoPartsNum(RedRoofHouse, 1, 0), 1);
+}
+
+// The list that is opened again while a decoration is being placed lies clear of the menu at the cursor, so that a
+// tap on any of its cells reaches the cell and hands the cursor that decoration.
+TEST_F(DecorationListJourney, TheListOpenedAgainDuringAPlacementKeepsItsCellsInReach) {
+    constexpr int Houses = 7;
+    OpenList([](server::Player& player) {
+        for (int house = 0; house < Houses; ++house)
+            Give(player, RedRoofHouse + house, 1, 1);
+    });
+    Tap("(1)");
+    ReopenList();
+    Wait(1);
+    Look("DecoListOverLayoutMenu");
+
+    const Rect list = ScreenRect(FindComponents<DecoPartsListController>().front()->GetObject());
+    for (const auto& button : FindAll("MenuDialogLayoutMenu/body/buttons").front()->GetAllInChildren<Button>()) {
+        EXPECT_FALSE(ScreenRect(button->GetObject()).Overlaps(list))
+            << button->GetObject().Name() << " lies over the list";
+    }
+    // The second cell is wholly in view; the player taps its picture.
+    const Ref<DecoPartsItem> another = FindComponents<DecoPartsItem>().at(1);
+    const int chosen = another->ItemData().UserDecoData->MasterId;
+    ASSERT_NE(chosen, FieldMapController::Instance()->Cursol()->CurrentDecoId());
+    const Rect cell = ScreenRect(another->GetObject());
+    TapAt({cell.Center().x, cell.Max().y - 40});
+    Wait(0.5f);
+    EXPECT_EQ(FieldMapController::Instance()->Cursol()->CurrentDecoId(), chosen);
+    EXPECT_TRUE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu));
 }
 
 TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {

@@ -3,6 +3,7 @@
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/Journey.h"
@@ -30,7 +31,24 @@ protected:
         m_Play.FollowTutorial(what, isDone, TutorialPatience);
     }
 
+    /// A button that the guide names as 「words」ボタン must be on the screen with those words while it says so.
+    void OnStepped() override {
+        if (Time::FrameCount() % 10 != 0) return;
+        static const std::string Opening = "「";
+        static const std::string Closing = "」ボタン";
+        for (const auto& text : FindComponents<Text>()) {
+            const std::string& words = text->GetText();
+            for (auto end = words.find(Closing); end != std::string::npos; end = words.find(Closing, end + 1)) {
+                const auto start = words.rfind(Opening, end);
+                if (start == std::string::npos) continue;
+                const std::string name = words.substr(start + Opening.size(), end - start - Opening.size());
+                if (FindAll(name).empty()) m_ButtonsNotShown.insert(name);
+            }
+        }
+    }
+
     BoardPlay m_Play{*this};
+    std::set<std::string> m_ButtonsNotShown;
 };
 
 TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsToTheMissions) {
@@ -71,6 +89,7 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     EXPECT_EQ(CallCount("mission/reward"), 1);
     WaitUntil("the end call", [this] { return CallCount("tutorial/end") == 1; });
     EXPECT_EQ(MyProfile().m_TutorialID, TutorialDefs::TutorialEndNo);
+    EXPECT_THAT(m_ButtonsNotShown, testing::IsEmpty()) << "The guide names buttons that read otherwise.";
 
     // Free play follows, with the banner that the end brought in; the dice are back after its window.
     m_Play.WaitForTurn(TutorialPatience);

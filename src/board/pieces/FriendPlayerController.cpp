@@ -28,6 +28,8 @@ DESCRIBE(FriendPlayerController, Component) {
 namespace {
 
 constexpr int RewardedCrossings = 5;
+/// The others come and go in a quick burst or puff, so that the board does not wait on them.
+constexpr PieceEffectPlay ComingAndGoing{.speed = 2};
 
 /// Each outfit of ForceCordeSetup, but for the hat, the face and the two empty slots at the end that all share.
 constexpr std::array<std::array<int, 6>, 6> TrialOutfits = {{
@@ -143,11 +145,11 @@ void FriendPlayerController::CreateCharacter(const std::shared_ptr<UserBoardFrie
 
 Routine FriendPlayerController::DisplayFriendAppearEffect(Ref<Object> target, std::string userId) {
     if (!target || userId.empty()) co_return;
-    co_await PlayPieceEffect(m_FriendAppearEffect, target->Parent(), target->LocalPosition());
+    co_await PlayPieceEffect(m_FriendAppearEffect, target->Parent(), target->LocalPosition(), ComingAndGoing);
 }
 
 Routine FriendPlayerController::DisplayFriendDisappearEffect(Ref<Object> target) {
-    co_await PlayPieceEffect(m_FriendDisappearEffect, target->Parent(), target->LocalPosition());
+    co_await PlayPieceEffect(m_FriendDisappearEffect, target->Parent(), target->LocalPosition(), ComingAndGoing);
 }
 
 std::array<int, 10> FriendPlayerController::ForceCordeSetup() {

@@ -117,11 +117,22 @@ void LayoutMenuWindow::FollowCursor() {
     const auto frame = GetObject().Get<RectTransform>();
     if (!place || !frame) return;
     // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
-    const Vec2 lowest = frame->LowerLeft() + m_ReachBelowLeft;
+    Vec2 lowest = frame->LowerLeft() + m_ReachBelowLeft;
+    lowest.y = std::max(lowest.y, LowestAboveDecoList());
     const Vec2 highest = frame->UpperRight() - m_ReachAboveRight;
     const float x = std::clamp(place->x, lowest.x, std::max(lowest.x, highest.x));
     const float y = std::clamp(place->y, lowest.y, std::max(lowest.y, highest.y));
     m_Body->SetLocalPosition({x, y, 0});
+}
+
+float LayoutMenuWindow::LowestAboveDecoList() const {
+    const std::optional<float> listTop = GameMenuController::Instance()->DecoPartsListTop();
+    if (!listTop || !m_ButtonRoot) return std::numeric_limits<float>::lowest();
+    // The decoration list opened again during a placement keeps its cells in reach: the buttons stay above it, and rise
+    // and fall with it.
+    const float buttonsBelow = LocalToScreen(*m_Body).y - ScreenRect(m_ButtonRoot->GetObject()).Min().y;
+    const auto edge = ScreenToLocal(GetObject(), {0, *listTop + buttonsBelow});
+    return edge ? edge->y : std::numeric_limits<float>::lowest();
 }
 
 void LayoutMenuWindow::ShowCost() {

@@ -42,6 +42,8 @@ private:
     DESCRIBED;
 
     void FollowCursor();
+    /// The lowest place of the point that hangs at the cursor at which the buttons clear the decoration list.
+    float LowestAboveDecoList() const;
     void ShowCost();
     void PlayCaution(int cost);
     void TellList(bool isRemove, bool isClose) const;

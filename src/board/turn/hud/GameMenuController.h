@@ -61,6 +61,9 @@ public:
     void OpenRotationBannerFromTutorial();
     void OpenDecoPartsList();
     void CloseDecoPartsList();
+    /// The height of the decoration list's top edge on the screen, as it stands now; nothing outside the decoration
+    /// phase.
+    std::optional<float> DecoPartsListTop() const;
 
     // Between the decoration list and the layout menu.
     void SetUpdateDecoPartsList(DecoListUpdate update) { m_UpdateDeocpartsList = std::move(update); }

@@ -101,6 +101,12 @@ void GameMenuController::CloseDecoPartsList() {
     if (const auto list = DecoList()) StartRoutine(list->Close());
 }
 
+std::optional<float> GameMenuController::DecoPartsListTop() const {
+    const auto list = DecoList();
+    if (!list) return std::nullopt;
+    return list->ShownTop();
+}
+
 void GameMenuController::UpdateDecoPartsListDisplay(const MasterData::MasterDecopartsData* decoData, int level,
                                                     bool isRemove, bool isClose) {
     m_UpdateDeocpartsList(decoData, level, isRemove, isClose);
