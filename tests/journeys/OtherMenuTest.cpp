@@ -87,6 +87,12 @@ TEST_F(OtherMenu, PagesOpenInTheFrameAndTheBackButtonBringsTheEntriesBack) {
     WaitUntil("the privacy page", [] { return IsTextShown("プライバシーポリシー"); });
     PressKey(Key::Back);
     WaitForDialog(MenuDialogId::OtherEtc);
+    TapAndRest("クレジット");
+    WaitForDialog(MenuDialogId::WebView);
+    WaitUntil("the credits", [] { return IsTextShown("開発チーム"); });
+    Look("WebViewCredits");
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::OtherEtc);
     TapAndRest("close");
     WaitForDialog(MenuDialogId::OtherTop);
 

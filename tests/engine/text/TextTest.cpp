@@ -95,6 +95,22 @@ TEST(RichText, LeavesAloneWhatIsNoTag) {
     EXPECT_EQ(Shown(EscapeMarkup("<size=99>ねこ")), "<size=99>ねこ");
 }
 
+TEST(Font, SetsLettersByTheirShapeAndDigitsAlike) {
+    Font& font = Font::Default();
+    EXPECT_LT(font.Advance(U'l'), font.Advance(U'm') * 0.6f);
+    EXPECT_LT(font.Advance(U'i'), font.Advance(U'o'));
+    EXPECT_LT(font.Advance(U' '), font.Advance(U'あ') / 2);
+    EXPECT_EQ(font.Advance(U'1'), font.Advance(U'8'));
+    EXPECT_EQ(font.Advance(U'ー'), font.Advance(U'あ'));
+    // A letter's picture lies inside the room that it takes.
+    const int size = 40 * GlyphKey::UnitsPerPixel;
+    for (const char32_t letter : {U'l', U'm', U'W', U'j'}) {
+        const GlyphBitmap bitmap = font.Render({letter, size});
+        EXPECT_GE(bitmap.left, 0) << char(letter);
+        EXPECT_LE(bitmap.left + bitmap.width, std::ceil(font.Advance(letter) * 40) + 1) << char(letter);
+    }
+}
+
 TEST(Font, FallsBackForCharactersThatItLacks) {
     const int size = 24 * GlyphKey::UnitsPerPixel;
     EXPECT_TRUE(Font::Default().Render({U'😺', size}).colored);
