@@ -90,7 +90,7 @@ std::vector<int> LandNear(Game& game, int station, int openRegions) {
 
 /// Land around the stations of the open regions: first, in no particular order, around the home station, where a
 /// player builds most; then around the others.
-std::vector<int> BuildingSites(Game& game, int home, int openRegions) {
+std::vector<int> BuildingSites(Game& game, Random& luck, int home, int openRegions) {
     std::vector<int> nearHome = LandNear(game, home, openRegions);
     std::set<int> elsewhere;
     for (const auto& [mapId, cell] : RouteCells(game)) {
@@ -99,8 +99,8 @@ std::vector<int> BuildingSites(Game& game, int home, int openRegions) {
             elsewhere.insert(site);
     }
     std::vector<int> others(elsewhere.begin(), elsewhere.end());
-    game.random.Shuffle(nearHome);
-    game.random.Shuffle(others);
+    luck.Shuffle(nearHome);
+    luck.Shuffle(others);
     nearHome.insert(nearHome.end(), others.begin(), others.end());
     return nearHome;
 }
@@ -109,6 +109,8 @@ std::vector<int> BuildingSites(Game& game, int home, int openRegions) {
 /// opened, most around one of Hokkaido's, none on another, some of them ripe; and the piece beside that station.
 void Decorate(Player& player) {
     Game& game = player.game;
+    // The map has luck of its own, so that how it is laid out leaves the draws of the game alone.
+    Random luck(static_cast<std::uint64_t>(player.id));
     Board& board = player.State<Board>();
     board.areaLevel = player.State<Profile>().level >= ThirdRegionLevel ? 2 : 1;
     std::vector<int> stations;
@@ -117,30 +119,30 @@ void Decorate(Player& player) {
     }
     const std::vector<int> choices = FirstWeekDecorations(game);
     if (stations.empty() || choices.empty()) return;
-    const int home = game.random.Pick(stations);
+    const int home = luck.Pick(stations);
     board.position = RouteCellAt(game, home).neighbours.front();
 
     const int wanted = std::clamp(LeastDecorations + player.State<Profile>().level, LeastDecorations, MostDecorations);
-    const std::vector<int> sites = BuildingSites(game, home, board.areaLevel + 1);
+    const std::vector<int> sites = BuildingSites(game, luck, home, board.areaLevel + 1);
     std::set<int> free(sites.begin(), sites.end());
     Decorations& owned = player.State<Decorations>();
     int placed = 0;
     for (auto site = sites.begin(); site != sites.end() && placed < wanted; ++site) {
-        const int masterId = game.random.Pick(choices);
-        const bool isMirrored = game.random.Chance(0.5);
+        const int masterId = luck.Pick(choices);
+        const bool isMirrored = luck.Chance(0.5);
         const std::vector<int> cells = Footprint(game, masterId, *site / 1000, *site % 1000, isMirrored);
         if (!std::ranges::all_of(cells, [&free](int cell) { return free.contains(cell); })) continue;
         for (const int cell : cells)
             free.erase(cell);
         board.ownedCells.insert(cells.begin(), cells.end());
 
-        Decoration& decoration = owned.Add(masterId, game.now - game.random.Between(0, LongestSinceHarvest));
+        Decoration& decoration = owned.Add(masterId, game.now - luck.Between(0, LongestSinceHarvest));
         decoration.world = 1;
         decoration.region = FieldCells(game).at(*site).region;
         decoration.x = *site / 1000;
         decoration.y = *site % 1000;
         decoration.isMirrored = isMirrored;
-        decoration.level = game.random.Between(1, HighestDecorationLevel);
+        decoration.level = luck.Between(1, HighestDecorationLevel);
         ++placed;
     }
 }

@@ -9,6 +9,7 @@
 #include "foundation/InGameDateTime.h"
 #include "server/Feature.h"
 #include "server/player/Holdings.h"
+#include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/widgets/MultiButton.h"
@@ -111,7 +112,14 @@ TEST_F(LimitedEventJourney, RewardsStandTwoToAColumnMarkedUpToThePointsAndAnOutf
 }
 
 TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
-    StartWithPetals(900);
+    // Eleventh, at the top of the second page.
+    StartTurns([](server::Player& player) {
+        std::vector<int> others;
+        for (const int id : server::SimulatedPlayers(player.game))
+            others.push_back(player.game.FindPlayer(id)->State<server::Inventory>().eventPoints[BlossomFestival]);
+        std::ranges::sort(others, std::greater());
+        player.State<server::Inventory>().eventPoints[BlossomFestival] = others.at(10) + 1;
+    });
     OpenEvent();
     WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
     Tap("ranking");
