@@ -68,6 +68,18 @@ TEST_F(OtherMenu, MusicOffIsSilentAtOnceAndAfterARestart) {
     EXPECT_FALSE(IsBgmHeard());
 }
 
+TEST_F(OtherMenu, TheAchievementsShowWhichAreReached) {
+    Open();
+    TapAndRest("option");
+    WaitForDialog(MenuDialogId::Option);
+    TapAndRest("achievements");
+    WaitUntil("the achievements", [] { return IsTextShown("レベル5になる"); });
+    Look("Achievements");
+    EXPECT_TRUE(IsTextShown("レベル2になる"));
+    EXPECT_FALSE(IsTextShown("●"));
+    EXPECT_FALSE(IsTextShown("□"));
+}
+
 TEST_F(OtherMenu, PagesOpenInTheFrameAndTheBackButtonBringsTheEntriesBack) {
     Open();
     TapAndRest("help");
