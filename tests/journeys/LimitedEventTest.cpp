@@ -1,6 +1,7 @@
 #include "board/scene/GameSceneController.h"
 #include "board/turn/BoardStage.h"
 #include "data/user/UserBoardData.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "events/limited/LimitedEventRankingScrollItem.h"
@@ -124,6 +125,13 @@ TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
     WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
     Tap("ranking");
     WaitForDialog(MenuDialogId::LimitedEventRanking);
+    // The top's close button lies under the ranking's, not beside it.
+    const auto closeOf = [](const char* dialog) {
+        return ScreenRect(*FindAll(std::string(dialog) + "/close").front());
+    };
+    EXPECT_LT(glm::distance(closeOf("MenuDialogLimitedEventTopForRanking").Center(),
+                            closeOf("MenuDialogLimitedEventRanking").Center()),
+              1.0f);
     const auto window = FindComponent<LimitedEventRankingWindow>();
     WaitUntil("the own page", [&] { return !window->IsPlaying() && window->NowPage() > 0; });
     EXPECT_EQ(LastSent("event/rank").at("page"), -1);
