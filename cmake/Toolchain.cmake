@@ -26,7 +26,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts a page of its own. Without that, mold 1.10 can put a one-byte thread-local variable in the
+    # gap before the writable segment, where the loader cannot protect it, and the program then fails to start with
+    # "cannot apply additional memory protection after relocation".
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Checkouts in different folders share one cache.

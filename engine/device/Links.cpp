@@ -20,25 +20,53 @@ bool IsSafe(const std::string& url) {
            (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:"));
 }
 
-bool OpenOnDesktop(std::string url) {
-    std::string opener = "xdg-open";
-    char* const arguments[] = {opener.data(), url.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
-    // The opener may live as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+void Refuse(const std::string& url) {
+    Log(LogLevel::Warning, "cannot open the link " + url);
 }
 
 } // namespace
 
-bool Links::Open(const std::string& url) {
-    if (!IsSafe(url) || (m_HasDesktop && !OpenOnDesktop(url))) {
-        Log(LogLevel::Warning, "cannot open the link " + url);
+Links::~Links() {
+    // An opener may live as long as the browser does; it is left to finish on its own.
+    for (Opening& opening : m_Running) {
+        std::thread([child = opening.child] { waitpid(child, nullptr, 0); }).detach();
+    }
+}
+
+bool Links::Open(const std::string& url, Callback<void()> onFailure) {
+    if (!IsSafe(url)) {
+        Refuse(url);
         return false;
+    }
+    if (!m_Opener.empty()) {
+        std::string opener = m_Opener;
+        std::string address = url;
+        char* const arguments[] = {opener.data(), address.data(), nullptr};
+        pid_t child = 0;
+        if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+            Refuse(url);
+            return false;
+        }
+        m_Running.push_back({child, url, std::move(onFailure)});
     }
     m_Opened.push_back(url);
     return true;
+}
+
+void Links::Poll() {
+    std::vector<Opening> failed;
+    std::erase_if(m_Running, [&failed](Opening& opening) {
+        int status = 0;
+        const pid_t ended = waitpid(opening.child, &status, WNOHANG);
+        if (ended == 0) return false;
+        const bool isOpened = ended == opening.child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!isOpened) failed.push_back(std::move(opening));
+        return true;
+    });
+    for (const Opening& opening : failed) {
+        Refuse(opening.url);
+        opening.onFailure();
+    }
 }
 
 } // namespace engine

@@ -66,7 +66,8 @@ void ProvideDevice(World& world, const PlatformOptions& options) {
 
     Make<DeviceInfo>(world, DeviceInfo::OfThisMachine());
     Make<Clipboard>(world, hasDesktop);
-    Make<Links>(world, hasDesktop);
+    auto& links = Make<Links>(world, hasDesktop ? "xdg-open" : "");
+    world.AddToPhase(Phase::Input, [&links] { links.Poll(); });
     Make<Sharing>(world, options.folders.data / "outbox");
 
     const auto journal = [&](const char* name) {

@@ -6,14 +6,15 @@
 
 namespace engine {
 
-bool Sharing::Share(const Post& post) const {
+std::optional<std::filesystem::path> Sharing::Share(const Post& post) const {
     const std::filesystem::path folder = NextFolder();
     if (!post.picture.empty()) {
         const auto picture = Files::Read(post.picture);
-        if (!picture || !Files::WriteAtomically(folder / post.picture.filename(), *picture)) return false;
+        if (!picture || !Files::WriteAtomically(folder / post.picture.filename(), *picture)) return std::nullopt;
     }
-    return Files::WriteAtomically(folder / "post.txt",
-                                  fmt::format("service {}\n{}\n{}\n", post.service, post.text, post.link));
+    const std::string text = fmt::format("service {}\n{}\n{}\n", post.service, post.text, post.link);
+    if (!Files::WriteAtomically(folder / "post.txt", text)) return std::nullopt;
+    return folder;
 }
 
 std::filesystem::path Sharing::NextFolder() const {

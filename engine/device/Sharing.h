@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,8 +20,8 @@ public:
 
     explicit Sharing(std::filesystem::path outbox) : m_Outbox(std::move(outbox)) {}
 
-    /// False when the post could not be written whole.
-    bool Share(const Post& post) const;
+    /// The folder that holds the post, or nothing when it could not be written whole.
+    std::optional<std::filesystem::path> Share(const Post& post) const;
     const std::filesystem::path& Outbox() const { return m_Outbox; }
 
 private:

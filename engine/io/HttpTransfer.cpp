@@ -4,6 +4,10 @@ namespace engine {
 namespace {
 
 constexpr long MaxRedirects = 5;
+/// A connection is used again only while it has been idle for less than a whole second: servers let idle connections
+/// go (the stand-in after a second), and curl takes a TLS connection that its server has closed for a live one. It
+/// would send the next exchange over each such connection in turn and give up after five.
+constexpr long ReusedWithinSeconds = 0;
 constexpr std::size_t MaxAnswerBytes = 512 << 20;
 
 HttpError ErrorOf(CURLcode result) {
@@ -43,6 +47,7 @@ void HttpTransfer::Start(CURLM* multi, const std::filesystem::path& trustedCerti
     curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, timeout);
     curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, timeout);
     curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_Handle, CURLOPT_MAXAGE_CONN, ReusedWithinSeconds);
     curl_easy_setopt(m_Handle, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);

@@ -13,6 +13,8 @@
 #include "engine/web/Url.h"
 #include "engine/web/WebPage.h"
 
+#include <fmt/format.h>
+
 DESCRIBE(engine::WebView, engine::Component) {
     OPTIONAL_FIELD(failureNote);
     OPTIONAL_FIELD(loadingNote);
@@ -96,11 +98,14 @@ Routine WebView::Fetch(std::string url) {
 }
 
 RoutineOf<std::optional<std::string>> WebView::Get(std::string url) {
-    HttpRequest request{.url = std::move(url)};
+    HttpRequest request{.url = url};
     if (!userAgent.empty()) request.headers.emplace_back("User-Agent", userAgent);
     const auto exchange = Service<HttpClient>().Send(std::move(request));
     co_await Until([&exchange] { return exchange->isDone; });
-    co_return exchange->Succeeded() ? std::optional(std::move(exchange->body)) : std::nullopt;
+    if (exchange->Succeeded()) co_return std::move(exchange->body);
+    Log(LogLevel::Warning,
+        fmt::format("the page {} was not fetched: {} {}", url, exchange->status, exchange->errorText));
+    co_return std::nullopt;
 }
 
 ScrollView& WebView::Scroller() {

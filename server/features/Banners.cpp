@@ -1,16 +1,24 @@
 // The banners that the game shows at its various places.
 
 #include "server/Feature.h"
+#include "server/player/EventPoints.h"
 
 namespace server {
 namespace {
+
+/// A banner of a limited event may say that it is open, or that it has closed: each shows only while that is so.
+bool FitsTheEvent(Game& game, const Json& row) {
+    if (!row.contains("while_event_open")) return true;
+    return row.at("while_event_open").get<bool>() == (OpenEventId(game) != 0);
+}
 
 Json GetBanners(Call& call) {
     const int place = call.Int("place_id");
     Json banners = Json::array();
     for (Json row : call.game.tables.Rows("banners")) {
-        if (row.value("place_id", 0) != place) continue;
+        if (row.value("place_id", 0) != place || !FitsTheEvent(call.game, row)) continue;
         row.erase("place_id");
+        row.erase("while_event_open");
         banners.push_back(std::move(row));
     }
     return {{"Banner", banners}};

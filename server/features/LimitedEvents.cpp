@@ -12,6 +12,9 @@ namespace server {
 namespace {
 
 constexpr auto CalendarTable = "event_calendar";
+/// The client's records of the periods, which say which of them is the open one.
+constexpr auto DetailTable = "master_limited_event_detail";
+constexpr int StatusOpen = 1;
 constexpr auto PointRewardTable = "event_point_rewards";
 constexpr auto RankRewardTable = "event_rank_rewards";
 constexpr int PageSize = 10;
@@ -50,6 +53,13 @@ const Json* CurrentPeriod(Game& game) {
         if (period.at("from_day") <= day && day <= period.at("to_day")) return &period;
     }
     return nullptr;
+}
+
+bool IsOpenPeriod(Game& game, const Json& period) {
+    for (const Json& detail : game.tables.Rows(DetailTable)) {
+        if (detail.at("LimitedEventDetailId") == period.at("Id")) return detail.value("EventStatus", 0) == StatusOpen;
+    }
+    return false;
 }
 
 std::vector<Standing> Standings(Call& call, int eventId) {
@@ -197,13 +207,13 @@ const Route routes[] = {{"event/detail", Detail},
 
 } // namespace
 
-int RunningEventId(Game& game) {
+int OpenEventId(Game& game) {
     const Json* period = CurrentPeriod(game);
-    return period ? period->at("event_id").get<int>() : 0;
+    return period && IsOpenPeriod(game, *period) ? period->at("event_id").get<int>() : 0;
 }
 
 void AddEventPoints(Player& player, int count) {
-    if (const int eventId = RunningEventId(player.game); eventId != 0 && count > 0) {
+    if (const int eventId = OpenEventId(player.game); eventId != 0 && count > 0) {
         Grant(player, {RewardType::Crystal, eventId, count});
     }
 }

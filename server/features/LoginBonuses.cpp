@@ -3,6 +3,7 @@
 
 #include "server/player/LoginBonuses.h"
 #include "server/Feature.h"
+#include "server/player/EventPoints.h"
 #include "server/player/FriendBonus.h"
 
 namespace server {
@@ -23,6 +24,12 @@ int DayCount(const Json& sheet) {
     return static_cast<int>(sheet.value("days", Json::array()).size());
 }
 
+/// A sheet or a banner of a limited event is offered only while that event is open.
+bool IsOffered(Game& game, const Json& row) {
+    const int eventId = row.value("event_id", 0);
+    return eventId == 0 || eventId == OpenEventId(game);
+}
+
 /// A sheet that does not loop is over once its last day has been paid.
 bool IsDue(const Json& sheet, const SheetProgress& progress, int today) {
     if (progress.lastDay == today) return false;
@@ -33,7 +40,7 @@ bool IsDue(const Json& sheet, const SheetProgress& progress, int today) {
 const Json* DueSheet(Call& call, LoginBonusState& state) {
     const int today = GameDay(call.game.now);
     for (const Json& sheet : call.game.tables.Rows(SheetTable)) {
-        if (IsDue(sheet, state.sheets[sheet.at("Id")], today)) return &sheet;
+        if (IsOffered(call.game, sheet) && IsDue(sheet, state.sheets[sheet.at("Id")], today)) return &sheet;
     }
     return nullptr;
 }
@@ -77,7 +84,9 @@ Json AllDaysOf(const Json& sheet) {
 Json DueBanners(Call& call, LoginBonusState& state) {
     const int today = GameDay(call.game.now);
     Json banners = Json::array();
-    for (const Json& banner : call.game.tables.Rows(PickupTable)) {
+    for (Json banner : call.game.tables.Rows(PickupTable)) {
+        if (!IsOffered(call.game, banner)) continue;
+        banner.erase("event_id");
         const int id = banner.at("login_bonus_id");
         const auto seen = state.pickupSeenOn.find(id);
         if (state.pickupNeverAgain.contains(id) || (seen != state.pickupSeenOn.end() && seen->second == today))
@@ -107,7 +116,7 @@ Json Get(Call& call) {
     const Json& sheet = call.game.tables.Row(SheetTable, id);
     SheetProgress& progress = state.sheets[id];
     const int today = GameDay(call.game.now);
-    Require(IsDue(sheet, progress, today));
+    Require(IsOffered(call.game, sheet) && IsDue(sheet, progress, today));
     progress.lastDay = today;
 
     Json header = HeaderOf(sheet);

@@ -71,6 +71,7 @@ bool DecoCursol::Activeate(int id, int uqId, int width, int height) {
     m_Flip = false;
     m_Sprite->scale = Vec3(1);
     Place();
+    DestroyMarkers();
     LayOutMarkers(width, height);
     GetObject().SetActive(true);
     return true;
@@ -78,11 +79,15 @@ bool DecoCursol::Activeate(int id, int uqId, int width, int height) {
 
 void DecoCursol::Deactivate() {
     if (const auto collider = GetObject().Get<BoxCollider2D>()) collider->Destroy();
+    DestroyMarkers();
+    GetObject().SetActive(false);
+}
+
+void DecoCursol::DestroyMarkers() {
     for (const Ref<Object>& marker : m_Layout) {
         if (marker) marker->Destroy();
     }
     m_Layout.clear();
-    GetObject().SetActive(false);
 }
 
 void DecoCursol::SetPosition(Vec3 position, App::Vector2i cell, bool append) {

@@ -67,7 +67,9 @@ private:
     /// Puts the object where the footprint's middle lies.
     void Place();
     Vec2 FootprintOffset() const;
+    /// Makes one marker for each footprint cell when there are none, and moves them under their cells.
     void LayOutMarkers(int columns, int rows);
+    void DestroyMarkers();
     void ShowPicture(bool mirrored);
 
     Ref<Object> m_LayoutTemplate;

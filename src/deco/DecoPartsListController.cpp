@@ -256,7 +256,8 @@ void DecoPartsListController::LongPressAction(int decoId, int level) {
 void DecoPartsListController::ClickAction(Ref<DecoPartsItem> item) {
     const auto& decoration = *item->ItemData().UserDecoData;
     m_SelectItemData = {decoration.MasterId, decoration.Level};
-    SetButtonActive(m_SellButton, true);
+    // The tutorial takes no sale, and the button stays in sight over the placement, so it shows only outside it.
+    SetButtonActive(m_SellButton, !DecoTutorial::IsRunning());
     RebindCells();
     OpenLayoutMenu(decoration);
 }

@@ -1,9 +1,9 @@
 // The error dialogs, and what follows when one is closed.
 #include "net/NetworkManager.h"
 
+#include "app/platform/OpenURLWrapper.h"
 #include "board/scene/GameSceneController.h"
 #include "data/user/UserDataManager.h"
-#include "engine/device/Links.h"
 #include "engine/host/Config.h"
 #include "engine/util/Strings.h"
 #include "ui/screens/Dialogs.h"
@@ -57,7 +57,7 @@ void NetworkManager::OnErrorDialogClosed(const ErrorInfo& error) {
 
     if (error.Status == ErrorStatus::USER_ID_REJECT) MyData().AllClearSaveData();
     if (error.Status == ErrorStatus::CLIENT_VERSION_ERROR) {
-        Service<Links>().Open(Service<Config>().Get("store_link"));
+        OpenURLWrapper::OpenURL(Service<Config>().Get("store_link"));
     } else if (World::Current().SceneName() != "TitleScene") {
         TitleJump(error.Status);
     }

@@ -1,6 +1,7 @@
 #include "outfits/CordeWindowFullDialog.h"
 
 #include "board/scene/GameSceneController.h"
+#include "board/turn/hud/GameMenuController.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/master/records/MasterCordeData.h"
@@ -46,6 +47,22 @@ using namespace MasterTextHomeDefine;
 
 namespace {
 
+constexpr float BackdropFadeSeconds = 0.5f;
+const Color BackdropPrimary{0.99607843f, 0.9490196f, 0.827451f, 1};
+const Color BackdropSecondary{1, 0.99215686f, 0.9411765f, 1};
+
+/// The backdrop hides the board while the wardrobe is open. The wardrobe takes it away when it leaves, whoever put it
+/// up: the outfit shop that it replaces leaves its own behind.
+void FadeBackdrop(bool fadein) {
+    const auto hud = GameMenuController::Instance();
+    if (!hud) return;
+    if (fadein) {
+        hud->FullScreenImageSetFade(true, {}, Color::White(), BackdropPrimary, BackdropSecondary, BackdropFadeSeconds);
+    } else {
+        hud->FullScreenImageSetFade(false, BackdropFadeSeconds);
+    }
+}
+
 std::string UnsavedSetsQuestion(const std::vector<int>& sets) {
     std::string numbers;
     for (const int set : sets) {
@@ -69,8 +86,16 @@ void CordeWindowFullDialog::CreateHeader() {
     m_FullDialogHeaderController->SetVisibleParts(true, true, true);
 }
 
+void CordeWindowFullDialog::Open(const DialogValue& arg) {
+    MenuDialogBase::Open(arg);
+    FadeBackdrop(true);
+}
+
 void CordeWindowFullDialog::SetCustomParam(const DialogValue& arg) {
-    if (const auto* request = arg.As<OpenParameter>()) m_Banners = request->Banners;
+    if (const auto* request = arg.As<OpenParameter>()) {
+        m_Banners = request->Banners;
+        m_WearParts = request->WearParts;
+    }
     for (size_t slot = 0; slot < std::min(m_Banners.size(), m_BannerDisplayObjects.size()); ++slot) {
         m_BannerDisplayObjects[slot]->GetObject().SetActive(true);
         m_BannerDisplayObjects[slot]->SetTextureURL(NetWorkURL::ImageURL(m_Banners[slot].image_path));
@@ -80,6 +105,7 @@ void CordeWindowFullDialog::SetCustomParam(const DialogValue& arg) {
 void CordeWindowFullDialog::OnOpenAnimEnd() {
     if (std::exchange(m_IsOpen, true)) return;
     LoadCordeDataList(Parts::Num);
+    PutOn(m_WearParts);
     if (const auto sound = SoundControl::SoundManager::Instance()) sound->BgmPlay("BGM_menu_06");
     PlayFirstInfo(MenuDefs::FirstInfoType::Corde);
 }
@@ -128,6 +154,19 @@ void CordeWindowFullDialog::DispDataUpdate() {
     m_BonusListDisp->UpdateDisplay(*m_AvatarPreview);
     if (m_IsOpen) m_Scroll->UpdateItems();
     m_SaveButton->SetEnabled(m_AvatarPreview->IsDifferentAnyAvatarData());
+}
+
+/// As the outfit shop tries a series on: each part takes the place of what covers its slot.
+void CordeWindowFullDialog::PutOn(const std::vector<int>& parts) {
+    if (parts.empty()) return;
+    for (const int id : parts) {
+        const MasterCordeData* part = Master().GetMasterCordeData(id);
+        if (!part || m_AvatarPreview->IsWearingCorde(id)) continue;
+        const MasterCordeData* covering = m_AvatarPreview->GetSameCategoryData(part->CategoryId);
+        m_AvatarPreview->SetCorde(covering ? covering->Id : 0, id, false);
+    }
+    m_AvatarPreview->PlayWearingMotion();
+    DispDataUpdate();
 }
 
 bool CordeWindowFullDialog::NeedsCheck(const MasterCordeData& part, const MasterCordeData* covering) const {
@@ -182,6 +221,7 @@ Routine CordeWindowFullDialog::Leave(bool toShop) {
         board->SetNowTouch();
     }
     CloseSelf();
+    FadeBackdrop(false);
 }
 
 Routine CordeWindowFullDialog::OfferToSave() {

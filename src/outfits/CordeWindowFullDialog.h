@@ -18,9 +18,12 @@ class CordeWindowFullDialog : public MenuDialogBase {
 public:
     struct OpenParameter {
         std::vector<BannerInfo> Banners{};
+        /// Parts just bought, which the avatar puts on when the wardrobe opens. Nothing is saved until the player says.
+        std::vector<int> WearParts{};
     };
 
     void Initialize() override;
+    void Open(const DialogValue& arg) override;
     void SetCustomParam(const DialogValue& arg) override;
     void OnOpenAnimEnd() override;
     void OnAndroidBackButton() override { StartRoutine(Leave(false)); }
@@ -34,6 +37,7 @@ private:
     void SetUpTabs();
     void LoadCordeDataList(AvatarDefs::Parts slot);
     void DispDataUpdate();
+    void PutOn(const std::vector<int>& parts);
     bool NeedsCheck(const MasterData::MasterCordeData& part, const MasterData::MasterCordeData* covering) const;
     Routine CordeTapAction(CordeItemData item);
     Routine CordeLongPressAction(CordeItemData item);
@@ -55,6 +59,7 @@ private:
     std::vector<CordeItemData> m_CordeDataList;
     AvatarDefs::Parts m_NowCategory = AvatarDefs::Parts::Num;
     std::vector<BannerInfo> m_Banners;
+    std::vector<int> m_WearParts;
     bool m_IsOpen = false;
     bool m_OpenShop = false;
     bool m_IsSavingCorde = false; ///< During a save, and from the start of leaving on.

@@ -18,5 +18,5 @@ void CrystalDetailWindow::SetCustomParam(const DialogValue& arg) {
     if (!crystal) return;
     m_WindowTitleText->SetText(MenuUtility::GetCrystalName(crystal->Id));
     m_IconSelector->Apply(MenuUtility::GetCrystalImageName(crystal->Id));
-    m_CrstalDescriptionText->SetText(Master().GetText(TextCategory::CrystalDescription, crystal->NameId));
+    m_CrstalDescriptionText->SetText(Master().GetText(TextCategory::CrystalDescription, crystal->DescriptionId));
 }

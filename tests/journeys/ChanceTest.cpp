@@ -8,12 +8,17 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/events/HitTest.h"
+#include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "server/player/Effects.h"
 #include "server/player/Turns.h"
 #include "tests/support/FieldJourney.h"
 #include "ui/screens/MenuDialogManager.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -76,6 +81,18 @@ protected:
         return shown;
     }
 
+    static Vec2 RollPoint() { return ScreenRect(*FindAll("roll").front()).Center(); }
+
+    /// What the cells that cross the middle of the drum show.
+    static std::string FaceInTheMiddle() {
+        const Vec2 middle = ScreenRect(*FindAll("drum").front()).Center();
+        std::string faces;
+        for (const auto& cell : FindAll("SlotReelCell")) {
+            if (ScreenRect(*cell).Contains(middle)) faces += cell->GetInChildren<Text>()->GetText();
+        }
+        return faces;
+    }
+
     server::RouteCell m_Cell;
 };
 
@@ -97,8 +114,25 @@ TEST_F(ChanceJourney, TheBlueSlotPaysDoubleUnderItsCharmAsTheServerDoes) {
 TEST_F(ChanceJourney, AnUntouchedRedSlotStopsByItself) {
     LandOn(CellType::Red);
     WaitForDialog(MenuDialogId::RedSlot);
+    WaitUntil("the reel at rest", [] { return Reel()->ResultValue() != 0; });
+    EXPECT_EQ(FaceInTheMiddle(), fmt::format("{:+}", Reel()->ResultValue()));
     const int shown = WatchReel("RedSlotResult");
     EXPECT_EQ(OnServer(RewardType::Coin), StartCoins + shown);
+}
+
+// The player holds the roll while the slot is still going away, and lets go once the board is back.
+TEST_F(ChanceJourney, ARollHeldFromBeforeTheBoardIsReadyThrowsOnceItIs) {
+    LandOn(CellType::Red);
+    WaitForDialog(MenuDialogId::RedSlot);
+    WatchReel("RedSlotResult");
+    WaitUntil("the dimmer gone", [] {
+        const Ref<Object> hit = HitTest(RollPoint());
+        return hit && hit->IsUnder(*FindAll("roll").front());
+    });
+    ASSERT_FALSE(ReachOf("roll").point);
+    const int throws = CallCount("dice/use");
+    TapAt(RollPoint(), 1.0f);
+    WaitUntil("the throw", [&] { return CallCount("dice/use") == throws + 1; }, 5);
 }
 
 TEST_F(ChanceJourney, UnusableDrawsFallBackOnTheTables) {

@@ -219,6 +219,7 @@ TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
     OpenList([](server::Player& player) { Give(player, Neighbourhood, 1, 3); });
     Tap("(3)");
     ReopenList();
+    Look("DecoListOpenWithSell");
     Tap("売る");
     WaitForDialog(MenuDialogId::DecoSellCheck);
     Tap("yes");
@@ -239,6 +240,16 @@ TEST_F(DecorationListJourney, ARareSaleAsksFirstAndPaysWhatTheServerSays) {
     EXPECT_EQ(MyProfile().m_Coin, StartCoins + NeighbourhoodPrice * 3);
     EXPECT_EQ(ServerCoins(), MyProfile().m_Coin);
     EXPECT_FALSE(IsTextShown("(3)"));
+}
+
+TEST_F(DecorationListJourney, TheSellButtonStaysInSightWhileTheTappedCellIsPlaced) {
+    OpenList([](server::Player& player) { Give(player, GardenHouse, 1, 2); });
+    Tap("(2)");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(0.5f);
+    Look("DecoListSellWhilePlacing");
+    Tap("売る");
+    WaitForDialog(MenuDialogId::DecoPartsSell);
 }
 
 TEST_F(DecorationListJourney, AFailedSaleSellsNothingAndShowsNoResult) {

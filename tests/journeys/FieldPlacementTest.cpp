@@ -55,6 +55,29 @@ TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPai
     Look("DecorationBuilt");
 }
 
+// A tap on another copy in the list while the layout menu is open moves the menu and its cursor to that one.
+TEST_F(FieldJourney, TheCursorHasOneMarkerForEachCellOfTheChosenDecoration) {
+    StartTurns([](server::Player& player) {
+        Give(player, GardenHouse, 2);
+        Give(player, Cottage, 3);
+    });
+    EnterDecoration();
+    TakeFromList("(2)");
+    EXPECT_EQ(FindAll("DecoLayoutMarker").size(), 4u);
+    const auto takeWhileOpen = [this](const std::string& cell) {
+        if (!IsTextShown(cell)) Tap("toggle");
+        Wait(0.5f);
+        TakeFromList(cell);
+    };
+    takeWhileOpen("(3)");
+    EXPECT_EQ(Cursor().CurrentDecoId(), Cottage);
+    Look("CursorRetargeted");
+    EXPECT_EQ(FindAll("DecoLayoutMarker").size(), 1u);
+    takeWhileOpen("(2)");
+    EXPECT_EQ(Cursor().CurrentDecoId(), GardenHouse);
+    EXPECT_EQ(FindAll("DecoLayoutMarker").size(), 4u);
+}
+
 TEST_F(FieldJourney, APlacedDecorationIsFlippedMovedAndPutAway) {
     const int id = TakeGardenHouse(1, 60);
     const auto spots = FreeSpots(2);

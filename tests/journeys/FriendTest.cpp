@@ -163,6 +163,8 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
 
     // The first visit is explained once, and every visit counts for its mission.
     WaitUntil("the explanation", [] { return IsTextShown("ほかの旅人のマップに到着！"); });
+    // It counts as shown from its start, so that leaving in the middle does not bring it back.
+    EXPECT_FALSE(MyProfile().IsFirstInfoStatus(MenuDefs::FirstInfoType::FriendMap));
     Wait(1);
     Look("FriendMapFirstVisit");
     // The header names the host, but shows no currencies, which a visited player's profile does not carry.
@@ -175,6 +177,22 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
     Tap("nextLine");
     WaitForNoDialog();
     EXPECT_FALSE(MyProfile().IsFirstInfoStatus(MenuDefs::FirstInfoType::FriendMap));
+}
+
+// A "good" bursts over its button, and the footer answers again only once the burst has faded.
+TEST_F(FriendJourney, AGoodBurstsOverItsButtonBeforeTheFooterAnswersAgain) {
+    Tap(m_Names[0]);
+    WaitForDialog(MenuDialogId::Profile);
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] { return ReachOf("good").point.has_value(); });
+    Tap("good");
+    WaitUntil("the burst", [] { return !FindAll("EF_good").empty(); });
+    EXPECT_EQ(CallCount("friend/good"), 1);
+    EXPECT_FALSE(ReachOf("goHome").point);
+    WaitUntil("the burst to fade", [] { return FindAll("EF_good").empty(); });
+    Step(2);
+    EXPECT_TRUE(ReachOf("goHome").point);
+    EXPECT_FALSE(ReachOf("good").point);
 }
 
 // The friends walk the board too, each with a mark over the head.

@@ -4,9 +4,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
 #include "shops/gacha/GachaFullWindow.h"
+#include "shops/gacha/list/GachaBuyButton.h"
 #include "shops/gacha/scene/GachaPhaseParts.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/Targets.h"
+#include "ui/widgets/MultiButton.h"
 
 namespace {
 
@@ -90,6 +92,24 @@ TEST_F(GachaJourney, TicketsTakeThePlaceOfDiamondsAndTheDetailShowsTheRates) {
     OpenList();
     EXPECT_EQ(IconOf("single"), "Icon_ticket");
     EXPECT_EQ(IconOf("multi"), "Icon_ticket");
+}
+
+// With 300 friend points the ten draws for friend points, for 2000 in the first gacha and 1000 in the third, cannot be
+// paid: those two buttons are switched off and grey.
+TEST_F(GachaJourney, AButtonThatCannotBePaidIsSwitchedOffAndGrey) {
+    StartWith(1000, 0);
+    OpenList();
+    std::vector<Ref<MultiButton>> off;
+    for (const auto& buyButton : FindComponents<GachaBuyButton>()) {
+        const auto button = buyButton->GetObject().Get<MultiButton>();
+        if (!button->IsEnabled()) off.push_back(button);
+    }
+    Look("GachaListShort");
+    ASSERT_EQ(off.size(), 2u);
+    for (const auto& button : off) {
+        EXPECT_EQ(button->GetImage()->sprite->Name(), FindAsset<Sprite>("Button_grayL")->Name());
+        EXPECT_FALSE(ReachOf(button->GetObject()).point);
+    }
 }
 
 TEST_F(GachaJourney, TheEndedNoticeClosesOnItsButton) {

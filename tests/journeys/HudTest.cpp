@@ -11,6 +11,7 @@
 #include "ui/hud/HeaderController.h"
 #include "ui/hud/ItemGetDialog.h"
 #include "ui/hud/RankUpWindow.h"
+#include "ui/hud/header/UserResourceDisplay.h"
 #include "ui/screens/MenuUtility.h"
 
 namespace {
@@ -45,6 +46,20 @@ TEST_F(HudJourney, AChangeThatArrivesDuringACountIsCountedToAfterwards) {
     WaitForText(std::to_string(before + 3000 - 1234));
 }
 
+// A value that is set outright while a count runs, as a window's header does when it opens, ends the count there.
+TEST_F(HudJourney, AValueSetDuringACountStays) {
+    MyProfile().AddCoin(3000);
+    Hud().UpdateDataDisplay();
+    WaitForText("+3000");
+    Step(6);
+    const auto coins = FindAll("counters/coins").front()->Get<UserResourceDisplay>();
+    coins->ChangeValueForce(1234, 9999999);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        ASSERT_TRUE(IsTextShown("1234")) << "frame " << frame;
+    }
+}
+
 TEST_F(HudJourney, HappyPointsWaitBeforeTheyCountUp) {
     MyProfile().m_HappyPoint = {500, 300};
     Hud().Header()->UpdateUserDataDisplay(AreaDefs::Region::Non);
@@ -67,6 +82,14 @@ TEST_F(HudJourney, TheMenuShowsNoticesAndFetchesTheOutfitBanners) {
     TapAndRest("outfits");
     EXPECT_EQ(CallCount("banner/get"), before + 2);
     EXPECT_FALSE(Hud().Header()->IsGlobalMenuOpened());
+}
+
+// The sample shop has sets on sale, and the start-up load of the recommended sets tells so.
+TEST_F(HudJourney, TheShopsMarkLightsWhenTheShopHasASale) {
+    EXPECT_TRUE(MyProfile().IsNotificationStatus(MenuDefs::GlobalMenuType::Shop));
+    EXPECT_FALSE(FindAll("anyNotice").empty());
+    TapAndRest("openMenu");
+    EXPECT_FALSE(FindAll("shop/notice").empty());
 }
 
 TEST_F(HudJourney, TheHeaderComesBackAfterThePhotoMode) {

@@ -78,8 +78,12 @@ TEST_F(ItemWindowJourney, AWarpLeadsToTheChosenCity) {
     });
     Tap("どうぐ");
     Look("ItemsBoard");
+    const auto dimmings = [] { return FindAll(MenuDialogManager::Instance()->DialogBackground()->Name()).size(); };
+    const size_t underItems = dimmings();
     Tap(Cell(BOARDITEM_WARP_KANTO));
     WaitForDialog(MenuDialogId::SelectCity);
+    // The city picker lies on the item window without a dimming of its own.
+    EXPECT_EQ(dimmings(), underItems);
     EXPECT_FALSE(ReachOf("水戸").point);
     Tap("宇都宮");
     Tap("yes");

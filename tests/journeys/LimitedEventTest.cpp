@@ -1,6 +1,7 @@
 #include "board/scene/GameSceneController.h"
 #include "board/turn/BoardStage.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserProfileData.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -10,6 +11,7 @@
 #include "foundation/InGameDateTime.h"
 #include "server/Feature.h"
 #include "server/player/Holdings.h"
+#include "server/player/LoginBonuses.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/MultiEventNotice.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int BlossomFestival = 800001;
 constexpr int BlossomHairpin = 6000501;
 constexpr float TouchGuard = 0.7f;
+constexpr int FestivalSheet = 3;
 
 class LimitedEventJourney : public BoardJourney {
 protected:
@@ -42,6 +45,24 @@ protected:
 
     nlohmann::json LastSent(const std::string& path) {
         return nlohmann::json::parse(Server().Requests(path).back().body);
+    }
+
+    /// A new day's start, at which the festival's login-bonus sheet and its banner would be due.
+    void StartWithTheFestivalsSheetDue() {
+        StartTurns([](server::Player& player) {
+            auto& state = player.State<server::LoginBonusState>();
+            state.sheets[FestivalSheet].lastDay = server::GameDay(player.game.now) - 1;
+            state.pickupSeenOn.erase(FestivalSheet);
+        });
+    }
+
+    /// The days of the festival's login-bonus sheet that have been paid.
+    int FestivalDaysPaid() {
+        int days = 0;
+        EditAccount([&](server::Player& player) {
+            days = player.State<server::LoginBonusState>().sheets[FestivalSheet].receivedDays;
+        });
+        return days;
     }
 
     std::string TextOf(const std::string& query) {
@@ -182,6 +203,29 @@ TEST_F(LimitedEventJourney, WhileTotalledTheBannerSaysSoAndOncePaidTheRewardIsRe
     EXPECT_TRUE(FindAll("receive").empty());
     EXPECT_FALSE(FindAll("received").empty());
     EditAccount([](server::Player& player) { EXPECT_FALSE(player.State<server::PresentBox>().presents.empty()); });
+}
+
+// On the rig's date the festival runs, and the month's last days follow its prize-giving.
+TEST_F(LimitedEventJourney, OnlyARunningFestivalPaysItsSheetAndAfterItsPrizesItRestsUntilTheFirst) {
+    StartWithTheFestivalsSheetDue();
+    EXPECT_EQ(FestivalDaysPaid(), 1);
+
+    SkipDays(7);
+    StartWithTheFestivalsSheetDue();
+    EXPECT_EQ(FestivalDaysPaid(), 1) << "the sheet rests while the prizes are given";
+    Wait(1);
+    Look("BoardWhileThePrizesAreGiven");
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    Tap("close");
+    WaitForNoDialog();
+
+    SkipDays(7);
+    StartWithTheFestivalsSheetDue();
+    EXPECT_EQ(FestivalDaysPaid(), 1);
+    EXPECT_FALSE(MyProfile().GetIsNowLimitedEventOpen());
+    EXPECT_FALSE(ReachOf("eventNotice").point) << "nothing is left to open";
+    Look("BoardAfterTheFestival");
 }
 
 } // namespace

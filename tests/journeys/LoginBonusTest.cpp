@@ -147,7 +147,8 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
             WaitUntil("the banner", [&] { return window->GetObject().GetInChildren<UIRawImageDownload>()->IsDone(); });
             Look("LoginBonusPickupBanner");
         }
-        Tap("close");
+        // The picture itself closes the window, as its hint says.
+        Tap(banner == 2 ? "banner" : "close");
         WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });
     }
     CloseNews();

@@ -4,6 +4,7 @@
 #include "board/scene/map/FieldMapController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserProfileData.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/Store.h"
 #include "engine/graphics/Screen.h"
@@ -53,6 +54,10 @@ protected:
         GameCameraController::Instance()->GotoTarget(place.x, place.y, 0, 0.2f);
         Wait(1);
         TapAt(ScreenMiddle());
+    }
+
+    static std::string CounterText(std::string_view counter) {
+        return FindAll(std::string(counter) + "/value").front()->Get<Text>()->GetText();
     }
 
     int ServerCoins() {
@@ -157,6 +162,10 @@ TEST_F(Media, AnAdvertPaysOnceAndOnlyWhenWatchedToItsEnd) {
     EXPECT_TRUE(IsTextShown("( x300 )"));
     Tap("OK");
     EXPECT_EQ(ServerCoins(), coins + 300);
+    // What the server paid shows at once, without a restart.
+    Wait(2);
+    EXPECT_EQ(MyProfile().m_Coin, coins + 300);
+    EXPECT_EQ(CounterText("counters/coins"), std::to_string(coins + 300));
 
     Launch();
     WaitForScene("TitleScene");

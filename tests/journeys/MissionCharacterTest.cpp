@@ -4,6 +4,8 @@
 #include "board/turn/BoardStage.h"
 #include "data/user/MyData.h"
 #include "data/user/UserMissionData.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/scene/Template.h"
 #include "server/Feature.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
@@ -39,6 +41,15 @@ protected:
         return MapCharacterController::Instance()->SearchMapCharacter(LetterToTheNorth);
     }
 
+    /// The speed of the character's puff, once one has been seen.
+    void OnStepped() override {
+        for (const auto& shown : FindComponents<ParticleSystem>()) {
+            if (shown->GetObject().Name() == "EF_PieceSmoke") m_PuffSpeed = shown->speed;
+        }
+    }
+
+    float m_PuffSpeed = 0;
+
     /// Taps through the talk and the notices until the board waits for a roll again. Tells whether the mission was
     /// announced as added.
     bool HearOutAndFinishTheTurn() {
@@ -67,12 +78,27 @@ TEST_F(MissionCharacterJourney, EndingAWalkOnItRegistersTheMissionAndItLeaves) {
     Roll(1);
     WalkTo(Field().SearchStationGrid(Hakodate)->Cell());
     EXPECT_TRUE(HearOutAndFinishTheTurn());
+    EXPECT_FLOAT_EQ(m_PuffSpeed, 2.5f) << "It vanishes in a quick puff.";
 
     EXPECT_EQ(Registrations(), 1);
     EXPECT_TRUE(MyMissions().MissionGet(LetterToTheNorth));
     EXPECT_FALSE(Character());
     EditAccount(
         [](server::Player& player) { EXPECT_TRUE(player.State<server::Missions>().held.contains(LetterToTheNorth)); });
+}
+
+// A puff that would loop for ever is cut at once, and the turn goes on.
+TEST_F(MissionCharacterJourney, ALoopingPuffEndsAtOnce) {
+    StartBeforeTheCharacter();
+    const Ref<ParticleSystem> puff = FindTemplate("EF_PieceSmoke")->Get<ParticleSystem>();
+    puff->loop = true;
+    const auto restore = Finally([puff] {
+        if (puff) puff->loop = false;
+    });
+    Roll(1);
+    WalkTo(Field().SearchStationGrid(Hakodate)->Cell());
+    HearOutAndFinishTheTurn();
+    EXPECT_FALSE(Character());
 }
 
 TEST_F(MissionCharacterJourney, ARefusedRegistrationAnnouncesNothingAndTheOfferStands) {

@@ -1,5 +1,6 @@
 #include "data/user/UserProfileData.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Links.h"
 #include "foundation/sound/SoundManager.h"
 #include "tests/support/BoardJourney.h"
@@ -9,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class OtherMenu : public BoardJourney {
 protected:
@@ -114,6 +116,22 @@ TEST_F(OtherMenu, PagesOpenInTheFrameAndTheBackButtonBringsTheEntriesBack) {
     EXPECT_THAT(mail, HasSubstr("mailto:support@purrel.example?subject="));
     EXPECT_THAT(mail.substr(mail.find("&body=") + 1), Not(HasSubstr("&")));
     // The mail program leaves the menu as it was: the next entry opens.
+    TapAndRest("option");
+    WaitForDialog(MenuDialogId::Option);
+}
+
+// A desktop without a mail program: its opener fails, as the program "false" does.
+TEST_F(OtherMenu, ASupportMailThatNoProgramOpensIsCopiedAndSaidSo) {
+    Service<Links>().SetOpener("false");
+    Open();
+    TapAndRest("support");
+    WaitUntil("the notice", [] { return IsTextShown("メールのアプリをひらけませんでした。"); }, 5);
+    Look("SupportMailNotOpened");
+    const std::string letter = Service<Clipboard>().GetText();
+    EXPECT_THAT(letter, StartsWith("support@purrel.example\n"));
+    EXPECT_THAT(letter, HasSubstr(MyProfile().m_UserDisplayID));
+    Tap("OK");
+    WaitUntil("the menu again", [] { return !IsTextShown("メールのアプリをひらけませんでした。"); });
     TapAndRest("option");
     WaitForDialog(MenuDialogId::Option);
 }

@@ -1,7 +1,10 @@
+#include "board/pieces/PlayerPiece.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/ui/graphics/Text.h"
+#include "outfits/AvatarCordeSelector.h"
 #include "outfits/CordeAvatarPreview.h"
+#include "outfits/CordeShopFullWindow.h"
 #include "outfits/shop/CordeShopCart.h"
 #include "server/Feature.h"
 #include "tests/support/ShopJourney.h"
@@ -26,6 +29,55 @@ protected:
         Wait(1);
     }
 
+    /// The way in that the board's strip of banners gives. The strip turns by itself, so the player looks for the
+    /// outfit shop's banner as a player would: a tap on each in turn, until one leads there.
+    void OpenShopFromBanner() {
+        for (int tries = 0; tries < 6; ++tries) {
+            Tap("banner");
+            WaitUntil("a window", [this] { return ReadyDialog() != MenuDialogId::None; });
+            if (ReadyDialog() == MenuDialogId::CordeShopFull) {
+                Wait(1);
+                return;
+            }
+            Wait(2);
+            PressKey(Key::Back);
+            WaitForNoDialog();
+            TapAfterGuard("nextBanner");
+            Wait(1);
+        }
+        FAIL() << "no banner leads to the outfit shop";
+    }
+
+    /// Buys one part and answers yes to wearing it at once.
+    void BuyAndWearNow(std::string_view part) {
+        TapAfterGuard("あたま");
+        Tap(part);
+        Tap("purchase");
+        WaitForDialog(MenuDialogId::CordeShopCart);
+        Tap("purchase");
+        WaitForDialog(MenuDialogId::CordePurchaseCheck);
+        Tap("yes");
+        WaitForDialog(MenuDialogId::CordePurchaseResult);
+        Tap("ok");
+        WaitForDialog(MenuDialogId::YesNo);
+        EXPECT_TRUE(IsTextShown("さっそく着がえますか？"));
+        Tap("はい");
+        WaitForDialog(MenuDialogId::CordeFull);
+        Wait(1);
+    }
+
+    /// The board can be played again: the menu opens and closes.
+    void ExpectBoardInReach() {
+        WaitForNoDialog();
+        Wait(1);
+        EXPECT_EQ(ReachOf("メニュー").obstacle, "");
+        Tap("メニュー");
+        WaitUntil("the menu", [] { return ReachOf("outfits").point.has_value(); });
+        Look("BoardAfterWardrobe");
+        Tap("メニュー");
+        WaitUntil("the menu to close", [] { return !ReachOf("outfits").point; });
+    }
+
     static std::vector<int> InCart() {
         std::vector<int> ids;
         for (const auto& row : FindComponent<CordeShopCart>()->SelectDataList())
@@ -33,7 +85,19 @@ protected:
         return ids;
     }
 
+    static bool IsWornOnBoard(int part) {
+        return std::ranges::count(FindComponent<PlayerPiece>()->cordeSelector()->nowSetparts(), part) > 0;
+    }
+
     static bool IsTriedOn(int part) { return FindComponent<CordeAvatarPreview>()->IsWearingCorde(part); }
+
+    /// What the outfit shop's own header says of the coins.
+    static std::string ShopsCoins() {
+        for (const Ref<Object>& counter : FindAll("counters/coins/value")) {
+            if (counter->GetInParents<CordeShopFullWindow>()) return counter->Get<Text>()->GetText();
+        }
+        return "no counter";
+    }
 
     static std::string TextOf(std::string_view query) { return FindAll(query).front()->Get<Text>()->GetText(); }
 
@@ -93,6 +157,8 @@ TEST_F(OutfitShop, TheTickedRowsAreBoughtAndLeaveTheLineup) {
     WaitForDialog(MenuDialogId::CordePurchaseResult);
     EXPECT_THAT(Server().Requests("corde/shop/buy").front().body,
                 testing::HasSubstr("\"corde_shop_ids\":[6000901,6000501]"));
+    Wait(1);
+    EXPECT_EQ(ShopsCoins(), "0") << "the header counts down at once";
     Tap("ok");
     WaitForDialog(MenuDialogId::YesNo);
     Tap("いいえ");
@@ -108,6 +174,33 @@ TEST_F(OutfitShop, TheTickedRowsAreBoughtAndLeaveTheLineup) {
     EXPECT_TRUE(MyItems().GetAvatarPartsData(RedRibbon));
     EXPECT_TRUE(ServerOwns(RedRibbon) && ServerOwns(BlossomHairpin));
     EXPECT_FALSE(ServerOwns(Glasses));
+}
+
+TEST_F(OutfitShop, WearingABoughtPartNowPutsItOnAndEveryWayOutOfTheWardrobeLeadsBackToTheBoard) {
+    StartHolding(3000, 10, 30);
+    OpenShop();
+    BuyAndWearNow("赤いリボン");
+    EXPECT_TRUE(IsTriedOn(RedRibbon));
+    Look("CordeFullWearingBought");
+    Tap("save");
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("はい");
+    Tap("OK");
+    WaitForDialog(MenuDialogId::CordeFull);
+    Tap("close");
+    ExpectBoardInReach();
+    EXPECT_TRUE(IsWornOnBoard(RedRibbon));
+
+    OpenShopFromBanner();
+    BuyAndWearNow("さくらのかんざし");
+    EXPECT_TRUE(IsTriedOn(BlossomHairpin));
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("いいえ");
+    ExpectBoardInReach();
+    // Declined, the new part stays in the wardrobe: the board shows the set as it was saved.
+    EXPECT_FALSE(IsWornOnBoard(BlossomHairpin));
+    EXPECT_TRUE(IsWornOnBoard(RedRibbon));
 }
 
 TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {

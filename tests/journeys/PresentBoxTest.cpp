@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int Dice = 100011;
+constexpr int BlossomFestival = 800001;
+constexpr int FestivalSheet = 3;
 
 class PresentBox : public BoardJourney {
 protected:
@@ -87,6 +89,36 @@ TEST_F(PresentBox, ReceivingAllListsMergedRowsAndGrantsThemOnceAtTheClose) {
     WaitForDialog(MenuDialogId::PresentBoxFull);
     EXPECT_EQ(LeftOnServer(), 1u);
     EXPECT_EQ(MyProfile().m_Gem, gems + 30);
+}
+
+// The festival's login bonus pays its petals as event points, which the server counts among the crystals.
+TEST_F(PresentBox, TheFestivalsPetalsAreNamedAndCountAtOnceForItsMissions) {
+    StartTurns([](server::Player& player) {
+        server::SendPresent(player, {server::RewardType::Crystal, BlossomFestival, 30}, "", FestivalSheet);
+    });
+    Open();
+    EXPECT_TRUE(IsTextShown("さくらの花びら x 30"));
+    EXPECT_FALSE(IsTextShown("800001"));
+    Look("PresentBoxPetals");
+    Tap("さくらの花びら x 30");
+    WaitUntil("the petals", [] {
+        const auto* petals = MyItems().GetEventPointData(BlossomFestival);
+        return petals && petals->Num == 30;
+    });
+    Tap("close");
+    WaitForNoDialog();
+
+    Wait(1);
+    Tap("missions");
+    WaitUntil("the missions, past their talk", [this] {
+        if (ReadyDialog() != MenuDialogId::Mission && Time::FrameCount() % 10 == 0) PressKey(Key::Back);
+        return ReadyDialog() == MenuDialogId::Mission;
+    });
+    Wait(1);
+    Tap("Event");
+    Wait(1);
+    EXPECT_TRUE(IsTextShown("30 / 50"));
+    Look("MissionFestivalPetals");
 }
 
 TEST_F(PresentBox, AnEmptyBoxSaysSoAndPutsOutTheMark) {

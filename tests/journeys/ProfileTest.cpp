@@ -69,4 +69,11 @@ TEST_F(ProfileJourney, AMessageIsCutToThirtySixAndAnEmptyNameSendsNothing) {
     EXPECT_EQ(Stored().message, std::string(36, 'm'));
 }
 
+TEST_F(ProfileJourney, TheHairAndTheFaceAreChangedFromTheirOwnButton) {
+    Look("Profile");
+    Tap("かみ・かお");
+    WaitForDialog(MenuDialogId::AvatarSetting);
+    Look("AvatarSettingFromProfile");
+}
+
 } // namespace

@@ -51,6 +51,11 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     Look("ShareSelect");
 
     Tap("line");
+    WaitUntil("where the post is kept", [] { return IsTextShown("送る写真とことばを保存しました。"); });
+    EXPECT_TRUE(IsTextShown("LINE"));
+    EXPECT_TRUE(IsTextShown("0001"));
+    Look("SharedPostKept");
+    Tap("OK");
     WaitForTurn();
     const auto post = Post(1);
     ASSERT_TRUE(post);
@@ -61,6 +66,8 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     TakeSnapshot();
     WaitForDialog(MenuDialogId::ShareSelect);
     Tap("twitter");
+    WaitUntil("where the post is kept", [] { return IsTextShown("送る写真とことばを保存しました。"); });
+    Tap("OK");
     WaitForTurn();
     ASSERT_TRUE(Post(2));
     EXPECT_THAT(*Post(2), StartsWith("service 0\n"));

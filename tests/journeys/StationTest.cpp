@@ -1,5 +1,7 @@
 #include "board/cities/CityStanding.h"
 #include "board/cities/schedule/MultiDestNoticeWindow.h"
+#include "board/cities/shop/CityShopItemScroll.h"
+#include "board/cities/shop/CityShopWindow.h"
 #include "board/pieces/FriendPlayerController.h"
 #include "board/pieces/FriendPlayerPiece.h"
 #include "board/scene/camera/GameCameraController.h"
@@ -9,13 +11,16 @@
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/records/MasterCrystalData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
+#include "shops/CrystalDetailWindow.h"
 #include "shops/ShopBuyResultWindow.h"
 #include "shops/ShopItemInfoDisplay.h"
 #include "tests/support/BoardJourney.h"
@@ -180,6 +185,64 @@ TEST_F(StationJourney, BuyingTakesCoinsAndCrystalsAndClosesTheShop) {
     EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 2);
     EXPECT_EQ(MyProfile().m_Coin, 2000);
     ExpectHoldingsAsOnTheServer();
+}
+
+// A shelf may sell one item on two rows, here once without a limit and once limited to three: a purchase counts on the
+// row that was bought from.
+TEST_F(StationJourney, APurchaseCountsOnlyOnTheRowThatWasBought) {
+    StartShopping();
+    Tap("close");
+    WaitForNoDialog();
+    NWShopLineup::LineupInfo row{
+        .shop_item_id = GardenHouse, .pay_type = MenuDefs::PaymentType::Gold, .pay_value = 1500};
+    CityShopWindow::OpenParameter shop{Master().GetMasterCityData(Sapporo), true, {row, row}};
+    shop.LineupData.back().sale_limit = 3;
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CityShop, {}, DialogParameter::With(shop));
+    WaitForDialog(MenuDialogId::CityShop);
+
+    Tap("庭つきの家");
+    Tap("buy");
+    // The shop closes after the purchase, so the count is read in the frame in which it is made.
+    int counted = 0;
+    WaitUntil("the count", [&counted] {
+        const auto shelf = FindComponent<CityShopItemScroll>();
+        counted = 0;
+        for (const BoardShopItemData& shown : shelf ? shelf->TableData() : std::vector<BoardShopItemData>{})
+            counted += shown.BuyCount;
+        return counted > 0;
+    });
+    EXPECT_EQ(counted, 1);
+}
+
+TEST_F(StationJourney, APriceInApplesShowsTheApple) {
+    StartShopping();
+    Tap("close");
+    WaitForNoDialog();
+    const NWShopLineup::LineupInfo row{
+        .shop_item_id = GardenHouse, .pay_type = MenuDefs::PaymentType::Apple, .pay_value = 5};
+    const CityShopWindow::OpenParameter shop{Master().GetMasterCityData(Sapporo), true, {row}};
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CityShop, {}, DialogParameter::With(shop));
+    WaitForDialog(MenuDialogId::CityShop);
+    Look("CityShopApples");
+    const Object& window = MenuDialogManager::Instance()->GetOpenDialog(MenuDialogId::CityShop)->GetObject();
+    std::vector<std::string> icons;
+    for (const auto& image : FindComponents<Image>()) {
+        if (image->sprite && image->GetObject().IsUnder(window)) icons.push_back(image->sprite->Name());
+    }
+    EXPECT_THAT(icons, testing::Contains("Icon_apple"));
+    EXPECT_THAT(icons, testing::Not(testing::Contains("Icon_coin")));
+}
+
+// A crystal's detail tells its own description, which the table may file under an id of its own.
+TEST_F(StationJourney, ACrystalsDetailTellsItsDescription) {
+    StartShopping();
+    auto& crystal = const_cast<MasterData::MasterCrystalData&>(*Master().GetMasterCrystalData(RedCrystal));
+    const auto restore = Finally([&crystal, kept = crystal.DescriptionId] { crystal.DescriptionId = kept; });
+    crystal.DescriptionId = 400002;
+    MenuDialogManager::Instance()->OpenDialog(MenuDialogId::CrystalDetail, {},
+                                              DialogParameter::With(CrystalDetailWindow::OpenParameter{RedCrystal}));
+    WaitForDialog(MenuDialogId::CrystalDetail);
+    EXPECT_TRUE(IsTextShown("だんろの火のようにあたたかいクリスタル。"));
 }
 
 // No shop opens the purchase result, so it is opened here by hand.

@@ -1,5 +1,8 @@
 #include "board/pieces/rival/RosamelController.h"
+#include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/GridPanel.h"
+#include "board/scene/map/GridPanelButton.h"
+#include "board/turn/BoardStage.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
 #include "server/Feature.h"
@@ -38,6 +41,21 @@ TEST_F(TurnJourney, TurnAfterTurnNeverGetsStuck) {
         WaitForTurn();
     }
     EXPECT_EQ(CallCount("board/turnend"), Turns);
+}
+
+// The view zooms out for the choice a moment after the panels light; the player taps one meanwhile.
+TEST_F(TurnJourney, ALitPanelTappedWhileTheViewZoomsIsTaken) {
+    StartTurns();
+    Roll(2);
+    const float before = BoardCamera().GetOrthographicSize();
+    WaitUntil("the zoom", [&] { return BoardCamera().GetOrthographicSize() > before + 0.2f; });
+    const GridPanel& chosen = *LitPanels().front();
+    const Vec3 centre = chosen.childButton->GetObject().WorldPosition();
+    TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y), 0.15f);
+    Step();
+    EXPECT_FALSE(BoardPlay::IsTurnIn(State::SelectGrid));
+    WaitForTurn();
+    EXPECT_EQ(MyBoard().Position, chosen.Cell());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/master/records/MasterCordeData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/text/LineBreaking.h"
+#include "engine/ui/graphics/Text.h"
 #include "outfits/AvatarCordeSelector.h"
 #include "outfits/CordeAvatarPreview.h"
 #include "outfits/pickers/AvatarSettingWindow.h"
@@ -82,6 +83,24 @@ TEST_F(Wardrobe, ASavedSeriesGivesItsBonusAndShowsOnTheBoard) {
     EXPECT_EQ(OnBoard(), Conductor);
     // The series' 10 % on top of the rank's 5 %.
     EXPECT_FLOAT_EQ(MyProfile().AvatarWearBonusValue(0, AvatarDefs::TargetParameter::BlueCoinAdd), 1.15f);
+}
+
+// Without a complete series the compact panel leaves the series bonus empty and the full panel says "none"; a rank
+// without bonuses of its own shows no line for them.
+TEST_F(Wardrobe, ThePanelsSayNoneOnlyWhereThereIsNothingToName) {
+    // The wardrobe's panel and the detail's have the same lines: the last one found is the one on top.
+    const auto shown = [](const std::string& query) {
+        const auto found = FindAll(query);
+        return found.empty() ? std::string("(missing)") : std::string(found.back()->Get<Text>()->GetText());
+    };
+    Open();
+    EXPECT_EQ(shown("series/value"), "なし");
+    EXPECT_EQ(shown("seriesBonus/value"), "");
+    Tap("details");
+    WaitForDialog(MenuDialogId::CordeBonusDitail);
+    Look("WardrobeBonusDetail");
+    EXPECT_EQ(shown("bonus/seriesBonus/value"), "なし");
+    EXPECT_NE(shown("rankBonus"), "なし");
 }
 
 TEST_F(Wardrobe, LeavingAsksAboutTheOtherSetsAndWearsTheShownOne) {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int BlossomFestival = 800'001;
 constexpr int DailySheet = 2;
+constexpr int FestivalSheet = 3;
 
 class ServerLoginBonuses : public ServerTest {
 protected:
@@ -132,14 +133,45 @@ TEST_F(ServerLimitedEvents, TheRankingRewardIsPaidOnceAndOnlyInItsPeriod) {
     Edit([&](Player& player) { EXPECT_EQ(player.State<PresentBox>().presents.size(), paid.size()); });
 }
 
-TEST_F(ServerLimitedEvents, AtTheEndOfTheMonthItIsClosedAndOnTheFirstItComesBack) {
+TEST_F(ServerLimitedEvents, AtTheEndOfTheMonthNoFestivalRunsAndOnTheFirstItComesBack) {
     Wait(14 * Day);
-    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["EventDetail"]["event_detail_id"], 4);
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["EventDetail"]["event_id"], 0);
+    GivePetals(50);
     Wait(2 * Day);
     GivePetals(50);
     Json detail = Post("event/detail", {{"is_toppage", 1}});
     EXPECT_EQ(detail["EventDetail"]["event_detail_id"], 1) << "the festival comes back on the first";
-    EXPECT_EQ(detail["Point"], 50);
+    EXPECT_EQ(detail["Point"], 50) << "only the petals of the open festival count";
+}
+
+// Its sheet, its banners and its points belong to the open festival; the notice says what the festival is doing.
+TEST_F(ServerLimitedEvents, OnlyTheOpenFestivalOffersItsSheetAndBannerAndEarnsPoints) {
+    const auto homeBanner = [this] {
+        const Json banners = Post("banner/get", {{"place_id", 4}})["Banner"];
+        return banners.size() == 1 ? banners[0]["image_path"].get<std::string>() : "";
+    };
+    const auto offersTheSheet = [this] {
+        Edit([](Player& player) {
+            MarkLoginBonusesReceivedToday(player);
+            auto& state = player.State<LoginBonusState>();
+            state.sheets[FestivalSheet].lastDay = -1;
+            state.pickupSeenOn.clear();
+        });
+        const Json check = Post("loginbonus/check");
+        bool isPickedUp = false;
+        for (const Json& banner : check["Pickup"])
+            isPickedUp = isPickedUp || banner["login_bonus_id"] == FestivalSheet;
+        return check["LoginBonus"]["login_bonus_id"] == FestivalSheet && isPickedUp;
+    };
+    EXPECT_TRUE(offersTheSheet());
+    EXPECT_EQ(homeBanner(), "/images/banners/event_home.png");
+
+    Wait(7 * Day);
+    EXPECT_FALSE(offersTheSheet()) << "its prizes are being given";
+    EXPECT_NE(StatusOf("loginbonus/get", {{"login_bonus_id", FestivalSheet}}), 0);
+    EXPECT_EQ(homeBanner(), "/images/banners/event_home_results.png");
+    GivePetals(50);
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 0}})["Point"], 0);
 }
 
 } // namespace

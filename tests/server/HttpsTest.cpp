@@ -5,6 +5,9 @@
 #include "server/core/Json.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <chrono>
+#include <thread>
+
 namespace server {
 namespace {
 
@@ -59,6 +62,25 @@ TEST_F(ServerOverHttps, NineteenCallsAreInFlightAtOnce) {
     m_Server->ReleaseStalled();
     m_Client->Finish();
     EXPECT_TRUE(std::ranges::all_of(exchanges, &engine::HttpExchange::Succeeded));
+}
+
+// The server lets a connection go after a second of idleness, and the client cannot tell such a connection from a live
+// one. A client that kept them would try its next call on each in turn, and give up.
+TEST_F(ServerOverHttps, ACallAfterAPauseIsNotSentOverTheConnectionsThatTheServerLetGo) {
+    constexpr int Calls = 8;
+    m_Server->AddFault({.kind = Fault::Kind::Stall, .times = Calls});
+    std::vector<std::shared_ptr<engine::HttpExchange>> exchanges;
+    for (int sent = 0; sent < Calls; ++sent) {
+        exchanges.push_back(Send("location"));
+    }
+    m_Client->Finish();
+    m_Server->ReleaseStalled();
+    m_Client->Finish();
+    ASSERT_TRUE(std::ranges::all_of(exchanges, &engine::HttpExchange::Succeeded));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const engine::HttpExchange after = Finished(Send("location"));
+    EXPECT_TRUE(after.Succeeded()) << after.errorText;
 }
 
 TEST_F(ServerOverHttps, GivingUpAStalledCallDoesNotStopTheWaitForTheNext) {

@@ -52,4 +52,7 @@ struct NWAdGet {
     };
 };
 
-using NetworkRequestAdGet = NetworkRequest<NWAdGet>;
+struct NetworkRequestAdGet : NetworkRequest<NWAdGet> {
+    using NetworkRequest::NetworkRequest;
+    void Perther(const Response& answer) override;
+};

@@ -30,6 +30,7 @@ Routine Claim(std::shared_ptr<UserAdStatusData> spot) {
     if (!answer) co_return;
     spot->IsPlayable = false;
     if (const auto map = FieldMapController::Instance()) map->ChangeAd(spot->MapId, false);
+    if (const auto hud = GameMenuController::Instance()) hud->UpdateDataDisplay();
     if (answer.ad_bonus_contents.empty()) co_return;
     const AdBonusContents& bonus = answer.ad_bonus_contents.front();
     co_await ShowMessage(HomeText(TextId::AD_TITLE),

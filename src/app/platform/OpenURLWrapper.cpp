@@ -1,11 +1,16 @@
 #include "app/platform/OpenURLWrapper.h"
 
+#include "app/platform/PlatformNotice.h"
+
+#include "engine/device/Clipboard.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Links.h"
 #include "engine/host/Config.h"
 #include "engine/util/Format.h"
 #include "engine/util/Strings.h"
 #include "foundation/Engine.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -30,13 +35,33 @@ OSバージョン:{2}
 3.ドメイン指定などをおこなっている場合、サポートからのメール (@{3})を受信できるようにしてください。
 4.画像を添付していただく際は一度のやり取りで1枚まで。画像フォーマットは JPG、PNG、GIFのみです。)mail";
 
+constexpr auto MailNotOpened =
+    "メールのアプリをひらけませんでした。\nあて先と文面をコピーしたので、お使いのメールで送ってください。";
+constexpr auto PageNotOpened = "ページをひらけませんでした。\nアドレスをコピーしたので、ブラウザでひらいてください。";
+
+void TellNotOpened(const std::string& url, const std::string& copied) {
+    Service<Clipboard>().SetText(copied);
+    const bool isMail = ToLower(url).starts_with("mailto:");
+    ShowPlatformNotice(isMail ? "メール" : "ページ", isMail ? MailNotOpened : PageNotOpened);
+}
+
 } // namespace
+
+void OpenURLWrapper::OpenURL(const std::string& url, std::string copied) {
+    if (copied.empty()) copied = url;
+    const auto tell = Callback<void()>::Unowned([url, copied] { TellNotOpened(url, copied); });
+    if (!Service<Links>().Open(url, tell)) tell();
+}
+
+std::string OpenURLWrapper::LetterText(std::string_view emailAddr, std::string_view subject, std::string_view body) {
+    return fmt::format("{}\n{}\n\n{}", emailAddr, subject, body);
+}
 
 void OpenURLWrapper::SendEMail(std::string_view emailAddr, std::string_view subject, std::string_view body) {
     std::string link = "mailto:" + EscapeUrl(emailAddr);
     if (!subject.empty()) link += "?subject=" + EscapeUrl(subject);
     if (!body.empty()) link += (subject.empty() ? "?body=" : "&body=") + EscapeUrl(body);
-    Service<Links>().Open(link);
+    OpenURL(link, LetterText(emailAddr, subject, body));
 }
 
 void OpenURLWrapper::ContactEMail() {

@@ -11,6 +11,8 @@ namespace engine {
 class Camera;
 } // namespace engine
 
+class TutorialTapMaskManager;
+
 /// Plays the tutorial of the board scene: a chain of steps from the tables, each due at a moment of play, which shows
 /// a finger, a talk or the tap mask's hole and waits until the player does the one thing that it asks for. The
 /// progress lives in the player's profile; the last step saves it as finished and tells the server.
@@ -61,6 +63,7 @@ private:
     RoutineOf<bool> WaitForMessage(const Step& step, int playID);
     RoutineOf<bool> WaitForAction(const Target* target, int playID);
     void FitHole(const Target* target) const;
+    static void FitNormalHole(TutorialTapMaskManager& mask, const Target& target);
     void EndTutorial();
     void CountSavePoint(const Step& step);
     void DestroyFinger();

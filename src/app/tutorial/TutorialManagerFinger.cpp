@@ -150,12 +150,22 @@ RoutineOf<bool> TutorialManager::WaitForAction(const Target* target, int playID)
     }
 }
 
+// A control on a canvas takes the touch all over; a cell of the board only where the finger points.
+void TutorialManager::FitNormalHole(TutorialTapMaskManager& mask, const Target& target) {
+    const Ref<Object> control = IsBoardCell(target) ? Ref<Object>() : FindObject(target.TargetObjectName);
+    if (control && control->Get<RectTransform>()) {
+        mask.EnableNormalTapOver(ScreenRect(*control));
+    } else {
+        mask.EnableNormalTap();
+    }
+}
+
 void TutorialManager::FitHole(const Target* target) const {
     const auto mask = LiveMask();
     if (!mask || !target) return;
     switch (target->TapAreaSize) {
     case TapAreaSize::None: break;
-    case TapAreaSize::Normal: mask->EnableNormalTap(); break;
+    case TapAreaSize::Normal: FitNormalHole(*mask, *target); break;
     case TapAreaSize::Header: mask->EnableHeaderTap(); break;
     case TapAreaSize::Footer: mask->EnableFooterTap(); break;
     case TapAreaSize::Central: mask->EnableCentralTap(); break;

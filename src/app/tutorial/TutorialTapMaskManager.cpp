@@ -34,6 +34,11 @@ constexpr float SmallestRatio = 0.0001f;
 
 } // namespace
 
+void TutorialTapMaskManager::OnCreated() {
+    if (const auto rect = GetObject().Get<RectTransform>()) m_BaseSize = rect->Size();
+    SetActive(false);
+}
+
 void TutorialTapMaskManager::SetActive(bool isActive) {
     ++m_Changes;
     if (m_Blocker) m_Blocker->SetEnabled(isActive);
@@ -84,6 +89,11 @@ void TutorialTapMaskManager::SetHolePosition(Vec2 position) {
 void TutorialTapMaskManager::SetHoleScale(Vec2 scale) {
     const float depth = GetObject().LocalScale().z;
     GetObject().SetLocalScale({scale.x, scale.y, depth});
+    SetHoleSize(m_BaseSize);
+}
+
+void TutorialTapMaskManager::SetHoleSize(Vec2 size) {
+    if (const auto rect = GetObject().Get<RectTransform>()) rect->SetSize(size);
 }
 
 void TutorialTapMaskManager::SetMaskToPosition(float x, float y, float z) {
@@ -113,6 +123,16 @@ void TutorialTapMaskManager::DisableTapAll() {
 
 void TutorialTapMaskManager::EnableNormalTap() {
     SetHoleScale({1, 1});
+}
+
+void TutorialTapMaskManager::EnableNormalTapOver(const Rect& screenRect) {
+    SetHoleScale({1, 1});
+    const Ref<Object> canvas = GetObject().Parent();
+    const auto lowerLeft = canvas ? ScreenToLocal(*canvas, screenRect.Min()) : std::nullopt;
+    const auto upperRight = canvas ? ScreenToLocal(*canvas, screenRect.Max()) : std::nullopt;
+    if (!lowerLeft || !upperRight) return;
+    const Vec2 size = glm::abs(*upperRight - *lowerLeft);
+    SetHoleSize(glm::max(size, m_BaseSize));
 }
 
 void TutorialTapMaskManager::EnableHeaderTap() {

@@ -30,6 +30,9 @@ public:
 
     // The shapes of the hole. These leave a hidden mask hidden.
     void EnableNormalTap();
+    /// The normal shape as large as the control that the tutorial asks for, given as a box on the screen, so that
+    /// the whole control takes the touch and not just the spot under the finger.
+    void EnableNormalTapOver(const Rect& screenRect);
     void EnableHeaderTap();
     void EnableFooterTap();
     void EnableCentralTap();
@@ -42,7 +45,7 @@ public:
     void CalcurateRatio();
 
     /// The mask stays hidden until a tutorial starts it.
-    void OnCreated() override { SetActive(false); }
+    void OnCreated() override;
     void OnEnabled() override { CalcurateRatio(); }
 
 private:
@@ -51,6 +54,10 @@ private:
     Routine SetActiveMaskFlow(bool state, float timer);
     void SetHolePosition(Vec2 position);
     void SetHoleScale(Vec2 scale);
+    void SetHoleSize(Vec2 size);
+
+    /// The hole at scale 1 as the template has it: the spot under the finger, and the unit of the bands and blocks.
+    Vec2 m_BaseSize{0};
 
     Ref<Graphic> m_Blocker;
     float m_Ratio = 1;

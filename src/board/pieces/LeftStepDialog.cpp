@@ -3,11 +3,24 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/ScreenSpace.h"
-#include "engine/ui/graphics/Text.h"
+#include "engine/util/Format.h"
+#include "ui/widgets/ImageSelector.h"
+
+namespace {
+
+/// The digit sprites are named by their value in two digits, such as Num01_07.
+void ShowDigit(QMLib::ImageSelector& selector, int digit) {
+    selector.Apply(Format("Num01_{0:D2}", digit));
+    selector.GetObject().SetActive(true);
+}
+
+} // namespace
 
 DESCRIBE(LeftStepDialog, MenuDialogBase) {
     FIELD(m_DialogAnimator);
-    FIELD(m_Number);
+    FIELD(m_NumSelecter1_1);
+    FIELD(m_NumSelecter2_1);
+    FIELD(m_NumSelecter2_2);
 }
 
 void LeftStepDialog::SetCustomParam(const DialogValue& arg) {
@@ -32,5 +45,18 @@ void LeftStepDialog::UpdateLeftStep() {
     if (steps == m_LeftSteps) return;
     if (m_LeftSteps != 0) m_DialogAnimator->SetTrigger("CountChange");
     m_LeftSteps = steps;
-    m_Number->SetText(std::to_string(steps));
+    ShowDigits(steps);
+}
+
+void LeftStepDialog::ShowDigits(int steps) {
+    for (const auto& selector : {m_NumSelecter1_1, m_NumSelecter2_1, m_NumSelecter2_2}) {
+        selector->GetObject().SetActive(false);
+    }
+    if (steps < 1) return;
+    if (steps < 10) {
+        ShowDigit(*m_NumSelecter1_1, steps);
+    } else {
+        ShowDigit(*m_NumSelecter2_1, steps % 10);
+        ShowDigit(*m_NumSelecter2_2, steps / 10);
+    }
 }

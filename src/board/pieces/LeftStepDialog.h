@@ -5,6 +5,9 @@
 namespace engine {
 class Animator;
 } // namespace engine
+namespace QMLib {
+class ImageSelector;
+} // namespace QMLib
 
 /// The balloon over the player's head that counts the steps left. It closes itself when none are.
 class LeftStepDialog : public MenuDialogBase {
@@ -23,9 +26,14 @@ private:
 
     void UpdateDispPos();
     void UpdateLeftStep();
+    void ShowDigits(int steps);
 
     Ref<Animator> m_DialogAnimator;
-    Ref<Text> m_Number;
+    /// The digit of a count below 10.
+    Ref<QMLib::ImageSelector> m_NumSelecter1_1;
+    /// The ones and the tens of a count of 10 or more.
+    Ref<QMLib::ImageSelector> m_NumSelecter2_1;
+    Ref<QMLib::ImageSelector> m_NumSelecter2_2;
     OpenParameter m_Source;
     int m_LeftSteps = 0;
     bool m_IsClosing = false;

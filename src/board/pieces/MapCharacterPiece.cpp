@@ -23,6 +23,8 @@ DESCRIBE(MapCharacterPiece, Component) {
 namespace {
 
 constexpr float PauseSeconds = 0.5f;
+/// The character vanishes quickly, and never waits for an effect that would not end.
+constexpr PieceEffectPlay Vanishing{.speed = 2.5f, .endsIfLooping = true};
 
 } // namespace
 
@@ -54,7 +56,7 @@ Routine MapCharacterPiece::PlayTouchAction() {
 }
 
 Routine MapCharacterPiece::DisplayMapCharacterDisappearEffect() {
-    return PlayPieceEffect(m_MapCharacterDisappearEffect, m_Stand);
+    return PlayPieceEffect(m_MapCharacterDisappearEffect, m_Stand, Vec3(0), Vanishing);
 }
 
 Routine MapCharacterPiece::OfferMission() {

@@ -92,8 +92,19 @@ RoutineOf<bool> LoadEventDetailDataFromAPI() {
     return Load<NetworkRequestLimitedEventGet>(IsLoading);
 }
 
+/// The shop's mark counts the first tab that has a sale, or else the first that has a limited offer. An answer without
+/// either leaves the mark as it is.
+void MarkShopNotice(const TabMarks& marks) {
+    std::vector<int> counts = marks.tab_sale;
+    counts.insert(counts.end(), marks.tab_limit.begin(), marks.tab_limit.end());
+    const auto first = std::ranges::find_if(counts, [](int count) { return count != 0; });
+    if (first != counts.end()) MyProfile().NotificationCount(MenuDefs::GlobalMenuType::Shop) = *first;
+}
+
 RoutineOf<bool> LoadRecommendShopDataFromAPI() {
-    return Load<NetworkRequestRecommendShopLineup>();
+    const auto answer = co_await Call<NetworkRequestRecommendShopLineup>();
+    if (answer) MarkShopNotice(answer);
+    co_return static_cast<bool>(answer);
 }
 
 RoutineOf<bool> LoadRotationBannerDataFromAPI() {

@@ -165,6 +165,16 @@ void UserDataManager::CacheDiceValues(std::vector<int> values) {
     Flush();
 }
 
+// The server pays event points as crystals of the event's id.
+void UserDataManager::AddCrystalOrEventPoint(int itemId, int addNum) {
+    namespace Ids = GameDefs::GlobalMasterIdRange;
+    if (itemId >= Ids::EventPointMin && itemId <= Ids::EventPointMax) {
+        m_Items->AddEventPointData(itemId, addNum);
+    } else {
+        m_Items->AddCrystalData(itemId, addNum);
+    }
+}
+
 void UserDataManager::AddRewardItem(GameDefs::RewardItemType type, int itemId, int addNum) {
     using enum GameDefs::RewardItemType;
     switch (type) {
@@ -172,7 +182,7 @@ void UserDataManager::AddRewardItem(GameDefs::RewardItemType type, int itemId, i
     case Apple: m_Profile->AddApple(addNum); break;
     case Diamond: m_Profile->AddGem(addNum); break;
     case Dice: m_Profile->AddMoveNum(addNum); break;
-    case Crystal: m_Items->AddCrystalData(itemId, addNum); break;
+    case Crystal: AddCrystalOrEventPoint(itemId, addNum); break;
     case Board: m_Items->AddBoardItem(itemId, addNum); break;
     case CharaCorde: m_Items->AddAvatarPartsData(itemId, true); break;
     case GachaTicket: m_Profile->AddTicket(addNum); break;

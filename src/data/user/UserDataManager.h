@@ -74,6 +74,7 @@ protected:
 
 private:
     void ApplySoundChoices() const;
+    void AddCrystalOrEventPoint(int itemId, int addNum);
 
     engine::Routine LoadProfileDataFromAPILoginOnly(bool infoView);
     engine::Routine LoadProfileDataFromAPIALL();

@@ -35,9 +35,8 @@ void MissonInfomation::Show(const UserMissionData::UserMissionInfo& mission,
     Count->SetText(Format(HomeText(ProgressText), mission.CurrentValue, master.TargetValue));
 }
 
-/// A kind that the master texts do not word keeps the task that is shown.
+/// A kind that the master texts do not word shows no task, so that a row shown again for it keeps none of the last.
 void MissonInfomation::ShowTarget(const MasterData::MasterMissionData& mission,
                                   const std::string& characterName) const {
-    const std::string target = MissionItemUtility::GetTargetText(mission, characterName);
-    if (!target.empty()) Detail->SetText(target);
+    Detail->SetText(MissionItemUtility::GetTargetText(mission, characterName));
 }

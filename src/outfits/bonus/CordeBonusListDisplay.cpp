@@ -23,6 +23,7 @@ void CordeBonusListDisplay::UpdateDisplay(const CordeAvatarPreview& preview) {
     m_CordePointText->SetText(std::to_string(points));
     m_RankDisplay->Setup(points);
     m_SeriesText->SetText(OrNone(series ? Master().GetText(TextCategory::CordeSeries, series->NameId) : ""));
-    m_SeriesBonusText->SetText(OrNone(series ? Master().GetText(TextCategory::CordeBonus, series->SeriesBonusId) : ""));
+    m_SeriesBonusText->SetText(series ? Master().GetText(TextCategory::CordeBonus, series->SeriesBonusId)
+                                      : SeriesBonusWithoutSeries());
     m_EventBonusText->SetText(OrNone(CordeAvatarPreview::GetEventBonusText(preview.GetEventBonusCorde())));
 }

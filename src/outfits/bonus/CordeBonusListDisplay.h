@@ -13,6 +13,10 @@ class CordeBonusListDisplay : public Component {
 public:
     virtual void UpdateDisplay(const CordeAvatarPreview& preview);
 
+protected:
+    /// What the series bonus reads while no series is complete: the compact panel leaves it empty.
+    virtual std::string SeriesBonusWithoutSeries() const { return {}; }
+
 private:
     DESCRIBED;
 

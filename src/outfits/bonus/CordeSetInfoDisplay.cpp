@@ -27,6 +27,8 @@ constexpr std::array LevelTexts = {CORDE_NORMAL_BONUS_UP1, CORDE_NORMAL_BONUS_UP
 
 void CordeSetInfoDisplay::UpdateDisplay(const CordeAvatarPreview& preview) {
     CordeBonusListDisplay::UpdateDisplay(preview);
+    m_NormalBonusText->SetText("");
+    m_NeedExpText->SetText("");
     const int points = preview.GetTotalCordePoint();
     const auto* range = Master().GetMasterCordeDressPointRangeData(points);
     if (!range) return;
@@ -36,9 +38,13 @@ void CordeSetInfoDisplay::UpdateDisplay(const CordeAvatarPreview& preview) {
         const std::string line = GetNormalBonusText(kind, range->CorrectTextId[kind]);
         if (!line.empty()) lines += (lines.empty() ? "" : "\n") + line;
     }
-    m_NormalBonusText->SetText(CordeUtility::OrNone(lines));
+    m_NormalBonusText->SetText(lines);
     const auto* next = Master().GetMasterCordeDressPointData(range->Id + 1);
     m_NeedExpText->SetText(next ? std::to_string(next->BorderValue - points) : "");
+}
+
+std::string CordeSetInfoDisplay::SeriesBonusWithoutSeries() const {
+    return CordeUtility::OrNone("");
 }
 
 std::string CordeSetInfoDisplay::GetNormalBonusText(int kind, int level) {

@@ -9,6 +9,9 @@ public:
     /// `kind` is an AvatarDefs::NormalBonusParameter. Empty unless the level is 1 to 3.
     static std::string GetNormalBonusText(int kind, int level);
 
+protected:
+    std::string SeriesBonusWithoutSeries() const override;
+
 private:
     DESCRIBED;
 

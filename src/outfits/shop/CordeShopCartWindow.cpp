@@ -178,22 +178,22 @@ Routine CordeShopCartWindow::ItemsBuy(std::vector<int> shopIds) {
         }
     }
     if (const auto hud = GameMenuController::Instance()) hud->UpdateDataDisplay();
-    co_await OpenPurchaseResultWindow();
+    co_await OpenPurchaseResultWindow(partIds);
 }
 
-Routine CordeShopCartWindow::OpenPurchaseResultWindow() {
+Routine CordeShopCartWindow::OpenPurchaseResultWindow(std::vector<int> partIds) {
     co_await ShowDialog(MenuDialogId::CordePurchaseResult, With(CordeShopPurchaseResultWindow::OpenParameter{}));
-    co_await OpenMoveToKisekaeCheckWindow();
+    co_await OpenMoveToKisekaeCheckWindow(std::move(partIds));
 }
 
-/// Offers to try the new parts on in the wardrobe.
-Routine CordeShopCartWindow::OpenMoveToKisekaeCheckWindow() {
+/// Offers to put the new parts on in the wardrobe.
+Routine CordeShopCartWindow::OpenMoveToKisekaeCheckWindow(std::vector<int> partIds) {
     if (!co_await AskYesNo("", HomeText(CORDE_SHOP_MOVE_TO_CORDE))) {
         co_await DelayClose();
         co_return;
     }
     const auto dialogs = MenuDialogManager::Instance();
-    const CordeWindowFullDialog::OpenParameter wardrobe{m_CustomParam.BannerList};
+    const CordeWindowFullDialog::OpenParameter wardrobe{m_CustomParam.BannerList, std::move(partIds)};
     dialogs->CloseAllDialog(
         {dialogs, [dialogs, wardrobe] { dialogs->OpenDialog(MenuDialogId::CordeFull, {}, With(wardrobe), false); }});
 }

@@ -63,8 +63,8 @@ private:
     static void OpenCordeShop(const std::vector<BannerInfo>& banners, const DialogValue& result);
     Routine OpenPurchaseCheckWindow();
     Routine ItemsBuy(std::vector<int> shopIds);
-    Routine OpenPurchaseResultWindow();
-    Routine OpenMoveToKisekaeCheckWindow();
+    Routine OpenPurchaseResultWindow(std::vector<int> partIds);
+    Routine OpenMoveToKisekaeCheckWindow(std::vector<int> partIds);
     Routine DelayClose();
 
     Ref<CordeItemScrollVertical> m_Scroll;

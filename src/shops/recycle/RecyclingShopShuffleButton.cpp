@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "ui/hud/MultiImageSelector.h"
 #include "ui/screens/MenuUtility.h"
+#include "ui/widgets/ButtonStateDisplay.h"
 #include "ui/widgets/MultiButton.h"
 
 DESCRIBE(RecyclingShopShuffleButton, Component) {
@@ -17,7 +18,9 @@ DESCRIBE(RecyclingShopShuffleButton, Component) {
 void RecyclingShopShuffleButton::Setup(const SetupParameter& param) {
     m_NeedResourceIcon->Apply(MenuUtility::GetItemImageName(param.ExpendId));
     m_NeedResourceAmountText->SetText(std::to_string(param.ExpendAmount));
-    m_Button->interactable = param.RestNum > 0;
+    if (const auto look = m_Button->GetObject().Get<ButtonStateDisplay>())
+        look->Setup(ButtonStateDisplay::SetupParameter::ForShortage());
+    m_Button->SetEnabled(param.RestNum > 0);
 
     const bool isFree = param.ExpendAmount < 1;
     const bool isEnded = !isFree && param.RestNum <= 0;

@@ -1,11 +1,11 @@
 #include "social/menus/OtherTopWindow.h"
 
+#include "app/platform/OpenURLWrapper.h"
 #include "board/scene/GameSceneController.h"
 #include "board/turn/hud/GameMenuController.h"
 #include "data/master/MasterDataManager.h"
 #include "data/user/UserProfileData.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/device/Links.h"
 #include "engine/scene/Describe.h"
 #include "engine/util/Format.h"
 #include "engine/util/Strings.h"
@@ -136,19 +136,24 @@ void OtherTopWindow::OpenHelp() {
     if (const auto& missions = MissionManager::Instance()) missions->SetCount_Custom(HelpMission, 1);
 }
 
-std::string OtherTopWindow::SupportMailLink() {
+OtherTopWindow::SupportMail OtherTopWindow::ComposeSupportMail() {
     const DeviceInfo device = Service<DeviceInfo>();
     const std::string subject =
         GlobalText(AppTitle) + " " + GlobalText(AppSubTitle) + "\u3000" + GlobalText(SupportMailTitle);
     const std::string userInfo = Format(GlobalText(SupportUserInfo), device.model, MyProfile().m_UserDisplayID,
                                         device.applicationVersion, device.operatingSystem);
     const std::string body = GlobalText(SupportMailBody) + "\n\n" + userInfo + "\n\n" + GlobalText(SupportMailFooter);
+    return {.address = GlobalText(SupportMailAdress), .subject = subject, .body = body};
+}
+
+std::string OtherTopWindow::SupportMailLink(const SupportMail& mail) {
     // The body is escaped as data too: a "&" or "#" in it would otherwise cut it or start another field.
-    return "mailto:" + GlobalText(SupportMailAdress) + "?subject=" + EscapeUrl(subject) + "&body=" + EscapeUrl(body);
+    return "mailto:" + mail.address + "?subject=" + EscapeUrl(mail.subject) + "&body=" + EscapeUrl(mail.body);
 }
 
 void OtherTopWindow::OpenMailer() {
-    Service<Links>().Open(SupportMailLink());
+    const SupportMail mail = ComposeSupportMail();
+    OpenURLWrapper::OpenURL(SupportMailLink(mail), OpenURLWrapper::LetterText(mail.address, mail.subject, mail.body));
     m_IsSelected = false;
 }
 

@@ -23,8 +23,15 @@ public:
     void OnCloseButton();
     void OnBackButton();
 
+    /// The support mail: where it goes, its subject and its body.
+    struct SupportMail {
+        std::string address;
+        std::string subject;
+        std::string body;
+    };
+    static SupportMail ComposeSupportMail();
     /// The address of the support mail, with subject and body escaped as URI data.
-    static std::string SupportMailLink();
+    static std::string SupportMailLink(const SupportMail& mail);
 
 private:
     DESCRIBED;

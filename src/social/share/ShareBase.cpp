@@ -1,6 +1,6 @@
 #include "social/share/ShareBase.h"
 
-#include "engine/device/Links.h"
+#include "app/platform/OpenURLWrapper.h"
 #include "engine/host/Config.h"
 #include "engine/scene/Describe.h"
 #include "engine/util/Strings.h"
@@ -34,7 +34,7 @@ std::string ShareBase::Endpoint(const char* scheme, const char* key, const char*
 }
 
 bool ShareBase::Open(const std::string& link) {
-    Service<Links>().Open(link);
+    OpenURLWrapper::OpenURL(link);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "social/web/WebViewWindow.h"
 
-#include "engine/device/Links.h"
+#include "app/platform/OpenURLWrapper.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +17,7 @@ void WebViewWindow::OnCreated() {
     m_WebView = view->Add<WebView>();
     m_WebView->userAgent = WebViewSetting::UserAgent;
     m_WebView->linkTapped.Add(this, [](const std::string& url) {
-        if (IsWebAddress(url)) Service<Links>().Open(url);
+        if (IsWebAddress(url)) OpenURLWrapper::OpenURL(url);
     });
 }
 

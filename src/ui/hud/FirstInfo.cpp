@@ -14,17 +14,13 @@ constexpr std::array<int, static_cast<size_t>(FirstInfoType::Num)> FirstLineIds{
     IdFirstInfoFriendMap, IdFirstInfoBluePanel,  IdFirstInfoRedPanel,   IdFirstInfoLuckyPanel, IdFirstInfoBoardShop,
     IdFirstInfoMultiDest, IdFirstInfoGlobalShop, IdFirstinfoRecycleShop};
 
-Routine Explain(FirstInfoType type) {
-    co_await TalkCharacterManager::Instance()->PlayCharacterMessageFlow(FirstLineIds.at(static_cast<size_t>(type)),
-                                                                        false);
-    MyProfile().SetFirstInfoShown(type);
-    MyData().SaveData();
-}
-
 } // namespace
 
 void PlayFirstInfo(FirstInfoType type) {
     const auto& talk = TalkCharacterManager::Instance();
-    if (!talk || talk->IsPlaying() || HudTutorial::IsUnfinished()) return;
-    if (MyProfile().IsFirstInfoStatus(type)) talk->StartRoutine(Explain(type));
+    if (!talk || talk->IsPlaying() || HudTutorial::IsUnfinished() || !MyProfile().IsFirstInfoStatus(type)) return;
+    talk->StartRoutine(talk->PlayCharacterMessageFlow(FirstLineIds.at(static_cast<size_t>(type)), false));
+    // Noted as soon as it starts, so that leaving in the middle of it does not bring it back.
+    MyProfile().SetFirstInfoShown(type);
+    MyData().SaveData();
 }

@@ -6,6 +6,7 @@
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/OtherUserData.h"
 #include "data/user/OtherUserDataManager.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -143,5 +144,10 @@ Routine FooterController::SoGood(std::shared_ptr<OtherUserData> userData) {
     userData->SetGoodEnable(false);
     ++userData->Profile().m_GoodPoint;
     SoundUtil::PlaySE("SE_happy");
-    HeaderController::CreateEffect("EF_good", m_GoodButton->GetObject().WorldPosition());
+    // The footer comes back once the burst over the button has faded.
+    const Ref<Object> effect = HeaderController::CreateEffect("EF_good", m_GoodButton->GetObject().WorldPosition());
+    const Ref<ParticleSystem> particles = effect ? effect->Get<ParticleSystem>() : nullptr;
+    co_await NextFrame();
+    co_await While([particles] { return particles && particles->IsAlive(); });
+    if (effect) effect->Destroy();
 }

@@ -135,13 +135,15 @@ void HeaderController::SetDecoDispSw() {
     m_DecoDispButton->GetImage()->SetSprite(DecoDispSprites.at(state));
 }
 
-void HeaderController::CreateEffect(std::string_view name, Vec3 pos) {
+Ref<Object> HeaderController::CreateEffect(std::string_view name, Vec3 pos) {
     const auto original = FindTemplate(name);
     const auto effectCamera = GameCameraControllerUtil::GetUIEffectCamera();
-    if (!original || !effectCamera) return;
+    if (!original || !effectCamera) return {};
     const auto headerCamera = MenuManager::Instance()->GetCamera(MenuManager::CanvasType::HeaderAndFooter);
     const Vec2 place = effectCamera->ScreenToWorldPoint(headerCamera->WorldToScreen(pos));
-    EffectManager::Instance()->Create(original, true)->SetWorldPosition({place, 0});
+    const Ref<Object> effect = EffectManager::Instance()->Create(original, true);
+    effect->SetWorldPosition({place, 0});
+    return effect;
 }
 
 void HeaderController::OnTargetDisplayButton() {

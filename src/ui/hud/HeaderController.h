@@ -44,7 +44,8 @@ public:
     void SetDecoDispSw();
 
     /// These take a world position in the header.
-    static void CreateEffect(std::string_view name, Vec3 pos);
+    /// Plays a burst of the effect camera over the point of the header or the footer, and gives it, or nothing.
+    static Ref<Object> CreateEffect(std::string_view name, Vec3 pos);
     static void CreateButtonEffect(Vec3 pos) { CreateEffect("EF_PhaseChangeButtons", pos); }
 
     Ref<StatusBar> UserStatus() const { return m_Statusbar; }

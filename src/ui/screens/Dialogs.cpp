@@ -32,9 +32,10 @@ RoutineOf<DialogValue> OpenAndWait(OpenOperation open, MenuDialogId id, DialogVa
     co_return answer.Get();
 }
 
+/// The text hangs from the top of the window, as in every notice and question of the game.
 DialogParameter::OpenParameter Message(std::string title, std::string message, DialogValue custom = {}) {
     auto parameter = DialogParameter::With(std::move(custom), std::move(title), std::move(message));
-    parameter.textAnchor = Alignment::MiddleCenter;
+    parameter.textAnchor = Alignment::UpperCenter;
     return parameter;
 }
 

@@ -47,6 +47,7 @@ std::string GetEventPointImageName(int id);
 std::string GetBuildingImageName(int id);
 std::string GetRewardItemImageName(GameDefs::RewardItemType type, int id);
 std::string GetGachaCurrencyIconName(GachaDefs::CurrencyType currency);
+/// A price in apples shows the apple; every kind that is not coins or apples shows the diamond.
 std::string GetPaymentTypeIconName(MenuDefs::PaymentType payment);
 
 /// An amount that suffices, in green.

@@ -41,6 +41,10 @@ std::string NameOrId(const Row* row, TextCategory category, int id) {
     return row ? Master().GetText(category, row->NameId) : std::to_string(id);
 }
 
+bool IsEventPoint(int id) {
+    return id >= GameDefs::GlobalMasterIdRange::EventPointMin && id <= GameDefs::GlobalMasterIdRange::EventPointMax;
+}
+
 /// The reward that is named and pictured like an item of that kind. Event points are no reward.
 RewardItemType AsReward(ItemType type) {
     switch (type) {
@@ -104,10 +108,17 @@ std::string GetItemName(int id) {
 }
 
 std::string GetBoardItemName(int id) {
-    return NameOrId(Master().GetMasterBoarditemData(id), TextCategory::BoarditemName, id);
+    if (const auto* item = Master().GetMasterBoarditemData(id)) {
+        return Master().GetText(TextCategory::BoarditemName, item->NameId);
+    }
+    // The gacha ticket shares the board items' range, and is named like the currencies.
+    const std::string currency = GlobalText(id);
+    return currency.empty() ? std::to_string(id) : currency;
 }
 
+// The server pays event points as crystals, and tells them apart by their id.
 std::string GetCrystalName(int id) {
+    if (IsEventPoint(id)) return GetEventPointName(id);
     return NameOrId(Master().GetMasterCrystalData(id), TextCategory::CrystalName, id);
 }
 
@@ -128,6 +139,7 @@ std::string GetEventPointName(int id) {
 }
 
 std::string GetRewardItemName(int id) {
+    if (IsEventPoint(id)) return GetEventPointName(id);
     return GetRewardItemName(GetRewardItemType(id), id);
 }
 
@@ -170,6 +182,7 @@ std::string GetItemIconImageName(int id) {
 }
 
 std::string GetCrystalImageName(int id) {
+    if (IsEventPoint(id)) return GetEventPointImageName(id);
     return fmt::format("Crystal_{}", id);
 }
 
@@ -212,7 +225,11 @@ std::string GetGachaCurrencyIconName(GachaDefs::CurrencyType currency) {
 }
 
 std::string GetPaymentTypeIconName(MenuDefs::PaymentType payment) {
-    return payment == MenuDefs::PaymentType::Gold ? MenuDefs::NameCoin : MenuDefs::NameGem;
+    switch (payment) {
+    case MenuDefs::PaymentType::Gold: return MenuDefs::NameCoin;
+    case MenuDefs::PaymentType::Apple: return MenuDefs::NameApple;
+    default: return MenuDefs::NameGem;
+    }
 }
 
 } // namespace MenuUtility

@@ -1,5 +1,6 @@
 #include "ui/widgets/ButtonStateDisplay.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -43,6 +44,7 @@ void ButtonStateDisplay::OnCreated() {
 void ButtonStateDisplay::EnableDisplay() {
     if (m_ButtonImage) m_ButtonImage->sprite = m_DefaultSprite;
     if (m_Text) m_Text->outlineColor = m_DefaultOutlineColor;
+    SwitchAnimator(true);
     Tint(m_SetupParam.EnableButtonColor16, EnableTextColor, EnableImageColor);
 }
 
@@ -53,7 +55,12 @@ void ButtonStateDisplay::DisableDisplay() {
 
     if (m_ButtonImage) m_ButtonImage->SetSprite(m_SetupParam.DisableButtonName);
     if (m_Text) m_Text->outlineColor = DisabledOutline;
+    SwitchAnimator(false);
     Tint(m_SetupParam.DisableButtonColor16, DisableTextColor, DisableImageColor);
+}
+
+void ButtonStateDisplay::SwitchAnimator(bool isOn) {
+    if (const auto animator = GetObject().Get<Animator>()) animator->SetEnabled(isOn);
 }
 
 void ButtonStateDisplay::Tint(std::string_view faceColor, Color textColor, Color imageColor) {

@@ -13,6 +13,11 @@ class ButtonStateDisplay : public Component {
 public:
     /// In the two colours, "#808080FF" leaves the picture as it is drawn.
     struct SetupParameter {
+        /// The look of the buy and shuffle buttons of the shops, which grey when the player cannot pay.
+        static SetupParameter ForShortage() {
+            return {.DisableButtonName = "Button_grayL", .DisableButtonColor16 = "#606060FF"};
+        }
+
         std::string DisableButtonName = "Button_off";
         std::string EnableButtonColor16 = "#808080FF";
         std::string DisableButtonColor16 = "#808080FF";
@@ -34,6 +39,8 @@ private:
     DESCRIBED;
 
     void Tint(std::string_view faceColor, Color textColor, Color imageColor);
+    /// A button that moves while it may be pressed stands still while it may not.
+    void SwitchAnimator(bool isOn);
 
     std::vector<Ref<Text>> m_TargetTextList;
     std::vector<Ref<Image>> m_TargetImageList;

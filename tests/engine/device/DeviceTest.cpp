@@ -5,16 +5,33 @@
 #include "engine/util/Clock.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
 TEST(DeviceServices, OnlyWebAndMailLinksOpen) {
-    Links links(false);
+    Links links("");
     for (const char* const url : {"file:///etc/passwd", "--help", "javascript:x", "https://a\nb", ""}) {
         EXPECT_FALSE(links.Open(url)) << url;
     }
     EXPECT_TRUE(links.Open("HTTPS://localhost/"));
     EXPECT_TRUE(links.Open("mailto:cat@localhost"));
+}
+
+// The openers are the programs that always fail and always succeed, as a desktop without a mail program does.
+TEST(DeviceServices, AnOpenerThatFailsIsHeardOfBetweenFrames) {
+    for (const auto& [opener, isFailure] : {std::pair{"false", true}, std::pair{"true", false}}) {
+        Links links(opener);
+        bool isFailed = false;
+        ASSERT_TRUE(links.Open("mailto:cat@localhost", Callback<void()>::Unowned([&] { isFailed = true; })));
+        EXPECT_FALSE(isFailed) << "before any poll";
+        for (int poll = 0; poll < 500 && links.IsOpening(); ++poll) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            links.Poll();
+        }
+        EXPECT_EQ(isFailed, isFailure) << opener;
+    }
 }
 
 TEST(DeviceServices, AchievementsNeedASignInAndOutliveTheRun) {

@@ -217,6 +217,22 @@ TEST_F(DialogStackTest, ALongMessageWrapsAtTwentyCharactersAndItsFrameAndButtonG
     EXPECT_GT(text->PreferredHeight(), sixRows);
 }
 
+TEST_F(DialogStackTest, NoticesAndQuestionsHangTheirTextFromTheTop) {
+    const auto messageAlignment = [] {
+        return Stack().GetForegroundDialog()->GetObject().FindChild("message")->Get<Text>()->align;
+    };
+    OpenMessage("おしらせ", "サイコロが回復しました！");
+    WaitForDialog(MenuDialogId::Decide);
+    Look("NoticeFromTheTop");
+    EXPECT_EQ(messageAlignment(), Alignment::UpperCenter);
+    Stack().CloseDialog();
+    WaitForNoDialog();
+
+    OpenQuestion();
+    Look("QuestionFromTheTop");
+    EXPECT_EQ(messageAlignment(), Alignment::UpperCenter);
+}
+
 TEST_F(DialogStackTest, OnTheBoardTheBackKeyClosesOneDialogAtATimeAndThenAsksToQuit) {
     Stack().OpenDialog(MenuDialogId::Option);
     OpenQuestion();

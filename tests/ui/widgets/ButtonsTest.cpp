@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "tests/ui/widgets/WidgetTest.h"
@@ -65,6 +66,14 @@ TEST_F(ButtonsTest, ASwitchedOffButtonIsGreyAndDeaf) {
     button->SetEnabled(true);
     EXPECT_EQ(button->GetImage()->sprite->Name(), "Button_coral");
     EXPECT_EQ(button->GetImage()->color, Color::White());
+}
+
+TEST_F(ButtonsTest, ASwitchedOffButtonStopsItsAnimator) {
+    const auto animator = Part("buy")->Add<Animator>();
+    button->SetEnabled(false);
+    EXPECT_FALSE(animator->IsEnabled());
+    button->SetEnabled(true);
+    EXPECT_TRUE(animator->IsEnabled());
 }
 
 TEST_F(ButtonsTest, TheCounterStepsWithinItsBounds) {

@@ -42,7 +42,7 @@ void CityShopItem::UpdateContent(const BoardShopItemData& data) {
 }
 
 void CityShopItem::OnItemClick() {
-    Shop().Buy(m_ItemInfoDisplay->ItemData());
+    Shop().Buy(DataIndex);
 }
 
 void CityShopItem::OnLongPress() {

@@ -85,10 +85,12 @@ void CityShopWindow::OnCloseButton() {
     if (!m_IsPlaying) CloseSelf();
 }
 
-void CityShopWindow::Buy(const BoardShopItemData& item) {
-    if (m_IsPlaying) return;
+void CityShopWindow::Buy(int row) {
+    const auto& rows = m_Scroll->TableData();
+    if (m_IsPlaying || row < 0 || row >= std::ssize(rows)) return;
+    const BoardShopItemData& item = rows[static_cast<size_t>(row)];
     if (item.Room() <= 0) return ShopInstantDialog::OpenExcessDialog(item.MasterData.Id);
-    StartRoutine(AskAndBuy(item));
+    StartRoutine(AskAndBuy(row));
 }
 
 void CityShopWindow::ShowDetail(MenuDialogId id, DialogValue customParameter) {
@@ -100,8 +102,9 @@ Routine CityShopWindow::ShowOverShop(MenuDialogId id, DialogValue customParamete
     co_await ShowDialog(id, DialogParameter::With(customParameter));
 }
 
-Routine CityShopWindow::AskAndBuy(BoardShopItemData item) {
+Routine CityShopWindow::AskAndBuy(int row) {
     const Guard busy = Hold(m_IsPlaying);
+    const BoardShopItemData item = m_Scroll->TableData().at(static_cast<size_t>(row));
     TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::SelectShopItem);
     const ShopItemBuyWindow::OpenParameter question{.ItemData = item, .UsePriceRate = true};
     const DialogValue answer = co_await ShowDialog(MenuDialogId::ShopItemBuy, DialogParameter::With(question));
@@ -109,6 +112,7 @@ Routine CityShopWindow::AskAndBuy(BoardShopItemData item) {
     if (!order) co_return;
 
     const bool isBought = co_await ServerWait(item, order->BuyNum);
+    if (isBought) CountPurchase(row, order->BuyNum);
     const bool isFinished = isBought && !TutorialManager::Instance()->IsNowEnableTutorial();
     co_await CueTutorial(TutorialDefs::TimingType::VerifyBuy);
     if (!isFinished) co_return;
@@ -123,16 +127,13 @@ RoutineOf<bool> CityShopWindow::ServerWait(BoardShopItemData item, int quantity)
     if (!answer) co_return false;
 
     TakeDelivery(item.MasterData, quantity, answer.Deco_list);
-    CountPurchase(item.MasterData.Id, quantity);
     SoundUtil::PlaySE("SE_purchase");
     Hud().UpdateDataDisplay();
     co_return true;
 }
 
-void CityShopWindow::CountPurchase(int itemId, int quantity) {
+void CityShopWindow::CountPurchase(int row, int quantity) {
     std::vector<BoardShopItemData> rows = m_Scroll->TableData();
-    for (BoardShopItemData& row : rows) {
-        if (row.MasterData.Id == itemId) row.BuyCount += quantity;
-    }
+    rows.at(static_cast<size_t>(row)).BuyCount += quantity;
     m_Scroll->SetRows(std::move(rows));
 }

@@ -21,18 +21,19 @@ public:
     void OnAndroidBackButton() override { OnCloseButton(); }
     void OnCloseButton();
 
-    // What the cells ask for. Each is ignored while another is under way.
-    void Buy(const BoardShopItemData& item);
+    // What the cells ask for. Each is ignored while another is under way. A row is an index of the shelf's rows.
+    void Buy(int row);
     void ShowDetail(MenuDialogId id, DialogValue customParameter);
 
 private:
     DESCRIBED;
 
-    Routine AskAndBuy(BoardShopItemData item);
+    Routine AskAndBuy(int row);
     Routine ShowOverShop(MenuDialogId id, DialogValue customParameter);
     /// Whether the server has sold them.
     RoutineOf<bool> ServerWait(BoardShopItemData item, int quantity);
-    void CountPurchase(int itemId, int quantity);
+    /// Two rows may sell one item on different terms: only the bought row counts it.
+    void CountPurchase(int row, int quantity);
 
     Ref<CityShopItemScroll> m_Scroll;
     Ref<Text> m_MessageText;

@@ -33,7 +33,7 @@ RoutineOf<Window> WarpToChosenCity(int itemId) {
     const auto request = DialogParameter::With(
         SelectCityWindow::OpenParameter{MenuUtility::GetBoardItemName(itemId), Master().GetMasterBoarditemData(itemId),
                                         UsableItems::SelectRegionFromBoardItem(itemId)});
-    const DialogValue answer = co_await ShowDialog(MenuDialogId::SelectCity, request);
+    const DialogValue answer = co_await ShowDialog(MenuDialogId::SelectCity, request, false);
     co_return answer.IsYes() ? Window::Closes : Window::Stays;
 }
 
@@ -62,7 +62,7 @@ RoutineOf<bool> ConfirmWarp(std::string question, int effectNote) {
 
     if (!co_await AskYesNo("確認", question)) co_return false;
     if (MyProfile().NumMove() > 0) co_return true;
-    co_await StaminaRefill::OpenShortageWindow();
+    co_await StaminaRefill::OpenShortageWindow(StaminaRefill::AfterRefill::Quiet);
     co_return false;
 }
 

@@ -107,6 +107,7 @@ private:
     template <class T>
     Ref<T> FirstAt(Vec2 screenPoint) const;
     Ref<Object> ChooseTapped(const std::vector<BoxCollider2D*>& colliders, Vec2 screenPoint) const;
+    Ref<Object> ChooseTappedAtPress() const;
     void PressBoard(Vec2 point);
     void PressOtherMap(Vec2 point);
     void DragTwoFingers(const PointerEvent& event);
@@ -136,6 +137,8 @@ private:
     bool m_isHarvestDrag = false;  ///< The finger has harvested, and no longer scrolls.
     double m_TapStartTime = 0;
     Vec2 m_BeginTapPosition{0};
+    /// What lay under the finger when it came down on the board, while the view may move under a resting finger.
+    std::vector<Ref<BoxCollider2D>> m_PressedColliders;
     std::array<TouchInfomation, 2> m_touchInformation;
     int m_onDragCount = 0;
 

@@ -127,6 +127,10 @@ void GameCameraController::PressOtherMap(Vec2 point) {
 }
 
 void GameCameraController::PressBoard(Vec2 point) {
+    m_PressedColliders.clear();
+    for (BoxCollider2D* collider : CollidersAt(point)) {
+        m_PressedColliders.emplace_back(collider);
+    }
     m_findableButton = FirstAt<GridPanelButton>(point) || FirstAt<DecoInfo>(point) || FirstAt<FriendPlayerPiece>(point);
     if (HarvestShownBalloon(point)) m_findableButton = false;
     if (Map().GetAd(point.x, point.y) >= 0) m_findableButton = true;
@@ -231,10 +235,21 @@ Ref<Object> GameCameraController::ChooseTapped(const std::vector<BoxCollider2D*>
     return nearest;
 }
 
+// The view may have zoomed or scrolled by itself under a finger that did not move, as it does a moment after the
+// panels of a choice light up: what the finger came down on then is what it meant.
+Ref<Object> GameCameraController::ChooseTappedAtPress() const {
+    std::vector<BoxCollider2D*> colliders;
+    for (const Ref<BoxCollider2D>& collider : m_PressedColliders) {
+        if (collider && collider->IsEnabled() && collider->GetObject().IsActive()) colliders.push_back(&*collider);
+    }
+    return ChooseTapped(colliders, m_BeginTapPosition);
+}
+
 void GameCameraController::ClickBoard(Vec2 point) {
     const std::vector<BoxCollider2D*> colliders = CollidersAt(point);
-    if (colliders.empty()) return PlayAdvertAt(point);
-    const Ref<Object> tapped = ChooseTapped(colliders, point);
+    Ref<Object> tapped = ChooseTapped(colliders, point);
+    if (!tapped) tapped = ChooseTappedAtPress();
+    if (!tapped && colliders.empty()) return PlayAdvertAt(point);
     if (!tapped) return;
     if (const auto button = tapped->Get<GridPanelButton>()) {
         SendPanelTap(button);

@@ -6,6 +6,7 @@
 #include "board/turn/dice/DiceShotManager.h"
 #include "board/turn/hud/GameMenuController.h"
 #include "board/turn/hud/GaugeController.h"
+#include "board/turn/hud/RollButton.h"
 #include "board/turn/hud/StaminaRefill.h"
 #include "data/user/UserProfileData.h"
 #include "engine/animation/Animator.h"
@@ -70,6 +71,7 @@ void BoardPhaseParts::Initialize() {
 
 void BoardPhaseParts::Update() {
     if (!m_IsActive) return;
+    TakeUpHeldRoll();
     DispDataUpdate();
     PublishScreenPoints(); // The window may have changed its size.
 }
@@ -132,6 +134,13 @@ void BoardPhaseParts::OnRollButtonPressStart() {
     BoardMessage::ToDice(&ISugorokuDiceRequestHandler::OnRoll);
 }
 
+// A finger that came down on the roll before the board was ready for it spins the dice as soon as it is, so that the
+// hold and the release that follow throw them.
+void BoardPhaseParts::TakeUpHeldRoll() {
+    const auto roll = m_DiceRollButton.As<RollButton>();
+    if (roll && roll->IsHeld() && !m_IsDiceRolling) OnRollButtonPressStart();
+}
+
 void BoardPhaseParts::StopSpinning() {
     m_CanDiceRoll = false;
     m_UseDiceNumObject->SetActive(false);
@@ -150,7 +159,7 @@ void BoardPhaseParts::OnRollButtonClick() {
     if (!m_CanDiceRoll) return;
     StopSpinning();
     if (MyProfile().NumMove() < 1) {
-        StartRoutine(StaminaRefill::OpenShortageWindow());
+        StartRoutine(StaminaRefill::OpenShortageWindow(StaminaRefill::AfterRefill::ShowMoves));
         return;
     }
     // Without dice nothing would be thrown, and so nothing would give the input back.

@@ -42,6 +42,7 @@ private:
 
     void PublishScreenPoints();
     void StopSpinning();
+    void TakeUpHeldRoll();
 
     Ref<Text> m_StaminaNumText;
     Ref<Text> m_StaminaMaxNumText;

@@ -20,10 +20,10 @@ void FullScreenBackdrop::OnCreated() {
 }
 
 void FullScreenBackdrop::Fade(bool fadein, Look look, float time) {
-    m_LastFade = StartRoutine(FullScreenFade(m_LastFade, fadein, std::move(look), time));
+    m_LastFade = StartRoutine(FullScreenFade(m_LastFade, ++m_FadesAskedFor, fadein, std::move(look), time));
 }
 
-Routine FullScreenBackdrop::FullScreenFade(RoutineHandle earlier, bool fadein, Look look, float time) {
+Routine FullScreenBackdrop::FullScreenFade(RoutineHandle earlier, int number, bool fadein, Look look, float time) {
     co_await earlier;
     const Guard fading = Hold(fadein ? m_IsFadeIn : m_IsFadeOut);
     if (fadein) Cover(look);
@@ -32,7 +32,9 @@ Routine FullScreenBackdrop::FullScreenFade(RoutineHandle earlier, bool fadein, L
         co_await NextFrame();
     }
     m_Image->SetAlpha(fadein ? 1 : 0);
-    if (!fadein) Uncover();
+    // A window that replaces another has asked for the backdrop again: it keeps the board covered, and its header.
+    const bool isLast = number == m_FadesAskedFor;
+    if (!fadein && isLast) Uncover();
 }
 
 void FullScreenBackdrop::Cover(const Look& look) {

@@ -32,7 +32,7 @@ public:
 private:
     DESCRIBED;
 
-    Routine FullScreenFade(RoutineHandle earlier, bool fadein, Look look, float time);
+    Routine FullScreenFade(RoutineHandle earlier, int number, bool fadein, Look look, float time);
     void Cover(const Look& look);
     void Uncover();
 
@@ -40,6 +40,7 @@ private:
     Ref<QMLib::UIGradientEffect> m_UIGradientEffect;
     Look m_DefaultLook;
     RoutineHandle m_LastFade;
+    int m_FadesAskedFor = 0;
     bool m_IsFadeIn = false;
     bool m_IsFadeOut = false;
 };

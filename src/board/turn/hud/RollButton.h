@@ -7,8 +7,15 @@
 class RollButton : public Button, public IPointerExitHandler {
 public:
     void OnPointerDown(PointerEvent& event) override;
-    void OnPointerExit(PointerEvent&) override { moveOut(); }
+    void OnPointerUp(PointerEvent& event) override;
+    void OnPointerExit(PointerEvent&) override;
+
+    /// A finger rests on it, whether or not it took the press.
+    bool IsHeld() const { return m_IsHeld; }
 
     Event<> pressStart;
     Event<> moveOut;
+
+private:
+    bool m_IsHeld = false;
 };

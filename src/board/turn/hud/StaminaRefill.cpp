@@ -23,25 +23,47 @@ std::string PaymentName(bool useTicket) {
     return Master().GetText(TextCategory::Global, useTicket ? IconRecoveryTicket : IconDiamond);
 }
 
-Routine Recovery(bool useTicket) {
+std::string MovesOfCap(int moves, int cap) {
+    return Format("{0}/{1}", moves, cap);
+}
+
+Routine Recovery(bool useTicket, StaminaRefill::AfterRefill after) {
     const auto& hud = GameMenuController::Instance();
     const int most = MyProfile().m_MaxMove;
     const int before = MyProfile().NumMove();
     const Guard lock = hud->LockInput();
     const auto answer = co_await Call<NetworkRequestDiceRecovery>(useTicket);
     hud->UpdateDataDisplay();
-    if (!answer) co_return;
-    const auto moves = [most](int count) { return Format("{0}/{1}", count, most); };
-    OpenMessage(HomeText(DICE_RECOVERY_TITLE), HomeText(DICE_SUPPLEMENT_MESSAGE, moves(before), moves(before + most)));
+    if (answer && after == StaminaRefill::AfterRefill::ShowMoves) {
+        OpenMessage(HomeText(DICE_RECOVERY_TITLE),
+                    HomeText(DICE_SUPPLEMENT_MESSAGE, MovesOfCap(before, most), MovesOfCap(before + most, most)));
+    }
     SoundUtil::PlaySE("SE_happy");
 }
 
-/// The question names the payment, and its amount before and after.
-Routine ConfirmRecovery(int titleId, int questionId, bool useTicket) {
-    const int owned = useTicket ? MyProfile().m_RecoveryTicket : MyProfile().m_Gem;
-    const int price = useTicket ? 1 : UserProfileData::NUMMOVE_RECOVERY_GEMS;
-    const std::string question = HomeText(questionId, PaymentName(useTicket), owned, owned - price);
-    if (co_await AskYesNo(HomeText(titleId), question)) co_await Recovery(useTicket);
+int Held(bool useTicket) {
+    return useTicket ? MyProfile().m_RecoveryTicket : MyProfile().m_Gem;
+}
+
+int Price(bool useTicket) {
+    return useTicket ? 1 : UserProfileData::NUMMOVE_RECOVERY_GEMS;
+}
+
+/// The ticket's question names the ticket, and the count held before and after.
+std::string TicketQuestion() {
+    const int held = Held(true);
+    return HomeText(DICE_RECOVERY_MESSAGE_NEW, PaymentName(true), held, held - Price(true));
+}
+
+/// The shortage question names the payment, the time until the moves are full again by themselves, the payment held
+/// before and after, and the moves before and after.
+std::string ShortageQuestion(bool useTicket) {
+    const int held = Held(useTicket);
+    const int untilFull = MyProfile().RecoveryRemainTime();
+    const int moves = MyProfile().NumMove();
+    const int most = MyProfile().m_MaxMove;
+    return HomeText(DICE_SHORTAGE_MESSAGE, PaymentName(useTicket), untilFull / 60, untilFull % 60, held,
+                    held - Price(useTicket), MovesOfCap(moves, most), MovesOfCap(moves + most, most));
 }
 
 } // namespace
@@ -49,17 +71,19 @@ Routine ConfirmRecovery(int titleId, int questionId, bool useTicket) {
 Routine StaminaRefill::OfferTicket() {
     const bool hasTicket = MyProfile().m_RecoveryTicket > 0;
     if (hasTicket && !MyProfile().NumMoveIsOverMax()) {
-        co_await ConfirmRecovery(DICE_RECOVERY_TITLE, DICE_RECOVERY_MESSAGE_NEW, true);
+        if (co_await AskYesNo(HomeText(DICE_RECOVERY_TITLE), TicketQuestion()))
+            co_await Recovery(true, AfterRefill::ShowMoves);
     } else {
         const int reason = hasTicket ? DICE_RECOVERY_FULL_MESSAGE : DICE_RECOVERY_NO_TICKET_MESSAGE;
         OpenMessage(HomeText(DICE_RECOVERY_TITLE), HomeText(reason, PaymentName(true)));
     }
 }
 
-Routine StaminaRefill::OpenShortageWindow() {
+Routine StaminaRefill::OpenShortageWindow(AfterRefill after) {
     const bool hasTicket = MyProfile().m_RecoveryTicket > 0;
     if (hasTicket || MyProfile().m_Gem >= UserProfileData::NUMMOVE_RECOVERY_GEMS) {
-        co_await ConfirmRecovery(DICE_SHORTAGE_TITLE, DICE_SHORTAGE_MESSAGE, hasTicket);
+        if (co_await AskYesNo(HomeText(DICE_SHORTAGE_TITLE), ShortageQuestion(hasTicket)))
+            co_await Recovery(hasTicket, after);
     } else if (co_await AskYesNo(HomeText(DICE_SHORTAGE_TITLE), HomeText(DICE_SHORTAGE_GO_SHOP_MESSAGE))) {
         MenuDialogManager::Instance()->DestroyAllDialog();
         GameMenuController::Instance()->OpenShop(ShopTopWindow::ShopSelect::Diamond);

@@ -1,12 +1,12 @@
 #include "board/turn/states/WaitDiceFlows.h"
 
+#include "app/platform/OpenURLWrapper.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/calls/ReviewCalls.h"
 #include "board/turn/hud/GameMenuController.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/UserProfileData.h"
-#include "engine/device/Links.h"
 #include "engine/host/Config.h"
 #include "ui/screens/Dialogs.h"
 
@@ -33,7 +33,7 @@ Routine AppReviewInvite() {
     const Guard dimmer = DimBoard();
     if (!co_await AskYesNo(HomeText(APP_REVIEW_TITLE), HomeText(APP_REVIEW_MESSAGE) + rewardLine)) co_return;
 
-    Service<Links>().Open(Service<Config>().Get("store_link"));
+    OpenURLWrapper::OpenURL(Service<Config>().Get("store_link"));
     if (reviewId != 0 && co_await Call<NetworkRequestReviewReward>(reviewId)) {
         MyProfile().AddGem(RewardGems);
         Hud().UpdateDataDisplay();

@@ -8,6 +8,7 @@
 #include "engine/util/Format.h"
 #include "ui/hud/MultiImageSelector.h"
 #include "ui/screens/MenuUtility.h"
+#include "ui/widgets/ButtonStateDisplay.h"
 #include "ui/widgets/MultiButton.h"
 
 using namespace MasterTextHomeDefine;
@@ -72,14 +73,16 @@ void GachaBuyButton::Display() {
     m_FreeText->GetObject().SetActive(isFree);
     m_PriceRoot->SetActive(!isFree);
     m_MessageText->SetActive(!isFree && m_PlayBonusNum > 0);
+    if (const auto look = m_Button->GetObject().Get<ButtonStateDisplay>())
+        look->Setup(ButtonStateDisplay::SetupParameter::ForShortage());
     if (isFree) {
         m_FreeText->SetText(HomeText(GACHA_FREE_PLAY));
-        m_Button->interactable = true;
+        m_Button->SetEnabled(true);
         return;
     }
     m_PriceText->SetText(std::to_string(button.Price));
     m_ImageSelector->Apply(MenuUtility::GetGachaCurrencyIconName(button.CurrencyType));
-    m_Button->interactable = !IsShortage();
+    m_Button->SetEnabled(!IsShortage());
 }
 
 bool GachaBuyButton::IsShortage() const {

@@ -44,6 +44,7 @@ void UserResourceDisplay::Setup(int value, int maxValue, ShopAction callShopActi
 void UserResourceDisplay::ChangeValueForce(int value, int maxValue) {
     m_LatestValue = value;
     m_TargetValue = value;
+    m_CountingTo = value;
     m_TargetMaxValue = maxValue;
     ShowValue(value);
     ShowMaxValue(maxValue);
@@ -58,10 +59,10 @@ Routine UserResourceDisplay::ChangeValue(int value, int maxValue) {
 
     const auto counting = Hold(m_IsCounting);
     do {
-        const int announced = m_TargetValue;
+        m_CountingTo = m_TargetValue;
         co_await PopUp(m_LatestValue - m_NowValue);
-        while (m_NowValue != announced) {
-            ShowValue(StepTowards(m_NowValue, announced));
+        while (m_NowValue != m_CountingTo) {
+            ShowValue(StepTowards(m_NowValue, m_CountingTo));
             co_await NextFrame();
         }
     } while (m_NowValue != m_TargetValue);

@@ -34,6 +34,8 @@ private:
 
     int m_NowValue = 0;
     int m_TargetValue = 0;
+    /// Where the running count is heading; a forced value ends it there.
+    int m_CountingTo = 0;
     /// The last value that was asked for, which may lie above what the counter can show.
     int m_LatestValue = 0;
     int m_NowMaxValue = 0;
