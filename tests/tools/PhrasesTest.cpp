@@ -21,6 +21,10 @@ TEST(Phrases, KeepEachWordWithWhatLeansOnIt) {
         {"「きっぷ」をもらいました", "「きっぷ」を|もらいました"},
         {"目的地シャッフル", "目的地シャッフル"},
         {"街の名前をタップすると", "街の|名前を|タップすると"},
+        // Words that the dictionary cuts in two stay whole.
+        {"いまのきせかえが保存されていません", "いまの|きせかえが|保存されていません"},
+        {"着がえますか？", "着がえますか？"},
+        {"デコでいっぱいにしておくれ", "デコで|いっぱいにしておくれ"},
     };
     for (const auto& [text, phrases] : cases) {
         EXPECT_EQ(Marked(text), phrases);

@@ -23,6 +23,8 @@ struct Word {
     std::string partOfSpeech;
     std::string detail;
     std::string baseForm;
+    /// Not in the dictionary.
+    bool isUnknown = false;
 };
 
 class Analyser {
@@ -47,7 +49,8 @@ public:
 private:
     static Word ReadWord(std::string_view line, const MeCab::Node& node) {
         Word word{.offset = static_cast<size_t>(node.surface - line.data()),
-                  .surface = std::string_view(node.surface, node.length)};
+                  .surface = std::string_view(node.surface, node.length),
+                  .isUnknown = node.stat == MECAB_UNK_NODE};
         const std::vector<std::string> fields = Fields(node.feature);
         word.partOfSpeech = fields.size() > 0 ? fields[0] : "";
         word.detail = fields.size() > 1 ? fields[1] : "";
@@ -78,9 +81,22 @@ bool IsOneOf(const std::string& value, std::initializer_list<std::string_view> s
     return std::ranges::find(set, value) != set.end();
 }
 
+bool IsAllHiragana(std::string_view text) {
+    const std::u32string codes = engine::DecodeUtf8(text);
+    return !codes.empty() && std::ranges::all_of(codes, [](char32_t code) { return code >= U'ぁ' && code <= U'ゖ'; });
+}
+
+/// Kana that the dictionary reads as a word of their own, though they are the end of the word before: a filler, a
+/// verb of one kana, a run that it does not know.
+bool IsStrayKana(const Word& word) {
+    if (!IsAllHiragana(word.surface)) return false;
+    const bool isOneKana = engine::DecodeUtf8(word.surface).size() == 1;
+    return word.partOfSpeech == "フィラー" || word.isUnknown || (isOneKana && word.partOfSpeech == "動詞");
+}
+
 /// Whether a word leans on the one before it, so that both belong to one phrase.
 bool LeansOnPrevious(const Word& word, const Word& previous) {
-    if (IsOneOf(word.partOfSpeech, {"助詞", "助動詞"})) return true;
+    if (IsOneOf(word.partOfSpeech, {"助詞", "助動詞"}) || IsStrayKana(word)) return true;
     if (IsOneOf(word.detail, {"非自立", "接尾", "句点", "読点", "括弧閉", "空白"})) return true;
     if (word.partOfSpeech == "記号" && word.detail == "一般") return true;
     if (previous.partOfSpeech == "接頭詞" || previous.detail == "括弧開") return true;
