@@ -26,6 +26,11 @@ constexpr char32_t FirstEmoji = 0x1f300;
 constexpr float EmojiAdvance = 1.2f;
 /// The threads besides the main one that render glyphs side by side.
 constexpr int RenderingHelpers = 3;
+/// Our typeface gives every Latin letter the same width, as a typewriter does. Letters get the width of their own
+/// shape instead, with this much room on either side, as a share of the font size; digits keep theirs, so that
+/// numbers that count up stay in place.
+constexpr float LetterSideBearing = 0.035f;
+constexpr float LatinSpaceAdvance = 0.3f;
 
 struct Character {
     FT_Face face = nullptr;
@@ -33,6 +38,8 @@ struct Character {
     float advance = 0;
     /// Which of the installed fonts the face is.
     int font = -1;
+    /// How far the picture moves right of where the font puts it, as a share of the font size.
+    float shift = 0;
 };
 
 struct FontFile {
@@ -106,10 +113,34 @@ GlyphBitmap RenderOutlined(const Character& character, const GlyphKey& key) {
     if (FT_Set_Char_Size(character.face, 0, key.size * FixedPointPerKeyUnit, 0, 0)) return {};
     if (FT_Load_Glyph(character.face, character.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
     GlyphBitmap shape = RenderSlot(character.face->glyph, 0);
+    const int shift = static_cast<int>(std::lround(character.shift * key.size / GlyphKey::UnitsPerPixel));
+    shape.left += shift;
     if (key.spread == 0 || shape.pixels.empty()) return shape;
     GlyphBitmap grown = RenderSlot(character.face->glyph, key.spread);
+    grown.left += shift;
     FillIn(grown, shape);
     return grown;
+}
+
+/// Latin letters and punctuation, which a typewriter face sets all alike.
+bool IsSetByItsShape(char32_t code) {
+    const bool ascii = code > U' ' && code <= U'~' && !(code >= U'0' && code <= U'9');
+    const bool latinLetter = code >= U'\u00c0' && code <= U'\u024f';
+    return ascii || latinLetter;
+}
+
+/// Gives a character of a typewriter face the width of its shape.
+void SetByShape(Character& character, char32_t code) {
+    const FT_Face face = character.face;
+    if (code == U' ') {
+        character.advance = LatinSpaceAdvance;
+        return;
+    }
+    if (!IsSetByItsShape(code) || FT_Load_Glyph(face, character.index, FT_LOAD_NO_SCALE)) return;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    const float em = static_cast<float>(face->units_per_EM);
+    character.advance = static_cast<float>(metrics.width) / em + 2 * LetterSideBearing;
+    character.shift = LetterSideBearing - static_cast<float>(metrics.horiBearingX) / em;
 }
 
 GlyphBitmap RenderCharacter(const Character& character, const GlyphKey& key) {
@@ -208,9 +239,18 @@ private:
             if (!FT_IS_SCALABLE(face)) return {face, index, EmojiAdvance, font};
             FT_Fixed advance = 0;
             FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-            return {face, index, static_cast<float>(advance) / face->units_per_EM, font};
+            Character character{face, index, static_cast<float>(advance) / face->units_per_EM, font};
+            if (IsTypewriter(font)) SetByShape(character, code);
+            return character;
         }
         return {};
+    }
+
+    /// Monospaced, or with full and half widths only, as fontconfig finds it.
+    bool IsTypewriter(int font) const {
+        int spacing = FC_PROPORTIONAL;
+        FcPatternGetInteger(m_Fonts->fonts[font], FC_SPACING, 0, &spacing);
+        return spacing >= FC_DUAL;
     }
 
     FT_Face Open(int font) {

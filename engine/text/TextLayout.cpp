@@ -22,8 +22,9 @@ struct Line {
 /// Breaks a text into lines at one scale, and then places them.
 class Typesetter {
 public:
-    Typesetter(const StyledText& text, const TextStyle& style, float scale, float width)
-        : m_Style(style), m_PlainSize(style.size * scale) {
+    Typesetter(const StyledText& text, const BreakOpportunities& breaks, const TextStyle& style, float scale,
+               float width)
+        : m_Style(style), m_Breaks(breaks), m_PlainSize(style.size * scale) {
         for (const StyledCharacter& character : text) {
             const float size = character.size.value_or(style.size) * scale;
             m_Characters.push_back({.code = character.code,
@@ -62,16 +63,21 @@ public:
     }
 
 private:
+    /// Ends a line between phrases where it can, else where the rules allow, else where it is full.
     size_t FindLineEnd(size_t begin, float width) const {
-        size_t lastBreak = begin;
+        size_t lastPreferred = begin;
+        size_t lastAllowed = begin;
         float used = 0;
         for (size_t index = begin; index < m_Characters.size(); ++index) {
             const char32_t code = m_Characters[index].code;
             if (code == U'\n') return index + 1;
             used += m_Characters[index].advance;
             if (!m_Style.wrap || index == begin) continue;
-            if (CanBreakBetween(m_Characters[index - 1].code, code)) lastBreak = index;
-            if (used > width + Tolerance && !IsSpace(code)) return lastBreak > begin ? lastBreak : index;
+            if (m_Breaks.preferred[index]) lastPreferred = index;
+            if (m_Breaks.allowed[index]) lastAllowed = index;
+            if (used <= width + Tolerance || IsSpace(code)) continue;
+            if (lastPreferred > begin) return lastPreferred;
+            return lastAllowed > begin ? lastAllowed : index;
         }
         return m_Characters.size();
     }
@@ -104,24 +110,36 @@ private:
     }
 
     const TextStyle& m_Style;
+    const BreakOpportunities& m_Breaks;
     float m_PlainSize;
     std::vector<PlacedCharacter> m_Characters;
     std::vector<Line> m_Lines;
     Vec2 m_Extent{0};
 };
 
+BreakOpportunities FindBreaks(const StyledText& text, const TextStyle& style) {
+    if (!style.wrap) return {std::vector<bool>(text.size()), std::vector<bool>(text.size())};
+    std::u32string codes;
+    codes.reserve(text.size());
+    for (const StyledCharacter& character : text) {
+        codes += character.code;
+    }
+    return FindBreakOpportunities(codes);
+}
+
 } // namespace
 
 TextLayout LayOutText(const StyledText& text, const TextStyle& style, Vec2 box) {
+    const BreakOpportunities breaks = FindBreaks(text, style);
     for (float scale = 1;; scale -= ShrinkStep) {
-        Typesetter typesetter(text, style, scale, box.x);
+        Typesetter typesetter(text, breaks, style, scale, box.x);
         const bool canShrink = style.shrink && scale - ShrinkStep >= SmallestShrink;
         if (!canShrink || typesetter.Fits(box)) return std::move(typesetter).Place(box);
     }
 }
 
 Vec2 MeasureText(const StyledText& text, const TextStyle& style, float width) {
-    return Typesetter(text, style, 1, width).Extent();
+    return Typesetter(text, FindBreaks(text, style), style, 1, width).Extent();
 }
 
 } // namespace engine

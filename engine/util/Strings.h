@@ -21,7 +21,7 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
-/// Percent-encodes everything but letters, digits and "-._~".
+/// Percent-encodes everything but letters, digits and "-._~", and leaves out zero-width spaces.
 std::string EscapeUrl(std::string_view text);
 
 } // namespace engine

@@ -51,18 +51,20 @@ int PagePainter::text_width(const char* text, Handle font) {
 }
 
 void PagePainter::split_text(const char* text, const Sink& onWord, const Sink& onSpace) {
+    const std::u32string codes = DecodeUtf8(text);
+    const std::vector<bool> breaks = FindBreakOpportunities(codes).preferred;
     std::u32string word;
     const auto endWord = [&] {
         if (!word.empty()) onWord(EncodeUtf8(std::exchange(word, {})).c_str());
     };
-    for (const char32_t code : DecodeUtf8(text)) {
-        if (code <= U' ') {
+    for (size_t index = 0; index < codes.size(); ++index) {
+        if (codes[index] <= U' ') {
             endWord();
-            onSpace(EncodeUtf8(code).c_str());
+            onSpace(EncodeUtf8(codes[index]).c_str());
             continue;
         }
-        if (!word.empty() && CanBreakBetween(word.back(), code)) endWord();
-        word += code;
+        if (breaks[index]) endWord();
+        word += codes[index];
     }
     endWord();
 }

@@ -36,6 +36,12 @@ std::map<int, FieldCell> ReadLand(const Json& rows) {
 } // namespace
 
 // A process serves one content folder, so the map is read once, and its tables are not kept beside the records.
+bool CanCarryDecoration(const FieldCell& land) {
+    constexpr int AdvertCell = 12;
+    constexpr int RecyclingCell = 13;
+    return land.type != AdvertCell && land.type != RecyclingCell;
+}
+
 const std::map<int, RouteCell>& RouteCells(Game& game) {
     static const auto cells = ReadCells(game.tables.Take("map_sample_routes"));
     return cells;

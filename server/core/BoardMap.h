@@ -31,6 +31,9 @@ struct FieldCell {
     int eventParamId = 0;
 };
 
+/// Whether a decoration may stand on the land, when it is developed: advertisements and recycling take theirs.
+bool CanCarryDecoration(const FieldCell& land);
+
 /// The routes of the board, by map id. Every player has the same.
 const std::map<int, RouteCell>& RouteCells(Game& game);
 /// The land of the board, by map id. Every player has the same.

@@ -11,10 +11,6 @@ constexpr int BrokenBuild = 2005;
 constexpr int BrokenPlacement = 2011;
 constexpr int RemovalItem = 100204;
 
-/// The kinds of land on which nothing may stand.
-constexpr int AdvertCell = 12;
-constexpr int RecyclingCell = 13;
-
 /// The row of a table that is keyed by another column than Id, or null.
 const Json* RowWhere(Game& game, const std::string& table, const char* key, int value) {
     for (const Json& row : game.tables.Rows(table)) {
@@ -56,7 +52,7 @@ int PriceOfLand(Player& player, const Decoration& decoration, const std::vector<
         Require(found != FieldCells(player.game).end());
         const FieldCell& land = found->second;
         const bool isBlocked = land.eventParamId != 0 && !board.developedCells.contains(cell);
-        Require(land.type != AdvertCell && land.type != RecyclingCell && !isBlocked && !taken.contains(cell));
+        Require(CanCarryDecoration(land) && !isBlocked && !taken.contains(cell));
         Require(IsRegionOpen(board, land.region));
         if (!board.ownedCells.contains(cell)) price += PriceOfRank(player.game, land.fieldRank);
     }

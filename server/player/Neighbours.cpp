@@ -17,10 +17,16 @@ constexpr std::array Names = {"こはる", "そうた", "みお",   "れん",   
                               "ちひろ", "わたる", "なずな", "こうき", "みのり", "たける"};
 constexpr std::array Messages = {"よろしくお願いします", "毎日サイコロふってます！", "北海道をめぐり中",
                                  "おねだり大歓迎です",   "お花をたくさん植えたい",   "のんびり旅してます"};
-constexpr std::array NeighbourDecorations = {55000001, 55000003, 55000004, 51000001,
-                                             52000002, 56000001, 57000001, 55000002};
 constexpr int HighestLevel = 40;
-constexpr int PlacedDecorations = 6;
+/// A week of play: a dozen decorations and more, up to forty for the keenest, on the land of the first regions.
+constexpr int LeastDecorations = 12;
+constexpr int MostDecorations = 40;
+/// From this level on, a neighbour has opened a third region.
+constexpr int ThirdRegionLevel = 15;
+/// How far from a station a neighbour builds, in cells.
+constexpr int BuildingReach = 3;
+constexpr int HighestDecorationLevel = 3;
+constexpr int LongestSinceHarvest = 6 * Hour;
 constexpr int BlossomFestival = 800001;
 constexpr int MostEventPoints = 5000;
 constexpr int NewcomerRequests = 2;
@@ -54,24 +60,90 @@ Outfit RandomOutfit(Game& game) {
     return outfit;
 }
 
-/// A few decorations beside the routes of Hokkaido, and the piece on one of its cells.
+/// The decorations that a player buys in his first week: the common ones more often, and none of an event's.
+std::vector<int> FirstWeekDecorations(Game& game) {
+    constexpr int HighestRarity = 3;
+    std::vector<int> choices;
+    for (const Json& master : game.tables.Rows("master_decoparts")) {
+        const int rarity = master.value("Rarity", 0);
+        const bool isEvent = !master.value("EventSerialStartTime", std::string()).empty();
+        if (rarity < 1 || rarity > HighestRarity || isEvent || master.value("NotForSale", false)) continue;
+        choices.insert(choices.end(), HighestRarity + 1 - rarity, master.at("Id").get<int>());
+    }
+    return choices;
+}
+
+/// The land of the open regions that lies within reach of a station.
+std::vector<int> LandNear(Game& game, int station, int openRegions) {
+    std::vector<int> land;
+    for (int dx = -BuildingReach; dx <= BuildingReach; ++dx) {
+        for (int dy = -BuildingReach; dy <= BuildingReach; ++dy) {
+            const auto found = FieldCells(game).find(MapId(station / 1000 + dx, station % 1000 + dy));
+            if (found == FieldCells(game).end()) continue;
+            const FieldCell& cell = found->second;
+            if (cell.region <= openRegions && CanCarryDecoration(cell) && cell.eventParamId == 0)
+                land.push_back(found->first);
+        }
+    }
+    return land;
+}
+
+/// Land around the stations of the open regions: first, in no particular order, around the home station, where a
+/// player builds most; then around the others.
+std::vector<int> BuildingSites(Game& game, Random& luck, int home, int openRegions) {
+    std::vector<int> nearHome = LandNear(game, home, openRegions);
+    std::set<int> elsewhere;
+    for (const auto& [mapId, cell] : RouteCells(game)) {
+        if (cell.type != CellType::Station || cell.region > openRegions || mapId == home) continue;
+        for (const int site : LandNear(game, mapId, openRegions))
+            elsewhere.insert(site);
+    }
+    std::vector<int> others(elsewhere.begin(), elsewhere.end());
+    luck.Shuffle(nearHome);
+    luck.Shuffle(others);
+    nearHome.insert(nearHome.end(), others.begin(), others.end());
+    return nearHome;
+}
+
+/// A map like a player's after a week: decorations of many kinds around the stations of the regions that he has
+/// opened, most around one of Hokkaido's, none on another, some of them ripe; and the piece beside that station.
 void Decorate(Player& player) {
     Game& game = player.game;
-    std::vector<int> cells;
+    // The map has luck of its own, so that how it is laid out leaves the draws of the game alone.
+    Random luck(static_cast<std::uint64_t>(player.id));
+    Board& board = player.State<Board>();
+    board.areaLevel = player.State<Profile>().level >= ThirdRegionLevel ? 2 : 1;
+    std::vector<int> stations;
     for (const auto& [mapId, cell] : RouteCells(game)) {
-        if (cell.region == 1) cells.push_back(mapId);
+        if (cell.region == 1 && cell.type == CellType::Station) stations.push_back(mapId);
     }
-    if (cells.empty()) return;
-    player.State<Board>().position = game.random.Pick(cells);
+    const std::vector<int> choices = FirstWeekDecorations(game);
+    if (stations.empty() || choices.empty()) return;
+    const int home = luck.Pick(stations);
+    board.position = RouteCellAt(game, home).neighbours.front();
+
+    const int wanted = std::clamp(LeastDecorations + player.State<Profile>().level, LeastDecorations, MostDecorations);
+    const std::vector<int> sites = BuildingSites(game, luck, home, board.areaLevel + 1);
+    std::set<int> free(sites.begin(), sites.end());
     Decorations& owned = player.State<Decorations>();
-    for (int placed = 0; placed < PlacedDecorations; ++placed) {
-        const int beside = game.random.Pick(cells) + game.random.Between(1, 2) * 1000;
-        Decoration& decoration = owned.Add(game.random.Pick(NeighbourDecorations), game.now);
+    int placed = 0;
+    for (auto site = sites.begin(); site != sites.end() && placed < wanted; ++site) {
+        const int masterId = luck.Pick(choices);
+        const bool isMirrored = luck.Chance(0.5);
+        const std::vector<int> cells = Footprint(game, masterId, *site / 1000, *site % 1000, isMirrored);
+        if (!std::ranges::all_of(cells, [&free](int cell) { return free.contains(cell); })) continue;
+        for (const int cell : cells)
+            free.erase(cell);
+        board.ownedCells.insert(cells.begin(), cells.end());
+
+        Decoration& decoration = owned.Add(masterId, game.now - luck.Between(0, LongestSinceHarvest));
         decoration.world = 1;
-        decoration.region = 1;
-        decoration.x = beside / 1000;
-        decoration.y = beside % 1000;
-        player.State<Board>().ownedCells.insert(beside);
+        decoration.region = FieldCells(game).at(*site).region;
+        decoration.x = *site / 1000;
+        decoration.y = *site % 1000;
+        decoration.isMirrored = isMirrored;
+        decoration.level = luck.Between(1, HighestDecorationLevel);
+        ++placed;
     }
 }
 

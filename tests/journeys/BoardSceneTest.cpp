@@ -4,6 +4,7 @@
 #include "board/scene/map/FieldMapController.h"
 #include "data/user/UserBoardData.h"
 #include "engine/input/Input.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -24,6 +25,27 @@ protected:
         Step();
     }
 };
+
+// The board takes seconds to load; the tips under it say how far it has come.
+TEST_F(BoardSceneJourney, ItsLoadingFillsAGaugeUnderTheTips) {
+    LaunchPrepared();
+    Tap("start");
+    std::vector<float> shown;
+    WaitUntil("the board", [&] {
+        const auto gauge = FindAll("loading");
+        if (!gauge.empty() && gauge.front()->IsActive()) {
+            shown.push_back(FindAll("loaded").front()->Get<Image>()->fill);
+            if (shown.size() == 60) Look("BoardLoading");
+        }
+        return World::Current().SceneName() == "GameScene" && IsUncovered();
+    });
+    ASSERT_GT(shown.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_LT(shown.front(), 0.2f);
+    EXPECT_GT(shown.back(), 0.9f);
+    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 10u) << "the gauge moves while the map is built";
+    EXPECT_TRUE(FindAll("loading").empty()) << "the gauge goes with the tips";
+}
 
 TEST_F(BoardSceneJourney, TheBoardOpensOnThePlayerAndScrollsAndZoomsWithinItsLimits) {
     StartOnBoard();

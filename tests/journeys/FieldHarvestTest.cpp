@@ -115,6 +115,9 @@ TEST_F(FieldJourney, AVisitorHarvestsATenthOfFiveCoinOrAppleDecorations) {
         server::BefriendBoth(player, host);
         friendName = host.State<server::Profile>().name;
         host.State<server::Board>().position = server::MapId(107, 128);
+        // Only what is planted here stands on the host's map.
+        host.State<server::Decorations>() = {};
+        host.State<server::Board>().ownedCells.clear();
         const std::vector<Cell> land = LandNearStart(host, 7);
         for (size_t index = 0; index + 1 < land.size(); ++index) {
             planted.insert(Plant(host, Tulips, land[index], player.game.now - 10 * TulipSeconds));

@@ -48,6 +48,14 @@ protected:
     }
 };
 
+TEST_F(ItemShopJourney, ADescriptionBreaksBetweenItsPhrases) {
+    StartAt(ItemShopCell);
+    OpenShop();
+    const std::vector<std::string> lines = ShownLines("かならず1の目が出る");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1], testing::HasSubstr("サイコロ。"));
+}
+
 TEST_F(ItemShopJourney, BuysUpToTheCountFromWhichTheSecondPriceApplies) {
     StartAt(ItemShopCell);
     OpenShop();

@@ -2,6 +2,7 @@
 #include "board/turn/BoardStage.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "events/limited/LimitedEventRankingScrollItem.h"
@@ -11,6 +12,7 @@
 #include "server/Feature.h"
 #include "server/player/Holdings.h"
 #include "server/player/LoginBonuses.h"
+#include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/widgets/MultiButton.h"
@@ -132,11 +134,25 @@ TEST_F(LimitedEventJourney, RewardsStandTwoToAColumnMarkedUpToThePointsAndAnOutf
 }
 
 TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
-    StartWithPetals(900);
+    // Eleventh, at the top of the second page.
+    StartTurns([](server::Player& player) {
+        std::vector<int> others;
+        for (const int id : server::SimulatedPlayers(player.game))
+            others.push_back(player.game.FindPlayer(id)->State<server::Inventory>().eventPoints[BlossomFestival]);
+        std::ranges::sort(others, std::greater());
+        player.State<server::Inventory>().eventPoints[BlossomFestival] = others.at(10) + 1;
+    });
     OpenEvent();
     WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
     Tap("ranking");
     WaitForDialog(MenuDialogId::LimitedEventRanking);
+    // The top's close button lies under the ranking's, not beside it.
+    const auto closeOf = [](const char* dialog) {
+        return ScreenRect(*FindAll(std::string(dialog) + "/close").front());
+    };
+    EXPECT_LT(glm::distance(closeOf("MenuDialogLimitedEventTopForRanking").Center(),
+                            closeOf("MenuDialogLimitedEventRanking").Center()),
+              1.0f);
     const auto window = FindComponent<LimitedEventRankingWindow>();
     WaitUntil("the own page", [&] { return !window->IsPlaying() && window->NowPage() > 0; });
     EXPECT_EQ(LastSent("event/rank").at("page"), -1);

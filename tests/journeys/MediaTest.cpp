@@ -10,6 +10,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/movie/MoviePlayer.h"
+#include "engine/text/LineBreaking.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
@@ -35,7 +36,7 @@ protected:
     void TapWords(const std::string& words) {
         for (const Ref<Text>& text : FindComponent<WebView>()->GetObject().GetAllInChildren<Text>()) {
             const Rect box = ScreenRect(text->GetObject());
-            if (text->GetText() == words) return TapAt({box.x + 10, box.y + box.height / 2});
+            if (WithoutPhraseMarks(text->GetText()) == words) return TapAt({box.x + 10, box.y + box.height / 2});
         }
         FAIL() << "no link " << words;
     }

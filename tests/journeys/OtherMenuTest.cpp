@@ -70,6 +70,18 @@ TEST_F(OtherMenu, MusicOffIsSilentAtOnceAndAfterARestart) {
     EXPECT_FALSE(IsBgmHeard());
 }
 
+TEST_F(OtherMenu, TheAchievementsShowWhichAreReached) {
+    Open();
+    TapAndRest("option");
+    WaitForDialog(MenuDialogId::Option);
+    TapAndRest("achievements");
+    WaitUntil("the achievements", [] { return IsTextShown("レベル5になる"); });
+    Look("Achievements");
+    EXPECT_TRUE(IsTextShown("レベル2になる"));
+    EXPECT_FALSE(IsTextShown("●"));
+    EXPECT_FALSE(IsTextShown("□"));
+}
+
 TEST_F(OtherMenu, PagesOpenInTheFrameAndTheBackButtonBringsTheEntriesBack) {
     Open();
     TapAndRest("help");
@@ -87,6 +99,12 @@ TEST_F(OtherMenu, PagesOpenInTheFrameAndTheBackButtonBringsTheEntriesBack) {
     TapAndRest("privacy");
     WaitForDialog(MenuDialogId::WebView);
     WaitUntil("the privacy page", [] { return IsTextShown("プライバシーポリシー"); });
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::OtherEtc);
+    TapAndRest("クレジット");
+    WaitForDialog(MenuDialogId::WebView);
+    WaitUntil("the credits", [] { return IsTextShown("開発チーム"); });
+    Look("WebViewCredits");
     PressKey(Key::Back);
     WaitForDialog(MenuDialogId::OtherEtc);
     TapAndRest("close");

@@ -1,5 +1,6 @@
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/TextField.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
@@ -38,6 +39,21 @@ TEST_F(ProfileJourney, ANameLosesItsSpacesAndIsCutToTwelveThroughCheckAndChange)
     EXPECT_EQ(CallCount("user/name/change"), 1);
     EXPECT_EQ(Stored().name, "ABCDEFGHIJKL");
     EXPECT_TRUE(IsTextShown("ABCDEFGHIJKLのプロフィール"));
+}
+
+TEST_F(ProfileJourney, ATwelveLetterNameFitsItsFieldBesideItsLimit) {
+    const std::string name = "あいうえおかきくけこさし";
+    Edit("rename", name);
+    WaitUntil("the new name", [&] { return MyProfile().m_UserName == name; });
+    Tap("とじる");
+    WaitForNoDialog();
+    // The window is checked for text that overflows its box as it opens.
+    Tap("player");
+    WaitForDialog(MenuDialogId::Profile);
+    Look("ProfileLongName");
+    const Rect field = ScreenRect(*FindAll("name").front());
+    const Rect limit = ScreenRect(*FindAll("nameLimit").front());
+    EXPECT_LT(field.Max().x, limit.Min().x);
 }
 
 TEST_F(ProfileJourney, AMessageIsCutToThirtySixAndAnEmptyNameSendsNothing) {

@@ -9,6 +9,7 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "server/Feature.h"
+#include "server/core/BoardMap.h"
 #include "tests/support/BoardJourney.h"
 
 namespace {
@@ -36,6 +37,9 @@ TEST_F(RivalJourney, ItAppearsAfterItsTurnsAwayAndGivesChase) {
     StartTurns([](server::Player& player) {
         player.State<server::Profile>().level = 5;
         player.State<server::Rival>().turnsUntilAppearance = 0;
+        // No lucky card on the way sends it home before it can give chase.
+        for (const auto& [mapId, cell] : server::RouteCells(player.game))
+            player.State<server::Board>().spentCells.insert(mapId);
     });
     for (int turn = 0; turn < 3; ++turn) {
         Roll(1);

@@ -70,6 +70,21 @@ protected:
         WaitUntil(EnumName(window), [window] { return MenuDialogManager::Instance()->IsFindDialog(window); });
     }
 
+    /// The picture of the region behind the arrival's sights.
+    static std::string Scenery() {
+        const std::vector<Ref<Object>> found = FindAll("Backdrop");
+        if (found.empty() || found.front()->Children().empty()) return "";
+        const auto picture = found.front()->Children().front()->Get<Image>();
+        return picture && picture->sprite ? picture->sprite->Name() : "";
+    }
+
+    static std::string SceneryOf(int city) {
+        constexpr std::array regions = {"hokkaido", "tohoku",  "kanto",   "chubu",
+                                        "kinki",    "chugoku", "shikoku", "kyushu"};
+        const auto region = static_cast<size_t>(Master().GetMasterCityData(city)->RegionId);
+        return std::string("City_scenery_") + regions.at(region - 1);
+    }
+
     /// Waits for a window of the arrival, and taps the guide's words away.
     void HearOut(MenuDialogId window) {
         WaitForGuided(window);
@@ -111,6 +126,8 @@ TEST_F(StationJourney, ArrivingPaysRaisesTheCityAndLeadsToANewDestination) {
     StartBeforeSapporo();
     const int coins = MyProfile().m_Coin;
     StepOnto(Sapporo);
+    WaitForGuided(MenuDialogId::CityArrivalEffect);
+    EXPECT_EQ(Scenery(), "City_scenery_hokkaido");
     HearOut(MenuDialogId::CityArrivalEffect);
     HearOut(MenuDialogId::CityArrivalBonus);
     WaitForGuided(MenuDialogId::CityRankUp);
@@ -260,6 +277,8 @@ TEST_F(StationJourney, AMultiDestinationPaysItsBandOnceAndEndsTheEvent) {
 
     const int coins = MyProfile().m_Coin;
     StepOnto(city);
+    WaitForGuided(MenuDialogId::CityArrivalMultiEffect);
+    EXPECT_EQ(Scenery(), SceneryOf(city));
     HearOut(MenuDialogId::CityArrivalMultiEffect);
     WaitForGuided(MenuDialogId::MultiDestReward);
     Wait(1);

@@ -2,6 +2,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/records/MasterCordeData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/text/LineBreaking.h"
 #include "engine/ui/graphics/Text.h"
 #include "outfits/AvatarCordeSelector.h"
 #include "outfits/CordeAvatarPreview.h"
@@ -58,7 +59,7 @@ TEST_F(Wardrobe, ASavedSeriesGivesItsBonusAndShowsOnTheBoard) {
     }
     EXPECT_TRUE(IsTextShown("車掌さんセット"));
     const auto worn = FindComponent<WearPartsListDisplay>();
-    EXPECT_EQ(worn->GetPartsName(AvatarDefs::Parts::Head), "車掌のぼうし");
+    EXPECT_EQ(WithoutPhraseMarks(worn->GetPartsName(AvatarDefs::Parts::Head)), "車掌のぼうし");
     EXPECT_EQ(worn->GetPartsName(AvatarDefs::Parts::Hair), "Unkown");
     Wait(1);
     Look("WardrobeDressed");

@@ -1,3 +1,4 @@
+#include "server/player/Decorations.h"
 #include "server/player/FriendBonus.h"
 #include "server/player/LoginBonuses.h"
 #include "server/player/Neighbours.h"
@@ -29,6 +30,29 @@ protected:
         Edit([&](Player& player) { BefriendBoth(player, *player.game.FindPlayer(std::stoi(id))); });
     }
 };
+
+// A visitor finds a map that has been played for a week: many decorations of many kinds, none on another.
+TEST_F(FriendsTest, EverySimulatedPlayersMapIsDecorated) {
+    for (size_t index = 0; index < 30; ++index) {
+        const Json decorations = Post("friend/map", About(Neighbour(index)))["DecoList"];
+        EXPECT_GE(decorations.size(), 12u) << index;
+        std::set<int> kinds;
+        std::set<int> covered;
+        size_t footprints = 0;
+        Edit([&](Player& player) {
+            for (const Json& decoration : decorations) {
+                kinds.insert(decoration["decoparts_id"].get<int>());
+                for (const int cell : Footprint(player.game, decoration["decoparts_id"], decoration["position_x"],
+                                                decoration["position_y"], decoration["reversal"] == 1)) {
+                    covered.insert(cell);
+                    ++footprints;
+                }
+            }
+        });
+        EXPECT_GE(kinds.size(), 6u) << index;
+        EXPECT_EQ(covered.size(), footprints) << "decorations overlap on the map of neighbour " << index;
+    }
+}
 
 TEST_F(FriendsTest, ANewcomerHasTwoRequestsWhichTheBadgeCounts) {
     EXPECT_EQ(Tab("Requests").size(), 2u);

@@ -8,15 +8,12 @@
 namespace {
 
 constexpr int AllRegionsOpen = 7;
-/// The kinds of land on which nothing may stand.
-constexpr int AdvertCell = 12;
-constexpr int RecyclingCell = 13;
 
 /// Land on which a decoration of one cell may stand, spread over the whole map.
 std::vector<int> FreeLand(server::Game& game) {
     std::vector<int> cells;
     for (const auto& [mapId, land] : server::FieldCells(game)) {
-        if (land.type == AdvertCell || land.type == RecyclingCell || land.eventParamId != 0) continue;
+        if (!server::CanCarryDecoration(land) || land.eventParamId != 0) continue;
         cells.push_back(mapId);
     }
     return cells;

@@ -1,17 +1,20 @@
 #include "tools/rig/Targets.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/text/LineBreaking.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/HitTest.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/util/Utf.h"
 
 namespace {
 
 bool IsNamed(Object& object, std::string_view query) {
     if (object.Name() == query) return true;
-    if (const auto text = object.Get<Text>(); text && text->GetText() == query) return true;
+    const auto text = object.Get<Text>();
+    if (text && WithoutPhraseMarks(text->GetText()) == WithoutPhraseMarks(query)) return true;
     return query.ends_with("/" + object.Name()) && ("/" + object.Path()).ends_with("/" + std::string(query));
 }
 
@@ -57,7 +60,25 @@ Reach ReachOf(std::string_view query) {
 }
 
 bool IsTextShown(std::string_view words) {
-    return std::ranges::any_of(FindComponents<Text>(), [words](const Ref<Text>& text) {
-        return text->IsEnabled() && text->GetText().find(words) != std::string::npos;
+    const std::string plainWords = WithoutPhraseMarks(words);
+    return std::ranges::any_of(FindComponents<Text>(), [&plainWords](const Ref<Text>& text) {
+        return text->IsEnabled() && WithoutPhraseMarks(text->GetText()).find(plainWords) != std::string::npos;
     });
+}
+
+std::vector<std::string> ShownLines(std::string_view words) {
+    const std::string plainWords = WithoutPhraseMarks(words);
+    for (const Ref<Text>& text : FindComponents<Text>()) {
+        if (!text->IsEnabled() || WithoutPhraseMarks(text->GetText()).find(plainWords) == std::string::npos) continue;
+        std::vector<std::u32string> lines;
+        for (const PlacedCharacter& character : text->Layout().characters) {
+            if (character.line >= static_cast<int>(lines.size())) lines.resize(character.line + 1);
+            if (character.code != U'\n' && character.code != PhraseMark) lines[character.line] += character.code;
+        }
+        std::vector<std::string> result;
+        for (const std::u32string& line : lines)
+            result.push_back(EncodeUtf8(line));
+        return result;
+    }
+    return {};
 }

@@ -22,3 +22,6 @@ Reach ReachOf(std::string_view query);
 
 /// Whether an active text holds these words.
 bool IsTextShown(std::string_view words);
+
+/// The lines, as they are laid out, of the first active text that holds these words; none when there is no such text.
+std::vector<std::string> ShownLines(std::string_view words);

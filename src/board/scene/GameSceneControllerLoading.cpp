@@ -56,6 +56,16 @@ RoutineOf<bool> LoadBoardPacks() {
     co_return co_await resources->LoadPacks(ResourceCategory::ObjectInGame, {BoardPacks.begin(), BoardPacks.end()});
 }
 
+/// How far the board's loading has come when each step is done; the map's build fills the rest.
+constexpr float PacksDone = 0.1f;
+constexpr float SoundsDone = 0.15f;
+constexpr float TablesDone = 0.5f;
+constexpr float PlayerDone = 0.6f;
+
+void ShowProgress(float share) {
+    if (const auto& system = MenuSysManager::Instance()) system->GetTipsView()->SetProgress(share);
+}
+
 /// Tells the player that content is missing, which leads to the title. Always false.
 bool FailForContent() {
     ShowContentErrorDialog();
@@ -133,16 +143,21 @@ Routine GameSceneController::LoadResource() {
 /// When it fails, the way to the title has been opened.
 RoutineOf<bool> GameSceneController::LoadWorld() {
     const auto& resources = ResourceManager::Instance();
+    ShowProgress(0);
     co_await NextFrame();
     if (!co_await LoadBoardPacks()) co_return FailForContent();
+    ShowProgress(PacksDone);
     co_await LoadSounds();
+    ShowProgress(SoundsDone);
     resources->UnLoadResource(ResourceCategory::MasterDataInGame, ResourceManager::UnLoadFlg::UnLoad);
     if (!co_await Master().Load(DataCategory::Game)) co_return false;
+    ShowProgress(TablesDone);
     if (IsNowMyMap() && !co_await LoadUserData()) {
         // Some errors lead to the title by themselves.
         if (m_UpdaterStack.IsEmpty()) GotoTitle();
         co_return false;
     }
+    ShowProgress(PlayerDone);
     co_return co_await LoadMapResource(m_TargetUserId);
 }
 
@@ -159,7 +174,10 @@ RoutineOf<bool> GameSceneController::LoadMapResource(std::string user_id) {
 
     const auto& map = FieldMapController::Instance();
     map->Initialize(std::move(entry), std::move(user_id));
-    co_await Until([&] { return map->IsInitialized() || map->IsRejected(); });
+    co_await Until([&] {
+        ShowProgress(PlayerDone + (1 - PlayerDone) * map->BuildProgress());
+        return map->IsInitialized() || map->IsRejected();
+    });
     if (map->IsRejected()) co_return FailForContent();
     GameMenuController::Instance()->SetGlobalMenuNoticeMark(MenuDefs::GlobalMenuType::Friend, true);
     co_return true;

@@ -29,15 +29,34 @@ std::string Shown(std::string_view markup) {
 }
 
 TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
-    EXPECT_EQ(Lines("あいうえおか", 4), "あいうえ|おか");
-    EXPECT_EQ(Lines("あいうえ。お", 4), "あいう|え。お");
-    EXPECT_EQ(Lines("あいうしゃー", 4), "あいう|しゃー");
-    EXPECT_EQ(Lines("あいう「え」", 4), "あいう|「え」");
-    EXPECT_EQ(Lines("あいう1200円", 4), "あいう|1200円");
-    EXPECT_EQ(Lines("roll the dice", 4), "roll the |dice");
-    EXPECT_EQ(Lines("abcdefghij", 4), "abcdefgh|ij");
-    EXPECT_EQ(Lines("あ\n\nい", 4), "あ||い");
-    EXPECT_EQ(Lines("あい", 0), "あ|い");
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"あいうえおか", 4, "あいうえ|おか"},
+        {"あいうえ。お", 4, "あいう|え。お"},
+        {"あいうしゃー", 4, "あいう|しゃー"},
+        {"あいうえぇ", 4, "あいう|えぇ"},
+        {"あいう「え」", 4, "あいう|「え」"},
+        {"あいう1200円", 4, "あいう|1200円"},
+        {"roll the dice", 2.5f, "roll |the |dice"},
+        {"あ\n\nい", 4, "あ||い"},
+        {"あい", 0, "あ|い"},
+    };
+    for (const auto& [text, columns, lines] : cases) {
+        EXPECT_EQ(Lines(text, columns), lines) << text;
+    }
+}
+
+TEST(TextLayout, BreaksOurTextsOnlyBetweenPhrases) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        // A player's words, which have no marks, break wherever the rules allow.
+        {"サイコロをふってみよう。", 8, "サイコロをふって|みよう。"},
+        {"サイコロを\u200bふってみよう。", 8, "サイコロを\u200b|ふってみよう。"},
+        {"ダイヤを\u200b購入しますか？", 8, "ダイヤを\u200b|購入しますか？"},
+        // A phrase longer than its line breaks inside, by the rules.
+        {"あいうえおかき\u200bくけ", 4, "あいうえ|おかき\u200b|くけ"},
+    };
+    for (const auto& [text, columns, lines] : cases) {
+        EXPECT_EQ(Lines(text, columns), lines) << text;
+    }
 }
 
 TEST(TextLayout, AlignsInItsBox) {
@@ -74,6 +93,22 @@ TEST(RichText, LeavesAloneWhatIsNoTag) {
         EXPECT_EQ(Shown(text), text);
     }
     EXPECT_EQ(Shown(EscapeMarkup("<size=99>ねこ")), "<size=99>ねこ");
+}
+
+TEST(Font, SetsLettersByTheirShapeAndDigitsAlike) {
+    Font& font = Font::Default();
+    EXPECT_LT(font.Advance(U'l'), font.Advance(U'm') * 0.6f);
+    EXPECT_LT(font.Advance(U'i'), font.Advance(U'o'));
+    EXPECT_LT(font.Advance(U' '), font.Advance(U'あ') / 2);
+    EXPECT_EQ(font.Advance(U'1'), font.Advance(U'8'));
+    EXPECT_EQ(font.Advance(U'ー'), font.Advance(U'あ'));
+    // A letter's picture lies inside the room that it takes.
+    const int size = 40 * GlyphKey::UnitsPerPixel;
+    for (const char32_t letter : {U'l', U'm', U'W', U'j'}) {
+        const GlyphBitmap bitmap = font.Render({letter, size});
+        EXPECT_GE(bitmap.left, 0) << char(letter);
+        EXPECT_LE(bitmap.left + bitmap.width, std::ceil(font.Advance(letter) * 40) + 1) << char(letter);
+    }
 }
 
 TEST(Font, FallsBackForCharactersThatItLacks) {

@@ -2,6 +2,7 @@
 #include "engine/util/Clock.h"
 #include "engine/util/Digest.h"
 #include "engine/util/Format.h"
+#include "engine/util/Strings.h"
 #include "engine/util/Utf.h"
 
 namespace engine {
@@ -76,6 +77,8 @@ TEST(Encodings, MatchThePublishedVectors) {
     for (const char* const text : {"Zg=", "Z=g=", "Z!g="}) {
         EXPECT_FALSE(Base64::Decode(text)) << text;
     }
+    // The phrase marks of our texts are left out of an address.
+    EXPECT_EQ(EscapeUrl("a b&\u200b猫~"), "a%20b%26%E7%8C%AB~");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tools/pack/tables/CellReader.h"
 #include "tools/pack/tables/RowFile.h"
 #include "tools/pack/tables/Schemas.h"
+#include "tools/pack/texts/Phrases.h"
 
 namespace pack {
 namespace {
@@ -107,7 +108,7 @@ private:
     void WriteTexts(TextCategory category) {
         Value::Array rows;
         for (const auto& [id, text] : m_Catalogue.TextsOf(category)) {
-            rows.push_back(engine::ToValue(MasterData::MasterTextData{id, text.words}));
+            rows.push_back(engine::ToValue(MasterData::MasterTextData{id, MarkPhrases(text.words)}));
             m_Build.Declare("text", Catalogue::TextName(category, id));
         }
         WritePack(std::string(PackNameOf(category)), rows);

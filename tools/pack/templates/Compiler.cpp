@@ -1,6 +1,7 @@
 #include "tools/pack/templates/Compiler.h"
 
 #include "tools/pack/templates/Rectangle.h"
+#include "tools/pack/texts/Phrases.h"
 
 namespace pack {
 namespace {
@@ -109,7 +110,9 @@ private:
         }
         if (const auto reference = MarkedReference::Read(value)) return CompileReference(*reference, value);
         const Value plain = value.ToValue();
-        return isColor && plain.IsString() ? Value(m_Palette.Resolve(value.Text())) : plain;
+        if (!plain.IsString()) return plain;
+        // A written string is a colour, a name or words; words get their phrase marks.
+        return isColor ? Value(m_Palette.Resolve(value.Text())) : Value(MarkPhrases(plain.AsString()));
     }
 
     /// "$id", or "$id.Handler" with or without an argument.

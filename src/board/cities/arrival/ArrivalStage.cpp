@@ -13,6 +13,8 @@
 DESCRIBE(ArrivalStage, MenuDialogBaseEx) {
     FIELD(m_AvatarRoot);
     FIELD(m_CityNameText);
+    FIELD(m_SceneryRoot);
+    FIELD(m_SceneryTemplateList);
 }
 
 namespace {
@@ -31,6 +33,7 @@ void ArrivalStage::ShowArrivalAt(int cityId) {
     const auto* city = Master().GetMasterCityData(cityId);
     if (!city) return;
     m_CityNameText->SetText(Master().GetText(TextCategory::CityName, city->NameId));
+    ShowSceneryOf(*city);
 
     const Ref<Object> avatar = MenuUtility::CreateObject(FindTemplate("AvatarBody"), m_AvatarRoot);
     if (!avatar) return;
@@ -39,6 +42,13 @@ void ArrivalStage::ShowArrivalAt(int cityId) {
                                                    profile.AvatarWearDefaultGet());
     MenuUtility::SetLayerChildren(*avatar, m_AvatarRoot->Layer());
     m_AvatarAnimator = avatar->Get<Animator>();
+}
+
+void ArrivalStage::ShowSceneryOf(const MasterData::MasterCityData& city) {
+    const auto region = static_cast<size_t>(city.RegionId);
+    if (!m_SceneryRoot || region == 0 || region > m_SceneryTemplateList.size()) return;
+    const Ref<Object> scenery = MenuUtility::CreateObject(m_SceneryTemplateList[region - 1], m_SceneryRoot);
+    if (scenery) MenuUtility::SetLayerChildren(*scenery, m_SceneryRoot->Layer());
 }
 
 Routine ArrivalStage::Flow() {

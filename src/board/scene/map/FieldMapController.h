@@ -50,6 +50,8 @@ public:
     /// Starts building over the next frames. An empty user id stands for the player's own map.
     void Initialize(MasterData::MasterMapGridDataEntry entry, std::string target_user_id);
     bool IsInitialized() const { return m_IsInitialize; }
+    /// The share of the land and road records built so far, from 0 to 1.
+    float BuildProgress() const;
     /// The record was unsound, and the build will never finish.
     bool IsRejected() const { return m_IsRejected; }
     /// The board that is shown; null while a visited player's data is not loaded.
@@ -305,6 +307,7 @@ private:
     int m_FlipState = 0;
     bool m_IsFriendMap = false;
     bool m_IsInitialize = false;
+    int m_BuiltRecords = 0;
     bool m_IsRejected = false;
     bool m_IsSelectingRoute = false;
     bool m_SendingRequest = false;

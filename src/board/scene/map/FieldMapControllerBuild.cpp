@@ -33,6 +33,12 @@ void FieldMapController::Initialize(MasterMapGridDataEntry entry, std::string ta
     StartRoutine(Build());
 }
 
+float FieldMapController::BuildProgress() const {
+    if (m_IsInitialize) return 1;
+    const size_t records = m_Entry.FieldDatas.size() + m_Entry.RouteDatas.size();
+    return records == 0 ? 0 : static_cast<float>(m_BuiltRecords) / static_cast<float>(records);
+}
+
 Routine FieldMapController::Build() {
     SetUpDecoCursol();
     co_await NextFrame();
@@ -52,6 +58,7 @@ Routine FieldMapController::Build() {
 Routine FieldMapController::BuildLand() {
     for (int index = 0; index < std::ssize(m_Entry.FieldDatas); ++index) {
         BuildLandCell(index);
+        ++m_BuiltRecords;
         if (index % LandCellsPerFrame == 0) co_await NextFrame();
     }
     m_GridDrawer->CalculateBatch();
@@ -102,6 +109,7 @@ void FieldMapController::BuildAdSpot(App::Vector2i cell) {
 Routine FieldMapController::BuildRoads() {
     for (int index = 0; index < std::ssize(m_Entry.RouteDatas); ++index) {
         BuildPanel(m_Entry.RouteDatas[index]);
+        ++m_BuiltRecords;
         if (index % PanelsPerFrame == 0) co_await NextFrame();
     }
     m_BatchDrawer->CalculateBatch();

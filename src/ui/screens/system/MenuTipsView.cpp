@@ -11,6 +11,8 @@
 DESCRIBE(MenuTipsView, UIViewController) {
     FIELD(m_MessageText);
     FIELD(m_charaImage);
+    FIELD(m_ProgressGauge);
+    FIELD(m_ProgressFill);
     FIELD(m_Characters);
     FIELD(m_ChangePeriod);
     HANDLER(ChangeTipsByTap);
@@ -33,6 +35,13 @@ void MenuTipsView::Show(const std::string& message) {
 void MenuTipsView::Hide() {
     GetObject().SetActive(false);
     m_isAutomaticUpdate = false;
+    if (m_ProgressGauge) m_ProgressGauge->SetActive(false);
+}
+
+void MenuTipsView::SetProgress(float share) {
+    if (!m_ProgressGauge || !m_ProgressFill) return;
+    m_ProgressGauge->SetActive(true);
+    m_ProgressFill->fill = std::clamp(share, 0.0f, 1.0f);
 }
 
 void MenuTipsView::UpdateContent(const std::string& message) {

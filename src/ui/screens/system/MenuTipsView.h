@@ -19,6 +19,8 @@ public:
     void UpdateContent(const std::string& message);
     /// A new tip, and a full period before the next.
     void ChangeTipsByTap();
+    /// Shows how far what the player waits for has come, from 0 to 1. The gauge hides again with the view.
+    void SetProgress(float share);
 
 private:
     DESCRIBED;
@@ -30,6 +32,8 @@ private:
 
     Ref<Text> m_MessageText;
     Ref<Image> m_charaImage;
+    Ref<Object> m_ProgressGauge;
+    Ref<Image> m_ProgressFill;
     /// The characters are its sprites with "NPC" in their names.
     AssetPtr<SpriteCollection> m_Characters;
     float m_ChangePeriod = 15;
