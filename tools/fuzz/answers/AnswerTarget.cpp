@@ -1,9 +1,10 @@
 // The answer of every server call, as the network manager takes it: the transport reads the body into its record and
 // result code, and the request writes a successful answer into the player's data. The input's first line names the
-// call by its path, and the rest is the body. Each input starts from the data of one login to the stand-in server.
+// call by its path, and the rest is the body. Each input starts from the data of one login to the stand-in server, and
+// the board then plays a frame with what the answer left, as the game would.
 #include "tools/fuzz/FuzzTarget.h"
+#include "tools/fuzz/PlayerSnapshot.h"
 #include "tools/fuzz/answers/AllCalls.h"
-#include "tools/fuzz/answers/PlayerSnapshot.h"
 #include "tools/rig/Rig.h"
 
 #include "data/user/UserDataManager.h"
@@ -54,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request->ErrorPerther(status);
         return 0;
     }
-    // What the next frame reckons from the data.
-    MyData().Update();
+    client.rig.Step();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "foundation/storage/SaveAppBackup.h"
+#include "tools/fuzz/PlayerSnapshot.h"
 
 namespace {
 
@@ -26,12 +27,28 @@ struct Device {
             if (!Master().LoadFrom(*content, group)) throw std::runtime_error("the built master tables do not load");
         }
         backup = Object::Create("Backup")->Add<SaveAppBackup>();
+        player = Object::Create("UserDataManager")->Add<UserDataManager>();
+        player->Initialize();
         host.Step();
+        start = PlayerSnapshot::Take();
+    }
+
+    /// Reads the stored settings of this file, as a start does, in place of those read before. A world keeps what it
+    /// is given until it ends, so it is given each store without owning it, and the store before ends here.
+    void UseStore(const std::filesystem::path& file) {
+        store.reset();
+        store = std::make_unique<SettingsStore>(file);
+        World::Current().Provide(std::shared_ptr<SettingsStore>(store.get(), [](SettingsStore*) {}));
     }
 
     Folders folders;
+    /// It outlives the world, whose objects may write to it as they end.
+    std::unique_ptr<SettingsStore> store;
     HeadlessHost host;
     Ref<SaveAppBackup> backup;
+    Ref<UserDataManager> player;
+    /// The player's data of a first start, before anything was stored.
+    PlayerSnapshot start;
 };
 
 Device& TheDevice() {
@@ -43,16 +60,24 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
     if (!Files::WriteAtomically(file, std::string(bytes))) throw std::runtime_error("cannot write " + file.string());
 }
 
-/// The player's data is built anew from a settings file of these bytes.
+/// The values that the game reads as numbers.
+void ReadNumbers(const SettingsStore& store) {
+    for (const char* key : {"registed", "movieDisplay", "assetBundleVersion"}) {
+        store.GetInt(key);
+        store.GetFloat(key);
+    }
+}
+
+/// The player's data is read again from a settings file of these bytes, as at a start.
 void ReadStored(Device& device, std::string_view bytes) {
     const auto file = device.folders.data / "stored.json";
     Write(file, bytes);
     std::filesystem::remove(file.string() + ".copy");
-    World::Current().Provide(std::make_shared<SettingsStore>(file));
-    const Ref<UserDataManager> data = Object::Create("UserDataManager")->Add<UserDataManager>();
-    data->Initialize();
-    data->Update();
-    data->GetObject().Destroy();
+    device.UseStore(file);
+    ReadNumbers(Service<SettingsStore>());
+    device.start.Restore();
+    device.player->LoadData();
+    device.player->Update();
     device.host.Step();
 }
 

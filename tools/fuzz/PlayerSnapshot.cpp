@@ -1,4 +1,4 @@
-#include "tools/fuzz/answers/PlayerSnapshot.h"
+#include "tools/fuzz/PlayerSnapshot.h"
 
 #include "data/user/UserDataManager.h"
 
