@@ -10,7 +10,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "foundation/storage/SaveAppBackup.h"
-#include "tools/fuzz/PlayerSnapshot.h"
 
 namespace {
 
@@ -27,10 +26,7 @@ struct Device {
             if (!Master().LoadFrom(*content, group)) throw std::runtime_error("the built master tables do not load");
         }
         backup = Object::Create("Backup")->Add<SaveAppBackup>();
-        player = Object::Create("UserDataManager")->Add<UserDataManager>();
-        player->Initialize();
         host.Step();
-        start = PlayerSnapshot::Take();
     }
 
     /// Reads the stored settings of this file, as a start does, in place of those read before. A world keeps what it
@@ -46,9 +42,6 @@ struct Device {
     std::unique_ptr<SettingsStore> store;
     HeadlessHost host;
     Ref<SaveAppBackup> backup;
-    Ref<UserDataManager> player;
-    /// The player's data of a first start, before anything was stored.
-    PlayerSnapshot start;
 };
 
 Device& TheDevice() {
@@ -60,24 +53,16 @@ void Write(const std::filesystem::path& file, std::string_view bytes) {
     if (!Files::WriteAtomically(file, std::string(bytes))) throw std::runtime_error("cannot write " + file.string());
 }
 
-/// The values that the game reads as numbers.
-void ReadNumbers(const SettingsStore& store) {
-    for (const char* key : {"registed", "movieDisplay", "assetBundleVersion"}) {
-        store.GetInt(key);
-        store.GetFloat(key);
-    }
-}
-
-/// The player's data is read again from a settings file of these bytes, as at a start.
+/// The player's data is made from a settings file of these bytes, as at a start.
 void ReadStored(Device& device, std::string_view bytes) {
     const auto file = device.folders.data / "stored.json";
     Write(file, bytes);
     std::filesystem::remove(file.string() + ".copy");
     device.UseStore(file);
-    ReadNumbers(Service<SettingsStore>());
-    device.start.Restore();
-    device.player->LoadData();
-    device.player->Update();
+    const Ref<UserDataManager> player = Object::Create("UserDataManager")->Add<UserDataManager>();
+    player->Initialize();
+    device.host.Step();
+    player->GetObject().Destroy();
     device.host.Step();
 }
 
