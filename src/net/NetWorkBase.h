@@ -79,6 +79,8 @@ public:
 protected:
     /// Ends the exchange with this outcome, and tells the handler.
     void Finish(ErrorStatus status, const std::string& message = {});
+    /// Reads an exchange that has ended into the answer, and gives its result code.
+    ErrorStatus ReadOutcome(const engine::HttpExchange& exchange);
 
     std::shared_ptr<engine::HttpExchange> m_WebRequest;
     NETWORK_STATE m_NetWorkState = NETWORK_STATE::NONE;
@@ -92,7 +94,6 @@ private:
     void SetRequestAPI(std::string_view path) { m_RequestAPI = path; }
     void SetPost(const engine::Value& fields, const std::string& actionKey);
     engine::Routine IRequestSync(std::string url);
-    ErrorStatus ReadOutcome(const engine::HttpExchange& exchange);
     /// The text that tells the player of the failure.
     std::string GetErrorMessage() const;
     ErrorStatus GetDeserializeData(std::string_view text);

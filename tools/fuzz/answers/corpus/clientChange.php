@@ -1,0 +1,2 @@
+clientChange.php
+{"Status":0,"DataVersion":1}

@@ -1,0 +1,2 @@
+initChange.php
+{"Status":0,"DataVersion":1}

@@ -1,0 +1,2 @@
+profChange.php
+{"Status":0,"DataVersion":1}
