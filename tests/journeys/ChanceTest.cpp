@@ -199,6 +199,35 @@ INSTANTIATE_TEST_SUITE_P(Cards, LuckyCardJourney,
                          testing::Values(Card::Crystal, Card::MoveToCity, Card::MoveToItemShop, Card::Rosamel,
                                          Card::PetitReset, Card::FastMove));
 
+// The card's coins or apples are in the header when the balloon over the piece has shown them, not at the turn's end.
+TEST_F(ChanceJourney, ACardsCoinsAndApplesShowAsSoonAsTheyAreWon) {
+    for (const auto [card, type, counter] : {std::tuple{Card::Coin, RewardType::Coin, "counters/coins"},
+                                             std::tuple{Card::Apple, RewardType::Apple, "counters/apples"}}) {
+        LandOn(CellType::Lucky);
+        const int before = OnServer(type);
+        const int turnEnds = CallCount("board/turnend");
+        const std::vector<server::Json> cards(5, {{"effect_type", int(card)}, {"item_id", 0}, {"item_num", 7}});
+        FixOutcome({{"Hit_key", 2}, {"Card_list", cards}});
+        // The server books the card when it deals it.
+        EditAccount([type](server::Player& player) { server::Grant(player, {type, 0, 7}); });
+        WaitUntil("the deal", [] { return !FindAll("card1").empty(); });
+        Wait(3.2f);
+        Tap("card1");
+        WaitUntil("the balloon", [this] {
+            if (ReadyDialog() == MenuDialogId::LuckeyEvent && Time::FrameCount() % 20 == 0) TapMiddle();
+            return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet);
+        });
+        WaitUntil("the balloon to go",
+                  [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet); });
+        const std::string shown = FindAll(std::string(counter) + "/value").front()->Get<Text>()->GetText();
+        EXPECT_THAT(shown, testing::StartsWith(std::to_string(before + 7))) << counter;
+        EXPECT_EQ(CallCount("board/turnend"), turnEnds);
+        WaitForTurn();
+        EXPECT_EQ(OnServer(type), before + 7);
+        EXPECT_EQ(type == RewardType::Coin ? MyProfile().m_Coin : MyProfile().m_Apple, before + 7);
+    }
+}
+
 // The server ripens two lots when it draws the card, the client once the card has been shown: both from the server's
 // moment, or a harvest in between pays a lot more than the client counts.
 TEST_F(ChanceJourney, TheHarvestCardRipensBothSidesFromTheSameSecond) {

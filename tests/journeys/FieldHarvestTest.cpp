@@ -1,4 +1,5 @@
 #include "engine/graphics/BoxCollider2D.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/support/FieldJourney.h"
 
 namespace {
@@ -164,8 +165,17 @@ TEST_F(FieldJourney, AVisitorHarvestsATenthOfFiveCoinOrAppleDecorations) {
         sent += static_cast<int>(server::Json::parse(request.body)["id_list"].size());
     }
     EXPECT_EQ(sent, 5);
-    // A tenth of 100 coins, from each of five; the visitor's own count shows it after the next load.
+    // A tenth of 100 coins, from each of five, which the visitor's header shows back home.
     EXPECT_EQ(ServerCoins(), coinsBefore + 5 * 10);
+    WaitForNoDialog();
+    Tap("goHome");
+    WaitUntil("the way home", [] {
+        const auto& board = GameSceneController::Instance();
+        return board && board->IsNowMyMap() && !FindAll("counters/coins").empty();
+    });
+    WaitForTurn();
+    EXPECT_EQ(MyProfile().m_Coin, coinsBefore + 5 * 10);
+    EXPECT_EQ(FindAll("counters/coins/value").front()->Get<Text>()->GetText(), std::to_string(coinsBefore + 5 * 10));
 }
 
 TEST_F(FieldJourney, ARipenItemFillsTheBalloonsAndTheReapAllItemTakesThem) {

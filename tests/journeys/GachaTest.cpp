@@ -3,6 +3,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
+#include "server/player/Decorations.h"
 #include "shops/gacha/GachaFullWindow.h"
 #include "shops/gacha/list/GachaBuyButton.h"
 #include "shops/gacha/scene/GachaPhaseParts.h"
@@ -63,6 +64,8 @@ protected:
         EditAccount([](server::Player& player) {
             EXPECT_EQ(MyProfile().m_Gem, Held(player, RewardType::Diamond));
             EXPECT_EQ(MyProfile().m_Ticket, Held(player, RewardType::GachaTicket));
+            EXPECT_EQ(MyItems().GetDecopartsTotalNum(), std::ssize(player.State<server::Decorations>().owned))
+                << "A decoration drawn is in the list at once.";
         });
     }
 };

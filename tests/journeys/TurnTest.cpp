@@ -3,14 +3,40 @@
 #include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
+#include "board/turn/hud/RollButton.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/ui/CanvasPainter.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/Targets.h"
 
 namespace {
 
 using TurnJourney = BoardJourney;
+
+/// Whether the roll button is drawn in grey, as a control that cannot be used is.
+bool IsRollButtonGrey() {
+    const auto button = FindAll("roll").at(0)->Get<RollButton>();
+    engine::DrawList list;
+    engine::PaintState state{list};
+    button->ModifyPaint(state);
+    return state.greyed;
+}
+
+// While the dice, the walk and the panel play, the roll button takes no press, and says so by its colour.
+TEST_F(TurnJourney, TheRollButtonIsGreyUntilTheNextRollMayBeThrown) {
+    StartTurns();
+    EXPECT_FALSE(IsRollButtonGrey());
+    Roll(2);
+    EXPECT_TRUE(IsRollButtonGrey());
+    WalkTo(*LitPanels().front());
+    Wait(0.8f);
+    EXPECT_TRUE(IsRollButtonGrey());
+    WaitForTurn();
+    EXPECT_FALSE(IsRollButtonGrey());
+}
 
 TEST_F(TurnJourney, ARollAndAWalkAreKeptOverARestart) {
     StartTurns();

@@ -9,6 +9,7 @@
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/master/ids/MasterLuckeyeventDefine.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserDataManager.h"
 #include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 
@@ -31,6 +32,14 @@ int GetEventItemId(const NWLuckey::CardInfo& card) {
     case Card::Stamina: return Item::RecoveryTicket;
     default: return Item::Gem;
     }
+}
+
+/// The balloon books every gain but coins and apples, which it only counts: those are the card's to add, as the
+/// server has already paid them.
+void AddCurrency(const NWLuckey::CardInfo& card) {
+    using Kind = GameDefs::RewardItemType;
+    if (card.effect_type == Card::Coin) MyData().AddRewardItem(Kind::Coin, 0, card.item_num);
+    if (card.effect_type == Card::Apple) MyData().AddRewardItem(Kind::Apple, 0, card.item_num);
 }
 
 void Impose(int item) {
@@ -57,6 +66,6 @@ Routine ResultEffect(NWLuckey::CardInfo card, std::string playDate) {
     case Card::Harvest: MyItems().AdjustHarvestTimeDecopartsData(1, UserDecopartsData::OffsetTo(playDate)); break;
     case Card::PetitReset: RestorePresents(); break;
     case Card::FastMove: Turn().PlayerExtMoveSet(ExtraSteps); break;
-    default: co_await OpenItemGetDialog(GetEventItemId(card), card.item_num);
+    default: AddCurrency(card); co_await OpenItemGetDialog(GetEventItemId(card), card.item_num);
     }
 }
