@@ -1,7 +1,6 @@
 // Harvests of decorations: on the own map, where the owner takes all, and on a friend's, where a visitor takes a
 // tenth of a few.
 #include "server/Feature.h"
-#include "server/player/EventPoints.h"
 #include "server/player/FriendBonus.h"
 #include "server/player/Neighbours.h"
 #include "server/player/Turns.h"
@@ -38,12 +37,7 @@ Json Harvest(Call& call) {
         if (!done.insert(id).second) continue;
         const Yield ripe = RipeYield(call.game, decoration);
         if (ripe.amount == 0) continue;
-        const int amount = WithOutfit(player, ripe.item, ripe.amount);
-        if (IsEventPoint(ripe.item)) {
-            AddEventPoints(player, ripe.item, amount);
-        } else {
-            GrantUpToCap(player, Reward::OfItem(ripe.item, amount));
-        }
+        GrantUpToCap(player, Reward::OfItem(ripe.item, WithOutfit(player, ripe.item, ripe.amount)));
         decoration.harvestedAt = call.game.now;
     }
     // The client restarted the clocks at the taps, a moment before this; it restarts them again at this second.

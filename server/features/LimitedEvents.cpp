@@ -212,8 +212,8 @@ int OpenEventId(Game& game) {
     return period && IsOpenPeriod(game, *period) ? period->at("event_id").get<int>() : 0;
 }
 
-void AddEventPoints(Player& player, int eventId, int count) {
-    if (eventId != 0 && eventId == OpenEventId(player.game) && count > 0) {
+void AddEventPoints(Player& player, int count) {
+    if (const int eventId = OpenEventId(player.game); eventId != 0 && count > 0) {
         Grant(player, {RewardType::Crystal, eventId, count});
     }
 }

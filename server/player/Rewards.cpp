@@ -81,10 +81,6 @@ Reward Reward::OfItem(int id, int count) {
     return {range != std::end(ItemIds) ? range->type : RewardType::None, id, count};
 }
 
-bool IsEventPoint(int item) {
-    return EventPointIds.Contains(item);
-}
-
 int Held(Player& player, RewardType type, int id) {
     if (type == RewardType::Decoration) return player.State<Decorations>().CountOf(id);
     if (const auto* const counts = CountsOf(player, type, id)) return counts->contains(id) ? counts->at(id) : 0;

@@ -33,9 +33,6 @@ struct Reward {
     STORED(Reward, type, id, count)
 };
 
-/// Whether the master id ITEM is the points of a limited event, which count as crystals.
-bool IsEventPoint(int item);
-
 int Held(Player& player, RewardType type, int id = 0);
 /// The most that the player may hold. It is 0 for a kind that cannot be held.
 int Cap(Player& player, RewardType type, int id = 0);

@@ -85,7 +85,7 @@ protected:
     ServerLimitedEvents() { LogIn(); }
 
     void GivePetals(int petals) {
-        Edit([petals](Player& player) { AddEventPoints(player, BlossomFestival, petals); });
+        Edit([petals](Player& player) { AddEventPoints(player, petals); });
     }
 
     Json Page(int page) { return Post("event/rank", {{"event_id", BlossomFestival}, {"page", page}}); }

@@ -174,27 +174,5 @@ TEST_F(PlacementTest, RipeningGoesByTheHarvestEventWhileItRuns) {
     EXPECT_EQ(Ripe(blossom).amount, 100);
 }
 
-// The festival is open from the 1st to the 20th; the 15th, when the tests start, is within it. Its decorations ripen
-// petals all month, but a harvest earns them only while the festival is open.
-TEST_F(PlacementTest, PetalsAreEarnedOnlyWhileTheFestivalIsOpen) {
-    const int blossom = Place(Blossom);
-    const auto harvest = [&] {
-        Edit([&](Player& player) { Ripen(player.game, player.State<Decorations>().Get(blossom), 1); });
-        ASSERT_EQ(Post("deco/harvest", {{"id_list", {blossom}}, {"is_auto", 0}})["Status"], Status::Success);
-    };
-    const auto petals = [&] {
-        int held = 0;
-        Edit([&](Player& player) { held = Held(player, RewardType::Crystal, Petals); });
-        return held;
-    };
-    harvest();
-    EXPECT_EQ(petals(), 10);
-
-    Wait(7 * Day);
-    harvest();
-    EXPECT_EQ(petals(), 10) << "the festival's prizes are being given";
-    EXPECT_EQ(Ripe(blossom).amount, 0) << "the harvest is taken all the same";
-}
-
 } // namespace
 } // namespace server
