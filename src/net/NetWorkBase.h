@@ -79,6 +79,8 @@ public:
 protected:
     /// Ends the exchange with this outcome, and tells the handler.
     void Finish(ErrorStatus status, const std::string& message = {});
+    /// Names the exchange in the log: the call's path, or a download's address.
+    void SetRequestAPI(std::string_view path) { m_RequestAPI = path; }
 
     std::shared_ptr<engine::HttpExchange> m_WebRequest;
     NETWORK_STATE m_NetWorkState = NETWORK_STATE::NONE;
@@ -89,12 +91,13 @@ protected:
 private:
     void InitConnect();
     void SetHeader();
-    void SetRequestAPI(std::string_view path) { m_RequestAPI = path; }
     void SetPost(const engine::Value& fields, const std::string& actionKey);
     engine::Routine IRequestSync(std::string url);
     ErrorStatus ReadOutcome(const engine::HttpExchange& exchange);
     /// The text that tells the player of the failure.
     std::string GetErrorMessage() const;
+    /// Why the transfer failed, in its own words, for the log.
+    std::string TransferReason() const;
     ErrorStatus GetDeserializeData(std::string_view text);
 
     OnSuccess m_OnSuccess;
