@@ -58,9 +58,10 @@ void NetWorkBase::Abort() {
 
 void NetWorkBase::Finish(ErrorStatus status, const std::string& message) {
     m_ErrorStatus = status;
+    const std::string reason = TransferReason();
     Abort();
     if (isError()) {
-        NetWorkError::DispErrorLog(status);
+        NetWorkError::DispErrorLog(status, m_RequestAPI, reason);
         m_OnFailure(status, message, *this);
     } else {
         m_OnSuccess(status, *this);
@@ -106,6 +107,13 @@ Routine NetWorkBase::IRequestSync(std::string url) {
     co_await Until([this, deadline] { return m_WebRequest->isDone || Time::UnscaledNow() > deadline; });
     m_ErrorStatus = m_WebRequest->isDone ? ReadOutcome(*m_WebRequest) : ErrorStatus::TIMEOUT;
     Finish(m_ErrorStatus, isError() ? GetErrorMessage() : std::string());
+}
+
+std::string NetWorkBase::TransferReason() const {
+    if (!m_WebRequest) return {};
+    if (!m_WebRequest->errorText.empty()) return m_WebRequest->errorText;
+    if (m_WebRequest->status != 0 && m_WebRequest->status != HttpOk) return Format("HTTP {0}", m_WebRequest->status);
+    return {};
 }
 
 std::string NetWorkBase::GetErrorMessage() const {

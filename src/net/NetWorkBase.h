@@ -81,6 +81,8 @@ protected:
     void Finish(ErrorStatus status, const std::string& message = {});
     /// Reads an exchange that has ended into the answer, and gives its result code.
     ErrorStatus ReadOutcome(const engine::HttpExchange& exchange);
+    /// Names the exchange in the log: the call's path, or a download's address.
+    void SetRequestAPI(std::string_view path) { m_RequestAPI = path; }
 
     std::shared_ptr<engine::HttpExchange> m_WebRequest;
     NETWORK_STATE m_NetWorkState = NETWORK_STATE::NONE;
@@ -91,11 +93,12 @@ protected:
 private:
     void InitConnect();
     void SetHeader();
-    void SetRequestAPI(std::string_view path) { m_RequestAPI = path; }
     void SetPost(const engine::Value& fields, const std::string& actionKey);
     engine::Routine IRequestSync(std::string url);
     /// The text that tells the player of the failure.
     std::string GetErrorMessage() const;
+    /// Why the transfer failed, in its own words, for the log.
+    std::string TransferReason() const;
     ErrorStatus GetDeserializeData(std::string_view text);
 
     OnSuccess m_OnSuccess;

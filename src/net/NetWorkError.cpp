@@ -54,8 +54,10 @@ bool IsStatusSuccess(ErrorStatus code) {
     return code == ErrorStatus::SUCCESS;
 }
 
-void DispErrorLog(ErrorStatus code) {
-    DebugCommon::LogWarning(Format("call failed with {0}: {1}", static_cast<int>(code), GetErrorMessage(code)));
+void DispErrorLog(ErrorStatus code, std::string_view path, std::string_view reason) {
+    std::string line = Format("call {0} failed with {1}: {2}", path, static_cast<int>(code), GetErrorMessage(code));
+    if (!reason.empty()) line += Format(" ({0})", reason);
+    DebugCommon::LogWarning(line);
 }
 
 } // namespace NetWorkError

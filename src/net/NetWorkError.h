@@ -39,7 +39,9 @@ bool IsFatalError(ErrorStatus code);
 /// The call is sent again before the player is told.
 bool IsRetryError(ErrorStatus code);
 bool IsStatusSuccess(ErrorStatus code);
-void DispErrorLog(ErrorStatus code);
+/// Writes the failure of a call to the debug log: its path, its code and message, and the transfer's own reason
+/// when it gave one.
+void DispErrorLog(ErrorStatus code, std::string_view path, std::string_view reason = {});
 
 } // namespace NetWorkError
 

@@ -4,7 +4,9 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/hud/FirstInfo.h"
 #include "ui/hud/FullDialogHeaderController.h"
@@ -124,6 +126,23 @@ TEST_F(HudJourney, TheBannersStayClosedOverAChangeOfPhase) {
     Wait(3);
     EXPECT_TRUE(ReachOf("shuffle").point);
     EXPECT_FALSE(ReachOf("banner").point);
+}
+
+// The strip turns by itself slowly enough that the banner under a finger is the one that it meant: the next one
+// comes some 3.4 s after the last slide ended.
+TEST_F(HudJourney, TheBannersTurnByThemselvesEveryThreeAndAHalfSeconds) {
+    WaitUntil("the strip", [] { return !FindAll("slider/centre").empty(); });
+    const auto centre = FindAll("slider/centre").front()->Get<RawImage>();
+    const auto turns = [&] {
+        const auto shown = centre->texture;
+        int frames = 0;
+        WaitUntil("the next banner", [&] { return ++frames, centre->texture != shown; }, 10);
+        return frames * HeadlessHost::FrameSeconds;
+    };
+    turns();
+    const float seconds = turns();
+    EXPECT_GT(seconds, 3.4f);
+    EXPECT_LT(seconds, 4.5f);
 }
 
 TEST_F(HudJourney, AFirstTimeTalkAdvancesByTapAndBackKeyAndIsPlayedOnce) {

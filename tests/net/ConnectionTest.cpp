@@ -3,6 +3,7 @@
 #include "data/user/MyData.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
+#include "engine/core/Log.h"
 #include "net/NetworkManager.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using server::Fault;
+using testing::Contains;
 using testing::MatchesRegex;
 
 constexpr auto CallPath = "dice/use";
@@ -155,6 +157,23 @@ TEST_F(ConnectionTest, ASilentServerIsAskedThreeTimesAndThenAgainAfterTheDialog)
     Tap("OK");
     WaitUntil("the answer", [&request] { return request->IsDone(); });
     EXPECT_TRUE(request->response());
+}
+
+// A quiet retry leaves the log as the only witness of a failure, so the line names the call and why it failed.
+TEST_F(ConnectionTest, AFailedCallIsLoggedWithItsPathAndTheTransfersReason) {
+    auto warnings = std::make_shared<std::vector<std::string>>();
+    const auto former = std::make_shared<engine::LogSink>();
+    *former = engine::SetLogSink([warnings, former](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings->emplace_back(line);
+        (*former)(level, line);
+    });
+    Server().AddFault({.path = CallPath, .kind = Fault::Kind::Refused, .times = 1});
+    const auto request = Send();
+    Wait(NetworkManager::NETWORKMANAGER_RETRY_INTERVAL + 1);
+    engine::SetLogSink(*former);
+
+    EXPECT_TRUE(request->response());
+    EXPECT_THAT(*warnings, Contains(MatchesRegex(R"(call dice/use failed with 10001: .* \([^)]+\))")));
 }
 
 } // namespace

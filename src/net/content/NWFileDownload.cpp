@@ -9,6 +9,7 @@ void NWFileDownload::Connect(std::string fileUrl, OnSuccess onSuccess, OnFailure
 }
 
 Routine NWFileDownload::IRequestSyncDownload(std::string fileUrl) {
+    SetRequestAPI(fileUrl);
     const double deadline = Time::UnscaledNow() + m_TimeOut;
     const int idleSeconds = static_cast<int>(m_TimeOut);
     const auto exchange = Service<HttpClient>().Send({.url = fileUrl, .idleTimeoutSeconds = idleSeconds});
