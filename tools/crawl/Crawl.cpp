@@ -1,0 +1,621 @@
+#include "tools/crawl/Crawl.h"
+
+#include "app/tutorial/TutorialManager.h"
+#include "board/scene/GameSceneController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "data/user/UserProfileData.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/HitTest.h"
+#include "net/NetworkManager.h"
+#include "server/player/Holdings.h"
+#include "server/player/Moves.h"
+#include "tools/crawl/Controls.h"
+#include "tools/crawl/Windows.h"
+#include "tools/rig/HoldingsCheck.h"
+#include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/MenuDialogManager.h"
+
+#include <chrono>
+#include <deque>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace {
+
+using State = GameSugorokuPartController::State;
+using Kind = Action::Kind;
+
+/// The taps and back keys within which the board must be reached again from any state.
+constexpr int MostActionsBack = 30;
+/// The actions of one walk from the board before it heads back, so that every state of a walk reaches the board
+/// within the allowed actions as long as the way back takes no more than the rest.
+constexpr int MostActionsOut = 16;
+/// The actions without any new one after which the crawl is over.
+constexpr int MostWandering = 100;
+constexpr float LongPressSeconds = 1;
+/// A finger rests that long on a tap.
+constexpr float TapSeconds = 0.15f;
+/// The board ignores a touch that follows another within half a second.
+constexpr float TouchGuardSeconds = 0.6f;
+/// Game seconds that an action's consequences may take: calls, transitions and animations.
+constexpr float SettlePatience = 20;
+constexpr int FramesBetweenLooks = 10;
+/// Game seconds beyond the settling after which a screen with nothing to tap counts as stalled.
+constexpr float StallPatience = 40;
+constexpr float StartPatience = 180;
+constexpr float TutorialPatience = 600;
+constexpr int FramesBetweenAnswers = 20;
+constexpr std::string_view TalkControls = "TalkCharacterManager/";
+/// What a player taps to leave a window, by the name of the control or the words on it.
+constexpr std::string_view ExitWords[] = {"close", "CloseButton", "cancel", "no",      "いいえ", "とじる", "もどる",
+                                          "back",  "ok",          "OK",     "toBoard", "つぎへ", "start"};
+/// When the wallet falls below these, the stand-in fills it again.
+constexpr int LowCoins = 20000;
+constexpr int LowApples = 200;
+constexpr int LowGems = 2000;
+constexpr server::Wallet FullWallet = {.coins = 500000, .apples = 5000, .gems = 50000};
+
+std::string LastPart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsExit(const TappableControl& control) {
+    return std::ranges::any_of(ExitWords, [&control](std::string_view word) {
+        return LastPart(control.path) == word || control.label == word;
+    });
+}
+
+std::string CellText(App::Vector2i cell) {
+    return fmt::format("{}, {}", cell.x, cell.y);
+}
+
+} // namespace
+
+Crawl::Crawl(std::filesystem::path content, std::filesystem::path folder, CrawlOptions options)
+    : Rig(std::move(content), std::move(folder), options.seed), m_Options(options), m_Random(options.seed) {
+    SetLogSink([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Fault) m_NewFaults.emplace_back(line);
+        if (m_IsLogging) fmt::print(stderr, "  {}\n", line);
+    });
+}
+
+CrawlReport Crawl::Run() {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Register();
+        CrawlTutorial();
+        FinishTutorial();
+    } catch (const RigError& error) {
+        NoteStuck(error);
+    }
+    StrikeWithFaults(Server(), m_Options.faults);
+    Restart();
+    bool isLeftToTry = true;
+    while (isLeftToTry && m_Report.actions < m_Options.actions) {
+        try {
+            isLeftToTry = Explore();
+            ReturnToBoard();
+        } catch (const RigError& error) {
+            NoteStuck(error);
+            Restart();
+        } catch (const EmptyRefError&) {
+            // The board went away between two frames, as after an error that leads to the title; the next walk
+            // heads back to it.
+        }
+    }
+    Server().ClearFaults();
+    CheckForFaults();
+    m_Report.states = static_cast<int>(m_Tried.size());
+    m_Report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return m_Report;
+}
+
+void Crawl::OnStepped() {
+    m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
+    if (Time::FrameCount() % FramesBetweenLooks != 0) return;
+    const std::string scene = World::Current().SceneName();
+    if (std::exchange(m_LastScene, scene) != scene) m_Report.windowsKnown.merge(KnownWindows());
+    m_Report.windowsReached.merge(WindowsOpen());
+}
+
+void Crawl::Register() {
+    m_Play.RegisterNewPlayer();
+    WaitUntil("the board", IsOnBoard, StartPatience);
+    m_Uiid = Service<SettingsStore>().GetString("uiid");
+}
+
+// Inside the tutorial the crawler tries what can be tapped, and after each action the tutorial must still lead on.
+void Crawl::CrawlTutorial() {
+    m_IsInTutorial = true;
+    m_Way.clear();
+    for (int action = 0; action < m_Options.tutorialActions && IsTutorialRunning(); ++action) {
+        Settle();
+        const std::string state = StateKey();
+        const std::optional<Action> next = Untried(state, ActionsHere());
+        if (!next) {
+            m_Play.TapWhatTheTutorialShows();
+            continue;
+        }
+        Perform(*next);
+        if (!TutorialGoesOn()) {
+            CrawlReport::Note(m_Report.deadEnds, FindingHere("the tutorial stops at " + WindowsKey()));
+            break;
+        }
+    }
+    m_IsInTutorial = false;
+}
+
+// Its finger, or a tap anywhere for a talk, moves it on, once what the last action opened is answered.
+bool Crawl::TutorialGoesOn() {
+    const std::string before = StateKey();
+    for (int tap = 0; tap < MostActionsBack; ++tap) {
+        Settle();
+        if (!IsTutorialRunning() || StateKey() != before) return true;
+        LeadTheTutorialOn();
+    }
+    return false;
+}
+
+void Crawl::LeadTheTutorialOn() {
+    for (const TappableControl& control : ControlsInReach()) {
+        if (IsExit(control)) return TapAt(control.point);
+    }
+    m_Play.TapWhatTheTutorialShows();
+}
+
+void Crawl::FinishTutorial() {
+    WaitUntil(
+        "the end of the tutorial",
+        [this] {
+            if (!IsTutorialRunning()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0) LeadTheTutorialOn();
+            return false;
+        },
+        TutorialPatience);
+}
+
+// Where no way is known to an action not yet tried, it wanders, as the windows may show other controls another time.
+// It ends once it has wandered for a while without finding one.
+bool Crawl::Explore() {
+    for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
+        const std::string state = StateKey();
+        const std::vector<Action> actions = ActionsHere();
+        std::optional<Action> next = Untried(state, actions);
+        if (next) {
+            m_WanderedFor = 0;
+        } else {
+            next = TowardsUntried(actions);
+        }
+        if (!next) {
+            if (++m_WanderedFor > MostWandering) return false;
+            next = actions[m_Random() % actions.size()];
+        }
+        Perform(*next);
+        if (IsAtBoard()) break;
+    }
+    return true;
+}
+
+// What a player tries: a lit panel, the back key, a button that leaves, a tap anywhere, and then any control, each
+// again once the others have been tried. A state from which that does not reach the board within the allowed actions
+// is a dead end; the client is then started again.
+void Crawl::ReturnToBoard() {
+    std::map<std::string, int> tries;
+    for (int taken = 0; taken < MostActionsBack; ++taken) {
+        Settle();
+        if (IsAtBoard()) {
+            m_BoardStates.insert(StateKey());
+            m_Way.clear();
+            if (m_Options.faults == 0) CheckHoldings("a walk");
+            TopUpWhenLow();
+            RefillMovesByWaiting();
+            return;
+        }
+        const std::string state = StateKey();
+        const Action back = WayBack(state, tries);
+        ++tries[state + " " + back.Key()];
+        Perform(back);
+    }
+    Finding deadEnd = FindingHere(WindowsKey());
+    fmt::print(stderr, "dead end: {}\n", deadEnd.what);
+    Shoot("dead-end");
+    CrawlReport::Note(m_Report.deadEnds, std::move(deadEnd));
+    Restart();
+}
+
+Action Crawl::WayBack(const std::string& state, const std::map<std::string, int>& tries) const {
+    const std::vector<TappableControl> controls = ControlsInReach();
+    // A talk takes as many taps as it has lines.
+    for (const TappableControl& control : controls) {
+        if (IsTalking() && control.path.starts_with(TalkControls)) {
+            return {.kind = Kind::Tap, .target = control.path, .point = control.point};
+        }
+    }
+    const std::vector<Action> actions = ActionsHere();
+    std::vector<Action> choices;
+    std::ranges::copy_if(actions, std::back_inserter(choices),
+                         [](const Action& action) { return action.kind == Kind::Walk; });
+    choices.push_back({.kind = Kind::Back});
+    for (const TappableControl& control : controls) {
+        if (IsExit(control)) choices.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
+    }
+    choices.push_back({.kind = Kind::TapAnywhere, .point = ScreenMiddle()});
+    std::ranges::copy_if(actions, std::back_inserter(choices),
+                         [](const Action& action) { return action.kind == Kind::Tap; });
+    const auto triesOf = [&](const Action& action) {
+        const auto found = tries.find(state + " " + action.Key());
+        return found == tries.end() ? 0 : found->second;
+    };
+    return *std::ranges::min_element(choices, {}, triesOf);
+}
+
+void Crawl::Restart() {
+    Server().ReleaseStalled();
+    Launch();
+    try {
+        WaitUntil(
+            "the board after a start",
+            [this] {
+                if (IsAtBoard()) return true;
+                if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+                if (IsOnBoard() && IsTutorialRunning()) {
+                    LeadTheTutorialOn();
+                    return false;
+                }
+                if (IsOnBoard() && !IsTalking()) {
+                    m_Play.AnswerWhateverIsAsked();
+                } else if (ReadyDialog() != MenuDialogId::None || IsTalking()) {
+                    PressKey(Key::Back);
+                }
+                for (const char* answer : {"start", "ok", "yes", "close"}) {
+                    if (const auto point = ReachOf(answer).point) {
+                        TapAt(*point);
+                        break;
+                    }
+                }
+                return false;
+            },
+            StartPatience);
+    } catch (const RigError& error) {
+        NoteStuck(error);
+        return;
+    }
+    m_Way.clear();
+    m_BoardStates.insert(StateKey());
+    CheckHoldings("a fresh login");
+    CheckForFaults();
+}
+
+// The controls in reach, the back key, a long press where one is heard, each text in each field, and the lit panels.
+std::vector<Action> Crawl::ActionsHere() const {
+    std::vector<Action> actions;
+    for (const TappableControl& control : ControlsInReach()) {
+        actions.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
+        if (control.isLongPressable) {
+            actions.push_back({.kind = Kind::LongPress, .target = control.path, .point = control.point});
+        }
+        if (!control.isTextField) continue;
+        for (const std::string& text : TextsToType()) {
+            actions.push_back({.kind = Kind::Type, .target = control.path, .text = text, .point = control.point});
+        }
+    }
+    actions.push_back({.kind = Kind::Back});
+    if (IsTutorialRunning()) {
+        actions.push_back({.kind = Kind::Finger});
+    } else if (IsTapAnywhereHeard()) {
+        actions.push_back({.kind = Kind::TapAnywhere, .point = ScreenMiddle()});
+    }
+    const bool isChoosing = BoardPlay::IsTurnIn(State::SelectGrid) || BoardPlay::IsTurnIn(State::PlayerExtMove);
+    if (IsOnBoard() && isChoosing && !BoardScene().isTouch() && IsBoardUncovered()) {
+        for (const GridPanel* panel : m_Play.LitPanels()) {
+            actions.push_back({.kind = Kind::Walk, .target = CellText(panel->Cell())});
+        }
+    }
+    return actions;
+}
+
+// The ways are planned over windows, whatever controls are in reach in them: what an action that is not here now led
+// to is forgotten, so that no way is planned through it.
+std::optional<Action> Crawl::Untried(const std::string& state, const std::vector<Action>& actions) {
+    const std::string windows = WindowsKey();
+    std::erase_if(m_Leads[windows], [&actions](const auto& lead) {
+        return std::ranges::none_of(actions, [&lead](const Action& action) { return action.Key() == lead.first; });
+    });
+    std::vector<const Action*> untried;
+    std::vector<const Action*> neverTaken;
+    const std::set<std::string>& tried = m_Tried[state];
+    for (const Action& action : actions) {
+        if (tried.contains(action.Key())) continue;
+        untried.push_back(&action);
+        if (!m_TakenAnywhere.contains(action.Key())) neverTaken.push_back(&action);
+    }
+    m_UntriedCount[windows] = static_cast<int>(untried.size());
+    // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
+    // purchase button, is tried before the controls that every window shares.
+    const std::vector<const Action*>& choice = neverTaken.empty() ? untried : neverTaken;
+    if (choice.empty()) return std::nullopt;
+    return *choice[m_Random() % choice.size()];
+}
+
+// A breadth-first search over the windows that the actions have led to so far, from the actions here.
+std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) const {
+    const std::string start = WindowsKey();
+    std::map<std::string, const Action*> firstStep;
+    std::deque<std::string> queue;
+    const auto leads = m_Leads.find(start);
+    if (leads == m_Leads.end()) return std::nullopt;
+    for (const Action& action : actions) {
+        const auto lead = leads->second.find(action.Key());
+        if (lead == leads->second.end() || firstStep.contains(lead->second) || lead->second == start) continue;
+        firstStep[lead->second] = &action;
+        queue.push_back(lead->second);
+    }
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        const auto untried = m_UntriedCount.find(at);
+        if (untried != m_UntriedCount.end() && untried->second > 0) {
+            if (m_IsTracing) fmt::print(stderr, "  towards {} ({} untried)\n", at, untried->second);
+            return *firstStep[at];
+        }
+        const auto further = m_Leads.find(at);
+        if (further == m_Leads.end()) continue;
+        for (const auto& [key, next] : further->second) {
+            if (firstStep.contains(next) || next == start) continue;
+            firstStep[next] = firstStep[at];
+            queue.push_back(next);
+        }
+    }
+    return std::nullopt;
+}
+
+void Crawl::Perform(const Action& action) {
+    const std::string windows = WindowsKey();
+    const std::string state = StateKey();
+    m_StateBefore = state;
+    if (m_IsTracing) fmt::print(stderr, "{}: {}\n", state, action.Key());
+    m_Tried[state].insert(action.Key());
+    m_TakenAnywhere.insert(action.Key());
+    if (action.kind == Kind::Tap || action.kind == Kind::LongPress || action.kind == Kind::Type) {
+        m_Report.controlsTapped.insert(action.target);
+    }
+    ++m_Report.actions;
+    Do(action);
+    m_Way.push_back(action);
+    // A player who has quit starts the game again.
+    if (Host().IsQuitting()) return Restart();
+    Settle();
+    const std::string next = StateKey();
+    m_Leads[windows][action.Key()] = WindowsKey();
+    m_Steps[state].insert_or_assign(action.Key(), Step{.action = action, .next = next});
+    CheckForFaults();
+}
+
+void Crawl::Do(const Action& action) {
+    switch (action.kind) {
+    case Kind::Tap: return TapAt(action.point, TapSeconds);
+    case Kind::LongPress: return TapAt(action.point, LongPressSeconds);
+    case Kind::Back: return PressKey(Key::Back);
+    case Kind::Type:
+        TapAt(action.point);
+        Wait(TouchGuardSeconds);
+        Type(action.text);
+        return PressKey(Key::Enter);
+    case Kind::Finger: m_Play.TapWhatTheTutorialShows(); return;
+    case Kind::TapAnywhere: return TapAt(action.point, TapSeconds);
+    case Kind::Walk:
+        for (const GridPanel* panel : m_Play.LitPanels()) {
+            if (CellText(panel->Cell()) == action.target) return m_Play.WalkTo(*panel);
+        }
+        return;
+    }
+}
+
+void Crawl::Settle() {
+    Wait(TouchGuardSeconds);
+    const auto isSettled = [this] {
+        const auto& dialogs = MenuDialogManager::Instance();
+        const bool isDialogSettled =
+            !dialogs || (!dialogs->IsOpenPending() && (!dialogs->IsOpen() || ReadyDialog() != MenuDialogId::None));
+        const bool isCalling = NetworkManager::isExist() && NetworkManager::Instance()->IsBusy();
+        return IsUncovered() && isDialogSettled && !isCalling;
+    };
+    for (float waited = 0; waited < SettlePatience; waited += HeadlessHost::FrameSeconds) {
+        if (Time::FrameCount() % FramesBetweenLooks == 0 && isSettled() && (IsAtBoard() || IsAnythingToTap())) return;
+        Step();
+    }
+    CheckForNothingToTap();
+}
+
+// Nothing answers a tap while no call runs: whatever routine waits now waits for what cannot come.
+void Crawl::CheckForNothingToTap() {
+    const auto isWaiting = [this] {
+        const bool isCalling = NetworkManager::isExist() && NetworkManager::Instance()->IsBusy();
+        return isCalling || IsAtBoard() || IsAnythingToTap();
+    };
+    for (float waited = 0; waited < StallPatience; waited += HeadlessHost::FrameSeconds) {
+        if (Time::FrameCount() % FramesBetweenLooks == 0 && isWaiting()) return;
+        Step();
+    }
+    std::string what = "nothing can be tapped at " + WindowsKey();
+    if (IsOnBoard())
+        what += fmt::format("; the board's tasks wait in {}", fmt::join(BoardScene().Tasks().Waits(), ", "));
+    fmt::print(stderr, "stalled: {}\n", what);
+    Shoot("stalled");
+    CrawlReport::Note(m_Report.stalled, FindingHere(std::move(what)));
+}
+
+// Something that is not a control of its own hears a tap in the middle of the screen, as the board does.
+bool Crawl::IsTapAnywhereHeard() {
+    const Ref<Object> hit = HitTest(ScreenMiddle());
+    return hit && !hit->Get<RectTransform>() && TapHandlerOf(hit);
+}
+
+// Only the balloon of the steps left, or a talk, lies over the board.
+bool Crawl::IsBoardUncovered() {
+    const std::vector<MenuDialogId> dialogs = MenuDialogManager::Instance()->OpenDialogIds();
+    return std::ranges::all_of(dialogs, [](MenuDialogId dialog) {
+        return dialog == MenuDialogId::LeftStep || dialog == MenuDialogId::TalkCharacterDummy;
+    });
+}
+
+bool Crawl::IsAnythingToTap() const {
+    return std::ranges::any_of(ActionsHere(), [](const Action& action) { return action.kind != Kind::Back; });
+}
+
+void Crawl::CheckForFaults() {
+    for (std::string& line : std::exchange(m_NewFaults, {})) {
+        CrawlReport::Note(m_Report.faults, FindingOfLastAction(std::move(line)));
+    }
+    const std::vector<std::string> errors = Server().Errors();
+    for (size_t index = m_ServerErrorsSeen; index < errors.size(); ++index) {
+        CrawlReport::Note(m_Report.faults, FindingOfLastAction("server: " + errors[index]));
+    }
+    m_ServerErrorsSeen = errors.size();
+}
+
+void Crawl::CheckHoldings(std::string_view moment) {
+    if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
+    std::vector<std::string> differences;
+    Server().EditAccount(m_Uiid,
+                         [&differences](server::Player& player) { differences = DifferencesFromServer(player); });
+    for (const std::string& difference : differences) {
+        CrawlReport::Note(m_Report.mismatches, FindingHere(fmt::format("after {}: {}", moment, difference)));
+    }
+}
+
+// No shop is closed for want of money: the stand-in fills the wallet, and a new start reads it.
+void Crawl::TopUpWhenLow() {
+    const UserProfileData& profile = MyProfile();
+    if (profile.m_Coin >= LowCoins && profile.m_Apple >= LowApples && profile.m_Gem >= LowGems) return;
+    if (m_IsTracing)
+        fmt::print(stderr, "  the wallet is filled: {} {} {}\n", profile.m_Coin, profile.m_Apple, profile.m_Gem);
+    Server().EditAccount(m_Uiid, [](server::Player& player) {
+        server::Wallet& wallet = player.State<server::Wallet>();
+        wallet.coins = std::max(wallet.coins, FullWallet.coins);
+        wallet.apples = std::max(wallet.apples, FullWallet.apples);
+        wallet.gems = std::max(wallet.gems, FullWallet.gems);
+    });
+    Restart();
+}
+
+// A player without moves comes back later.
+void Crawl::RefillMovesByWaiting() {
+    const UserProfileData& profile = MyProfile();
+    if (profile.NumMove() > 0) return;
+    SkipTime(TimeSpan::FromSeconds(static_cast<double>(server::Moves::RefillTime) * profile.m_MaxMove + 1));
+    Wait(1);
+}
+
+bool Crawl::IsOnBoard() {
+    return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
+           GameSceneController::Instance()->IsLoaded();
+}
+
+bool Crawl::IsTalking() {
+    const auto& talk = TalkCharacterManager::Instance();
+    return talk && talk->IsPlaying();
+}
+
+// On the board, waiting for a roll, with nothing over it.
+bool Crawl::IsAtBoard() const {
+    const auto& dialogs = MenuDialogManager::Instance();
+    const bool isDialogShown = dialogs && (dialogs->IsOpen() || dialogs->IsOpenPending());
+    return IsOnBoard() && !isDialogShown && !IsTalking() && IsUncovered() && !IsTutorialRunning() &&
+           BoardPlay::IsTurnIn(State::WaitDice) && !BoardPlay::IsDecorating() && !BoardScene().isTouch();
+}
+
+bool Crawl::IsTutorialRunning() {
+    const auto& tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->IsNowEnableTutorial();
+}
+
+// The windows and the controls in reach: two states are alike when a player sees the same windows and can tap the
+// same controls, whatever the words and pictures on them.
+std::string Crawl::StateKey() const {
+    std::string paths;
+    for (const Action& action : ActionsHere()) {
+        paths += action.Key() + "\n";
+    }
+    return fmt::format("{} #{:06x}", WindowsKey(), std::hash<std::string>()(paths) % 0x1000000);
+}
+
+// The scene, the open dialogs from the bottom, the tutorial's step, and on the board the turn's state.
+std::string Crawl::WindowsKey() const {
+    std::string key = World::Current().SceneName();
+    if (const auto& dialogs = MenuDialogManager::Instance()) {
+        for (const MenuDialogId dialog : dialogs->OpenDialogIds()) {
+            key += " > " + EnumName(dialog);
+        }
+    }
+    if (IsTutorialRunning()) {
+        key += fmt::format(" (tutorial {} at {})", MyProfile().m_TutorialID,
+                           TutorialManager::Instance()->NowPlayTutorialNumber());
+    }
+    if (IsOnBoard()) {
+        key += " (" + EnumName(Turn().state());
+        if (BoardPlay::IsDecorating()) key += ", decorating";
+        key += ")";
+    }
+    if (IsTalking()) key += " (talk)";
+    return key;
+}
+
+// A breadth-first search over the states that the actions have led to, from every state at the board.
+std::optional<std::vector<Action>> Crawl::ShortestWayTo(const std::string& target) const {
+    std::map<std::string, std::vector<Action>> ways;
+    std::deque<std::string> queue;
+    for (const std::string& board : m_BoardStates) {
+        ways[board] = {};
+        queue.push_back(board);
+    }
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (at == target) return ways[at];
+        const auto steps = m_Steps.find(at);
+        if (steps == m_Steps.end()) continue;
+        for (const auto& [key, step] : steps->second) {
+            if (ways.contains(step.next)) continue;
+            ways[step.next] = ways[at];
+            ways[step.next].push_back(step.action);
+            queue.push_back(step.next);
+        }
+    }
+    return std::nullopt;
+}
+
+Finding Crawl::FindingHere(std::string what) const {
+    Finding finding{.what = std::move(what), .path = m_Way, .isInTutorial = m_IsInTutorial};
+    if (m_IsInTutorial) return finding;
+    const auto way = ShortestWayTo(StateKey());
+    if (way && way->size() < finding.path.size()) finding.path = *way;
+    return finding;
+}
+
+// The shortest known way to the state before the last action, and that action.
+Finding Crawl::FindingOfLastAction(std::string what) const {
+    Finding finding{.what = std::move(what), .path = m_Way, .isInTutorial = m_IsInTutorial};
+    if (m_IsInTutorial || m_Way.empty()) return finding;
+    const auto way = ShortestWayTo(m_StateBefore);
+    if (!way || way->size() + 1 >= finding.path.size()) return finding;
+    finding.path = *way;
+    finding.path.push_back(m_Way.back());
+    return finding;
+}
+
+void Crawl::NoteStuck(const RigError& error) {
+    fmt::print(stderr, "stuck: {}\n", error.what());
+    Shoot("stuck");
+    CrawlReport::Note(m_Report.stuck, FindingHere(error.what()));
+}
+
+void Crawl::Shoot(std::string_view kind) {
+    constexpr int MostShots = 20;
+    if (m_Options.shots.empty() || m_Shots >= MostShots) return;
+    std::filesystem::create_directories(m_Options.shots);
+    Host().SaveScreenshot(m_Options.shots / fmt::format("{}-{}.png", kind, ++m_Shots));
+}

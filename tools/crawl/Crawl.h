@@ -1,0 +1,112 @@
+#pragma once
+
+#include "tools/crawl/Action.h"
+#include "tools/crawl/CrawlReport.h"
+#include "tools/rig/BoardPlay.h"
+#include "tools/rig/Faults.h"
+
+#include <random>
+
+struct CrawlOptions {
+    /// How many actions the crawl takes after the tutorial, the ways back to the board included.
+    int actions = 600;
+    /// How many it takes inside the tutorial.
+    int tutorialActions = 40;
+    std::uint64_t seed = 1;
+    /// The share of the calls that go wrong.
+    double faults = 0;
+    /// Where a picture of each dead end and each stuck moment is saved, or empty.
+    std::filesystem::path shots;
+};
+
+/// Explores the real client against the real server by taps alone, from a new account: at each state it takes an
+/// action that it has not yet taken there, and checks that nothing went wrong and that the board can be reached
+/// again. The same seed gives the same crawl.
+class Crawl : public Rig {
+public:
+    Crawl(std::filesystem::path content, std::filesystem::path folder, CrawlOptions options);
+    CrawlReport Run();
+
+protected:
+    void OnStepped() override;
+
+private:
+    void Register();
+    void CrawlTutorial();
+    bool TutorialGoesOn();
+    void LeadTheTutorialOn();
+    void FinishTutorial();
+
+    /// Takes the actions of one walk from the board. False once nothing is left to try that the crawler can reach.
+    bool Explore();
+    /// Leads back to the board, as a player would, and notes a dead end when it cannot.
+    void ReturnToBoard();
+    /// The least tried of what a player would try first, by the tries of each action in each state.
+    Action WayBack(const std::string& state, const std::map<std::string, int>& tries) const;
+    /// Starts the client again, as a player who quits, and goes to the board.
+    void Restart();
+
+    std::vector<Action> ActionsHere() const;
+    std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions);
+    /// The first action of the shortest known way to windows with actions not yet tried.
+    std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
+    void Perform(const Action& action);
+    void Do(const Action& action);
+    /// Waits until the game has finished what the last action started, or until it can take no more.
+    void Settle();
+    void CheckForNothingToTap();
+    bool IsAnythingToTap() const;
+    void CheckForFaults();
+    void CheckHoldings(std::string_view moment);
+    void TopUpWhenLow();
+    void RefillMovesByWaiting();
+
+    static bool IsOnBoard();
+    static bool IsTalking();
+    bool IsAtBoard() const;
+    static bool IsTutorialRunning();
+    std::string StateKey() const;
+    std::string WindowsKey() const;
+    std::optional<std::vector<Action>> ShortestWayTo(const std::string& state) const;
+    static bool IsBoardUncovered();
+    static bool IsTapAnywhereHeard();
+    Finding FindingHere(std::string what) const;
+    Finding FindingOfLastAction(std::string what) const;
+    void NoteStuck(const RigError& error);
+    void Shoot(std::string_view kind);
+
+    CrawlOptions m_Options;
+    std::mt19937_64 m_Random;
+    BoardPlay m_Play{*this};
+    StallRelease m_StallRelease;
+    CrawlReport m_Report;
+    std::string m_Uiid;
+    bool m_IsInTutorial = false;
+
+    /// The actions taken in each state.
+    std::map<std::string, std::set<std::string>> m_Tried;
+    std::set<std::string> m_TakenAnywhere;
+    /// Which windows each action led to, by windows.
+    std::map<std::string, std::map<std::string, std::string>> m_Leads;
+    /// How many actions of the windows were not yet tried when they were last seen.
+    std::map<std::string, int> m_UntriedCount;
+    struct Step {
+        Action action;
+        std::string next;
+    };
+    /// Where each action led, by state, for the shortest ways to what was found.
+    std::map<std::string, std::map<std::string, Step>> m_Steps;
+    /// The states seen at the board, waiting for a roll.
+    std::set<std::string> m_BoardStates;
+    /// The actions since the board, or since the first board of the tutorial.
+    std::vector<Action> m_Way;
+    std::string m_StateBefore;
+    std::vector<std::string> m_NewFaults;
+    size_t m_ServerErrorsSeen = 0;
+    std::string m_LastScene;
+    int m_WanderedFor = 0;
+    int m_Shots = 0;
+    /// PURREL_LOG shows the whole log, and PURREL_CRAWL_TRACE each action.
+    bool m_IsLogging = std::getenv("PURREL_LOG") != nullptr;
+    bool m_IsTracing = std::getenv("PURREL_CRAWL_TRACE") != nullptr;
+};
