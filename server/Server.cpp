@@ -155,4 +155,8 @@ std::vector<std::string> Server::Errors() const {
     return m_Parts->api.Errors();
 }
 
+int Server::AppliedTwice() const {
+    return m_Parts->api.AppliedTwice();
+}
+
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include "server/core/Credentials.h"
 #include "server/core/Secrets.h"
+#include "server/player/Holdings.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,12 @@ void CheckEnvelope(const Call& call, Access access) {
     if (access == Access::Anyone) return;
     const std::string& expected = call.Caller().State<Credentials>().passwordHash;
     Require(HashSecret(call.Text("password")) == expected, Status::NotLoggedIn);
+}
+
+/// Empty when the envelope has none.
+std::string ActionKeyOf(const Json& request) {
+    const auto key = request.find("action_key");
+    return key != request.end() && key->is_string() ? key->get<std::string>() : "";
 }
 
 } // namespace
@@ -59,6 +66,11 @@ std::vector<std::string> Api::Errors() {
     return m_Errors;
 }
 
+int Api::AppliedTwice() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_AppliedTwice;
+}
+
 std::string Api::Run(const Route& route, const std::string& body) {
     Require(!m_Settings.isUnderMaintenance, Status::UnderMaintenance);
     Require(route.access != Access::Development || m_Settings.isDevelopment);
@@ -67,9 +79,31 @@ std::string Api::Run(const Route& route, const std::string& body) {
     Game game(m_Database, m_Tables, m_Random, m_Settings.clock());
     Call call(game, request);
     CheckEnvelope(call, route.access);
+    Player* const caller = game.FindPlayerOfDevice(call.Text("uiid"));
+    if (caller) return CarryOut(route, call, *caller, ActionKeyOf(request));
+
+    // Such as a registration, which has no account to spend from yet.
     std::string answer = Wrap(route.handler(call), Status::Success);
     game.Commit();
     return answer;
+}
+
+std::string Api::CarryOut(const Route& route, Call& call, Player& caller, const std::string& key) {
+    if (!key.empty()) {
+        if (std::optional<std::string> given = m_Database.ReadAnswer(caller.id, key)) return std::move(*given);
+    }
+    const Json heldBefore = HoldingsOf(caller);
+    std::string answer = Wrap(route.handler(call), Status::Success);
+    const bool spendsOrGrants = HoldingsOf(caller) != heldBefore;
+    if (spendsOrGrants && !key.empty()) m_Database.KeepAnswer(caller.id, key, answer);
+    call.game.Commit();
+    if (spendsOrGrants) CountCarriedOut(caller.id, key);
+    return answer;
+}
+
+void Api::CountCarriedOut(int account, const std::string& key) {
+    const bool isFirstTime = !key.empty() && m_CarriedOut.emplace(account, key).second;
+    if (!isFirstTime) ++m_AppliedTwice;
 }
 
 std::string Api::Wrap(Json answer, int status) const {

@@ -4,10 +4,13 @@
 #include "server/core/Route.h"
 
 #include <mutex>
+#include <set>
 
 namespace server {
 
-/// Answers the calls: checks the envelope, and runs the path's handler as one transaction.
+/// Answers the calls: checks the envelope, and runs the path's handler as one transaction. A call that spends or grants
+/// is carried out once for each action key of its envelope: the answer that it gave is kept with its changes, and a
+/// call that brings the key again gets that answer without being carried out again.
 class Api {
 public:
     struct Settings {
@@ -27,9 +30,13 @@ public:
     void Edit(const std::function<void(Game&)>& work);
     void Configure(const std::function<void(Settings&)>& change);
     std::vector<std::string> Errors();
+    /// The calls that spent or granted without an action key, or for a key that had been carried out before.
+    int AppliedTwice();
 
 private:
     std::string Run(const Route& route, const std::string& body);
+    std::string CarryOut(const Route& route, Call& call, Player& caller, const std::string& key);
+    void CountCarriedOut(int account, const std::string& key);
     std::string Wrap(Json answer, int status) const;
     void Report(const std::string& path, const std::string& error);
 
@@ -39,6 +46,9 @@ private:
     Tables m_Tables;
     Random m_Random;
     std::vector<std::string> m_Errors;
+    /// The accounts and action keys of the calls that spent or granted, since the server started.
+    std::set<std::pair<int, std::string>> m_CarriedOut;
+    int m_AppliedTwice = 0;
 };
 
 } // namespace server

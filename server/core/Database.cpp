@@ -27,6 +27,8 @@ Database::Database(const std::filesystem::path& file) : m_Connection(Open(file),
     // A device id is all that a login asks for, so it is stored hashed like a password.
     Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE)");
     Run("CREATE TABLE IF NOT EXISTS documents (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name))");
+    Run("CREATE TABLE IF NOT EXISTS answers (account INTEGER, action_key TEXT, json TEXT, "
+        "PRIMARY KEY (account, action_key))");
 }
 
 void Database::Begin() {
@@ -78,6 +80,22 @@ std::optional<std::string> Database::ReadDocument(int account, const std::string
 
 void Database::WriteDocument(int account, const std::string& name, const std::string& text) {
     Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {std::to_string(account), name, text});
+}
+
+std::optional<std::string> Database::ReadAnswer(int account, const std::string& key) {
+    auto found = Run("SELECT json FROM answers WHERE account = ? AND action_key = ?", {std::to_string(account), key});
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+// A client sends an action again within a minute or so, so an account's latest hundred answers are plenty. The row ids
+// rise with each answer kept, so the highest are the latest.
+void Database::KeepAnswer(int account, const std::string& key, const std::string& answer) {
+    const std::string owner = std::to_string(account);
+    Run("INSERT OR REPLACE INTO answers VALUES (?, ?, ?)", {owner, key, answer});
+    Run("DELETE FROM answers WHERE account = ? AND rowid NOT IN "
+        "(SELECT rowid FROM answers WHERE account = ? ORDER BY rowid DESC LIMIT 100)",
+        {owner, owner});
 }
 
 std::vector<std::string> Database::Run(const char* sql, std::initializer_list<std::string> parameters) {

@@ -11,7 +11,8 @@ struct sqlite3;
 
 namespace server {
 
-/// The SQLite file: accounts, the device that each belongs to, and their documents by name. Failures throw.
+/// The SQLite file: accounts, the device that each belongs to, their documents by name, and the answers that their
+/// latest actions were given. Failures throw.
 class Database {
 public:
     /// Without a file the database lives in memory.
@@ -31,6 +32,11 @@ public:
 
     std::optional<std::string> ReadDocument(int account, const std::string& name);
     void WriteDocument(int account, const std::string& name, const std::string& text);
+
+    /// The answer that the account was given for the action KEY, while it is among the account's latest.
+    std::optional<std::string> ReadAnswer(int account, const std::string& key);
+    /// Keeps ANSWER for the action KEY, and lets go of those that are no longer among the latest.
+    void KeepAnswer(int account, const std::string& key, const std::string& answer);
 
 private:
     /// Runs one statement, and gives the first column of its rows.

@@ -44,7 +44,8 @@ Json ShowMap(Call& call) {
 
     // A visitor sees no more than this.
     const Json everything = UserInfo(*host);
-    Json profile = {{"corde_set_id", host->State<Outfits>().wornSet + 1}};
+    // Outfit sets count from 1 here, as in every other answer.
+    Json profile = {{"corde_set_id", host->State<Outfits>().wornSet}};
     for (const char* key : {"user_id", "user_name", "user_level", "exp_point", "happy_point", "current_world_no"}) {
         profile[key] = everything.at(key);
     }

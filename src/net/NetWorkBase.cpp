@@ -13,12 +13,13 @@ namespace {
 
 constexpr int HttpOk = 200;
 
-NetWorkBase::SendDataCommon MakeEnvelope() {
+NetWorkBase::SendDataCommon MakeEnvelope(const std::string& actionKey) {
     const DeviceInfo& device = Service<DeviceInfo>();
     NetWorkBase::SendDataCommon envelope{
         .app_version = device.applicationVersion,
         .device_os_detail = device.operatingSystem,
         .device_model = device.model,
+        .action_key = actionKey,
     };
     if (UserDataManager::isExist()) {
         envelope.uiid = MyData().GetUIID();
@@ -34,13 +35,13 @@ void NetWorkBase::SetAction(OnSuccess onSuccess, OnFailure onFailure) {
     m_OnFailure = std::move(onFailure);
 }
 
-void NetWorkBase::Post(std::string_view path, const Value& fields) {
+void NetWorkBase::Post(std::string_view path, const Value& fields, const std::string& actionKey) {
     InitConnect();
     SetHeader();
     SetRequestAPI(path);
     const std::string url = NetWorkURL::GetURLBase() + m_RequestAPI;
     DebugCommon::Log(url);
-    SetPost(fields);
+    SetPost(fields, actionKey);
     m_NetWorkState = NETWORK_STATE::CONNECT;
     m_CoroutineRequestSync = SteppedRoutine(IRequestSync(url));
     m_CoroutineRequestSync.Step();
@@ -90,8 +91,8 @@ void NetWorkBase::SetHeader() {
     std::erase_if(m_Header, [](const auto& header) { return header.second.empty(); });
 }
 
-void NetWorkBase::SetPost(const Value& fields) {
-    Value body = ToValue(MakeEnvelope());
+void NetWorkBase::SetPost(const Value& fields, const std::string& actionKey) {
+    Value body = ToValue(MakeEnvelope(actionKey));
     for (const auto& [key, value] : fields.Entries()) {
         body.Set(key, value);
     }

@@ -26,7 +26,10 @@ public:
         std::string device_os = "Android";
         std::string device_os_detail;
         std::string device_model;
-        FIELDS(uiid, app_version, password, device_os, device_os_detail, device_model)
+        /// Names the player's action that the call belongs to, and stays the same on each re-send of it, so that
+        /// the server carries out a purchase or a reward once however often it hears of it.
+        std::string action_key;
+        FIELDS(uiid, app_version, password, device_os, device_os_detail, device_model, action_key)
     };
 
     /// What every answer says.
@@ -57,8 +60,8 @@ public:
     void SetAction(OnSuccess onSuccess, OnFailure onFailure);
     void SetTimeOut(float seconds) { m_TimeOut = seconds; }
 
-    /// Sends the envelope and then `fields`, and gives up any exchange that is still running.
-    void Post(std::string_view path, const engine::Value& fields);
+    /// Sends the envelope, with `actionKey`, and then `fields`, and gives up any exchange that is still running.
+    void Post(std::string_view path, const engine::Value& fields, const std::string& actionKey = {});
     /// Takes the exchange one frame further.
     void Update();
     /// Ends the exchange without a word to either handler.
@@ -87,7 +90,7 @@ private:
     void InitConnect();
     void SetHeader();
     void SetRequestAPI(std::string_view path) { m_RequestAPI = path; }
-    void SetPost(const engine::Value& fields);
+    void SetPost(const engine::Value& fields, const std::string& actionKey);
     engine::Routine IRequestSync(std::string url);
     ErrorStatus ReadOutcome(const engine::HttpExchange& exchange);
     /// The text that tells the player of the failure.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Routine.h"
+#include "net/AnswerGaps.h"
 #include "net/NetworkRequestBase.h"
 
 /// The record of a call that sends nothing but the envelope, or answers nothing but its status.
@@ -63,12 +64,13 @@ public:
     std::string_view Path() const final { return Transport::Path; }
 
     bool TakeAnswer(const NetWorkBase& transport) final {
-        const engine::Value& json = transport.GetReturnData();
+        engine::Value json = transport.GetReturnData();
         if constexpr (requires { Transport::Required; }) {
             for (const char* key : Transport::Required) {
                 if (!HoldsUsable(json, key)) return false;
             }
         }
+        FillOwnValueGaps(json);
         Response travelled;
         engine::FromValue(json, travelled);
         if (!IsUsable(travelled)) return false;

@@ -1,9 +1,13 @@
 #include "net/NetworkRequestBase.h"
 
+#include "engine/util/Guid.h"
+
+NetworkRequestBase::NetworkRequestBase() : m_ActionKey(engine::NewGuid()) {}
+
 void NetworkRequestBase::Request() {
     m_IsRequested = true;
     m_NWObj.SetAction(IsSetSuccessCallback() ? m_OnNetworkCustomSuccess : m_OnNetworkSuccess, m_OnNetworkFail);
-    m_NWObj.Post(Path(), Fields());
+    m_NWObj.Post(Path(), Fields(), m_ActionKey);
 }
 
 void NetworkRequestBase::Done() {

@@ -28,6 +28,7 @@ public:
     /// NetworkManager::DoneSet, or hand the failure on to NetworkManager::CommonErrorCall.
     using FailHandler = std::function<void(ErrorStatus status, const std::string& message, NetWorkBase& transport)>;
 
+    NetworkRequestBase();
     virtual ~NetworkRequestBase() = default;
 
     /// The NetworkManager hears every exchange of the request through these.
@@ -76,6 +77,8 @@ protected:
 
 private:
     NetWorkBase m_NWObj;
+    /// One for each request, which is one action of the player: its re-sends keep it.
+    const std::string m_ActionKey;
     NetWorkBase::OnSuccess m_OnNetworkSuccess;
     NetWorkBase::OnSuccess m_OnNetworkCustomSuccess;
     NetWorkBase::OnFailure m_OnNetworkFail;

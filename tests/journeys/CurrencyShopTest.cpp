@@ -190,4 +190,25 @@ TEST_F(CurrencyShop, ADiamondPackThatTheStoreDoesNotSellIsNotCredited) {
     EXPECT_EQ(MyProfile().m_Gem, 0);
 }
 
+// The bargain set of the notice after the login ends that notice once it is bought; another pack leaves it.
+TEST_F(CurrencyShop, TheBargainPackClearsTheBargainNotice) {
+    StartHolding(0, 0, 30, 0);
+    MyProfile().m_IsNoticeOtokuBonusFlag = true;
+    MyProfile().m_IsAlreadyReadOtokuBonusFlag = true;
+    OpenShop();
+    ChooseTab("ダイヤ");
+    for (const char* pack : {"￥120", "￥2400"}) {
+        Buy(pack);
+        Tap("yes");
+        Tap("run");
+        WaitForDialog(MenuDialogId::Decide);
+        Tap("OK");
+        WaitForDialog(MenuDialogId::GameMoneyShopAll);
+        const bool isBargain = std::string_view(pack) == "￥2400";
+        EXPECT_EQ(MyProfile().m_IsNoticeOtokuBonusFlag, !isBargain) << pack;
+        EXPECT_EQ(MyProfile().m_IsAlreadyReadOtokuBonusFlag, !isBargain) << pack;
+    }
+    EXPECT_EQ(MyProfile().m_Gem, 12 + 280);
+}
+
 } // namespace

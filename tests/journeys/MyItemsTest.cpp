@@ -37,4 +37,15 @@ TEST_F(MyItemsWindow, TheTabsSwitchAndAUseClosesTheWindowWithYes) {
     EXPECT_EQ(MyItems().GetBoardItemNum(Charm), 1);
 }
 
+// The stock can hold no more than 99, so a larger count on the server loads as the most it can hold.
+TEST_F(MyItemsWindow, AServerCountAboveTheCapLoadsAsTheCap) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Inventory>().boardItems[Charm] = 150;
+        player.State<server::Inventory>().boardItems[100'011] = 7;
+    });
+    EXPECT_GE(CallCount("item/list"), 1);
+    EXPECT_EQ(MyItems().GetBoardItemNum(Charm), 99);
+    EXPECT_EQ(MyItems().GetBoardItemNum(100'011), 7);
+}
+
 } // namespace

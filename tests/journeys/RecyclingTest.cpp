@@ -123,4 +123,37 @@ TEST_F(RecyclingJourney, TradesUntilSoldOutAndShufflesForItsPrice) {
     ExpectHoldingsAsOnTheServer();
 }
 
+// The answer of a trade is lost after the server has made it. The network sends the trade again, and the server
+// answers it as it did, without trading twice.
+TEST_F(RecyclingJourney, ATradeWhoseAnswerIsLostIsMadeOnce) {
+    StartWith(AllRegionsOpen, 5000);
+    OpenShop();
+    const RecycleShopItemData first = Shelf()->TableData().front();
+    ASSERT_TRUE(first.NeedElements);
+    std::map<int, int> expected;
+    for (const int crystal : Crystals) {
+        expected[crystal] = 20;
+    }
+    for (const RecycleShopItemData::NeedElem& need : *first.NeedElements) {
+        expected[need.Id] -= need.Value;
+    }
+    expected[first.Id] += first.Amount;
+
+    Server().AddFault({.path = "recycle/trade", .kind = server::Fault::Kind::LostAnswer, .times = 1});
+    Tap(FirstCell());
+    WaitForDialog(MenuDialogId::RecyclingShopBuy);
+    Tap("trade");
+    WaitForDialog(MenuDialogId::RecyclingShopBuyResult);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::RecyclingShop);
+    EXPECT_EQ(CallCount("recycle/trade"), 2);
+    EditAccount([&expected](server::Player& player) {
+        for (const auto& [crystal, count] : expected) {
+            EXPECT_EQ(Held(player, RewardType::Crystal, crystal), count) << crystal;
+        }
+    });
+    ExpectHoldingsAsOnTheServer();
+    EXPECT_EQ(Shelf()->TableData().front().BuyCount, 1);
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 #include "board/scene/GameSceneController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/io/SettingsStore.h"
+#include "server/Feature.h"
+#include "server/player/Neighbours.h"
 #include "tests/support/Journey.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Targets.h"
@@ -72,6 +75,34 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     WaitForNoDialog();
     m_Play.WaitForTurn(TutorialPatience);
     m_Play.Roll();
+
+    // A visit to a friend's map sets the board up anew, and the server, which has heard of the end, is not told again.
+    std::string friendName;
+    const std::string device = Service<SettingsStore>().GetString("uiid");
+    Server().EditAccount(device, [&friendName](server::Player& player) {
+        server::Player& other = *player.game.FindPlayer(server::SimulatedPlayers(player.game).front());
+        // Today's neighbours are chosen already, so that the friendship stays.
+        player.State<server::Friendships>() = {.neighbourDay = server::GameDay(player.game.now)};
+        other.State<server::Friendships>() = {};
+        server::BefriendBoth(player, other);
+        friendName = other.State<server::Profile>().name;
+    });
+    m_Play.WaitForTurn(TutorialPatience);
+    Tap("メニュー");
+    Tap("friends");
+    WaitForDialog(MenuDialogId::FriendListFull);
+    WaitUntil("the friend's row", [&friendName] { return IsTextShown(friendName); });
+    Tap(friendName);
+    // The guide explains the profile the first time.
+    WaitUntil("the profile", [this] {
+        if (ReadyDialog() == MenuDialogId::Profile) return true;
+        if (const auto line = ReachOf("nextLine").point) TapAt(*line);
+        return false;
+    });
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] { return IsTextShown("ほかの旅人のマップに到着！"); });
+    EXPECT_EQ(CallCount("tutorial/end"), 1);
+    EXPECT_TRUE(MyProfile().m_TutorialEnd);
 }
 
 } // namespace

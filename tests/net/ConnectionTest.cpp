@@ -1,6 +1,8 @@
 #include "board/turn/calls/DestinationCalls.h"
 #include "board/turn/dice/DiceCalls.h"
+#include "data/user/MyData.h"
 #include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
 #include "net/NetworkManager.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
@@ -34,7 +36,24 @@ TEST_F(ConnectionTest, ARequestIsTheEnvelopeInItsOrderAndThenItsOwnFields) {
     WaitUntil("the call", [this] { return CallCount("dice/recovery") == 1; });
     EXPECT_THAT(Server().Requests("dice/recovery").front().body,
                 MatchesRegex(R"(\{"uiid":"[-0-9]{36}","app_version":"[^"]+","password":"[^"]+","device_os":"Android",)"
-                             R"("device_os_detail":"[^"]*","device_model":"[^"]*","is_diamond":0\})"));
+                             R"("device_os_detail":"[^"]*","device_model":"[^"]*",)"
+                             R"("action_key":"[-0-9a-f]{36}","is_diamond":0\})"));
+}
+
+// An answer that leaves out one of the player's values does not make it 0: the value stays as it was.
+TEST_F(ConnectionTest, AValueThatAnAnswerLacksIsLeftAsItWas) {
+    const server::Json earlier = server::Json::parse(Server().Requests("user/login").back().answer);
+    const server::Json answer = {{"Status", 0},
+                                 {"DataVersion", earlier["DataVersion"]},
+                                 {"User_info", {{"movable_count_remain", 20}, {"dice_ticket_num", 4}}}};
+    Server().AddFault({.path = "dice/recovery", .kind = Fault::Kind::Answer, .text = answer.dump()});
+    MyProfile().m_Gem = 37;
+    const auto request = std::make_shared<NetworkRequestDiceRecovery>(false);
+    Dispatch(request);
+    WaitUntil("the answer", [&request] { return request->IsDone(); });
+    ASSERT_TRUE(request->response());
+    EXPECT_EQ(MyProfile().m_RecoveryTicket, 4);
+    EXPECT_EQ(MyProfile().m_Gem, 37);
 }
 
 struct Reaction {

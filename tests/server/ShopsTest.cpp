@@ -97,5 +97,36 @@ TEST_F(ShopsTest, AnOutfitCartIsBoughtWhollyOrNotAtAll) {
     EXPECT_EQ(RowOf(lineup["List"], "item_id", RedRibbon)["is_having"], true);
 }
 
+TEST_F(ShopsTest, AnActionIsCarriedOutOnceHoweverOftenItsKeyComes) {
+    Hold(250, 0);
+    const auto buy = [this](const char* key) {
+        return Post("gshop/recommend/buy", {{"shop_contents_id", TravelSet}, {"count", 1}, {"action_key", key}});
+    };
+    // A refusal is not kept: the same action may succeed once it can be paid.
+    EXPECT_EQ(buy("first")["Status"], Status::NotEnough);
+    Hold(1000, 0);
+    const Json first = buy("first");
+    ASSERT_EQ(first["Status"], Status::Success);
+    const int coinsAfterOne = HeldOf(RewardType::Coin);
+    const int itemsAfterOne = HeldOf(RewardType::BoardItem, 100024);
+
+    EXPECT_EQ(buy("first"), first);
+    EXPECT_EQ(HeldOf(RewardType::Coin), coinsAfterOne);
+    EXPECT_EQ(HeldOf(RewardType::BoardItem, 100024), itemsAfterOne);
+
+    ASSERT_EQ(buy("second")["Status"], Status::Success);
+    EXPECT_EQ(HeldOf(RewardType::Coin), coinsAfterOne - (1000 - coinsAfterOne));
+    EXPECT_EQ(m_Server.AppliedTwice(), 0);
+}
+
+TEST_F(ShopsTest, ASpendingCallWithoutAKeyIsCountedAsAppliedTwiceAndAReadIsNot) {
+    Hold(1000, 0);
+    const Json buy = {{"shop_contents_id", TravelSet}, {"count", 1}};
+    ASSERT_EQ(StatusOf("gshop/recommend/buy", buy), Status::Success);
+    ASSERT_EQ(StatusOf("gshop/recommend/buy", buy), Status::Success);
+    ASSERT_EQ(StatusOf("gshop/recommend/list"), Status::Success);
+    EXPECT_EQ(m_Server.AppliedTwice(), 2);
+}
+
 } // namespace
 } // namespace server

@@ -23,6 +23,8 @@ Journey::Journey() : Rig(BuiltContentFolder(), Path()) {}
 
 void Journey::TearDown() {
     EXPECT_THAT(Server().Errors(), testing::IsEmpty());
+    // The client agrees with the server even when both booked one action twice, so the server counts it.
+    EXPECT_EQ(Server().AppliedTwice(), 0) << "calls that spent or granted were carried out twice for one action";
     if (HasFailure() && World::Exists()) Shoot("failure");
 }
 

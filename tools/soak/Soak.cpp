@@ -106,6 +106,7 @@ SoakReport Soak::Run() {
     Server().ClearFaults();
     m_Report.rssAtEnd = ResidentMegabytes();
     m_Report.regionsOpen = RegionsOpen();
+    m_Report.appliedTwice = Server().AppliedTwice();
     for (const std::string& error : Server().Errors())
         m_Report.errors.push_back("server: " + error);
     m_Report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -10,6 +10,7 @@ std::string SoakReport::ToJson() const {
         {"mismatches", mismatches.size()},
         {"regions_open", regionsOpen},
         {"paths_called", pathsCalled.size()},
+        {"applied_twice", appliedTwice},
         {"rss_mb_turn_100", rssAtTurn100},
         {"rss_mb_end", rssAtEnd},
         {"seconds", seconds},

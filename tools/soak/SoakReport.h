@@ -12,11 +12,13 @@ struct SoakReport {
     std::vector<std::string> mismatches;
     int regionsOpen = 0;
     std::set<std::string> pathsCalled;
+    /// The server's count of calls that spent or granted more than once for one action, or without a key.
+    int appliedTwice = 0;
     double rssAtTurn100 = 0;
     double rssAtEnd = 0;
     double seconds = 0;
 
-    bool IsClean() const { return stuck.empty() && errors.empty() && mismatches.empty(); }
+    bool IsClean() const { return stuck.empty() && errors.empty() && mismatches.empty() && appliedTwice == 0; }
     /// One line of JSON.
     std::string ToJson() const;
 };

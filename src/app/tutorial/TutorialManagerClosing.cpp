@@ -81,11 +81,18 @@ void TutorialManager::CountSavePoint(const Step& step) {
     MyData().SaveData();
 }
 
-// The tutorial is finished and saved already, so the answer changes nothing.
+// The tutorial is finished and saved already. Once the server has heard of it, it is not told again when the board
+// is set up anew, as after a visit to a friend's map.
 Routine TutorialManager::TutorialEndRequest() {
     const auto answer = co_await Call<NetworkRequestTutorialEnd>();
     Log(LogLevel::Info, fmt::format("TutorialEnd Result:{}", static_cast<int>(answer.result_code)));
-    if (!answer) Log(LogLevel::Warning, "TutorialEnd Error!!");
+    if (!answer) {
+        Log(LogLevel::Warning, "TutorialEnd Error!!");
+        co_return;
+    }
+    if (!UserDataManager::isExist()) co_return;
+    MyProfile().m_TutorialEnd = true;
+    MyData().SaveData();
 }
 
 void TutorialManager::TutorialExit() {

@@ -8,8 +8,9 @@
 
 void NetworkRequestBoardItemGet::Perther(const Response& answer) {
     MyItems().Initialize_BoardItem();
+    // A count above what the stock can hold loads as the most it holds, where adding it would leave the stock empty.
     for (const BoardItemList::Row& row : answer.board_item) {
-        MyItems().AddBoardItem(row.item_id, row.item_num);
+        MyItems().RestoreBoardItem(row.item_id, row.item_num);
     }
 }
 

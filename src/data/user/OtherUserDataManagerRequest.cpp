@@ -15,7 +15,8 @@ void FillProfile(UserProfileData& profile, const UserInfo& info) {
     profile.m_Coin = info.purrel_coins_num;
     profile.m_Apple = info.apples_num;
     profile.m_Gem = info.purrel_gems_num;
-    profile.m_SelectedWear = info.corde_set_id > 1 ? info.corde_set_id - 1 : info.corde_set_id;
+    // The server counts the outfit sets from 1, the game from 0.
+    profile.m_SelectedWear = info.corde_set_id > 0 ? info.corde_set_id - 1 : info.corde_set_id;
     profile.m_PlayWorld = info.current_world_no;
     profile.m_HappyPoint[0] = info.happy_point;
 }

@@ -36,6 +36,13 @@ std::string ContentName(const NWRecommendShopLineup::SetInfo& content) {
     }
 }
 
+/// The 30-day bargain-bonus pack is the diamond pack whose bonus has a page of its own, behind the row's detail
+/// button.
+bool IsBargainBonusPack(const GameMoneyShopItemData& row) {
+    const MasterData::MasterGameMoneyShopItemsData* const master = Master().GetMasterMoneyShopItemsData(row.MasterId);
+    return master && !master->DetailUrl.empty();
+}
+
 int Held(int priceType) {
     return priceType == CoinPrice ? MyProfile().m_Coin : MyProfile().m_Gem;
 }
@@ -158,6 +165,11 @@ Routine GameMoneyShopAllWindow::BuyGemPack(GameMoneyShopItemData row) {
     }
     MyProfile().AddGem(row.BaseValue + row.BonusValue);
     co_await Call<NetworkRequestBirthdayCheck>();
+    // The bargain notice after the login has nothing left to offer.
+    if (IsBargainBonusPack(row)) {
+        MyProfile().m_IsAlreadyReadOtokuBonusFlag = false;
+        MyProfile().m_IsNoticeOtokuBonusFlag = false;
+    }
     m_CloseParam.PurchasedGem = true;
     RefreshHud();
     co_await OpenPurchaseNoticeWindow(row);
