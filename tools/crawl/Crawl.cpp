@@ -11,8 +11,8 @@
 #include "net/NetworkManager.h"
 #include "server/player/Holdings.h"
 #include "server/player/Moves.h"
-#include "tools/crawl/Controls.h"
 #include "tools/crawl/Windows.h"
+#include "tools/rig/Controls.h"
 #include "tools/rig/HoldingsCheck.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -56,6 +56,10 @@ constexpr int LowCoins = 20000;
 constexpr int LowApples = 200;
 constexpr int LowGems = 2000;
 constexpr server::Wallet FullWallet = {.coins = 500000, .apples = 5000, .gems = 50000};
+
+int FramesOf(float seconds) {
+    return RoundToInt(seconds / HeadlessHost::FrameSeconds);
+}
 
 std::string LastPart(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -108,6 +112,7 @@ CrawlReport Crawl::Run() {
     }
     Server().ClearFaults();
     CheckForFaults();
+    m_Report.appliedTwice = Server().AppliedTwice();
     m_Report.states = static_cast<int>(m_Tried.size());
     m_Report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return m_Report;
@@ -324,20 +329,24 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     std::erase_if(m_Leads[windows], [&actions](const auto& lead) {
         return std::ranges::none_of(actions, [&lead](const Action& action) { return action.Key() == lead.first; });
     });
-    std::vector<const Action*> untried;
-    std::vector<const Action*> neverTaken;
+    // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
+    // purchase button, is tried before the controls that every window shares; and of each, the top window's own.
+    std::array<std::vector<const Action*>, 4> tiers;
     const std::set<std::string>& tried = m_Tried[state];
+    const std::string top = TopWindowPath();
+    int untried = 0;
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
-        untried.push_back(&action);
-        if (!m_TakenAnywhere.contains(action.Key())) neverTaken.push_back(&action);
+        ++untried;
+        const bool isNew = !m_TakenAnywhere.contains(action.Key());
+        const bool isOnTop = !top.empty() && action.target.starts_with(top);
+        tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
-    m_UntriedCount[windows] = static_cast<int>(untried.size());
-    // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
-    // purchase button, is tried before the controls that every window shares.
-    const std::vector<const Action*>& choice = neverTaken.empty() ? untried : neverTaken;
-    if (choice.empty()) return std::nullopt;
-    return *choice[m_Random() % choice.size()];
+    m_UntriedCount[windows] = untried;
+    for (const auto& choice : tiers) {
+        if (!choice.empty()) return *choice[m_Random() % choice.size()];
+    }
+    return std::nullopt;
 }
 
 // A breadth-first search over the windows that the actions have led to so far, from the actions here.
@@ -423,8 +432,8 @@ void Crawl::Settle() {
         const bool isCalling = NetworkManager::isExist() && NetworkManager::Instance()->IsBusy();
         return IsUncovered() && isDialogSettled && !isCalling;
     };
-    for (float waited = 0; waited < SettlePatience; waited += HeadlessHost::FrameSeconds) {
-        if (Time::FrameCount() % FramesBetweenLooks == 0 && isSettled() && (IsAtBoard() || IsAnythingToTap())) return;
+    for (int frame = 0; frame < FramesOf(SettlePatience); ++frame) {
+        if (frame % FramesBetweenLooks == 0 && isSettled() && (IsAtBoard() || IsAnythingToTap())) return;
         Step();
     }
     CheckForNothingToTap();
@@ -436,8 +445,8 @@ void Crawl::CheckForNothingToTap() {
         const bool isCalling = NetworkManager::isExist() && NetworkManager::Instance()->IsBusy();
         return isCalling || IsAtBoard() || IsAnythingToTap();
     };
-    for (float waited = 0; waited < StallPatience; waited += HeadlessHost::FrameSeconds) {
-        if (Time::FrameCount() % FramesBetweenLooks == 0 && isWaiting()) return;
+    for (int frame = 0; frame < FramesOf(StallPatience); ++frame) {
+        if (frame % FramesBetweenLooks == 0 && isWaiting()) return;
         Step();
     }
     std::string what = "nothing can be tapped at " + WindowsKey();
@@ -446,6 +455,13 @@ void Crawl::CheckForNothingToTap() {
     fmt::print(stderr, "stalled: {}\n", what);
     Shoot("stalled");
     CrawlReport::Note(m_Report.stalled, FindingHere(std::move(what)));
+}
+
+// The path of the dialog on top, or empty.
+std::string Crawl::TopWindowPath() {
+    const auto& dialogs = MenuDialogManager::Instance();
+    const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
+    return top ? top->GetObject().Path() + "/" : std::string();
 }
 
 // Something that is not a control of its own hears a tap in the middle of the screen, as the board does.

@@ -70,6 +70,7 @@ private:
     std::optional<std::vector<Action>> ShortestWayTo(const std::string& state) const;
     static bool IsBoardUncovered();
     static bool IsTapAnywhereHeard();
+    static std::string TopWindowPath();
     Finding FindingHere(std::string what) const;
     Finding FindingOfLastAction(std::string what) const;
     void NoteStuck(const RigError& error);

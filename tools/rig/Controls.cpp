@@ -1,4 +1,4 @@
-#include "tools/crawl/Controls.h"
+#include "tools/rig/Controls.h"
 
 #include "engine/graphics/Screen.h"
 #include "engine/ui/RectTransform.h"
