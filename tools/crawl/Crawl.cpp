@@ -48,6 +48,7 @@ constexpr float StartPatience = 180;
 constexpr float TutorialPatience = 600;
 constexpr int FramesBetweenAnswers = 20;
 constexpr std::string_view TalkControls = "TalkCharacterManager/";
+constexpr std::string_view QuitQuestion = "MenuSysManager/question/";
 /// What a player taps to leave a window, by the name of the control or the words on it.
 constexpr std::string_view ExitWords[] = {"close", "CloseButton", "cancel", "no",      "いいえ", "とじる", "もどる",
                                           "back",  "ok",          "OK",     "toBoard", "つぎへ", "start"};
@@ -192,7 +193,8 @@ bool Crawl::Explore() {
         if (next) {
             m_WanderedFor = 0;
         } else {
-            next = TowardsUntried(actions);
+            next = TowardsUntriedState(state);
+            if (!next) next = TowardsUntried(actions);
         }
         if (!next) {
             if (++m_WanderedFor > MostWandering) return false;
@@ -209,6 +211,8 @@ bool Crawl::Explore() {
 // is a dead end; the client is then started again.
 void Crawl::ReturnToBoard() {
     std::map<std::string, int> tries;
+    std::string state;
+    std::string windows;
     for (int taken = 0; taken < MostActionsBack; ++taken) {
         Settle();
         if (IsAtBoard()) {
@@ -219,16 +223,21 @@ void Crawl::ReturnToBoard() {
             RefillMovesByWaiting();
             return;
         }
-        const std::string state = StateKey();
+        state = StateKey();
+        windows = WindowsKey();
         const Action back = WayBack(state, tries);
         ++tries[state + " " + back.Key()];
         Perform(back);
+        // Quitting is no way back: the client starts again without the board having been reached.
+        if (m_HasQuit) break;
     }
-    Finding deadEnd = FindingHere(WindowsKey());
+    Finding deadEnd = FindingAt(windows, state);
     fmt::print(stderr, "dead end: {}\n", deadEnd.what);
-    Shoot("dead-end");
+    if (!m_HasQuit) {
+        Shoot("dead-end");
+        Restart();
+    }
     CrawlReport::Note(m_Report.deadEnds, std::move(deadEnd));
-    Restart();
 }
 
 Action Crawl::WayBack(const std::string& state, const std::map<std::string, int>& tries) const {
@@ -248,8 +257,10 @@ Action Crawl::WayBack(const std::string& state, const std::map<std::string, int>
         if (IsExit(control)) choices.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
     }
     choices.push_back({.kind = Kind::TapAnywhere, .point = ScreenMiddle()});
-    std::ranges::copy_if(actions, std::back_inserter(choices),
-                         [](const Action& action) { return action.kind == Kind::Tap; });
+    // The question whether to quit is declined, among the exits: quitting is no way back.
+    std::ranges::copy_if(actions, std::back_inserter(choices), [](const Action& action) {
+        return action.kind == Kind::Tap && !action.target.starts_with(QuitQuestion);
+    });
     const auto triesOf = [&](const Action& action) {
         const auto found = tries.find(state + " " + action.Key());
         return found == tries.end() ? 0 : found->second;
@@ -343,6 +354,7 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
     m_UntriedCount[windows] = untried;
+    m_UntriedInState[state] = untried;
     for (const auto& choice : tiers) {
         if (!choice.empty()) return *choice[m_Random() % choice.size()];
     }
@@ -366,7 +378,7 @@ std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) 
         const std::string at = queue.front();
         queue.pop_front();
         const auto untried = m_UntriedCount.find(at);
-        if (untried != m_UntriedCount.end() && untried->second > 0) {
+        if (untried != m_UntriedCount.end() && untried->second > 0 && IsWorthHeadingFor(at)) {
             if (m_IsTracing) fmt::print(stderr, "  towards {} ({} untried)\n", at, untried->second);
             return *firstStep[at];
         }
@@ -379,6 +391,37 @@ std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) 
         }
     }
     return std::nullopt;
+}
+
+// The same, over the states and the actions that led from one to another, which know the steps that change only what
+// can be tapped, such as a cart filled before its purchase button can be pressed.
+std::optional<Action> Crawl::TowardsUntriedState(const std::string& state) {
+    std::map<std::string, const Action*> firstStep = {{state, nullptr}};
+    std::deque<std::string> queue = {state};
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        const auto untried = m_UntriedInState.find(at);
+        if (at != state && untried != m_UntriedInState.end() && untried->second > 0 && IsWorthHeadingFor(at)) {
+            if (m_IsTracing) fmt::print(stderr, "  towards the state {} ({} untried)\n", at, untried->second);
+            return *firstStep[at];
+        }
+        const auto steps = m_Steps.find(at);
+        if (steps == m_Steps.end()) continue;
+        for (const auto& [key, step] : steps->second) {
+            if (firstStep.contains(step.next)) continue;
+            firstStep[step.next] = at == state ? &step.action : firstStep[at];
+            queue.push_back(step.next);
+        }
+    }
+    return std::nullopt;
+}
+
+// A goal that the crawler has headed for often without reaching it is given up, as the ways to it do not hold.
+bool Crawl::IsWorthHeadingFor(const std::string& goal) const {
+    constexpr int MostHeadings = 8;
+    ++m_Headings[goal];
+    return m_Headings[goal] <= MostHeadings;
 }
 
 void Crawl::Perform(const Action& action) {
@@ -395,7 +438,11 @@ void Crawl::Perform(const Action& action) {
     Do(action);
     m_Way.push_back(action);
     // A player who has quit starts the game again.
-    if (Host().IsQuitting()) return Restart();
+    m_HasQuit = Host().IsQuitting();
+    if (m_HasQuit) {
+        Shoot("quit");
+        return Restart();
+    }
     Settle();
     const std::string next = StateKey();
     m_Leads[windows][action.Key()] = WindowsKey();
@@ -605,9 +652,13 @@ std::optional<std::vector<Action>> Crawl::ShortestWayTo(const std::string& targe
 }
 
 Finding Crawl::FindingHere(std::string what) const {
+    return FindingAt(std::move(what), StateKey());
+}
+
+Finding Crawl::FindingAt(std::string what, const std::string& state) const {
     Finding finding{.what = std::move(what), .path = m_Way, .isInTutorial = m_IsInTutorial};
     if (m_IsInTutorial) return finding;
-    const auto way = ShortestWayTo(StateKey());
+    const auto way = ShortestWayTo(state);
     if (way && way->size() < finding.path.size()) finding.path = *way;
     return finding;
 }

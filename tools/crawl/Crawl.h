@@ -50,6 +50,8 @@ private:
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
+    std::optional<Action> TowardsUntriedState(const std::string& state);
+    bool IsWorthHeadingFor(const std::string& goal) const;
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.
@@ -72,6 +74,8 @@ private:
     static bool IsTapAnywhereHeard();
     static std::string TopWindowPath();
     Finding FindingHere(std::string what) const;
+    /// The shortest known way to that state, or the way taken.
+    Finding FindingAt(std::string what, const std::string& state) const;
     Finding FindingOfLastAction(std::string what) const;
     void NoteStuck(const RigError& error);
     void Shoot(std::string_view kind);
@@ -91,6 +95,10 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_Leads;
     /// How many actions of the windows were not yet tried when they were last seen.
     std::map<std::string, int> m_UntriedCount;
+    /// The same by state.
+    std::map<std::string, int> m_UntriedInState;
+    /// How often the crawler has headed for each windows or state.
+    mutable std::map<std::string, int> m_Headings;
     struct Step {
         Action action;
         std::string next;
@@ -106,6 +114,8 @@ private:
     size_t m_ServerErrorsSeen = 0;
     std::string m_LastScene;
     int m_WanderedFor = 0;
+    /// The last action quit the game.
+    bool m_HasQuit = false;
     int m_Shots = 0;
     /// PURREL_LOG shows the whole log, and PURREL_CRAWL_TRACE each action.
     bool m_IsLogging = std::getenv("PURREL_LOG") != nullptr;
