@@ -31,7 +31,7 @@ using Kind = Action::Kind;
 constexpr int MostActionsBack = 30;
 /// The actions of one walk from the board before it heads back, so that every state of a walk reaches the board
 /// within the allowed actions as long as the way back takes no more than the rest.
-constexpr int MostActionsOut = 16;
+constexpr int MostActionsOut = 24;
 /// The actions without any new one after which the crawl is over.
 constexpr int MostWandering = 100;
 constexpr float LongPressSeconds = 1;
@@ -65,6 +65,17 @@ int FramesOf(float seconds) {
 std::string LastPart(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
+/// for the button that adds apples in every window with a wallet.
+std::string Likeness(const Action& action) {
+    const std::string& path = action.target;
+    const size_t last = path.rfind('/');
+    const size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
+    Action alike = action;
+    alike.target = before == std::string::npos ? path : path.substr(before + 1);
+    return alike.Key();
 }
 
 bool IsExit(const TappableControl& control) {
@@ -140,7 +151,7 @@ void Crawl::CrawlTutorial() {
     for (int action = 0; action < m_Options.tutorialActions && IsTutorialRunning(); ++action) {
         Settle();
         const std::string state = StateKey();
-        const std::optional<Action> next = Untried(state, ActionsHere());
+        const std::optional<Action> next = Untried(state, ActionsHere(), Novelty::NewHere);
         if (!next) {
             m_Play.TapWhatTheTutorialShows();
             continue;
@@ -189,13 +200,22 @@ bool Crawl::Explore() {
     for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
         const std::string state = StateKey();
         const std::vector<Action> actions = ActionsHere();
-        std::optional<Action> next = Untried(state, actions);
-        if (next) {
-            m_WanderedFor = 0;
-        } else {
-            next = TowardsUntriedState(state);
-            if (!next) next = TowardsUntried(actions);
+        // An action new to every window comes first, then the way to a state with actions left, then an action
+        // that was taken in other windows.
+        std::optional<Action> next;
+        // A goal is kept to the end of its way, once it is chosen.
+        if (state == m_Goal) {
+            m_Goal.clear();
+            next = Untried(state, actions, Novelty::NewHere);
+        } else if (!m_Goal.empty()) {
+            const std::string goal = m_Goal;
+            next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
         }
+        if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
+        if (!next) next = TowardsUntriedState(state);
+        if (!next) next = Untried(state, actions, Novelty::NewHere);
+        if (!next) next = TowardsUntried(actions);
+        if (next) m_WanderedFor = 0;
         if (!next) {
             if (++m_WanderedFor > MostWandering) return false;
             next = actions[m_Random() % actions.size()];
@@ -257,10 +277,8 @@ Action Crawl::WayBack(const std::string& state, const std::map<std::string, int>
         if (IsExit(control)) choices.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
     }
     choices.push_back({.kind = Kind::TapAnywhere, .point = ScreenMiddle()});
-    // The question whether to quit is declined, among the exits: quitting is no way back.
-    std::ranges::copy_if(actions, std::back_inserter(choices), [](const Action& action) {
-        return action.kind == Kind::Tap && !action.target.starts_with(QuitQuestion);
-    });
+    std::ranges::copy_if(actions, std::back_inserter(choices),
+                         [](const Action& action) { return action.kind == Kind::Tap; });
     const auto triesOf = [&](const Action& action) {
         const auto found = tries.find(state + " " + action.Key());
         return found == tries.end() ? 0 : found->second;
@@ -309,6 +327,8 @@ void Crawl::Restart() {
 std::vector<Action> Crawl::ActionsHere() const {
     std::vector<Action> actions;
     for (const TappableControl& control : ControlsInReach()) {
+        // Quitting explores nothing, and would hide a state from which the board cannot be reached.
+        if (control.path.starts_with(QuitQuestion) && !IsExit(control)) continue;
         actions.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
         if (control.isLongPressable) {
             actions.push_back({.kind = Kind::LongPress, .target = control.path, .point = control.point});
@@ -335,7 +355,7 @@ std::vector<Action> Crawl::ActionsHere() const {
 
 // The ways are planned over windows, whatever controls are in reach in them: what an action that is not here now led
 // to is forgotten, so that no way is planned through it.
-std::optional<Action> Crawl::Untried(const std::string& state, const std::vector<Action>& actions) {
+std::optional<Action> Crawl::Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty) {
     const std::string windows = WindowsKey();
     std::erase_if(m_Leads[windows], [&actions](const auto& lead) {
         return std::ranges::none_of(actions, [&lead](const Action& action) { return action.Key() == lead.first; });
@@ -349,14 +369,15 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
         ++untried;
-        const bool isNew = !m_TakenAnywhere.contains(action.Key());
+        const bool isNew = !m_TakenAnywhere.contains(Likeness(action));
         const bool isOnTop = !top.empty() && action.target.starts_with(top);
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
     m_UntriedCount[windows] = untried;
     m_UntriedInState[state] = untried;
-    for (const auto& choice : tiers) {
-        if (!choice.empty()) return *choice[m_Random() % choice.size()];
+    const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
+    for (size_t tier = 0; tier < tiersAllowed; ++tier) {
+        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
     }
     return std::nullopt;
 }
@@ -396,14 +417,24 @@ std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) 
 // The same, over the states and the actions that led from one to another, which know the steps that change only what
 // can be tapped, such as a cart filled before its purchase button can be pressed.
 std::optional<Action> Crawl::TowardsUntriedState(const std::string& state) {
+    const auto isGoal = [this](const std::string& at) {
+        const auto untried = m_UntriedInState.find(at);
+        return untried != m_UntriedInState.end() && untried->second > 0 && IsWorthHeadingFor(at);
+    };
+    return TowardsState(state, isGoal);
+}
+
+// The first step of the shortest known way to a state that `isGoal` accepts, which becomes the goal.
+std::optional<Action> Crawl::TowardsState(const std::string& state,
+                                          const std::function<bool(const std::string&)>& isGoal) {
     std::map<std::string, const Action*> firstStep = {{state, nullptr}};
     std::deque<std::string> queue = {state};
     while (!queue.empty()) {
         const std::string at = queue.front();
         queue.pop_front();
-        const auto untried = m_UntriedInState.find(at);
-        if (at != state && untried != m_UntriedInState.end() && untried->second > 0 && IsWorthHeadingFor(at)) {
-            if (m_IsTracing) fmt::print(stderr, "  towards the state {} ({} untried)\n", at, untried->second);
+        if (at != state && isGoal(at)) {
+            if (m_IsTracing) fmt::print(stderr, "  towards the state {}\n", at);
+            m_Goal = at;
             return *firstStep[at];
         }
         const auto steps = m_Steps.find(at);
@@ -414,12 +445,13 @@ std::optional<Action> Crawl::TowardsUntriedState(const std::string& state) {
             queue.push_back(step.next);
         }
     }
+    m_Goal.clear();
     return std::nullopt;
 }
 
 // A goal that the crawler has headed for often without reaching it is given up, as the ways to it do not hold.
 bool Crawl::IsWorthHeadingFor(const std::string& goal) const {
-    constexpr int MostHeadings = 8;
+    constexpr int MostHeadings = 40;
     ++m_Headings[goal];
     return m_Headings[goal] <= MostHeadings;
 }
@@ -430,7 +462,7 @@ void Crawl::Perform(const Action& action) {
     m_StateBefore = state;
     if (m_IsTracing) fmt::print(stderr, "{}: {}\n", state, action.Key());
     m_Tried[state].insert(action.Key());
-    m_TakenAnywhere.insert(action.Key());
+    m_TakenAnywhere.insert(Likeness(action));
     if (action.kind == Kind::Tap || action.kind == Kind::LongPress || action.kind == Kind::Type) {
         m_Report.controlsTapped.insert(action.target);
     }

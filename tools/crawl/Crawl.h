@@ -47,10 +47,13 @@ private:
     void Restart();
 
     std::vector<Action> ActionsHere() const;
-    std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions);
+    /// Whether an action must be new to every window, or only to this state.
+    enum class Novelty { NewAnywhere, NewHere };
+    std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
     std::optional<Action> TowardsUntriedState(const std::string& state);
+    std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
     void Perform(const Action& action);
     void Do(const Action& action);
@@ -90,6 +93,7 @@ private:
 
     /// The actions taken in each state.
     std::map<std::string, std::set<std::string>> m_Tried;
+    /// The actions taken anywhere, by what they do in every window.
     std::set<std::string> m_TakenAnywhere;
     /// Which windows each action led to, by windows.
     std::map<std::string, std::map<std::string, std::string>> m_Leads;
@@ -114,6 +118,8 @@ private:
     size_t m_ServerErrorsSeen = 0;
     std::string m_LastScene;
     int m_WanderedFor = 0;
+    /// The state that the crawler heads for, or empty.
+    std::string m_Goal;
     /// The last action quit the game.
     bool m_HasQuit = false;
     int m_Shots = 0;
