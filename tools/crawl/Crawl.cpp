@@ -33,7 +33,7 @@ constexpr int MostActionsBack = 30;
 /// within the allowed actions as long as the way back takes no more than the rest.
 constexpr int MostActionsOut = 24;
 /// The actions without any new one after which the crawl is over.
-constexpr int MostWandering = 100;
+constexpr int MostWandering = 400;
 constexpr float LongPressSeconds = 1;
 /// A finger rests that long on a tap.
 constexpr float TapSeconds = 0.15f;
@@ -91,7 +91,8 @@ std::string CellText(App::Vector2i cell) {
 } // namespace
 
 Crawl::Crawl(std::filesystem::path content, std::filesystem::path folder, CrawlOptions options)
-    : Rig(std::move(content), std::move(folder), options.seed), m_Options(options), m_Random(options.seed) {
+    : Rig(std::move(content), folder, options.seed), m_Options(options), m_Folder(std::move(folder)),
+      m_Random(options.seed) {
     SetLogSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Fault) m_NewFaults.emplace_back(line);
         if (m_IsLogging) fmt::print(stderr, "  {}\n", line);
@@ -103,6 +104,14 @@ CrawlReport Crawl::Run() {
     try {
         Register();
         CrawlTutorial();
+    } catch (const RigError& error) {
+        NoteStuck(error);
+    }
+    // What the crawl did inside the tutorial may have left it unable to go on, so the rest is crawled on a new
+    // account that has played the tutorial through.
+    try {
+        std::filesystem::remove_all(m_Folder / "client");
+        Register();
         FinishTutorial();
     } catch (const RigError& error) {
         NoteStuck(error);
@@ -142,6 +151,7 @@ void Crawl::Register() {
     m_Play.RegisterNewPlayer();
     WaitUntil("the board", IsOnBoard, StartPatience);
     m_Uiid = Service<SettingsStore>().GetString("uiid");
+    if (m_IsTracing) fmt::print(stderr, "  the account {}\n", m_Uiid);
 }
 
 // Inside the tutorial the crawler tries what can be tapped, and after each action the tutorial must still lead on.

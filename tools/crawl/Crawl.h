@@ -84,6 +84,7 @@ private:
     void Shoot(std::string_view kind);
 
     CrawlOptions m_Options;
+    std::filesystem::path m_Folder;
     std::mt19937_64 m_Random;
     BoardPlay m_Play{*this};
     StallRelease m_StallRelease;
