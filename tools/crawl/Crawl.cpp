@@ -7,6 +7,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/events/HitTest.h"
 #include "net/NetworkManager.h"
 #include "server/player/Holdings.h"
@@ -49,6 +50,7 @@ constexpr float TutorialPatience = 600;
 constexpr int FramesBetweenAnswers = 20;
 constexpr std::string_view TalkControls = "TalkCharacterManager/";
 constexpr std::string_view QuitQuestion = "MenuSysManager/question/";
+constexpr auto Roll = "roll";
 /// What a player taps to leave a window, by the name of the control or the words on it.
 constexpr std::string_view ExitWords[] = {"close", "CloseButton", "cancel", "no",      "いいえ", "とじる", "もどる",
                                           "back",  "ok",          "OK",     "toBoard", "つぎへ", "start"};
@@ -227,7 +229,7 @@ bool Crawl::Explore() {
         if (!next) next = TowardsUntried(actions);
         if (next) m_WanderedFor = 0;
         if (!next) {
-            if (++m_WanderedFor > MostWandering) return false;
+            if (++m_WanderedFor > MostWandering) return !IsAtBoard();
             next = actions[m_Random() % actions.size()];
         }
         Perform(*next);
@@ -630,7 +632,16 @@ bool Crawl::IsAtBoard() const {
     const auto& dialogs = MenuDialogManager::Instance();
     const bool isDialogShown = dialogs && (dialogs->IsOpen() || dialogs->IsOpenPending());
     return IsOnBoard() && !isDialogShown && !IsTalking() && IsUncovered() && !IsTutorialRunning() &&
-           BoardPlay::IsTurnIn(State::WaitDice) && !BoardPlay::IsDecorating() && !BoardScene().isTouch();
+           BoardPlay::IsTurnIn(State::WaitDice) && !BoardPlay::IsDecorating() && !BoardScene().isTouch() &&
+           IsRollShown();
+}
+
+// The roll button is shown and nothing covers it, though it may be disabled while no moves are left.
+bool Crawl::IsRollShown() {
+    const std::vector<Ref<Object>> rolls = FindAll(Roll);
+    if (rolls.empty()) return false;
+    const Ref<Object> hit = HitTest(ScreenRect(*rolls.front()).Center());
+    return hit && hit->IsUnder(*rolls.front());
 }
 
 bool Crawl::IsTutorialRunning() {

@@ -75,6 +75,7 @@ private:
     std::optional<std::vector<Action>> ShortestWayTo(const std::string& state) const;
     static bool IsBoardUncovered();
     static bool IsTapAnywhereHeard();
+    static bool IsRollShown();
     static std::string TopWindowPath();
     Finding FindingHere(std::string what) const;
     /// The shortest known way to that state, or the way taken.
