@@ -733,9 +733,11 @@ void Crawl::NoteStuck(const RigError& error) {
     CrawlReport::Note(m_Report.stuck, FindingHere(error.what()));
 }
 
-void Crawl::Shoot(std::string_view kind) {
+// At most a few of each kind.
+void Crawl::Shoot(const std::string& kind) {
     constexpr int MostShots = 20;
-    if (m_Options.shots.empty() || m_Shots >= MostShots) return;
+    int& shots = m_Shots[kind];
+    if (m_Options.shots.empty() || shots >= MostShots) return;
     std::filesystem::create_directories(m_Options.shots);
-    Host().SaveScreenshot(m_Options.shots / fmt::format("{}-{}.png", kind, ++m_Shots));
+    Host().SaveScreenshot(m_Options.shots / fmt::format("{}-{}.png", kind, ++shots));
 }

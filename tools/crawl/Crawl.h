@@ -82,7 +82,7 @@ private:
     Finding FindingAt(std::string what, const std::string& state) const;
     Finding FindingOfLastAction(std::string what) const;
     void NoteStuck(const RigError& error);
-    void Shoot(std::string_view kind);
+    void Shoot(const std::string& kind);
 
     CrawlOptions m_Options;
     std::filesystem::path m_Folder;
@@ -124,7 +124,7 @@ private:
     std::string m_Goal;
     /// The last action quit the game.
     bool m_HasQuit = false;
-    int m_Shots = 0;
+    std::map<std::string, int> m_Shots;
     /// PURREL_LOG shows the whole log, and PURREL_CRAWL_TRACE each action.
     bool m_IsLogging = std::getenv("PURREL_LOG") != nullptr;
     bool m_IsTracing = std::getenv("PURREL_CRAWL_TRACE") != nullptr;
