@@ -263,7 +263,7 @@ void Crawl::ReturnToBoard() {
         // Quitting is no way back: the client starts again without the board having been reached.
         if (m_HasQuit) break;
     }
-    Finding deadEnd = FindingAt(windows, state);
+    Finding deadEnd = m_WayIn ? FindingOfWayIn() : FindingAt(windows, state);
     fmt::print(stderr, "dead end: {}\n", deadEnd.what);
     if (!m_HasQuit) {
         Shoot("dead-end");
@@ -489,6 +489,7 @@ void Crawl::Perform(const Action& action) {
     }
     Settle();
     const std::string next = StateKey();
+    NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
     m_Steps[state].insert_or_assign(action.Key(), Step{.action = action, .next = next});
     CheckForFaults();
@@ -567,6 +568,34 @@ bool Crawl::IsBoardUncovered() {
     return std::ranges::all_of(dialogs, [](MenuDialogId dialog) {
         return dialog == MenuDialogId::LeftStep || dialog == MenuDialogId::TalkCharacterDummy;
     });
+}
+
+// Only the back key, or the question whether to quit that it brings, can be taken.
+bool Crawl::IsStuckScreen() const {
+    return std::ranges::all_of(ActionsHere(), [](const Action& action) {
+        return action.kind == Kind::Back || action.target.starts_with(QuitQuestion);
+    });
+}
+
+// Where a screen with nothing to tap was entered from, so that a dead end is told by the way into it.
+void Crawl::NoteWayIntoAStuckScreen(const std::string& windows, const std::string& state, const Action& action) {
+    if (!IsStuckScreen() || IsAtBoard()) {
+        m_WayIn.reset();
+    } else if (!m_WayIn) {
+        m_WayIn = WayIn{.windows = windows, .state = state, .action = action};
+    }
+}
+
+// The shortest known way to the state before the screen with nothing to tap, and the action that led into it.
+Finding Crawl::FindingOfWayIn() const {
+    Finding finding{.what = fmt::format("{}, entered from {}", WindowsKey(), m_WayIn->windows),
+                    .path = m_Way,
+                    .isInTutorial = m_IsInTutorial};
+    const auto way = ShortestWayTo(m_WayIn->state);
+    if (m_IsInTutorial || !way || way->size() + 1 >= finding.path.size()) return finding;
+    finding.path = *way;
+    finding.path.push_back(m_WayIn->action);
+    return finding;
 }
 
 bool Crawl::IsAnythingToTap() const {

@@ -61,6 +61,9 @@ private:
     void Settle();
     void CheckForNothingToTap();
     bool IsAnythingToTap() const;
+    bool IsStuckScreen() const;
+    void NoteWayIntoAStuckScreen(const std::string& windows, const std::string& state, const Action& action);
+    Finding FindingOfWayIn() const;
     void CheckForFaults();
     void CheckHoldings(std::string_view moment);
     void TopUpWhenLow();
@@ -122,6 +125,13 @@ private:
     int m_WanderedFor = 0;
     /// The state that the crawler heads for, or empty.
     std::string m_Goal;
+    struct WayIn {
+        std::string windows;
+        std::string state;
+        Action action;
+    };
+    /// The step into the screen with nothing to tap that the game shows now.
+    std::optional<WayIn> m_WayIn;
     /// The last action quit the game.
     bool m_HasQuit = false;
     std::map<std::string, int> m_Shots;
