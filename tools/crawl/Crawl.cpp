@@ -582,20 +582,17 @@ void Crawl::NoteWayIntoAStuckScreen(const std::string& windows, const std::strin
     if (!IsStuckScreen() || IsAtBoard()) {
         m_WayIn.reset();
     } else if (!m_WayIn) {
-        m_WayIn = WayIn{.windows = windows, .state = state, .action = action};
+        m_WayIn = WayIn{.windows = windows, .state = state, .action = action, .length = m_Way.size()};
     }
 }
 
-// The shortest known way to the state before the screen with nothing to tap, and the action that led into it.
+// The way taken since the board: a window's state does not say which window opened it, and the screen with nothing to
+// tap may follow only from some of them, so a shorter way to the same state might not lead there.
 Finding Crawl::FindingOfWayIn() const {
-    Finding finding{.what = fmt::format("{}, entered from {}", WindowsKey(), m_WayIn->windows),
-                    .path = m_Way,
-                    .isInTutorial = m_IsInTutorial};
-    const auto way = ShortestWayTo(m_WayIn->state);
-    if (m_IsInTutorial || !way || way->size() + 1 >= finding.path.size()) return finding;
-    finding.path = *way;
-    finding.path.push_back(m_WayIn->action);
-    return finding;
+    const auto end = m_Way.begin() + static_cast<std::ptrdiff_t>(std::min(m_WayIn->length, m_Way.size()));
+    return {.what = fmt::format("{}, entered from {}", WindowsKey(), m_WayIn->windows),
+            .path = std::vector<Action>(m_Way.begin(), end),
+            .isInTutorial = m_IsInTutorial};
 }
 
 bool Crawl::IsAnythingToTap() const {

@@ -129,6 +129,8 @@ private:
         std::string windows;
         std::string state;
         Action action;
+        /// The actions since the board, that one included.
+        size_t length = 0;
     };
     /// The step into the screen with nothing to tap that the game shows now.
     std::optional<WayIn> m_WayIn;
