@@ -3,6 +3,7 @@
 #include "tools/bench/ChildRun.h"
 #include "tools/bench/FloorLoop.h"
 #include "tools/bench/GameBench.h"
+#include "tools/rig/BuiltContent.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -11,10 +12,6 @@
 namespace {
 
 constexpr int FloorFrames = 300;
-
-std::filesystem::path BuiltContent() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
 
 std::filesystem::path NewFolder(std::string_view what) {
     const std::filesystem::path folder =

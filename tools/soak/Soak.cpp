@@ -13,12 +13,12 @@
 #include "engine/io/SettingsStore.h"
 #include "net/NetworkManager.h"
 #include "server/core/Game.h"
-#include "server/core/Refusal.h"
 #include "server/player/Board.h"
 #include "server/player/Moves.h"
+#include "tools/rig/Faults.h"
+#include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Memory.h"
 #include "tools/rig/Targets.h"
-#include "tools/soak/HoldingsCheck.h"
 #include "tools/soak/RouteDistances.h"
 #include "tools/soak/StoryAim.h"
 #include "ui/hud/TalkCharacterManager.h"
@@ -32,7 +32,6 @@
 namespace {
 
 using State = GameSugorokuPartController::State;
-using Kind = server::Fault::Kind;
 
 /// Game seconds without a way forward after which the game counts as stuck.
 constexpr float StuckSeconds = 120;
@@ -60,19 +59,6 @@ constexpr float DialogPatience = 10;
 constexpr float TouchGuardSeconds = 0.6f;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
-/// A stalled call is let go after this long, as a slow network would.
-constexpr float StallSeconds = 8;
-/// What a bad answer of the server can be, each with its result code or HTTP status. The refusal is one that any
-/// call may meet; a code that only one feature answers would mean nothing to the others.
-constexpr std::pair<Kind, int> FaultKinds[] = {
-    {Kind::Refused, 0},
-    {Kind::Stall, 0},
-    {Kind::LostAnswer, 0},
-    {Kind::HttpStatus, 500},
-    {Kind::Status, server::Status::NotLoggedIn},
-    {Kind::Status, server::Status::InvalidRequest},
-    {Kind::MangledAnswer, 0},
-};
 
 bool IsOnBoard() {
     return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
@@ -135,8 +121,7 @@ void Soak::NoteFirstMeasure() {
 
 void Soak::OnStepped() {
     if (m_FramesUntilStop > 0 && --m_FramesUntilStop == 0) throw Stop{};
-    m_StalledFor = Server().StalledCount() > 0 ? m_StalledFor + HeadlessHost::FrameSeconds : 0;
-    if (m_StalledFor > StallSeconds) Server().ReleaseStalled();
+    m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
 }
 
 void Soak::Register() {
@@ -451,11 +436,7 @@ void Soak::DamageAFile() {
 }
 
 void Soak::StrikeWithFaults() {
-    if (m_Options.faults <= 0) return;
-    const double share = m_Options.faults / std::size(FaultKinds);
-    for (const auto& [kind, value] : FaultKinds) {
-        Server().AddFault({.kind = kind, .value = value, .chance = share});
-    }
+    ::StrikeWithFaults(Server(), m_Options.faults);
 }
 
 void Soak::CheckHoldings(std::string_view moment) {

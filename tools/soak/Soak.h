@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/rig/BoardPlay.h"
+#include "tools/rig/Faults.h"
 #include "tools/soak/Decorator.h"
 #include "tools/soak/SoakReport.h"
 
@@ -72,7 +73,7 @@ private:
     SoakReport m_Report;
     int m_ForgottenTurnEnds = 0;
     int m_StuckShots = 0;
-    float m_StalledFor = 0;
+    StallRelease m_StallRelease;
     /// Counts down to the next stop; 0 is none.
     int m_FramesUntilStop = 0;
     /// The device id of the account that the soak made.

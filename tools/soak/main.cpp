@@ -1,17 +1,10 @@
 // Plays the game against the stand-in server by taps for a number of turns, and says what went wrong.
+#include "tools/rig/BuiltContent.h"
 #include "tools/rig/Memory.h"
 #include "tools/soak/Soak.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-
-namespace {
-
-std::filesystem::path BuiltContent() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     StartWithoutThreadCaches(argv);

@@ -1,4 +1,4 @@
-#include "tools/soak/HoldingsCheck.h"
+#include "tools/rig/HoldingsCheck.h"
 
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"

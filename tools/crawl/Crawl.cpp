@@ -1,0 +1,769 @@
+#include "tools/crawl/Crawl.h"
+
+#include "app/tutorial/TutorialManager.h"
+#include "board/scene/GameSceneController.h"
+#include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "data/user/UserProfileData.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/events/HitTest.h"
+#include "net/NetworkManager.h"
+#include "server/player/Holdings.h"
+#include "server/player/Moves.h"
+#include "tools/crawl/Windows.h"
+#include "tools/rig/Controls.h"
+#include "tools/rig/HoldingsCheck.h"
+#include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/MenuDialogManager.h"
+
+#include <chrono>
+#include <deque>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace {
+
+using State = GameSugorokuPartController::State;
+using Kind = Action::Kind;
+
+/// The taps and back keys within which the board must be reached again from any state.
+constexpr int MostActionsBack = 30;
+/// The actions of one walk from the board before it heads back, so that every state of a walk reaches the board
+/// within the allowed actions as long as the way back takes no more than the rest.
+constexpr int MostActionsOut = 24;
+/// The actions without any new one after which the crawl is over.
+constexpr int MostWandering = 400;
+constexpr float LongPressSeconds = 1;
+/// A finger rests that long on a tap.
+constexpr float TapSeconds = 0.15f;
+/// The board ignores a touch that follows another within half a second.
+constexpr float TouchGuardSeconds = 0.6f;
+/// Game seconds that an action's consequences may take: calls, transitions and animations.
+constexpr float SettlePatience = 20;
+constexpr int FramesBetweenLooks = 10;
+/// Game seconds beyond the settling after which a screen with nothing to tap counts as stalled.
+constexpr float StallPatience = 40;
+constexpr float StartPatience = 180;
+constexpr float TutorialPatience = 600;
+constexpr int FramesBetweenAnswers = 20;
+constexpr std::string_view TalkControls = "TalkCharacterManager/";
+constexpr std::string_view QuitQuestion = "MenuSysManager/question/";
+constexpr auto Roll = "roll";
+/// What a player taps to leave a window, by the name of the control or the words on it.
+constexpr std::string_view ExitWords[] = {"close", "CloseButton", "cancel", "no",      "いいえ", "とじる", "もどる",
+                                          "back",  "ok",          "OK",     "toBoard", "つぎへ", "start"};
+/// When the wallet falls below these, the stand-in fills it again.
+constexpr int LowCoins = 20000;
+constexpr int LowApples = 200;
+constexpr int LowGems = 2000;
+constexpr server::Wallet FullWallet = {.coins = 500000, .apples = 5000, .gems = 50000};
+
+int FramesOf(float seconds) {
+    return RoundToInt(seconds / HeadlessHost::FrameSeconds);
+}
+
+std::string LastPart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
+/// for the button that adds apples in every window with a wallet.
+std::string Likeness(const Action& action) {
+    const std::string& path = action.target;
+    const size_t last = path.rfind('/');
+    const size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
+    Action alike = action;
+    alike.target = before == std::string::npos ? path : path.substr(before + 1);
+    return alike.Key();
+}
+
+bool IsExit(const TappableControl& control) {
+    return std::ranges::any_of(ExitWords, [&control](std::string_view word) {
+        return LastPart(control.path) == word || control.label == word;
+    });
+}
+
+std::string CellText(App::Vector2i cell) {
+    return fmt::format("{}, {}", cell.x, cell.y);
+}
+
+} // namespace
+
+Crawl::Crawl(std::filesystem::path content, std::filesystem::path folder, CrawlOptions options)
+    : Rig(std::move(content), folder, options.seed), m_Options(options), m_Folder(std::move(folder)),
+      m_Random(options.seed) {
+    SetLogSink([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Fault) m_NewFaults.emplace_back(line);
+        if (m_IsLogging) fmt::print(stderr, "  {}\n", line);
+    });
+}
+
+CrawlReport Crawl::Run() {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Register();
+        CrawlTutorial();
+    } catch (const RigError& error) {
+        NoteStuck(error);
+    }
+    // What the crawl did inside the tutorial may have left it unable to go on, so the rest is crawled on a new
+    // account that has played the tutorial through.
+    try {
+        std::filesystem::remove_all(m_Folder / "client");
+        Register();
+        FinishTutorial();
+    } catch (const RigError& error) {
+        NoteStuck(error);
+    }
+    StrikeWithFaults(Server(), m_Options.faults);
+    Restart();
+    bool isLeftToTry = true;
+    while (isLeftToTry && m_Report.actions < m_Options.actions) {
+        try {
+            isLeftToTry = Explore();
+            ReturnToBoard();
+        } catch (const RigError& error) {
+            NoteStuck(error);
+            Restart();
+        } catch (const EmptyRefError&) {
+            // The board went away between two frames, as after an error that leads to the title; the next walk
+            // heads back to it.
+        }
+    }
+    Server().ClearFaults();
+    CheckForFaults();
+    m_Report.appliedTwice = Server().AppliedTwice();
+    m_Report.states = static_cast<int>(m_Tried.size());
+    m_Report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return m_Report;
+}
+
+void Crawl::OnStepped() {
+    m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
+    if (Time::FrameCount() % FramesBetweenLooks != 0) return;
+    const std::string scene = World::Current().SceneName();
+    if (std::exchange(m_LastScene, scene) != scene) m_Report.windowsKnown.merge(KnownWindows());
+    m_Report.windowsReached.merge(WindowsOpen());
+}
+
+void Crawl::Register() {
+    m_Play.RegisterNewPlayer();
+    WaitUntil("the board", IsOnBoard, StartPatience);
+    m_Uiid = Service<SettingsStore>().GetString("uiid");
+    if (m_IsTracing) fmt::print(stderr, "  the account {}\n", m_Uiid);
+}
+
+// Inside the tutorial the crawler tries what can be tapped, and after each action the tutorial must still lead on.
+void Crawl::CrawlTutorial() {
+    m_IsInTutorial = true;
+    m_Way.clear();
+    for (int action = 0; action < m_Options.tutorialActions && IsTutorialRunning(); ++action) {
+        Settle();
+        const std::string state = StateKey();
+        const std::optional<Action> next = Untried(state, ActionsHere(), Novelty::NewHere);
+        if (!next) {
+            m_Play.TapWhatTheTutorialShows();
+            continue;
+        }
+        Perform(*next);
+        if (!TutorialGoesOn()) {
+            CrawlReport::Note(m_Report.deadEnds, FindingHere("the tutorial stops at " + WindowsKey()));
+            break;
+        }
+    }
+    m_IsInTutorial = false;
+}
+
+// Its finger, or a tap anywhere for a talk, moves it on, once what the last action opened is answered.
+bool Crawl::TutorialGoesOn() {
+    const std::string before = StateKey();
+    for (int tap = 0; tap < MostActionsBack; ++tap) {
+        Settle();
+        if (!IsTutorialRunning() || StateKey() != before) return true;
+        LeadTheTutorialOn();
+    }
+    return false;
+}
+
+void Crawl::LeadTheTutorialOn() {
+    for (const TappableControl& control : ControlsInReach()) {
+        if (IsExit(control)) return TapAt(control.point);
+    }
+    m_Play.TapWhatTheTutorialShows();
+}
+
+void Crawl::FinishTutorial() {
+    WaitUntil(
+        "the end of the tutorial",
+        [this] {
+            if (!IsTutorialRunning()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0) LeadTheTutorialOn();
+            return false;
+        },
+        TutorialPatience);
+}
+
+// Where no way is known to an action not yet tried, it wanders, as the windows may show other controls another time.
+// It ends once it has wandered for a while without finding one.
+bool Crawl::Explore() {
+    for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
+        const std::string state = StateKey();
+        const std::vector<Action> actions = ActionsHere();
+        // An action new to every window comes first, then the way to a state with actions left, then an action
+        // that was taken in other windows.
+        std::optional<Action> next;
+        // A goal is kept to the end of its way, once it is chosen.
+        if (state == m_Goal) {
+            m_Goal.clear();
+            next = Untried(state, actions, Novelty::NewHere);
+        } else if (!m_Goal.empty()) {
+            const std::string goal = m_Goal;
+            next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
+        }
+        if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
+        if (!next) next = TowardsUntriedState(state);
+        if (!next) next = Untried(state, actions, Novelty::NewHere);
+        if (!next) next = TowardsUntried(actions);
+        if (next) m_WanderedFor = 0;
+        if (!next) {
+            if (++m_WanderedFor > MostWandering) return !IsAtBoard();
+            next = actions[m_Random() % actions.size()];
+        }
+        Perform(*next);
+        if (IsAtBoard()) break;
+    }
+    return true;
+}
+
+// What a player tries: a lit panel, the back key, a button that leaves, a tap anywhere, and then any control, each
+// again once the others have been tried. A state from which that does not reach the board within the allowed actions
+// is a dead end; the client is then started again.
+void Crawl::ReturnToBoard() {
+    std::map<std::string, int> tries;
+    std::string state;
+    std::string windows;
+    for (int taken = 0; taken < MostActionsBack; ++taken) {
+        Settle();
+        if (IsAtBoard()) {
+            m_BoardStates.insert(StateKey());
+            m_Way.clear();
+            if (m_Options.faults == 0) CheckHoldings("a walk");
+            TopUpWhenLow();
+            RefillMovesByWaiting();
+            return;
+        }
+        state = StateKey();
+        windows = WindowsKey();
+        const Action back = WayBack(state, tries);
+        ++tries[state + " " + back.Key()];
+        Perform(back);
+        // Quitting is no way back: the client starts again without the board having been reached.
+        if (m_HasQuit) break;
+    }
+    Finding deadEnd = m_WayIn ? FindingOfWayIn() : FindingAt(windows, state);
+    fmt::print(stderr, "dead end: {}\n", deadEnd.what);
+    if (!m_HasQuit) {
+        Shoot("dead-end");
+        Restart();
+    }
+    CrawlReport::Note(m_Report.deadEnds, std::move(deadEnd));
+}
+
+Action Crawl::WayBack(const std::string& state, const std::map<std::string, int>& tries) const {
+    const std::vector<TappableControl> controls = ControlsInReach();
+    // A talk takes as many taps as it has lines.
+    for (const TappableControl& control : controls) {
+        if (IsTalking() && control.path.starts_with(TalkControls)) {
+            return {.kind = Kind::Tap, .target = control.path, .point = control.point};
+        }
+    }
+    const std::vector<Action> actions = ActionsHere();
+    std::vector<Action> choices;
+    std::ranges::copy_if(actions, std::back_inserter(choices),
+                         [](const Action& action) { return action.kind == Kind::Walk; });
+    choices.push_back({.kind = Kind::Back});
+    for (const TappableControl& control : controls) {
+        if (IsExit(control)) choices.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
+    }
+    choices.push_back({.kind = Kind::TapAnywhere, .point = ScreenMiddle()});
+    std::ranges::copy_if(actions, std::back_inserter(choices),
+                         [](const Action& action) { return action.kind == Kind::Tap; });
+    const auto triesOf = [&](const Action& action) {
+        const auto found = tries.find(state + " " + action.Key());
+        return found == tries.end() ? 0 : found->second;
+    };
+    return *std::ranges::min_element(choices, {}, triesOf);
+}
+
+void Crawl::Restart() {
+    Server().ReleaseStalled();
+    Launch();
+    try {
+        WaitUntil(
+            "the board after a start",
+            [this] {
+                if (IsAtBoard()) return true;
+                if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+                if (IsOnBoard() && IsTutorialRunning()) {
+                    LeadTheTutorialOn();
+                    return false;
+                }
+                if (IsOnBoard() && !IsTalking()) {
+                    m_Play.AnswerWhateverIsAsked();
+                } else if (ReadyDialog() != MenuDialogId::None || IsTalking()) {
+                    PressKey(Key::Back);
+                }
+                for (const char* answer : {"start", "ok", "yes", "close"}) {
+                    if (const auto point = ReachOf(answer).point) {
+                        TapAt(*point);
+                        break;
+                    }
+                }
+                return false;
+            },
+            StartPatience);
+    } catch (const RigError& error) {
+        NoteStuck(error);
+        return;
+    }
+    m_Way.clear();
+    m_BoardStates.insert(StateKey());
+    CheckHoldings("a fresh login");
+    CheckForFaults();
+}
+
+// The controls in reach, the back key, a long press where one is heard, each text in each field, and the lit panels.
+std::vector<Action> Crawl::ActionsHere() const {
+    std::vector<Action> actions;
+    for (const TappableControl& control : ControlsInReach()) {
+        // Quitting explores nothing, and would hide a state from which the board cannot be reached.
+        if (control.path.starts_with(QuitQuestion) && !IsExit(control)) continue;
+        actions.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
+        if (control.isLongPressable) {
+            actions.push_back({.kind = Kind::LongPress, .target = control.path, .point = control.point});
+        }
+        if (!control.isTextField) continue;
+        for (const std::string& text : TextsToType()) {
+            actions.push_back({.kind = Kind::Type, .target = control.path, .text = text, .point = control.point});
+        }
+    }
+    actions.push_back({.kind = Kind::Back});
+    if (IsTutorialRunning()) {
+        actions.push_back({.kind = Kind::Finger});
+    } else if (IsTapAnywhereHeard()) {
+        actions.push_back({.kind = Kind::TapAnywhere, .point = ScreenMiddle()});
+    }
+    const bool isChoosing = BoardPlay::IsTurnIn(State::SelectGrid) || BoardPlay::IsTurnIn(State::PlayerExtMove);
+    if (IsOnBoard() && isChoosing && !BoardScene().isTouch() && IsBoardUncovered()) {
+        for (const GridPanel* panel : m_Play.LitPanels()) {
+            actions.push_back({.kind = Kind::Walk, .target = CellText(panel->Cell())});
+        }
+    }
+    return actions;
+}
+
+// The ways are planned over windows, whatever controls are in reach in them: what an action that is not here now led
+// to is forgotten, so that no way is planned through it.
+std::optional<Action> Crawl::Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty) {
+    const std::string windows = WindowsKey();
+    std::erase_if(m_Leads[windows], [&actions](const auto& lead) {
+        return std::ranges::none_of(actions, [&lead](const Action& action) { return action.Key() == lead.first; });
+    });
+    // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
+    // purchase button, is tried before the controls that every window shares; and of each, the top window's own.
+    std::array<std::vector<const Action*>, 4> tiers;
+    const std::set<std::string>& tried = m_Tried[state];
+    const std::string top = TopWindowPath();
+    int untried = 0;
+    for (const Action& action : actions) {
+        if (tried.contains(action.Key())) continue;
+        ++untried;
+        const bool isNew = !m_TakenAnywhere.contains(Likeness(action));
+        const bool isOnTop = !top.empty() && action.target.starts_with(top);
+        tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
+    }
+    m_UntriedCount[windows] = untried;
+    m_UntriedInState[state] = untried;
+    const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
+    for (size_t tier = 0; tier < tiersAllowed; ++tier) {
+        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
+    }
+    return std::nullopt;
+}
+
+// A breadth-first search over the windows that the actions have led to so far, from the actions here.
+std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) const {
+    const std::string start = WindowsKey();
+    std::map<std::string, const Action*> firstStep;
+    std::deque<std::string> queue;
+    const auto leads = m_Leads.find(start);
+    if (leads == m_Leads.end()) return std::nullopt;
+    for (const Action& action : actions) {
+        const auto lead = leads->second.find(action.Key());
+        if (lead == leads->second.end() || firstStep.contains(lead->second) || lead->second == start) continue;
+        firstStep[lead->second] = &action;
+        queue.push_back(lead->second);
+    }
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        const auto untried = m_UntriedCount.find(at);
+        if (untried != m_UntriedCount.end() && untried->second > 0 && IsWorthHeadingFor(at)) {
+            if (m_IsTracing) fmt::print(stderr, "  towards {} ({} untried)\n", at, untried->second);
+            return *firstStep[at];
+        }
+        const auto further = m_Leads.find(at);
+        if (further == m_Leads.end()) continue;
+        for (const auto& [key, next] : further->second) {
+            if (firstStep.contains(next) || next == start) continue;
+            firstStep[next] = firstStep[at];
+            queue.push_back(next);
+        }
+    }
+    return std::nullopt;
+}
+
+// The same, over the states and the actions that led from one to another, which know the steps that change only what
+// can be tapped, such as a cart filled before its purchase button can be pressed.
+std::optional<Action> Crawl::TowardsUntriedState(const std::string& state) {
+    const auto isGoal = [this](const std::string& at) {
+        const auto untried = m_UntriedInState.find(at);
+        return untried != m_UntriedInState.end() && untried->second > 0 && IsWorthHeadingFor(at);
+    };
+    return TowardsState(state, isGoal);
+}
+
+// The first step of the shortest known way to a state that `isGoal` accepts, which becomes the goal.
+std::optional<Action> Crawl::TowardsState(const std::string& state,
+                                          const std::function<bool(const std::string&)>& isGoal) {
+    std::map<std::string, const Action*> firstStep = {{state, nullptr}};
+    std::deque<std::string> queue = {state};
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (at != state && isGoal(at)) {
+            if (m_IsTracing) fmt::print(stderr, "  towards the state {}\n", at);
+            m_Goal = at;
+            return *firstStep[at];
+        }
+        const auto steps = m_Steps.find(at);
+        if (steps == m_Steps.end()) continue;
+        for (const auto& [key, step] : steps->second) {
+            if (firstStep.contains(step.next)) continue;
+            firstStep[step.next] = at == state ? &step.action : firstStep[at];
+            queue.push_back(step.next);
+        }
+    }
+    m_Goal.clear();
+    return std::nullopt;
+}
+
+// A goal that the crawler has headed for often without reaching it is given up, as the ways to it do not hold.
+bool Crawl::IsWorthHeadingFor(const std::string& goal) const {
+    constexpr int MostHeadings = 40;
+    ++m_Headings[goal];
+    return m_Headings[goal] <= MostHeadings;
+}
+
+void Crawl::Perform(const Action& action) {
+    const std::string windows = WindowsKey();
+    const std::string state = StateKey();
+    m_StateBefore = state;
+    if (m_IsTracing) fmt::print(stderr, "{}: {}\n", state, action.Key());
+    m_Tried[state].insert(action.Key());
+    m_TakenAnywhere.insert(Likeness(action));
+    if (action.kind == Kind::Tap || action.kind == Kind::LongPress || action.kind == Kind::Type) {
+        m_Report.controlsTapped.insert(action.target);
+    }
+    ++m_Report.actions;
+    Do(action);
+    m_Way.push_back(action);
+    // A player who has quit starts the game again.
+    m_HasQuit = Host().IsQuitting();
+    if (m_HasQuit) {
+        Shoot("quit");
+        return Restart();
+    }
+    Settle();
+    const std::string next = StateKey();
+    NoteWayIntoAStuckScreen(windows, state, action);
+    m_Leads[windows][action.Key()] = WindowsKey();
+    m_Steps[state].insert_or_assign(action.Key(), Step{.action = action, .next = next});
+    CheckForFaults();
+}
+
+void Crawl::Do(const Action& action) {
+    switch (action.kind) {
+    case Kind::Tap: return TapAt(action.point, TapSeconds);
+    case Kind::LongPress: return TapAt(action.point, LongPressSeconds);
+    case Kind::Back: return PressKey(Key::Back);
+    case Kind::Type:
+        TapAt(action.point);
+        Wait(TouchGuardSeconds);
+        Type(action.text);
+        return PressKey(Key::Enter);
+    case Kind::Finger: m_Play.TapWhatTheTutorialShows(); return;
+    case Kind::TapAnywhere: return TapAt(action.point, TapSeconds);
+    case Kind::Walk:
+        for (const GridPanel* panel : m_Play.LitPanels()) {
+            if (CellText(panel->Cell()) == action.target) return m_Play.WalkTo(*panel);
+        }
+        return;
+    }
+}
+
+void Crawl::Settle() {
+    Wait(TouchGuardSeconds);
+    const auto isSettled = [this] {
+        const auto& dialogs = MenuDialogManager::Instance();
+        const bool isDialogSettled =
+            !dialogs || (!dialogs->IsOpenPending() && (!dialogs->IsOpen() || ReadyDialog() != MenuDialogId::None));
+        const bool isCalling = NetworkManager::isExist() && NetworkManager::Instance()->IsBusy();
+        return IsUncovered() && isDialogSettled && !isCalling;
+    };
+    for (int frame = 0; frame < FramesOf(SettlePatience); ++frame) {
+        if (frame % FramesBetweenLooks == 0 && isSettled() && (IsAtBoard() || IsAnythingToTap())) return;
+        Step();
+    }
+    CheckForNothingToTap();
+}
+
+// Nothing answers a tap while no call runs: whatever routine waits now waits for what cannot come.
+void Crawl::CheckForNothingToTap() {
+    const auto isWaiting = [this] {
+        const bool isCalling = NetworkManager::isExist() && NetworkManager::Instance()->IsBusy();
+        return isCalling || IsAtBoard() || IsAnythingToTap();
+    };
+    for (int frame = 0; frame < FramesOf(StallPatience); ++frame) {
+        if (frame % FramesBetweenLooks == 0 && isWaiting()) return;
+        Step();
+    }
+    std::string what = "nothing can be tapped at " + WindowsKey();
+    if (IsOnBoard())
+        what += fmt::format("; the board's tasks wait in {}", fmt::join(BoardScene().Tasks().Waits(), ", "));
+    fmt::print(stderr, "stalled: {}\n", what);
+    Shoot("stalled");
+    CrawlReport::Note(m_Report.stalled, FindingHere(std::move(what)));
+}
+
+// The path of the dialog on top, or empty.
+std::string Crawl::TopWindowPath() {
+    const auto& dialogs = MenuDialogManager::Instance();
+    const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
+    return top ? top->GetObject().Path() + "/" : std::string();
+}
+
+// Something that is not a control of its own hears a tap in the middle of the screen, as the board does.
+bool Crawl::IsTapAnywhereHeard() {
+    const Ref<Object> hit = HitTest(ScreenMiddle());
+    return hit && !hit->Get<RectTransform>() && TapHandlerOf(hit);
+}
+
+// Only the balloon of the steps left, or a talk, lies over the board.
+bool Crawl::IsBoardUncovered() {
+    const std::vector<MenuDialogId> dialogs = MenuDialogManager::Instance()->OpenDialogIds();
+    return std::ranges::all_of(dialogs, [](MenuDialogId dialog) {
+        return dialog == MenuDialogId::LeftStep || dialog == MenuDialogId::TalkCharacterDummy;
+    });
+}
+
+// Only the back key, or the question whether to quit that it brings, can be taken.
+bool Crawl::IsStuckScreen() const {
+    return std::ranges::all_of(ActionsHere(), [](const Action& action) {
+        return action.kind == Kind::Back || action.target.starts_with(QuitQuestion);
+    });
+}
+
+// Where a screen with nothing to tap was entered from, so that a dead end is told by the way into it.
+void Crawl::NoteWayIntoAStuckScreen(const std::string& windows, const std::string& state, const Action& action) {
+    if (!IsStuckScreen() || IsAtBoard()) {
+        m_WayIn.reset();
+    } else if (!m_WayIn) {
+        m_WayIn = WayIn{.windows = windows, .state = state, .action = action, .length = m_Way.size()};
+    }
+}
+
+// The way taken since the board: a window's state does not say which window opened it, and the screen with nothing to
+// tap may follow only from some of them, so a shorter way to the same state might not lead there.
+Finding Crawl::FindingOfWayIn() const {
+    const auto end = m_Way.begin() + static_cast<std::ptrdiff_t>(std::min(m_WayIn->length, m_Way.size()));
+    return {.what = fmt::format("{}, entered from {}", WindowsKey(), m_WayIn->windows),
+            .path = std::vector<Action>(m_Way.begin(), end),
+            .isInTutorial = m_IsInTutorial};
+}
+
+bool Crawl::IsAnythingToTap() const {
+    return std::ranges::any_of(ActionsHere(), [](const Action& action) { return action.kind != Kind::Back; });
+}
+
+void Crawl::CheckForFaults() {
+    for (std::string& line : std::exchange(m_NewFaults, {})) {
+        CrawlReport::Note(m_Report.faults, FindingOfLastAction(std::move(line)));
+    }
+    const std::vector<std::string> errors = Server().Errors();
+    for (size_t index = m_ServerErrorsSeen; index < errors.size(); ++index) {
+        CrawlReport::Note(m_Report.faults, FindingOfLastAction("server: " + errors[index]));
+    }
+    m_ServerErrorsSeen = errors.size();
+}
+
+void Crawl::CheckHoldings(std::string_view moment) {
+    if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
+    std::vector<std::string> differences;
+    Server().EditAccount(m_Uiid,
+                         [&differences](server::Player& player) { differences = DifferencesFromServer(player); });
+    for (const std::string& difference : differences) {
+        CrawlReport::Note(m_Report.mismatches, FindingHere(fmt::format("after {}: {}", moment, difference)));
+    }
+}
+
+// No shop is closed for want of money: the stand-in fills the wallet, and a new start reads it.
+void Crawl::TopUpWhenLow() {
+    const UserProfileData& profile = MyProfile();
+    if (profile.m_Coin >= LowCoins && profile.m_Apple >= LowApples && profile.m_Gem >= LowGems) return;
+    if (m_IsTracing)
+        fmt::print(stderr, "  the wallet is filled: {} {} {}\n", profile.m_Coin, profile.m_Apple, profile.m_Gem);
+    Server().EditAccount(m_Uiid, [](server::Player& player) {
+        server::Wallet& wallet = player.State<server::Wallet>();
+        wallet.coins = std::max(wallet.coins, FullWallet.coins);
+        wallet.apples = std::max(wallet.apples, FullWallet.apples);
+        wallet.gems = std::max(wallet.gems, FullWallet.gems);
+    });
+    Restart();
+}
+
+// A player without moves comes back later.
+void Crawl::RefillMovesByWaiting() {
+    const UserProfileData& profile = MyProfile();
+    if (profile.NumMove() > 0) return;
+    SkipTime(TimeSpan::FromSeconds(static_cast<double>(server::Moves::RefillTime) * profile.m_MaxMove + 1));
+    Wait(1);
+}
+
+bool Crawl::IsOnBoard() {
+    return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
+           GameSceneController::Instance()->IsLoaded();
+}
+
+bool Crawl::IsTalking() {
+    const auto& talk = TalkCharacterManager::Instance();
+    return talk && talk->IsPlaying();
+}
+
+// On the board, waiting for a roll, with nothing over it.
+bool Crawl::IsAtBoard() const {
+    const auto& dialogs = MenuDialogManager::Instance();
+    const bool isDialogShown = dialogs && (dialogs->IsOpen() || dialogs->IsOpenPending());
+    return IsOnBoard() && !isDialogShown && !IsTalking() && IsUncovered() && !IsTutorialRunning() &&
+           BoardPlay::IsTurnIn(State::WaitDice) && !BoardPlay::IsDecorating() && !BoardScene().isTouch() &&
+           IsRollShown();
+}
+
+// The roll button is shown and nothing covers it, though it may be disabled while no moves are left.
+bool Crawl::IsRollShown() {
+    const std::vector<Ref<Object>> rolls = FindAll(Roll);
+    if (rolls.empty()) return false;
+    const Ref<Object> hit = HitTest(ScreenRect(*rolls.front()).Center());
+    return hit && hit->IsUnder(*rolls.front());
+}
+
+bool Crawl::IsTutorialRunning() {
+    const auto& tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->IsNowEnableTutorial();
+}
+
+// The windows and the controls in reach: two states are alike when a player sees the same windows and can tap the
+// same controls, whatever the words and pictures on them.
+std::string Crawl::StateKey() const {
+    std::string paths;
+    for (const Action& action : ActionsHere()) {
+        paths += action.Key() + "\n";
+    }
+    return fmt::format("{} #{:06x}", WindowsKey(), std::hash<std::string>()(paths) % 0x1000000);
+}
+
+// The scene, the open dialogs from the bottom, the tutorial's step, and on the board the turn's state.
+std::string Crawl::WindowsKey() const {
+    std::string key = World::Current().SceneName();
+    if (const auto& dialogs = MenuDialogManager::Instance()) {
+        for (const MenuDialogId dialog : dialogs->OpenDialogIds()) {
+            key += " > " + EnumName(dialog);
+        }
+    }
+    if (IsTutorialRunning()) {
+        key += fmt::format(" (tutorial {} at {})", MyProfile().m_TutorialID,
+                           TutorialManager::Instance()->NowPlayTutorialNumber());
+    }
+    if (IsOnBoard()) {
+        key += " (" + EnumName(Turn().state());
+        if (BoardPlay::IsDecorating()) key += ", decorating";
+        key += ")";
+    }
+    if (IsTalking()) key += " (talk)";
+    return key;
+}
+
+// A breadth-first search over the states that the actions have led to, from every state at the board.
+std::optional<std::vector<Action>> Crawl::ShortestWayTo(const std::string& target) const {
+    std::map<std::string, std::vector<Action>> ways;
+    std::deque<std::string> queue;
+    for (const std::string& board : m_BoardStates) {
+        ways[board] = {};
+        queue.push_back(board);
+    }
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (at == target) return ways[at];
+        const auto steps = m_Steps.find(at);
+        if (steps == m_Steps.end()) continue;
+        for (const auto& [key, step] : steps->second) {
+            if (ways.contains(step.next)) continue;
+            ways[step.next] = ways[at];
+            ways[step.next].push_back(step.action);
+            queue.push_back(step.next);
+        }
+    }
+    return std::nullopt;
+}
+
+Finding Crawl::FindingHere(std::string what) const {
+    return FindingAt(std::move(what), StateKey());
+}
+
+Finding Crawl::FindingAt(std::string what, const std::string& state) const {
+    Finding finding{.what = std::move(what), .path = m_Way, .isInTutorial = m_IsInTutorial};
+    if (m_IsInTutorial) return finding;
+    const auto way = ShortestWayTo(state);
+    if (way && way->size() < finding.path.size()) finding.path = *way;
+    return finding;
+}
+
+// The shortest known way to the state before the last action, and that action.
+Finding Crawl::FindingOfLastAction(std::string what) const {
+    Finding finding{.what = std::move(what), .path = m_Way, .isInTutorial = m_IsInTutorial};
+    if (m_IsInTutorial || m_Way.empty()) return finding;
+    const auto way = ShortestWayTo(m_StateBefore);
+    if (!way || way->size() + 1 >= finding.path.size()) return finding;
+    finding.path = *way;
+    finding.path.push_back(m_Way.back());
+    return finding;
+}
+
+void Crawl::NoteStuck(const RigError& error) {
+    fmt::print(stderr, "stuck: {}\n", error.what());
+    Shoot("stuck");
+    CrawlReport::Note(m_Report.stuck, FindingHere(error.what()));
+}
+
+// At most a few of each kind.
+void Crawl::Shoot(const std::string& kind) {
+    constexpr int MostShots = 20;
+    int& shots = m_Shots[kind];
+    if (m_Options.shots.empty() || shots >= MostShots) return;
+    std::filesystem::create_directories(m_Options.shots);
+    Host().SaveScreenshot(m_Options.shots / fmt::format("{}-{}.png", kind, ++shots));
+}

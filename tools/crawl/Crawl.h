@@ -1,0 +1,143 @@
+#pragma once
+
+#include "tools/crawl/Action.h"
+#include "tools/crawl/CrawlReport.h"
+#include "tools/rig/BoardPlay.h"
+#include "tools/rig/Faults.h"
+
+#include <random>
+
+struct CrawlOptions {
+    /// How many actions the crawl takes after the tutorial, the ways back to the board included.
+    int actions = 600;
+    /// How many it takes inside the tutorial.
+    int tutorialActions = 40;
+    std::uint64_t seed = 1;
+    /// The share of the calls that go wrong.
+    double faults = 0;
+    /// Where a picture of each dead end and each stuck moment is saved, or empty.
+    std::filesystem::path shots;
+};
+
+/// Explores the real client against the real server by taps alone, from a new account: at each state it takes an
+/// action that it has not yet taken there, and checks that nothing went wrong and that the board can be reached
+/// again. The same seed gives the same crawl.
+class Crawl : public Rig {
+public:
+    Crawl(std::filesystem::path content, std::filesystem::path folder, CrawlOptions options);
+    CrawlReport Run();
+
+protected:
+    void OnStepped() override;
+
+private:
+    void Register();
+    void CrawlTutorial();
+    bool TutorialGoesOn();
+    void LeadTheTutorialOn();
+    void FinishTutorial();
+
+    /// Takes the actions of one walk from the board. False once nothing is left to try that the crawler can reach.
+    bool Explore();
+    /// Leads back to the board, as a player would, and notes a dead end when it cannot.
+    void ReturnToBoard();
+    /// The least tried of what a player would try first, by the tries of each action in each state.
+    Action WayBack(const std::string& state, const std::map<std::string, int>& tries) const;
+    /// Starts the client again, as a player who quits, and goes to the board.
+    void Restart();
+
+    std::vector<Action> ActionsHere() const;
+    /// Whether an action must be new to every window, or only to this state.
+    enum class Novelty { NewAnywhere, NewHere };
+    std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
+    /// The first action of the shortest known way to windows with actions not yet tried.
+    std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
+    std::optional<Action> TowardsUntriedState(const std::string& state);
+    std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
+    bool IsWorthHeadingFor(const std::string& goal) const;
+    void Perform(const Action& action);
+    void Do(const Action& action);
+    /// Waits until the game has finished what the last action started, or until it can take no more.
+    void Settle();
+    void CheckForNothingToTap();
+    bool IsAnythingToTap() const;
+    bool IsStuckScreen() const;
+    void NoteWayIntoAStuckScreen(const std::string& windows, const std::string& state, const Action& action);
+    Finding FindingOfWayIn() const;
+    void CheckForFaults();
+    void CheckHoldings(std::string_view moment);
+    void TopUpWhenLow();
+    void RefillMovesByWaiting();
+
+    static bool IsOnBoard();
+    static bool IsTalking();
+    bool IsAtBoard() const;
+    static bool IsTutorialRunning();
+    std::string StateKey() const;
+    std::string WindowsKey() const;
+    std::optional<std::vector<Action>> ShortestWayTo(const std::string& state) const;
+    static bool IsBoardUncovered();
+    static bool IsTapAnywhereHeard();
+    static bool IsRollShown();
+    static std::string TopWindowPath();
+    Finding FindingHere(std::string what) const;
+    /// The shortest known way to that state, or the way taken.
+    Finding FindingAt(std::string what, const std::string& state) const;
+    Finding FindingOfLastAction(std::string what) const;
+    void NoteStuck(const RigError& error);
+    void Shoot(const std::string& kind);
+
+    CrawlOptions m_Options;
+    std::filesystem::path m_Folder;
+    std::mt19937_64 m_Random;
+    BoardPlay m_Play{*this};
+    StallRelease m_StallRelease;
+    CrawlReport m_Report;
+    std::string m_Uiid;
+    bool m_IsInTutorial = false;
+
+    /// The actions taken in each state.
+    std::map<std::string, std::set<std::string>> m_Tried;
+    /// The actions taken anywhere, by what they do in every window.
+    std::set<std::string> m_TakenAnywhere;
+    /// Which windows each action led to, by windows.
+    std::map<std::string, std::map<std::string, std::string>> m_Leads;
+    /// How many actions of the windows were not yet tried when they were last seen.
+    std::map<std::string, int> m_UntriedCount;
+    /// The same by state.
+    std::map<std::string, int> m_UntriedInState;
+    /// How often the crawler has headed for each windows or state.
+    mutable std::map<std::string, int> m_Headings;
+    struct Step {
+        Action action;
+        std::string next;
+    };
+    /// Where each action led, by state, for the shortest ways to what was found.
+    std::map<std::string, std::map<std::string, Step>> m_Steps;
+    /// The states seen at the board, waiting for a roll.
+    std::set<std::string> m_BoardStates;
+    /// The actions since the board, or since the first board of the tutorial.
+    std::vector<Action> m_Way;
+    std::string m_StateBefore;
+    std::vector<std::string> m_NewFaults;
+    size_t m_ServerErrorsSeen = 0;
+    std::string m_LastScene;
+    int m_WanderedFor = 0;
+    /// The state that the crawler heads for, or empty.
+    std::string m_Goal;
+    struct WayIn {
+        std::string windows;
+        std::string state;
+        Action action;
+        /// The actions since the board, that one included.
+        size_t length = 0;
+    };
+    /// The step into the screen with nothing to tap that the game shows now.
+    std::optional<WayIn> m_WayIn;
+    /// The last action quit the game.
+    bool m_HasQuit = false;
+    std::map<std::string, int> m_Shots;
+    /// PURREL_LOG shows the whole log, and PURREL_CRAWL_TRACE each action.
+    bool m_IsLogging = std::getenv("PURREL_LOG") != nullptr;
+    bool m_IsTracing = std::getenv("PURREL_CRAWL_TRACE") != nullptr;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+/// The content that the build made beside the running program's folder.
+std::filesystem::path BuiltContent();

@@ -1,0 +1,68 @@
+#include "tools/rig/Controls.h"
+
+#include "engine/graphics/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/HitTest.h"
+#include "engine/ui/graphics/Text.h"
+#include "ui/widgets/touch/MenuCustomEvents.h"
+
+#include <map>
+
+namespace {
+
+bool HandlesTaps(Object& object) {
+    if (!object.Get<RectTransform>()) return false;
+    const Ref<Object> self(object);
+    return FindHandler<IPointerClickHandler>(self) == self || FindHandler<IPointerDownHandler>(self) == self;
+}
+
+/// Where a tap on the middle of the object reaches it, as the player's tap would.
+std::optional<Vec2> TapPoint(Object& object) {
+    if (const auto control = object.Get<Control>(); control && !control->IsInteractable()) return std::nullopt;
+    const Vec2 centre = ScreenRect(object).Center();
+    if (!Rect::FromCorners(Vec2(0), Service<Screen>().Size()).Contains(centre)) return std::nullopt;
+    const Ref<Object> hit = HitTest(centre);
+    if (!hit || TapHandlerOf(hit) != &object) return std::nullopt;
+    return centre;
+}
+
+std::string LabelOf(const Object& object) {
+    const Ref<Text> text = object.GetInChildren<Text>();
+    return text ? text->GetText() : std::string();
+}
+
+} // namespace
+
+Ref<Object> TapHandlerOf(const Ref<Object>& hit) {
+    const Ref<Object> clicked = FindHandler<IPointerClickHandler>(hit);
+    const Ref<Object> pressed = FindHandler<IPointerDownHandler>(hit);
+    if (!clicked) return pressed;
+    if (!pressed) return clicked;
+    return pressed->IsUnder(*clicked) ? pressed : clicked;
+}
+
+std::vector<TappableControl> ControlsInReach() {
+    std::map<std::string, TappableControl> byPath;
+    World::Current().ForEachObject(Search::ActiveOnly, [&byPath](Object& object) {
+        if (!HandlesTaps(object)) return;
+        const std::string path = object.Path();
+        if (byPath.contains(path)) return;
+        const auto point = TapPoint(object);
+        if (!point) return;
+        const Ref<Object> self(object);
+        byPath[path] = {.path = path,
+                        .point = *point,
+                        .label = LabelOf(object),
+                        .isLongPressable = FindHandler<ILongPressHandler>(self) != nullptr,
+                        .isTextField = object.Get<TextField>() != nullptr};
+    });
+    std::vector<TappableControl> controls;
+    for (auto& [path, control] : byPath) {
+        controls.push_back(std::move(control));
+    }
+    return controls;
+}

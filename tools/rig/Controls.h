@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/Engine.h"
+
+/// A control on a canvas that a player's tap reaches now: shown, not covered, enabled and on the screen.
+struct TappableControl {
+    /// The object's path, which a journey's Tap takes. Of several objects with one path, the first in reach counts,
+    /// as in a journey.
+    std::string path;
+    Vec2 point;
+    /// The words on it, if any.
+    std::string label;
+    /// It hears a long press, itself or through a list that it is in.
+    bool isLongPressable = false;
+    /// It takes typed text.
+    bool isTextField = false;
+};
+
+/// The object that hears a tap that lands on `hit`: the nearest that handles a click or a press.
+Ref<Object> TapHandlerOf(const Ref<Object>& hit);
+
+/// The controls in reach, ordered by path.
+std::vector<TappableControl> ControlsInReach();
