@@ -112,6 +112,7 @@ CrawlReport Crawl::Run() {
     // What the crawl did inside the tutorial may have left it unable to go on, so the rest is crawled on a new
     // account that has played the tutorial through.
     try {
+        StopHost();
         std::filesystem::remove_all(m_Folder / "client");
         Register();
         FinishTutorial();

@@ -33,6 +33,8 @@ public:
 
     /// Starts the client with an empty world, ending the one that runs.
     void StartHost();
+    /// Ends the client that runs, so that its files may be removed: its settings are written on a thread of its own.
+    void StopHost() { m_Host.reset(); }
     /// Starts the client at its first scene, as a player does. Calling it again is a restart.
     void Launch();
     /// Launches as a player who has registered, seen the movie, the tutorial and every first-time explanation, and
