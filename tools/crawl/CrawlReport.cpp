@@ -36,8 +36,11 @@ int CrawlReport::KnownWindowsReached() const {
 }
 
 bool CrawlReport::IsClean() const {
-    return deadEnds.empty() && faults.empty() && mismatches.empty() && stalled.empty() && stuck.empty() &&
-           appliedTwice == 0;
+    return deadEnds.empty() && stalled.empty() && IsCleanBesidesDeadEnds();
+}
+
+bool CrawlReport::IsCleanBesidesDeadEnds() const {
+    return faults.empty() && mismatches.empty() && stuck.empty() && appliedTwice == 0;
 }
 
 std::string CrawlReport::Details() const {

@@ -39,7 +39,10 @@ struct CrawlReport {
     static void Note(std::map<std::string, Finding>& findings, Finding finding);
 
     int KnownWindowsReached() const;
+    /// Nothing at all was found.
     bool IsClean() const;
+    /// Nothing was found but dead ends and stalls: no fault, mismatch, stuck start or call applied twice.
+    bool IsCleanBesidesDeadEnds() const;
     /// Every finding with its path, and the windows that were not reached, for a person to read.
     std::string Details() const;
     /// One line of JSON.

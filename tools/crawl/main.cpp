@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The seed of the crawl: the same seed gives the same crawl");
     app.add_option("--faults", options.faults, "The share of the calls that go wrong")->check(CLI::Range(0.0, 1.0));
     app.add_option("--shots", options.shots, "A folder for pictures of the dead ends and the stuck moments");
+    bool toleratesDeadEnds = false;
+    app.add_flag("--tolerate-dead-ends", toleratesDeadEnds,
+                 "Pass although dead ends or stalls were found, which are still printed and counted; a fault, a "
+                 "mismatch, a stuck start or a call applied twice still fails the crawl");
     CLI11_PARSE(app, argc, argv);
 
     const std::filesystem::path folder =
@@ -32,5 +36,6 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(folder);
     fmt::print("{}", report.Details());
     fmt::print("{}\n", report.ToJson());
-    return report.IsClean() ? 0 : 1;
+    const bool passes = toleratesDeadEnds ? report.IsCleanBesidesDeadEnds() : report.IsClean();
+    return passes ? 0 : 1;
 }
