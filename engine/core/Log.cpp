@@ -1,9 +1,12 @@
 #include "engine/core/Log.h"
 
+#include "engine/text/LineBreaking.h"
+
 #include <fmt/format.h>
 
 #include <array>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -20,11 +23,13 @@ void WriteToStandardError(LogLevel level, std::string_view line) {
 } // namespace
 
 void Log(LogLevel level, std::string_view line) {
+    // A text of the game may be quoted in the line: its phrase marks are for drawing only.
+    const std::string plainLine = WithoutPhraseMarks(line);
     const std::scoped_lock lock(g_SinkMutex);
     if (g_Sink) {
-        g_Sink(level, line);
+        g_Sink(level, plainLine);
     } else {
-        WriteToStandardError(level, line);
+        WriteToStandardError(level, plainLine);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/device/Clipboard.h"
 
+#include "engine/text/LineBreaking.h"
+
 #include <memory>
 
 #include <SDL.h>
@@ -13,7 +15,8 @@ std::string Clipboard::GetText() const {
 }
 
 void Clipboard::SetText(std::string text) {
-    m_Text = std::move(text);
+    // Another program would paste the phrase marks of our texts as they are.
+    m_Text = WithoutPhraseMarks(text);
     if (m_HasDesktop) SDL_SetClipboardText(m_Text.c_str());
 }
 

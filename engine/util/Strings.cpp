@@ -1,5 +1,7 @@
 #include "engine/util/Strings.h"
 
+#include "engine/text/LineBreaking.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -68,15 +70,9 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 std::string EscapeUrl(std::string_view text) {
     constexpr std::string_view SafeMarks = "-._~";
-    // Our texts mark where their lines may break with zero-width spaces, which mean nothing to a mailer.
-    constexpr std::string_view ZeroWidthSpace = "\u200b";
+    // The phrase marks of our texts mean nothing to a mailer or a web page.
     std::string escaped;
-    for (size_t index = 0; index < text.size(); ++index) {
-        if (text.substr(index).starts_with(ZeroWidthSpace)) {
-            index += ZeroWidthSpace.size() - 1;
-            continue;
-        }
-        const char character = text[index];
+    for (const char character : WithoutPhraseMarks(text)) {
         const auto byte = static_cast<unsigned char>(character);
         const bool isSafe = (byte < 0x80 && std::isalnum(byte)) || SafeMarks.find(character) != std::string_view::npos;
         escaped += isSafe ? std::string(1, character) : fmt::format("%{:02X}", byte);

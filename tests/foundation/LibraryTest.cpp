@@ -100,6 +100,10 @@ TEST_F(LibraryTest, TypesDescribeThemselvesAndTheClipboardKeepsAText) {
     QMLib::Clipboard::SetText("旅");
     QMLib::Clipboard::GetText([&pasted](std::string text) { pasted = std::move(text); });
     EXPECT_EQ(pasted, "旅");
+    // Another program gets a text of ours without the marks that only break its lines.
+    QMLib::Clipboard::SetText("旅に\u200b出る");
+    QMLib::Clipboard::GetText([&pasted](std::string text) { pasted = std::move(text); });
+    EXPECT_EQ(pasted, "旅に出る");
 }
 
 TEST_F(LibraryTest, AShaderBatchTakesAnyTextureAndIgnoresScale) {

@@ -1,5 +1,6 @@
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/text/LineBreaking.h"
 #include "social/honours/HonorItem.h"
 #include "social/honours/HonorTab.h"
 #include "social/honours/HonorWindow.h"
@@ -18,7 +19,7 @@ protected:
         WaitForDialog(MenuDialogId::Honor);
     }
 
-    /// The tab that shows the honour of this number.
+    /// The tab that shows the honour of this name.
     void ShowTabOf(const std::string& name) {
         for (const auto& tab : FindComponents<HonorTab>()) {
             Tap(Ref<Object>(&tab->GetObject()));
@@ -31,29 +32,36 @@ protected:
     static bool IsMarked(int tabIndex) { return FindComponents<HonorTab>().at(tabIndex)->HaveNotice(); }
 };
 
+// Honour 2 waits for its reward; honour 14 is not earned yet.
+constexpr auto Waiting = "駅めぐり";
+constexpr auto Unearned = "がんばり屋";
+
 TEST_F(HonourJourney, AWaitingRewardIsReceivedOnceAndItsMarkGoes) {
-    ShowTabOf("2");
-    Tap("2");
+    ShowTabOf(Waiting);
+    Tap(Waiting);
     WaitForDialog(MenuDialogId::HonorDescription);
+    EXPECT_TRUE(IsTextShown("10の駅をめぐった。"));
     Tap("受け取る");
     WaitForDialog(MenuDialogId::HonorReward);
     EXPECT_TRUE(IsTextShown("2 × １２３４５６"));
     Tap("OK");
     WaitForDialog(MenuDialogId::Honor);
 
-    Tap("2");
+    Tap(Waiting);
     WaitForDialog(MenuDialogId::HonorDescription);
     EXPECT_TRUE(IsTextShown("設定する"));
     Tap("設定する");
     WaitForDialog(MenuDialogId::Honor);
     Step(2);
-    EXPECT_EQ(MyProfile().m_Fame, "2");
+    EXPECT_EQ(engine::WithoutPhraseMarks(MyProfile().m_Fame), Waiting);
 }
 
 TEST_F(HonourJourney, AnUnearnedHonourCannotBeTaken) {
-    ShowTabOf("14");
-    Tap("14");
+    ShowTabOf(Unearned);
+    Tap(Unearned);
     WaitForDialog(MenuDialogId::HonorDescription);
+    EXPECT_TRUE(IsTextShown("ミッションを50こ達成した。"));
+    EXPECT_FALSE(IsTextShown("14"));
     EXPECT_ANY_THROW(Tap("受け取る"));
 }
 

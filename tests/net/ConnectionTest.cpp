@@ -14,7 +14,10 @@ namespace {
 
 using server::Fault;
 using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 constexpr auto CallPath = "dice/use";
 
@@ -174,6 +177,8 @@ TEST_F(ConnectionTest, AFailedCallIsLoggedWithItsPathAndTheTransfersReason) {
 
     EXPECT_TRUE(request->response());
     EXPECT_THAT(*warnings, Contains(MatchesRegex(R"(call dice/use failed with 10001: .* \([^)]+\))")));
+    // The quoted message is a packed text: its phrase marks stay out of the log.
+    EXPECT_THAT(*warnings, Each(Not(HasSubstr("\u200b"))));
 }
 
 } // namespace

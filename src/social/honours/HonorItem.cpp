@@ -19,8 +19,7 @@ void HonorItem::Setup(const std::optional<HonorItemData>& honour, ClickAction cl
     m_ClickAction = std::move(clickAction);
     GetObject().SetActive(honour.has_value());
     if (!honour) return;
-    const auto& master = honour->MasterData;
-    m_NameText->SetText(std::to_string(master.NameId));
+    m_NameText->SetText(honour->Name());
     m_NoticeIcon->SetActive(honour->Status() == HonorStatus::Reward);
     m_FrameImage->color = *Color::Parse(honour->Status() == HonorStatus::None ? InactiveColor : ActiveColor);
 }

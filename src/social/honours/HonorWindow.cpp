@@ -84,11 +84,9 @@ void HonorWindow::HonorClickAction(const HonorItemData& honour) {
 
 Routine HonorWindow::OpenHonorDescriptionWindow(HonorItemData honour) {
     m_IsPlaying = true;
-    const auto& master = honour.MasterData;
-    const DialogValue closed =
-        co_await ShowDialog(MenuDialogId::HonorDescription,
-                            DialogParameter::With(HonorDescriptionWindow::OpenParameter{honour},
-                                                  std::to_string(master.NameId), std::to_string(master.DescriptionId)));
+    const DialogValue closed = co_await ShowDialog(
+        MenuDialogId::HonorDescription,
+        DialogParameter::With(HonorDescriptionWindow::OpenParameter{honour}, honour.Name(), honour.Description()));
     m_IsPlaying = false;
     if (!closed.As<HonorDescriptionWindow::CloseParameter>() || !closed.IsYes()) co_return;
     if (honour.Status() == HonorStatus::Reward) {
@@ -114,6 +112,6 @@ Routine HonorWindow::OpenHonorRewardWindow(HonorItemData honour) {
 
 // Nothing records the title yet: it holds until the next start.
 Routine HonorWindow::HonorSettingAPI(HonorItemData honour) {
-    MyProfile().m_Fame = std::to_string(honour.MasterData.NameId);
+    MyProfile().m_Fame = honour.Name();
     co_await NextFrame();
 }
