@@ -80,7 +80,8 @@ TEST_F(LimitedEventJourney, TheNoticeWaitsWhileTheDiceFly) {
     StartWithPetals(0);
     LongPress("roll", 0.3f);
     ASSERT_TRUE(BoardPlay::IsTurnIn(BoardPlay::State::ShotDice));
-    EXPECT_FALSE(ReachOf("eventNotice/slide/button").point) << "The event's top and its gacha would open over the flying dice.";
+    EXPECT_FALSE(ReachOf("eventNotice/slide/button").point)
+        << "The event's top and its gacha would open over the flying dice.";
     WaitUntil("the lit panels", [] { return BoardPlay::IsTurnIn(BoardPlay::State::SelectGrid); });
 }
 
