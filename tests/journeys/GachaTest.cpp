@@ -239,3 +239,17 @@ TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
 }
 
 } // namespace
+
+// The list opened from the menu's panel leaves the board free again when it closes.
+TEST_F(GachaJourney, TheListOpenedFromTheMenuGivesTheBoardBackWhenItCloses) {
+    StartWith(1000, 0);
+    Tap("openMenu");
+    Wait(0.7f);
+    Tap("panel/gacha");
+    WaitForDialog(MenuDialogId::GachaFull);
+    WaitUntil("the lineup", [this] { return CallCount("gacha/list") > 0 && IsTextShown("中身を見る"); });
+    Wait(0.5f);
+    Tap("close");
+    WaitForNoDialog();
+    WaitForTurn();
+}

@@ -14,6 +14,7 @@
 #include "server/player/LoginBonuses.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/Targets.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/widgets/MultiButton.h"
 
@@ -72,6 +73,17 @@ protected:
         return {};
     }
 };
+
+// The event's windows hide the board, and with it the dice: while they fly, the notice waits, as the rest of the header
+// does, and the throw ends on its panels.
+TEST_F(LimitedEventJourney, TheNoticeWaitsWhileTheDiceFly) {
+    StartWithPetals(0);
+    LongPress("roll", 0.3f);
+    ASSERT_TRUE(BoardPlay::IsTurnIn(BoardPlay::State::ShotDice));
+    EXPECT_FALSE(ReachOf("eventNotice/slide/button").point)
+        << "The event's top and its gacha would open over the flying dice.";
+    WaitUntil("the lit panels", [] { return BoardPlay::IsTurnIn(BoardPlay::State::SelectGrid); });
+}
 
 TEST_F(LimitedEventJourney, TheHeadersBannerOpensTheTopWithPeriodPointsAndNoRankWithoutPoints) {
     StartWithPetals(0);
@@ -224,7 +236,7 @@ TEST_F(LimitedEventJourney, OnlyARunningFestivalPaysItsSheetAndAfterItsPrizesItR
     StartWithTheFestivalsSheetDue();
     EXPECT_EQ(FestivalDaysPaid(), 1);
     EXPECT_FALSE(MyProfile().GetIsNowLimitedEventOpen());
-    EXPECT_FALSE(ReachOf("eventNotice").point) << "nothing is left to open";
+    EXPECT_FALSE(ReachOf("eventNotice/slide/button").point) << "nothing is left to open";
     Look("BoardAfterTheFestival");
 }
 
