@@ -48,12 +48,17 @@ protected:
         FAIL() << "no banner leads to the outfit shop";
     }
 
-    /// Buys one part and answers yes to wearing it at once.
-    void BuyAndWearNow(std::string_view part) {
+    /// Puts one head part in the cart and opens the cart.
+    void OpenCartWithHeadPart(std::string_view part) {
         TapAfterGuard("あたま");
         Tap(part);
         Tap("purchase");
         WaitForDialog(MenuDialogId::CordeShopCart);
+    }
+
+    /// Buys one part and answers yes to wearing it at once.
+    void BuyAndWearNow(std::string_view part) {
+        OpenCartWithHeadPart(part);
         Tap("purchase");
         WaitForDialog(MenuDialogId::CordePurchaseCheck);
         Tap("yes");
@@ -206,10 +211,7 @@ TEST_F(OutfitShop, WearingABoughtPartNowPutsItOnAndEveryWayOutOfTheWardrobeLeads
 TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {
     StartHolding(0, 10, 30);
     OpenShop();
-    TapAfterGuard("あたま");
-    Tap("星のとんがりぼうし");
-    Tap("purchase");
-    WaitForDialog(MenuDialogId::CordeShopCart);
+    OpenCartWithHeadPart("星のとんがりぼうし");
     Tap("purchase");
     WaitForDialog(MenuDialogId::Decide);
     Tap("ショップへ");
@@ -232,10 +234,7 @@ TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {
 TEST_F(OutfitShop, ARefusedPurchaseChargesNothingAndALostOneIsNeverSentAgain) {
     StartHolding(300, 0, 30);
     OpenShop();
-    TapAfterGuard("あたま");
-    Tap("赤いリボン");
-    Tap("purchase");
-    WaitForDialog(MenuDialogId::CordeShopCart);
+    OpenCartWithHeadPart("赤いリボン");
     Server().AddFault({.path = "corde/shop/buy", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
     Tap("purchase");
     Tap("yes");

@@ -6,9 +6,6 @@
 /// A journey to the shops, with a wallet and a birth month set beforehand.
 class ShopJourney : public BoardJourney {
 protected:
-    /// The shortest gap between two taps that the board's touch guard lets through.
-    static constexpr float TouchGuardSeconds = 0.6f;
-
     /// `age` 0 leaves the birth month unknown. A known one is in January.
     void StartHolding(int coins, int gems, int age = 0, int paidThisMonth = 0);
     void TapAfterGuard(std::string_view query);

@@ -22,8 +22,6 @@ constexpr float DragReach = 300;
 constexpr int TimedDrags = 8;
 constexpr float DefaultZoom = GameCameraController::ZoomSizeDefault;
 constexpr float ZoomedOut = GameCameraController::ZoomSizeMax;
-/// The board ignores a touch that follows another within half a second.
-constexpr float TouchGuardSeconds = 0.6f;
 constexpr size_t SlowFramesNoted = 8;
 constexpr double Megabyte = 1024.0 * 1024.0;
 /// The dice are pictured this many frames after more of them come out, once they have settled.

@@ -38,8 +38,6 @@ constexpr int MostWandering = 400;
 constexpr float LongPressSeconds = 1;
 /// A finger rests that long on a tap.
 constexpr float TapSeconds = 0.15f;
-/// The board ignores a touch that follows another within half a second.
-constexpr float TouchGuardSeconds = 0.6f;
 /// Game seconds that an action's consequences may take: calls, transitions and animations.
 constexpr float SettlePatience = 20;
 constexpr int FramesBetweenLooks = 10;

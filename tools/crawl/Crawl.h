@@ -4,19 +4,15 @@
 #include "tools/crawl/CrawlReport.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Faults.h"
+#include "tools/rig/RunOptions.h"
 
 #include <random>
 
-struct CrawlOptions {
+struct CrawlOptions : RunOptions {
     /// How many actions the crawl takes after the tutorial, the ways back to the board included.
     int actions = 600;
     /// How many it takes inside the tutorial.
     int tutorialActions = 40;
-    std::uint64_t seed = 1;
-    /// The share of the calls that go wrong.
-    double faults = 0;
-    /// Where a picture of each dead end and each stuck moment is saved, or empty.
-    std::filesystem::path shots;
 };
 
 /// Explores the real client against the real server by taps alone, from a new account: at each state it takes an

@@ -16,24 +16,19 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--tutorial-actions", options.tutorialActions, "How many actions to take inside the tutorial")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", options.seed, "The seed of the crawl: the same seed gives the same crawl");
-    app.add_option("--faults", options.faults, "The share of the calls that go wrong")->check(CLI::Range(0.0, 1.0));
-    app.add_option("--shots", options.shots, "A folder for pictures of the dead ends and the stuck moments");
+    AddRunOptions(app, options, "the dead ends and the stuck moments");
     bool toleratesDeadEnds = false;
     app.add_flag("--tolerate-dead-ends", toleratesDeadEnds,
                  "Pass although dead ends or stalls were found, which are still printed and counted; a fault, a "
                  "mismatch, a stuck start or a call applied twice still fails the crawl");
     CLI11_PARSE(app, argc, argv);
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("purrel-crawl-{}-{}", getpid(), options.seed);
-    std::filesystem::create_directories(folder);
     CrawlReport report;
     {
-        Crawl crawl(BuiltContent(), folder, options);
+        const RunFolder folder("crawl", options.seed);
+        Crawl crawl(BuiltContent(), folder.Path(), options);
         report = crawl.Run();
     }
-    std::filesystem::remove_all(folder);
     fmt::print("{}", report.Details());
     fmt::print("{}\n", report.ToJson());
     const bool passes = toleratesDeadEnds ? report.IsCleanBesidesDeadEnds() : report.IsClean();

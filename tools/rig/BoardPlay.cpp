@@ -21,8 +21,6 @@ constexpr int FramesBetweenAnswers = 20;
 constexpr float RollHoldSeconds = 0.3f;
 /// Long enough to throw the dice, and short enough to open a station's shop.
 constexpr float FingerPressSeconds = 0.15f;
-/// The board ignores a touch that follows another within half a second.
-constexpr float TouchGuardSeconds = 0.6f;
 /// How far from the cursor free land is looked for, in cells.
 constexpr int FreeLandReach = 4;
 
@@ -142,7 +140,7 @@ void BoardPlay::MoveCursorOntoFreeLand() {
         for (int dx = -reach; dx <= reach; ++dx) {
             for (int dy = -reach; dy <= reach; ++dy) {
                 if (std::max(std::abs(dx), std::abs(dy)) != reach) continue;
-                m_Rig.Wait(TouchGuardSeconds);
+                m_Rig.Wait(Rig::TouchGuardSeconds);
                 if (!isPlacing()) return;
                 const Vec2 cell = Field().GetWorldPosition(start.x + dx, start.y + dy);
                 const Vec3 world = Vec3(cell, 0) + Field().GetObject().WorldPosition();

@@ -24,8 +24,6 @@ namespace {
 constexpr int Finger = 0;
 constexpr int FinishedTutorial = 1000;
 constexpr float BoardPatience = 120;
-/// The board ignores a touch that follows another within half a second.
-constexpr float TouchGuardSeconds = 0.6f;
 constexpr int FramesBetweenKeys = 10;
 
 /// "WIDTHxHEIGHT" in pixels, such as "1024x768"; without it the screen keeps the base size.

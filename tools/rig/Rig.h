@@ -21,6 +21,8 @@ class Rig {
 public:
     static constexpr auto DeviceId = "00000000-0000-4000-8000-000000000001";
     static constexpr float DefaultPatience = 30;
+    /// The board ignores a touch that follows another within half a second.
+    static constexpr float TouchGuardSeconds = 0.6f;
 
     /// `folder` is an empty one for the files of client and server.
     Rig(std::filesystem::path content, std::filesystem::path folder, uint64_t seed = 1);

@@ -22,8 +22,6 @@ namespace {
 constexpr float DialogPatience = 10;
 /// Game seconds within which a placement, a purchase or a phase change is done.
 constexpr float WorkPatience = 20;
-/// The board ignores a touch that follows another within half a second.
-constexpr float TouchGuardSeconds = 0.6f;
 constexpr int MostPlacementsAtOnce = 6;
 constexpr int MostHarvestsAtOnce = 8;
 constexpr double StrengthenChance = 0.25;
@@ -66,7 +64,7 @@ void Decorator::Shop() {
     if (!station || !station->childButton) return;
     const App::Vector2i cell = station->Cell();
     GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
-    m_Rig.Wait(TouchGuardSeconds);
+    m_Rig.Wait(Rig::TouchGuardSeconds);
     const Vec3 centre = station->childButton->GetObject().WorldPosition();
     m_Rig.TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y));
     if (!AwaitDialog(MenuDialogId::CityShop)) return;
@@ -100,7 +98,7 @@ void Decorator::Harvest() {
     }
     if (balloons.size() > MostHarvestsAtOnce) balloons.resize(MostHarvestsAtOnce);
     for (const Vec2 point : balloons) {
-        m_Rig.Wait(TouchGuardSeconds);
+        m_Rig.Wait(Rig::TouchGuardSeconds);
         if (m_Rig.ReadyDialog() != MenuDialogId::None) return;
         m_Rig.TapAt(point);
     }
@@ -125,7 +123,7 @@ bool Decorator::Await(const std::function<bool()>& condition, float patience) {
 
 bool Decorator::AwaitDialog(MenuDialogId id) {
     const bool isOpen = Await([this, id] { return m_Rig.ReadyDialog() == id; }, DialogPatience);
-    if (isOpen) m_Rig.Wait(TouchGuardSeconds);
+    if (isOpen) m_Rig.Wait(Rig::TouchGuardSeconds);
     return isOpen;
 }
 
@@ -147,7 +145,7 @@ void Decorator::LeaveDecorationPhase() {
         [this] {
             if (!BoardPlay::IsDecorating()) return true;
             if (m_Rig.ReadyDialog() == MenuDialogId::None) TapIfInReach("toBoard");
-            m_Rig.Wait(TouchGuardSeconds);
+            m_Rig.Wait(Rig::TouchGuardSeconds);
             return false;
         },
         WorkPatience);
@@ -173,7 +171,7 @@ void Decorator::LookAtLandOf(AreaDefs::Region region) {
     if (stations.empty()) return;
     const App::Vector2i cell = stations[m_Random() % stations.size()];
     GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
-    m_Rig.Wait(TouchGuardSeconds);
+    m_Rig.Wait(Rig::TouchGuardSeconds);
 }
 
 void Decorator::PutWhileLandIsFound(AreaDefs::Region region) {
@@ -198,7 +196,7 @@ void Decorator::CloseLayoutMenu() {
     if (IsLayoutMenuOpen()) {
         TapIfInReach("MenuDialogLayoutMenu/body/buttons/close");
         Await([] { return !IsLayoutMenuOpen(); }, DialogPatience);
-        m_Rig.Wait(TouchGuardSeconds);
+        m_Rig.Wait(Rig::TouchGuardSeconds);
     }
 }
 
@@ -212,14 +210,14 @@ void Decorator::Strengthen() {
     // The list covers the land below it while it is open.
     if (IsTextShown("配置中を見る")) {
         TapIfInReach("toggle");
-        m_Rig.Wait(TouchGuardSeconds);
+        m_Rig.Wait(Rig::TouchGuardSeconds);
     }
     GameCameraControllerUtil::SetCameraToGrid(base->Position.x, base->Position.y);
-    m_Rig.Wait(TouchGuardSeconds);
+    m_Rig.Wait(Rig::TouchGuardSeconds);
     m_Rig.TapAt(ScreenOfCell(base->Position));
     if (!AwaitDialog(MenuDialogId::LayoutMenu) || !TapIfInReach("levelUp")) return CloseLayoutMenu();
     if (AwaitDialog(MenuDialogId::DecoPartsStrength) && TapIfInReach("DecoPartsItem")) {
-        m_Rig.Wait(TouchGuardSeconds);
+        m_Rig.Wait(Rig::TouchGuardSeconds);
         if (TapIfInReach("強化する") && AwaitDialog(MenuDialogId::DecoPartsStrengthCheck)) {
             TapIfInReach("yes");
             AwaitDialog(MenuDialogId::DecoPartsStrength);

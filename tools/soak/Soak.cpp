@@ -55,8 +55,6 @@ constexpr double ShopChance = 0.7;
 constexpr double DecorateChance = 0.5;
 /// Game seconds within which a tapped button's dialog opens.
 constexpr float DialogPatience = 10;
-/// The board ignores a touch that follows another within half a second.
-constexpr float TouchGuardSeconds = 0.6f;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
 

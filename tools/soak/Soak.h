@@ -2,18 +2,15 @@
 
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Faults.h"
+#include "tools/rig/RunOptions.h"
 #include "tools/soak/Decorator.h"
 #include "tools/soak/SoakReport.h"
 
 #include <random>
 
-struct SoakOptions {
+/// Its share of faults is also about the chance of a stop and a restart in each turn.
+struct SoakOptions : RunOptions {
     int turns = 100;
-    std::uint64_t seed = 1;
-    /// The share of the calls that go wrong, and about the chance of a stop and a restart in each turn.
-    double faults = 0;
-    /// Where a picture of each stuck moment is saved, or empty.
-    std::filesystem::path shots;
 };
 
 /// Plays the real client against the real server by taps alone, from a new account, for a number of turns, and
