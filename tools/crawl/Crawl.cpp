@@ -120,7 +120,12 @@ CrawlReport Crawl::Run() {
     StrikeWithFaults(Server(), m_Options.faults);
     Restart();
     bool isLeftToTry = true;
-    while (isLeftToTry && m_Report.actions < m_Options.actions) {
+    while (m_Report.actions < m_Options.actions) {
+        if (!isLeftToTry || IsNextPreparationDue()) {
+            const bool isPrepared = PrepareNext();
+            if (!isPrepared && !isLeftToTry) break;
+            isLeftToTry = true;
+        }
         try {
             isLeftToTry = Explore();
             ReturnToBoard();
@@ -634,6 +639,26 @@ void Crawl::TopUpWhenLow() {
     Restart();
 }
 
+bool Crawl::IsNextPreparationDue() const {
+    const size_t stages = m_Preparations.size() + 1;
+    const size_t share = static_cast<size_t>(m_Options.actions) * (m_Prepared + 1) / stages;
+    return m_Prepared < m_Preparations.size() && static_cast<size_t>(m_Report.actions) >= share;
+}
+
+bool Crawl::PrepareNext() {
+    if (m_Prepared >= m_Preparations.size()) return false;
+    if (m_Prepared > 0) {
+        const Preparation& last = m_Preparations[m_Prepared - 1];
+        if (last.undo) last.undo(Server(), m_Uiid);
+    }
+    const Preparation& next = m_Preparations[m_Prepared++];
+    if (m_IsTracing) fmt::print(stderr, "  prepared: {}\n", next.name);
+    next.apply(Server(), m_Uiid);
+    m_Report.preparations.push_back(next.name);
+    Restart();
+    return true;
+}
+
 // A player without moves comes back later.
 void Crawl::RefillMovesByWaiting() {
     const UserProfileData& profile = MyProfile();
@@ -734,7 +759,8 @@ Finding Crawl::FindingHere(std::string what) const {
 }
 
 Finding Crawl::FindingAt(std::string what, const std::string& state) const {
-    Finding finding{.what = std::move(what), .path = m_Way, .isInTutorial = m_IsInTutorial};
+    Finding finding{
+        .what = std::move(what), .path = m_Way, .preparation = PreparationNow(), .isInTutorial = m_IsInTutorial};
     if (m_IsInTutorial) return finding;
     const auto way = ShortestWayTo(state);
     if (way && way->size() < finding.path.size()) finding.path = *way;
@@ -743,13 +769,18 @@ Finding Crawl::FindingAt(std::string what, const std::string& state) const {
 
 // The shortest known way to the state before the last action, and that action.
 Finding Crawl::FindingOfLastAction(std::string what) const {
-    Finding finding{.what = std::move(what), .path = m_Way, .isInTutorial = m_IsInTutorial};
+    Finding finding{
+        .what = std::move(what), .path = m_Way, .preparation = PreparationNow(), .isInTutorial = m_IsInTutorial};
     if (m_IsInTutorial || m_Way.empty()) return finding;
     const auto way = ShortestWayTo(m_StateBefore);
     if (!way || way->size() + 1 >= finding.path.size()) return finding;
     finding.path = *way;
     finding.path.push_back(m_Way.back());
     return finding;
+}
+
+std::string Crawl::PreparationNow() const {
+    return m_Prepared == 0 ? std::string() : m_Preparations[m_Prepared - 1].name;
 }
 
 void Crawl::NoteStuck(const RigError& error) {

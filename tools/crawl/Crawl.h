@@ -2,6 +2,7 @@
 
 #include "tools/crawl/Action.h"
 #include "tools/crawl/CrawlReport.h"
+#include "tools/crawl/Preparation.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Faults.h"
 #include "tools/rig/RunOptions.h"
@@ -63,6 +64,11 @@ private:
     void CheckForFaults();
     void CheckHoldings(std::string_view moment);
     void TopUpWhenLow();
+    /// Whether the share of the actions that falls to the preparation taken now is spent.
+    bool IsNextPreparationDue() const;
+    /// Takes back the last preparation where it must not last, sets the next and starts again. False once none is
+    /// left.
+    bool PrepareNext();
     void RefillMovesByWaiting();
 
     static bool IsOnBoard();
@@ -80,6 +86,8 @@ private:
     /// The shortest known way to that state, or the way taken.
     Finding FindingAt(std::string what, const std::string& state) const;
     Finding FindingOfLastAction(std::string what) const;
+    /// The name of the preparation that holds now, or empty.
+    std::string PreparationNow() const;
     void NoteStuck(const RigError& error);
     void Shoot(const std::string& kind);
 
@@ -88,6 +96,9 @@ private:
     std::mt19937_64 m_Random;
     BoardPlay m_Play{*this};
     StallRelease m_StallRelease;
+    std::vector<Preparation> m_Preparations = Preparations();
+    /// How many preparations have been taken; the last of them holds now.
+    size_t m_Prepared = 0;
     CrawlReport m_Report;
     std::string m_Uiid;
     bool m_IsInTutorial = false;

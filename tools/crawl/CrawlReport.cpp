@@ -7,6 +7,8 @@ namespace {
 
 std::string PathText(const Finding& finding) {
     std::string text = finding.isInTutorial ? "    from the first board of a new player:\n" : "    from the board:\n";
+    if (!finding.preparation.empty())
+        text = fmt::format("    from the board, prepared with {}:\n", finding.preparation);
     for (const Action& action : finding.path) {
         text += "      " + action.AsJourney() + "\n";
     }
@@ -65,6 +67,7 @@ std::string CrawlReport::ToJson() const {
         {"mismatches", mismatches.size()},
         {"stalled", stalled.size()},
         {"stuck", stuck.size()},
+        {"preparations", preparations.size()},
         {"applied_twice", appliedTwice},
         {"seconds", seconds},
     };

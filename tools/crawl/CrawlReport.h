@@ -12,6 +12,8 @@ struct Finding {
     std::string what;
     /// From the board, waiting for a roll; or from the first board of a new player, for a finding in the tutorial.
     std::vector<Action> path;
+    /// The preparation that held, which a journey sets first; empty when none did.
+    std::string preparation;
     bool isInTutorial = false;
 };
 
@@ -22,6 +24,8 @@ struct CrawlReport {
     std::set<std::string> controlsTapped;
     int actions = 0;
     int states = 0;
+    /// The states that the crawler set on the stand-in, in order.
+    std::vector<std::string> preparations;
     /// States from which the board could not be reached within the allowed taps and back keys.
     std::map<std::string, Finding> deadEnds;
     /// Lines that the client or the server logged as faults.

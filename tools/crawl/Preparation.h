@@ -15,3 +15,7 @@ struct Preparation {
     /// Takes back what must not last, such as the maintenance; empty when the state may stay.
     std::function<void(server::Server& server, const std::string& uiid)> undo = {};
 };
+
+/// The preparations in the order in which the crawler takes them, one at a time, each after the crawl has explored
+/// what the one before opened.
+std::vector<Preparation> Preparations();

@@ -1,0 +1,5 @@
+#include "tools/crawl/Preparation.h"
+
+std::vector<Preparation> Preparations() {
+    return {};
+}
