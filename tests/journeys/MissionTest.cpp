@@ -141,6 +141,20 @@ TEST_F(MissionJourney, AnOpenedRegionIsNamedAndFollowedByAReviewThatPaysOnce) {
     EXPECT_EQ(MyProfile().m_Gem, diamonds + 10);
 }
 
+// The tour's first mission is cleared by a tap on the board, and its report from the campaign tab runs to its end.
+TEST_F(MissionJourney, ACampaignMissionClearedByATapIsReportedFromItsTab) {
+    constexpr int SwitchDecorations = 7000501;
+    StartTurns();
+    Tap("decoDisplay");
+    WaitUntil("the mission cleared", [] { return MyMissions().MissionGet(SwitchDecorations)->IsClear; });
+    OpenList();
+    Tap("Campaign");
+    Wait(TouchGuard);
+    ReportFirst();
+    CloseReport();
+    EXPECT_TRUE(MyMissions().IsMissionRewardReceived(SwitchDecorations));
+}
+
 TEST_F(MissionJourney, TabsAreMarkedAsSeenAndACardOpensItsDetail) {
     StartTurns();
     OpenList();

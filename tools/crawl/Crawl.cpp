@@ -548,6 +548,9 @@ void Crawl::CheckForNothingToTap() {
     std::string what = "nothing can be tapped at " + WindowsKey();
     if (IsOnBoard())
         what += fmt::format("; the board's tasks wait in {}", fmt::join(BoardScene().Tasks().Waits(), ", "));
+    // What takes the taps tells a cover left up from a window still on its way.
+    const Ref<Object> hit = HitTest(ScreenMiddle());
+    what += fmt::format("; a tap in the middle lands on {}", hit ? hit->Path() : std::string("nothing"));
     fmt::print(stderr, "stalled: {}\n", what);
     Shoot("stalled");
     CrawlReport::Note(m_Report.stalled, FindingHere(std::move(what)));
