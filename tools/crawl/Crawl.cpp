@@ -145,6 +145,11 @@ CrawlReport Crawl::Run() {
     return m_Report;
 }
 
+// A window that the next tap closes may be open for less than the frames between two looks.
+void Crawl::OnOpened(Object& /*window*/) {
+    m_Report.windowsReached.merge(WindowsOpen());
+}
+
 void Crawl::OnStepped() {
     m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
     if (Time::FrameCount() % FramesBetweenLooks != 0) return;
@@ -366,6 +371,12 @@ std::vector<Action> Crawl::ActionsHere() const {
             actions.push_back({.kind = Kind::Walk, .target = CellText(panel->Cell())});
         }
     }
+    // A decoration on the land opens its menu while the board is being decorated.
+    if (IsOnBoard() && BoardPlay::IsDecorating() && !IsTutorialRunning() && IsBoardUncovered()) {
+        for (const App::Vector2i cell : BoardPlay::PlacedDecorations()) {
+            actions.push_back({.kind = Kind::Land, .target = CellText(cell)});
+        }
+    }
     return actions;
 }
 
@@ -514,6 +525,11 @@ void Crawl::Do(const Action& action) {
     case Kind::Walk:
         for (const GridPanel* panel : m_Play.LitPanels()) {
             if (CellText(panel->Cell()) == action.target) return m_Play.WalkTo(*panel);
+        }
+        return;
+    case Kind::Land:
+        for (const App::Vector2i cell : BoardPlay::PlacedDecorations()) {
+            if (CellText(cell) == action.target) return m_Play.TapLand(cell);
         }
         return;
     }

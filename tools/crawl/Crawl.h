@@ -25,6 +25,7 @@ public:
     CrawlReport Run();
 
 protected:
+    void OnOpened(Object& window) override;
     void OnStepped() override;
 
 private:
