@@ -25,6 +25,13 @@ TEST(Phrases, KeepEachWordWithWhatLeansOnIt) {
         {"いまのきせかえが保存されていません", "いまの|きせかえが|保存されていません"},
         {"着がえますか？", "着がえますか？"},
         {"デコでいっぱいにしておくれ", "デコで|いっぱいにしておくれ"},
+        // A verb joined to the one before it makes one word.
+        {"飾りつけのモードに切りかわるよ。", "飾りつけの|モードに|切りかわるよ。"},
+        {"雨がふりだしました", "雨が|ふりだしました"},
+        // Words of ours in kana that the dictionary does not know.
+        {"広場のふんすい", "広場の|ふんすい"},
+        {"きょうのむりょうガチャ", "きょうの|むりょうガチャ"},
+        {"空の上から街をひとりじめ。", "空の上から|街を|ひとりじめ。"},
     };
     for (const auto& [text, phrases] : cases) {
         EXPECT_EQ(Marked(text), phrases);

@@ -13,8 +13,8 @@
 namespace pack {
 namespace {
 
-/// The dictionary is named, and no settings file is read, so that every machine marks a text alike.
-constexpr auto AnalyserOptions = "-r /dev/null -d " PURREL_PHRASE_DICTIONARY;
+/// The dictionaries are named, and no settings file is read, so that every machine marks a text alike.
+constexpr auto AnalyserOptions = "-r /dev/null -d " PURREL_PHRASE_DICTIONARY " -u " PURREL_PHRASE_WORDS;
 
 /// A word as the analyser found it: where it starts in its line, and its part of speech.
 struct Word {
@@ -22,6 +22,8 @@ struct Word {
     std::string_view surface;
     std::string partOfSpeech;
     std::string detail;
+    /// How a verb or an adjective is bent, such as 連用形, the form that joins it to what follows.
+    std::string inflection;
     std::string baseForm;
     /// Not in the dictionary.
     bool isUnknown = false;
@@ -54,6 +56,7 @@ private:
         const std::vector<std::string> fields = Fields(node.feature);
         word.partOfSpeech = fields.size() > 0 ? fields[0] : "";
         word.detail = fields.size() > 1 ? fields[1] : "";
+        word.inflection = fields.size() > 5 ? fields[5] : "";
         word.baseForm = fields.size() > 6 ? fields[6] : "";
         return word;
     }
@@ -100,6 +103,8 @@ bool LeansOnPrevious(const Word& word, const Word& previous) {
     if (IsOneOf(word.detail, {"非自立", "接尾", "句点", "読点", "括弧閉", "空白"})) return true;
     if (word.partOfSpeech == "記号" && word.detail == "一般") return true;
     if (previous.partOfSpeech == "接頭詞" || previous.detail == "括弧開") return true;
+    // A compound verb: the first verb in the form that joins it to the second.
+    if (previous.partOfSpeech == "動詞" && previous.inflection == "連用形" && word.partOfSpeech == "動詞") return true;
     // A compound noun, and a noun made a verb by する or できる.
     if (previous.partOfSpeech != "名詞") return false;
     return word.partOfSpeech == "名詞" || IsOneOf(word.baseForm, {"する", "できる"});
