@@ -221,8 +221,8 @@ bool Crawl::Explore() {
     for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
         const std::string state = StateKey();
         const std::vector<Action> actions = ActionsHere();
-        // An action new to every window comes first, then the way to a state with actions left, then an action
-        // that was taken in other windows.
+        // An action new to every window comes first, then the way to a state with such actions left, then an
+        // action that was taken in other windows, such as the yes of a purchase, before the way to one elsewhere.
         std::optional<Action> next;
         // A goal is kept to the end of its way, once it is chosen.
         if (state == m_Goal) {
@@ -393,15 +393,17 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     const std::set<std::string>& tried = m_Tried[state];
     const std::string top = TopWindowPath();
     int untried = 0;
+    int newAnywhere = 0;
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
         ++untried;
         const bool isNew = !m_TakenAnywhere.contains(Likeness(action));
+        newAnywhere += isNew ? 1 : 0;
         const bool isOnTop = !top.empty() && action.target.starts_with(top);
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
     m_UntriedCount[windows] = untried;
-    m_UntriedInState[state] = untried;
+    m_UntriedInState[state] = newAnywhere;
     const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
     for (size_t tier = 0; tier < tiersAllowed; ++tier) {
         if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
