@@ -115,7 +115,14 @@ void Server::SetSeed(std::uint64_t seed) {
 }
 
 void Server::SetMaintenance(bool isOn) {
-    m_Parts->api.Configure([isOn](Api::Settings& settings) { settings.isUnderMaintenance = isOn; });
+    m_Parts->api.Configure([isOn](Api::Settings& settings) {
+        settings.isUnderMaintenance = isOn;
+        settings.maintenanceEnds = 0;
+    });
+}
+
+void Server::SetMaintenanceUntil(Time end) {
+    m_Parts->api.Configure([end](Api::Settings& settings) { settings.maintenanceEnds = end; });
 }
 
 void Server::SetDataVersion(int version) {

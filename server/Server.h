@@ -60,8 +60,10 @@ public:
     /// Stops the clock at NOW.
     void SetTime(Time now);
     void SetSeed(std::uint64_t seed);
-    /// While it is on, every call is answered with 9900.
+    /// While it is on, every call is answered with 9900. Turning it off also ends a maintenance set to end later.
     void SetMaintenance(bool isOn);
+    /// Every call is answered with 9900 until the clock reaches END, as in a maintenance announced to end then.
+    void SetMaintenanceUntil(Time end);
     /// Replaces the content version that the answers carry.
     void SetDataVersion(int version);
 

@@ -72,11 +72,12 @@ int Api::AppliedTwice() {
 }
 
 std::string Api::Run(const Route& route, const std::string& body) {
-    Require(!m_Settings.isUnderMaintenance, Status::UnderMaintenance);
+    const Time now = m_Settings.clock();
+    Require(!m_Settings.isUnderMaintenance && now >= m_Settings.maintenanceEnds, Status::UnderMaintenance);
     Require(route.access != Access::Development || m_Settings.isDevelopment);
 
     const Json request = Json::parse(body, nullptr, false);
-    Game game(m_Database, m_Tables, m_Random, m_Settings.clock());
+    Game game(m_Database, m_Tables, m_Random, now);
     Call call(game, request);
     CheckEnvelope(call, route.access);
     Player* const caller = game.FindPlayerOfDevice(call.Text("uiid"));

@@ -18,6 +18,8 @@ public:
         int dataVersion = 0;
         bool isDevelopment = false;
         bool isUnderMaintenance = false;
+        /// Until the clock reaches it, every call is refused as under maintenance.
+        Time maintenanceEnds = 0;
     };
 
     Api(const std::filesystem::path& databaseFile, std::filesystem::path tableFolder);

@@ -8,6 +8,7 @@
 #include "net/NetWorkError.h"
 #include "net/content/AssetBundleAddress.h"
 #include "net/content/AssetBundleDownload.h"
+#include "server/core/Game.h"
 #include "tests/support/BuiltContent.h"
 #include "tests/support/Journey.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -108,6 +109,28 @@ TEST_F(Start, MaintenanceShowsItsNoticeAndStartWorksAgain) {
     WaitForDialog(MenuDialogId::Maintenance);
     Tap("ok");
     EXPECT_EQ(CallCount("user/login"), 0);
+    Tap("start");
+    WaitForSwitchTo("GameScene");
+}
+
+// A maintenance announced to end at a time holds the title's start on its notice until then.
+TEST_F(Start, AMaintenanceWithAnEndShowsItsNoticeUntilItEnds) {
+    LaunchPrepared();
+    constexpr int Length = 60;
+    server::Time now = 0;
+    Server().Edit([&now](server::Game& game) { now = game.now; });
+    Server().SetMaintenanceUntil(now + Length);
+    Tap("start");
+    WaitForDialog(MenuDialogId::Maintenance);
+    Wait(1);
+    Look("Maintenance");
+    Tap("ok");
+    SkipTime(TimeSpan::FromSeconds(Length / 2));
+    Tap("start");
+    WaitForDialog(MenuDialogId::Maintenance);
+    Tap("ok");
+    EXPECT_EQ(CallCount("user/login"), 0);
+    SkipTime(TimeSpan::FromSeconds(Length / 2));
     Tap("start");
     WaitForSwitchTo("GameScene");
 }

@@ -86,5 +86,19 @@ TEST_F(ServerAccounts, MaintenanceAndForcedCodesPassAgain) {
     EXPECT_EQ(StatusOf("location"), 0);
 }
 
+TEST_F(ServerAccounts, AMaintenanceWithAnEndAnswersUntilItsEndOrUntilItIsCalledOff) {
+    constexpr Time Length = 10 * Minute;
+    m_Server.SetMaintenanceUntil(Start + Length);
+    EXPECT_EQ(StatusOf("maintenance/check"), 9900);
+    Wait(Length - 1);
+    EXPECT_EQ(StatusOf("user/login"), 9900);
+    Wait(1);
+    EXPECT_EQ(StatusOf("maintenance/check"), 0);
+
+    m_Server.SetMaintenanceUntil(Start + 2 * Length);
+    m_Server.SetMaintenance(false);
+    EXPECT_EQ(StatusOf("maintenance/check"), 0);
+}
+
 } // namespace
 } // namespace server

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "tests/support/Journey.h"
 #include "tools/rig/Controls.h"
+#include "ui/widgets/MultiButton.h"
 
 namespace {
 
@@ -62,6 +63,33 @@ TEST_F(ControlsInReach, LeavesOutWhatIsDisabledHiddenOffTheScreenOrCovered) {
     cover->Add<Image>();
     EXPECT_FALSE(isListedWhile([] {}, [&cover] { cover->SetActive(false); }));
     EXPECT_TRUE(Listed("とじる"));
+}
+
+// A cell of a list tells of a long press through its button, as an outfit's cell opens its detail.
+TEST_F(ControlsInReach, MarksAButtonAsLongPressableOnlyWhenSomethingHearsItsLongPress) {
+    const Ref<Object> cell = Object::Create("cell", m_Screen);
+    cell->Add<RectTransform>()->SetSize({120, 120});
+    cell->Add<Image>();
+    const Ref<MultiButton> button = cell->Add<MultiButton>();
+    Step();
+    const auto listed = [&cell]() -> std::optional<TappableControl> {
+        for (const TappableControl& control : ::ControlsInReach()) {
+            if (control.path == cell->Path()) return control;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(listed());
+    EXPECT_FALSE(listed()->isLongPressable);
+
+    int longPresses = 0;
+    button->onLongPress.Add(button, [&longPresses] { ++longPresses; });
+    ASSERT_TRUE(listed());
+    EXPECT_TRUE(listed()->isLongPressable);
+    TapAt(listed()->point, 1);
+    EXPECT_EQ(longPresses, 1);
+
+    button->UseLongPressEvent = false;
+    EXPECT_FALSE(listed()->isLongPressable);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ std::string Action::Key() const {
     case Kind::Finger: return "tap the finger";
     case Kind::TapAnywhere: return "tap the middle";
     case Kind::Walk: return "walk to " + target;
+    case Kind::Land: return "tap the land at " + target;
     }
     return {};
 }
@@ -34,6 +35,7 @@ std::string Action::AsJourney() const {
     case Kind::TapAnywhere: return "TapAt(ScreenMiddle());";
     case Kind::Finger: return "TapAt(LocalToScreen(*FindAll(\"TutorialFinger\").front()), 0.15f);";
     case Kind::Walk: return fmt::format("WalkTo(App::Vector2i{{{}}});", target);
+    case Kind::Land: return fmt::format("TapLand(App::Vector2i{{{}}});", target);
     }
     return {};
 }

@@ -145,6 +145,11 @@ CrawlReport Crawl::Run() {
     return m_Report;
 }
 
+// A window that the next tap closes may be open for less than the frames between two looks.
+void Crawl::OnOpened(Object& /*window*/) {
+    m_Report.windowsReached.merge(WindowsOpen());
+}
+
 void Crawl::OnStepped() {
     m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
     if (Time::FrameCount() % FramesBetweenLooks != 0) return;
@@ -216,8 +221,8 @@ bool Crawl::Explore() {
     for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
         const std::string state = StateKey();
         const std::vector<Action> actions = ActionsHere();
-        // An action new to every window comes first, then the way to a state with actions left, then an action
-        // that was taken in other windows.
+        // An action new to every window comes first, then the way to a state with such actions left, then an
+        // action that was taken in other windows, such as the yes of a purchase, before the way to one elsewhere.
         std::optional<Action> next;
         // A goal is kept to the end of its way, once it is chosen.
         if (state == m_Goal) {
@@ -366,6 +371,12 @@ std::vector<Action> Crawl::ActionsHere() const {
             actions.push_back({.kind = Kind::Walk, .target = CellText(panel->Cell())});
         }
     }
+    // A decoration on the land opens its menu while the board is being decorated.
+    if (IsOnBoard() && BoardPlay::IsDecorating() && !IsTutorialRunning() && IsBoardUncovered()) {
+        for (const App::Vector2i cell : BoardPlay::PlacedDecorations()) {
+            actions.push_back({.kind = Kind::Land, .target = CellText(cell)});
+        }
+    }
     return actions;
 }
 
@@ -382,15 +393,17 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     const std::set<std::string>& tried = m_Tried[state];
     const std::string top = TopWindowPath();
     int untried = 0;
+    int newAnywhere = 0;
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
         ++untried;
         const bool isNew = !m_TakenAnywhere.contains(Likeness(action));
+        newAnywhere += isNew ? 1 : 0;
         const bool isOnTop = !top.empty() && action.target.starts_with(top);
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
     m_UntriedCount[windows] = untried;
-    m_UntriedInState[state] = untried;
+    m_UntriedInState[state] = newAnywhere;
     const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
     for (size_t tier = 0; tier < tiersAllowed; ++tier) {
         if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
@@ -514,6 +527,11 @@ void Crawl::Do(const Action& action) {
     case Kind::Walk:
         for (const GridPanel* panel : m_Play.LitPanels()) {
             if (CellText(panel->Cell()) == action.target) return m_Play.WalkTo(*panel);
+        }
+        return;
+    case Kind::Land:
+        for (const App::Vector2i cell : BoardPlay::PlacedDecorations()) {
+            if (CellText(cell) == action.target) return m_Play.TapLand(cell);
         }
         return;
     }

@@ -25,6 +25,7 @@ public:
     CrawlReport Run();
 
 protected:
+    void OnOpened(Object& window) override;
     void OnStepped() override;
 
 private:
@@ -111,7 +112,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_Leads;
     /// How many actions of the windows were not yet tried when they were last seen.
     std::map<std::string, int> m_UntriedCount;
-    /// The same by state.
+    /// How many actions that no window had shown were not yet tried in each state when it was last seen.
     std::map<std::string, int> m_UntriedInState;
     /// How often the crawler has headed for each windows or state.
     mutable std::map<std::string, int> m_Headings;

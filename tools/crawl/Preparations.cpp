@@ -1,5 +1,11 @@
 #include "tools/crawl/Preparation.h"
+#include "tools/crawl/prepare/Menus.h"
 
 std::vector<Preparation> Preparations() {
-    return {};
+    return {
+        // The menus' windows.
+        OnePieceBought(),
+        SpareDecorations(),
+        Maintenance(),
+    };
 }

@@ -8,10 +8,16 @@
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
 #include "board/turn/GameSugorokuPlayerRouteMoveController.h"
+#include "data/user/MyData.h"
+#include "data/user/UserDecopartsData.h"
+#include "data/user/UserItemData.h"
+#include "data/user/UserProfileData.h"
 #include "deco/DecoCursol.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tools/rig/Targets.h"
 #include "ui/screens/MenuDialogManager.h"
+
+#include <set>
 
 namespace {
 
@@ -105,6 +111,24 @@ void BoardPlay::WalkTo(const GridPanel& panel) {
 
 void BoardPlay::WalkTo(App::Vector2i cell) {
     WalkTo(*PanelAt(cell));
+}
+
+std::vector<App::Vector2i> BoardPlay::PlacedDecorations() {
+    std::vector<App::Vector2i> cells;
+    if (!GameSceneController::isExist() || !BoardScene().IsNowMyMap()) return cells;
+    std::set<int> kinds;
+    for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
+        if (decoration->World != MyProfile().m_PlayWorld || !kinds.insert(decoration->MasterId).second) continue;
+        cells.push_back(decoration->Position);
+    }
+    return cells;
+}
+
+void BoardPlay::TapLand(App::Vector2i cell) {
+    GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
+    m_Rig.Step(2);
+    const Vec3 world = Vec3(Field().GetWorldPosition(cell.x, cell.y), 0) + Field().GetObject().WorldPosition();
+    m_Rig.TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
 }
 
 void BoardPlay::FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience) {

@@ -8,6 +8,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/HitTest.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/widgets/MultiButton.h"
 #include "ui/widgets/touch/MenuCustomEvents.h"
 
 #include <map>
@@ -28,6 +29,15 @@ std::optional<Vec2> TapPoint(Object& object) {
     const Ref<Object> hit = HitTest(centre);
     if (!hit || TapHandlerOf(hit) != &object) return std::nullopt;
     return centre;
+}
+
+/// A list's touch input hears a long press for its cells, and a button may hear one of its own, as an outfit's cell
+/// does for its detail.
+bool HearsLongPress(Object& object) {
+    const Ref<Object> self(object);
+    if (FindHandler<ILongPressHandler>(self)) return true;
+    const auto button = object.Get<MultiButton>();
+    return button && button->UseLongPressEvent && !button->onLongPress.IsEmpty();
 }
 
 std::string LabelOf(const Object& object) {
@@ -53,11 +63,10 @@ std::vector<TappableControl> ControlsInReach() {
         if (byPath.contains(path)) return;
         const auto point = TapPoint(object);
         if (!point) return;
-        const Ref<Object> self(object);
         byPath[path] = {.path = path,
                         .point = *point,
                         .label = LabelOf(object),
-                        .isLongPressable = FindHandler<ILongPressHandler>(self) != nullptr,
+                        .isLongPressable = HearsLongPress(object),
                         .isTextField = object.Get<TextField>() != nullptr};
     });
     std::vector<TappableControl> controls;
