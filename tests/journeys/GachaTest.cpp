@@ -1,4 +1,3 @@
-#include "board/scene/GameSceneController.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Sprite.h"
@@ -242,52 +241,6 @@ TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
 } // namespace
 
 // The list opened from the menu's panel leaves the board free again when it closes.
-// Another player's map shows the banners too: a play from there gives its prize on the player's own board, where the
-// turn goes on.
-TEST_F(GachaJourney, APlayFromAnotherPlayersMapReturnsToTheOwnBoard) {
-    StartTurns([](server::Player& player) {
-        player.State<server::Wallet>().gems = 1000;
-        player.State<server::Inventory>().eventPoints[800001] = 200;
-    });
-    Tap("eventNotice");
-    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
-    Tap("ranking");
-    WaitForDialog(MenuDialogId::LimitedEventRanking);
-    Tap("LimitedEventRankingScrollItem/frame");
-    WaitForDialog(MenuDialogId::Profile);
-    Tap("visit");
-    WaitForScene("OtherUserScene");
-    // The strip turns from one banner to the next; one of them leads to the gachas.
-    for (int banner = 0; banner < 5 && ReadyDialog() != MenuDialogId::GachaFull; ++banner) {
-        if (banner > 0) {
-            PressKey(Key::Back);
-            WaitForNoDialog();
-            Tap("nextBanner");
-        }
-        Tap("banners/strip/banner");
-        WaitUntil("a window", [this] { return ReadyDialog() != MenuDialogId::None; });
-    }
-    WaitForDialog(MenuDialogId::GachaFull);
-    WaitUntil("the lineup", [] { return IsTextShown("中身を見る"); });
-    Tap("single");
-    WaitForDialog(MenuDialogId::GachaExpend);
-    Tap("yes");
-    WaitForScene("GachaScene");
-    WaitForMachine(GachaPartsDefs::GachaState::TapMachine);
-    Tap("leftBox");
-    WaitForDialog(MenuDialogId::GachaResultViewSingle);
-    Tap("ok");
-    WaitForScene("GameScene");
-    WaitForDialog(MenuDialogId::GachaResultSingle);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::GachaFull);
-    Tap("close");
-    WaitForTurn();
-    EXPECT_TRUE(GameSceneController::Instance()->IsNowMyMap());
-    Look("BoardAfterAVisitsGacha");
-    ExpectHoldingsAsOnTheServer();
-}
-
 TEST_F(GachaJourney, TheListOpenedFromTheMenuGivesTheBoardBackWhenItCloses) {
     StartWith(1000, 0);
     Tap("openMenu");

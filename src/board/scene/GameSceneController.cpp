@@ -1,6 +1,5 @@
 #include "board/scene/GameSceneController.h"
 
-#include "app/SceneLoader.h"
 #include "board/scene/DiceValues.h"
 #include "board/scene/GameDecoPartController.h"
 #include "board/turn/GameSugorokuPartController.h"
@@ -23,16 +22,9 @@ constexpr float TouchGuardSeconds = 0.5f;
 constexpr float DenseScreenPixelsPerInch = 640;
 constexpr float DenseScreenDragThreshold = 20;
 
-// Only the scene of a visit shows another player's map. The player's own board forgets whoever a visit held, however
-// it was left: through the gacha, its prize is shown on the own board, which without its own header and footer would
-// have no roll and no way back.
 std::string VisitedUserId() {
     const auto& others = OtherUserDataManager::Instance();
     if (!others) return {};
-    if (World::Current().SceneName() != EnumName(SceneLoader::SceneType::OtherUserScene)) {
-        others->AllClear();
-        return {};
-    }
     const std::vector<std::string> ids = others->GetLoadedUserDataId();
     return ids.empty() ? std::string() : ids.front();
 }
