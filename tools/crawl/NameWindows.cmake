@@ -11,6 +11,9 @@ foreach(source ${sources})
     endforeach()
 endforeach()
 list(REMOVE_DUPLICATES names)
+# Named, but opened by no flow: nothing opens the honours window, from which alone its description and its reward
+# open, and no screen changes to the home scene.
+list(REMOVE_ITEM names MenuDialogId::HonorDescription MenuDialogId::HonorReward SceneType::HomeScene)
 list(SORT names)
 set(text "")
 foreach(name ${names})
