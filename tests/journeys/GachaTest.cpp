@@ -60,6 +60,34 @@ protected:
         WaitForMachine(Phase::TapMachine);
     }
 
+    /// Visits the map of the player at the top of the festival's ranking, who is no friend.
+    void VisitTheTopOfTheRanking() {
+        Tap("eventNotice");
+        WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+        Tap("ranking");
+        WaitForDialog(MenuDialogId::LimitedEventRanking);
+        Tap("トップ");
+        Tap("LimitedEventRankingScrollItem/map");
+        WaitForScene("OtherUserScene");
+    }
+
+    /// The strip of banners turns by itself, so the player taps each in turn until one opens the gachas.
+    void OpenListFromBanner() {
+        for (int tries = 0; tries < 6; ++tries) {
+            Tap("banner");
+            WaitUntil("a window", [this] { return ReadyDialog() != MenuDialogId::None; });
+            if (ReadyDialog() == MenuDialogId::GachaFull) {
+                WaitUntil("the lineup", [] { return IsTextShown("中身を見る"); });
+                Wait(0.5f);
+                return;
+            }
+            PressKey(Key::Back);
+            WaitForNoDialog();
+            Tap("nextBanner");
+        }
+        FAIL() << "no banner leads to the gachas";
+    }
+
     void ExpectHoldingsAsOnTheServer() {
         EditAccount([](server::Player& player) {
             EXPECT_EQ(MyProfile().m_Gem, Held(player, RewardType::Diamond));
@@ -236,6 +264,34 @@ TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
     EXPECT_EQ(ReadyDialog(), MenuDialogId::GachaFull);
     ExpectHoldingsAsOnTheServer();
     EXPECT_EQ(MyProfile().m_Gem, 1000);
+}
+
+// A play from the banner on another player's map comes back to that map, with its own bars and the way home, and not
+// to a board of turns that shows someone else's map.
+TEST_F(GachaJourney, APlayOnAVisitReturnsToTheVisitedMapAndThenHome) {
+    StartWith(1000, 0);
+    VisitTheTopOfTheRanking();
+    OpenListFromBanner();
+    Tap("single");
+    WaitForDialog(MenuDialogId::GachaExpend);
+    Tap("yes");
+    WaitForScene("GachaScene");
+    WaitForMachine(Phase::TapMachine);
+    Tap("leftBox");
+    Tap("skipAll");
+    WaitForDialog(MenuDialogId::GachaResultViewSingle);
+    Tap("ok");
+
+    WaitForScene("OtherUserScene");
+    WaitForDialog(MenuDialogId::GachaResultSingle);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::GachaFull);
+    Tap("close");
+    WaitForNoDialog();
+    Tap("goHome");
+    WaitForScene("GameScene");
+    WaitForTurn();
+    ExpectHoldingsAsOnTheServer();
 }
 
 } // namespace
