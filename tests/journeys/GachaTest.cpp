@@ -1,3 +1,4 @@
+#include "board/turn/dice/DiceShotManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Sprite.h"
@@ -267,11 +268,13 @@ TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
 }
 
 // A play from the banner on another player's map comes back to that map, with its own bars and the way home, and not
-// to a board of turns that shows someone else's map.
+// to a board of turns that shows someone else's map. The wallet is the player's own all the while, and the list's
+// closing brings no dice onto the visited map.
 TEST_F(GachaJourney, APlayOnAVisitReturnsToTheVisitedMapAndThenHome) {
-    StartWith(1000, 0);
+    StartWith(950, 0);
     VisitTheTopOfTheRanking();
     OpenListFromBanner();
+    EXPECT_TRUE(IsTextShown("950")) << "The wallet holds the player's own diamonds, not the visited player's.";
     Tap("single");
     WaitForDialog(MenuDialogId::GachaExpend);
     Tap("yes");
@@ -286,8 +289,12 @@ TEST_F(GachaJourney, APlayOnAVisitReturnsToTheVisitedMapAndThenHome) {
     WaitForDialog(MenuDialogId::GachaResultSingle);
     Tap("ok");
     WaitForDialog(MenuDialogId::GachaFull);
+    EXPECT_TRUE(IsTextShown("900"));
     Tap("close");
     WaitForNoDialog();
+    Wait(1);
+    EXPECT_FALSE(DiceShotManager::Instance()->DiceReady()) << "No one throws on another player's map.";
+    Look("GachaVisitAfterThePlay");
     Tap("goHome");
     WaitForScene("GameScene");
     WaitForTurn();
