@@ -275,11 +275,7 @@ TEST_F(GachaJourney, APlayOnAVisitReturnsToTheVisitedMapAndThenHome) {
     VisitTheTopOfTheRanking();
     OpenListFromBanner();
     EXPECT_TRUE(IsTextShown("950")) << "The wallet holds the player's own diamonds, not the visited player's.";
-    Tap("single");
-    WaitForDialog(MenuDialogId::GachaExpend);
-    Tap("yes");
-    WaitForScene("GachaScene");
-    WaitForMachine(Phase::TapMachine);
+    Play("single");
     Tap("leftBox");
     Tap("skipAll");
     WaitForDialog(MenuDialogId::GachaResultViewSingle);
