@@ -1,3 +1,4 @@
+#include "board/turn/dice/DiceShotManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Sprite.h"
@@ -58,6 +59,34 @@ protected:
         Tap("yes");
         WaitForScene("GachaScene");
         WaitForMachine(Phase::TapMachine);
+    }
+
+    /// Visits the map of the player at the top of the festival's ranking, who is no friend.
+    void VisitTheTopOfTheRanking() {
+        Tap("eventNotice");
+        WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+        Tap("ranking");
+        WaitForDialog(MenuDialogId::LimitedEventRanking);
+        Tap("トップ");
+        Tap("LimitedEventRankingScrollItem/map");
+        WaitForScene("OtherUserScene");
+    }
+
+    /// The strip of banners turns by itself, so the player taps each in turn until one opens the gachas.
+    void OpenListFromBanner() {
+        for (int tries = 0; tries < 6; ++tries) {
+            Tap("banner");
+            WaitUntil("a window", [this] { return ReadyDialog() != MenuDialogId::None; });
+            if (ReadyDialog() == MenuDialogId::GachaFull) {
+                WaitUntil("the lineup", [] { return IsTextShown("中身を見る"); });
+                Wait(0.5f);
+                return;
+            }
+            PressKey(Key::Back);
+            WaitForNoDialog();
+            Tap("nextBanner");
+        }
+        FAIL() << "no banner leads to the gachas";
     }
 
     void ExpectHoldingsAsOnTheServer() {
@@ -236,6 +265,36 @@ TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
     EXPECT_EQ(ReadyDialog(), MenuDialogId::GachaFull);
     ExpectHoldingsAsOnTheServer();
     EXPECT_EQ(MyProfile().m_Gem, 1000);
+}
+
+// A play from the banner on another player's map comes back to that map, with its own bars and the way home, and not
+// to a board of turns that shows someone else's map. The wallet is the player's own all the while, and the list's
+// closing brings no dice onto the visited map.
+TEST_F(GachaJourney, APlayOnAVisitReturnsToTheVisitedMapAndThenHome) {
+    StartWith(950, 0);
+    VisitTheTopOfTheRanking();
+    OpenListFromBanner();
+    EXPECT_TRUE(IsTextShown("950")) << "The wallet holds the player's own diamonds, not the visited player's.";
+    Play("single");
+    Tap("leftBox");
+    Tap("skipAll");
+    WaitForDialog(MenuDialogId::GachaResultViewSingle);
+    Tap("ok");
+
+    WaitForScene("OtherUserScene");
+    WaitForDialog(MenuDialogId::GachaResultSingle);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::GachaFull);
+    EXPECT_TRUE(IsTextShown("900"));
+    Tap("close");
+    WaitForNoDialog();
+    Wait(1);
+    EXPECT_FALSE(DiceShotManager::Instance()->DiceReady()) << "No one throws on another player's map.";
+    Look("GachaVisitAfterThePlay");
+    Tap("goHome");
+    WaitForScene("GameScene");
+    WaitForTurn();
+    ExpectHoldingsAsOnTheServer();
 }
 
 } // namespace

@@ -174,6 +174,9 @@ void BoardItemManager::SetDiceType(int useItemNo) {
 void BoardItemManager::ShowDice() {
     const auto hud = GameMenuController::Instance();
     if (hud && hud->IsFadeIn()) return;
+    // No one throws on another player's map, where a full-screen window's closing would otherwise bring them back.
+    const auto& scene = GameSceneController::Instance();
+    if (scene && !scene->IsNowMyMap()) return;
     SetDiceType(IsHalfNumItem() ? Id::BOARDITEM_ROSAMEL_DICE_1_3 : m_NowUseItemNo);
 }
 

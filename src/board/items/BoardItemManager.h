@@ -42,6 +42,7 @@ public:
     /// Forgets every effect, and leaves the map as it is.
     void ResetItem();
 
+    /// Sets the dice out for the next throw on the own map.
     void ShowDice();
     void HideDice();
     /// Does nothing, and may be called at any time: the effects are read through the queries below.

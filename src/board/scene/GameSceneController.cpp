@@ -22,13 +22,6 @@ constexpr float TouchGuardSeconds = 0.5f;
 constexpr float DenseScreenPixelsPerInch = 640;
 constexpr float DenseScreenDragThreshold = 20;
 
-std::string VisitedUserId() {
-    const auto& others = OtherUserDataManager::Instance();
-    if (!others) return {};
-    const std::vector<std::string> ids = others->GetLoadedUserDataId();
-    return ids.empty() ? std::string() : ids.front();
-}
-
 } // namespace
 
 void GameSceneController::OnAwake() {
@@ -36,7 +29,7 @@ void GameSceneController::OnAwake() {
     if (Service<Screen>().density >= DenseScreenPixelsPerInch) {
         EventSystem::Get().dragThreshold = DenseScreenDragThreshold;
     }
-    m_TargetUserId = VisitedUserId();
+    m_TargetUserId = OtherUserDataManager::VisitedUserId();
     UpdateDispFriendState();
     m_SugorokuPartController = GetObject().Get<GameSugorokuPartController>();
     m_DecoPartController = GetObject().Get<GameDecoPartController>();

@@ -128,6 +128,12 @@ std::vector<std::string> OtherUserDataManager::GetLoadedUserDataId() const {
     return ids;
 }
 
+std::string OtherUserDataManager::VisitedUserId() {
+    if (!isExist()) return {};
+    const std::vector<std::string> ids = Instance()->GetLoadedUserDataId();
+    return ids.empty() ? std::string() : ids.front();
+}
+
 bool OtherUserDataManager::IsFriendUser(const std::string& userId) const {
     const auto player = GetUserData(userId);
     return player && player->IsFriend();

@@ -32,6 +32,8 @@ public:
     /// outside them means the first.
     static UserProfileData ProfileOf(const PlayerProfile& answer);
     std::vector<std::string> GetLoadedUserDataId() const;
+    /// The player whose map the board scene shows when it is loaded next; empty for the own map.
+    static std::string VisitedUserId();
     bool IsFriendUser(const std::string& userId) const;
 
 protected:

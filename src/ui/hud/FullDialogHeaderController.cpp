@@ -26,6 +26,7 @@ void FullDialogHeaderController::Setup(SelectType selectType, Callback<void()> c
         m_ItemTitleText->SetText(
             Master().GetText(TextCategory::Home, TitleTextIdBase + static_cast<int>(selectType), false));
     if (closeCallback) m_CloseButtonCallback = std::move(closeCallback);
+    m_UserInfoDisplay->ShowOwnProfile();
     m_UserInfoDisplay->Setup(shopButtonVisible);
     if (!MenuManager::isExist()) return;
     if (const auto header = MenuManager::Instance()->GetHeader<HeaderController>())

@@ -1,6 +1,7 @@
 #include "ui/hud/UserInfoDisplay.h"
 
 #include "data/master/MasterDataManager.h"
+#include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -39,7 +40,7 @@ DESCRIBE(UserInfoDisplay, Component) {
 }
 
 void UserInfoDisplay::Setup(bool shopButtonVisible) {
-    const UserProfileData& profile = ShownPlayer::Profile();
+    const UserProfileData& profile = Profile();
     const UserResourceDisplay::ShopAction toShop{this, &UserInfoDisplay::CallShopAction};
     ShowIdentity();
     m_GemParts->Setup(profile.m_Gem, 0, toShop, shopButtonVisible);
@@ -48,7 +49,7 @@ void UserInfoDisplay::Setup(bool shopButtonVisible) {
 }
 
 void UserInfoDisplay::DispDataUpdate(bool isInit) {
-    const UserProfileData& profile = ShownPlayer::Profile();
+    const UserProfileData& profile = Profile();
     ShowIdentity();
     // Nothing can count while it is hidden.
     if (isInit || !GetObject().IsActive()) {
@@ -64,10 +65,18 @@ void UserInfoDisplay::DispDataUpdate(bool isInit) {
 }
 
 void UserInfoDisplay::ShowIdentity() {
-    const UserProfileData& profile = ShownPlayer::Profile();
+    const UserProfileData& profile = Profile();
     if (m_NameText) m_NameText->SetPlainText(profile.m_UserName);
     if (m_LevelText) m_LevelText->SetText(std::to_string(profile.m_UserLevel));
-    if (m_ExpGauge) m_ExpGauge->fill = ShownPlayer::Host() ? 0 : LevelProgress(profile).value_or(m_ExpGauge->fill);
+    if (m_ExpGauge) m_ExpGauge->fill = IsVisitedProfile() ? 0 : LevelProgress(profile).value_or(m_ExpGauge->fill);
+}
+
+const UserProfileData& UserInfoDisplay::Profile() const {
+    return m_IsOwnProfile ? MyProfile() : ShownPlayer::Profile();
+}
+
+bool UserInfoDisplay::IsVisitedProfile() const {
+    return !m_IsOwnProfile && ShownPlayer::Host();
 }
 
 void UserInfoDisplay::SetVisibleDiamondParts(bool state) {

@@ -5,11 +5,15 @@
 namespace engine {
 class Image;
 } // namespace engine
+class UserProfileData;
 class UserResourceDisplay;
 
-/// Shows the name, the level and the currencies of the player whose map is on the screen.
+/// Shows the name, the level and the currencies of the player whose map is on the screen, or of the player alone.
 class UserInfoDisplay : public Component {
 public:
+    /// A full-screen window's wallet is the player's own, also on another player's map: its buttons buy for the
+    /// player, and a visited player's profile carries no currencies.
+    void ShowOwnProfile() { m_IsOwnProfile = true; }
     void Setup(bool shopButtonVisible);
     /// `isInit` sets the counters at once; otherwise they count.
     void DispDataUpdate(bool isInit);
@@ -28,6 +32,8 @@ private:
     DESCRIBED;
 
     void ShowIdentity();
+    const UserProfileData& Profile() const;
+    bool IsVisitedProfile() const;
 
     Ref<Text> m_NameText;
     Ref<Text> m_LevelText;
@@ -36,4 +42,5 @@ private:
     Ref<UserResourceDisplay> m_AppleParts;
     Ref<UserResourceDisplay> m_CoinParts;
     RoutineHandle m_ShopVisit;
+    bool m_IsOwnProfile = false;
 };

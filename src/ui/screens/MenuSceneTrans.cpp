@@ -1,6 +1,7 @@
 #include "ui/screens/MenuSceneTrans.h"
 
 #include "app/SceneLoader.h"
+#include "data/user/OtherUserDataManager.h"
 #include "engine/host/Application.h"
 #include "foundation/effects/EffectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -31,7 +32,10 @@ void GotoHome() {
 }
 
 void GotoGame() {
-    Goto(SceneType::GameScene);
+    // The board shows the map of the player being visited until the way home forgets them, and another player's map
+    // has bars of its own: a return from the gacha's scene in the middle of a visit goes back to the visit.
+    const bool isVisiting = !OtherUserDataManager::VisitedUserId().empty();
+    Goto(isVisiting ? SceneType::OtherUserScene : SceneType::GameScene);
     SceneLoader::Instance()->DontHideOnLoadScene = true;
 }
 

@@ -6,7 +6,7 @@ namespace MenuSceneTrans {
 /// Also releases every asset pack.
 void GotoTitle();
 void GotoHome();
-/// The loading indicator stays up until the board hides it.
+/// The loading indicator stays up until the board hides it. In the middle of a visit the board is the visited map.
 void GotoGame();
 void GotoGacha();
 void GotoFriendMap();
