@@ -25,6 +25,8 @@ TEST(Phrases, KeepEachWordWithWhatLeansOnIt) {
         {"いまのきせかえが保存されていません", "いまの|きせかえが|保存されていません"},
         {"着がえますか？", "着がえますか？"},
         {"デコでいっぱいにしておくれ", "デコで|いっぱいにしておくれ"},
+        {"モードに切りかわるよ。", "モードに|切りかわるよ。"},
+        {"今日行こう", "今日|行こう"},
     };
     for (const auto& [text, phrases] : cases) {
         EXPECT_EQ(Marked(text), phrases);

@@ -22,6 +22,7 @@ struct Word {
     std::string_view surface;
     std::string partOfSpeech;
     std::string detail;
+    std::string conjugation;
     std::string baseForm;
     /// Not in the dictionary.
     bool isUnknown = false;
@@ -54,6 +55,7 @@ private:
         const std::vector<std::string> fields = Fields(node.feature);
         word.partOfSpeech = fields.size() > 0 ? fields[0] : "";
         word.detail = fields.size() > 1 ? fields[1] : "";
+        word.conjugation = fields.size() > 5 ? fields[5] : "";
         word.baseForm = fields.size() > 6 ? fields[6] : "";
         return word;
     }
@@ -100,6 +102,8 @@ bool LeansOnPrevious(const Word& word, const Word& previous) {
     if (IsOneOf(word.detail, {"非自立", "接尾", "句点", "読点", "括弧閉", "空白"})) return true;
     if (word.partOfSpeech == "記号" && word.detail == "一般") return true;
     if (previous.partOfSpeech == "接頭詞" || previous.detail == "括弧開") return true;
+    // A compound verb that the dictionary does not know, as in 切り|かわる: a verb straight after the stem of another.
+    if (previous.partOfSpeech == "動詞" && previous.conjugation == "連用形" && word.partOfSpeech == "動詞") return true;
     // A compound noun, and a noun made a verb by する or できる.
     if (previous.partOfSpeech != "名詞") return false;
     return word.partOfSpeech == "名詞" || IsOneOf(word.baseForm, {"する", "できる"});
