@@ -18,6 +18,8 @@
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/widgets/MultiButton.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,20 @@ constexpr int BlossomFestival = 800001;
 constexpr int BlossomHairpin = 6000501;
 constexpr float TouchGuard = 0.7f;
 constexpr int FestivalSheet = 3;
+
+/// How a colour lights a screen, as the rules for readable text measure it: 0 for black, 1 for white.
+double RelativeLuminance(const Color& color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// From 1, for two equal colours, to 21, for black on white.
+double ContrastRatio(const Color& a, const Color& b) {
+    const auto [darker, lighter] = std::minmax(RelativeLuminance(a), RelativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
 
 class LimitedEventJourney : public BoardJourney {
 protected:
@@ -66,6 +82,13 @@ protected:
         return days;
     }
 
+    static Color ColorOf(const std::string& query) {
+        for (const auto& found : FindAll(query)) {
+            if (const auto graphic = found->Get<Graphic>()) return graphic->color;
+        }
+        return Color::Clear();
+    }
+
     std::string TextOf(const std::string& query) {
         for (const auto& found : FindAll(query)) {
             if (const auto text = found->Get<Text>()) return text->GetText();
@@ -98,6 +121,9 @@ TEST_F(LimitedEventJourney, TheHeadersBannerOpensTheTopWithPeriodPointsAndNoRank
     EXPECT_TRUE(IsTextShown("毎月1日〜20日"));
     EXPECT_EQ(TextOf("rank"), "-位");
     EXPECT_EQ(TextOf("points"), "0");
+    // The white captions on the kit's coloured capsules stand at a contrast of about 2.5 and read well; a rose caption
+    // on the menu's pink ribbon stood at 1.7 and read as a greyed button.
+    EXPECT_GE(ContrastRatio(ColorOf("menuCaption"), ColorOf("menuRibbon")), 2) << "the menu's caption is hard to read";
     Wait(1);
     Look("LimitedEventTop");
 

@@ -1,4 +1,5 @@
 #include "data/user/UserProfileData.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/login/EventLoginBonusWindow.h"
 #include "events/login/LoginBonusItem.h"
@@ -147,8 +148,12 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
             WaitUntil("the banner", [&] { return window->GetObject().GetInChildren<UIRawImageDownload>()->IsDone(); });
             Look("LoginBonusPickupBanner");
         }
-        // The picture itself closes the window, as its hint says.
-        Tap(banner == 2 ? "banner" : "close");
+        // A tap anywhere closes the window, as its hint says: on the hint itself, the close button or the picture.
+        if (banner == 1) {
+            Tap("close");
+        } else {
+            TapAt(ScreenRect(*FindAll(banner == 0 ? "tapClose" : "banner").front()).Center());
+        }
         WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });
     }
     CloseNews();

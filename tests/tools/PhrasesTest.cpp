@@ -28,6 +28,7 @@ TEST(Phrases, KeepEachWordWithWhatLeansOnIt) {
         // A verb joined to the one before it makes one word.
         {"飾りつけのモードに切りかわるよ。", "飾りつけの|モードに|切りかわるよ。"},
         {"雨がふりだしました", "雨が|ふりだしました"},
+        {"今日行こう", "今日|行こう"},
         // Words of ours in kana that the dictionary does not know.
         {"広場のふんすい", "広場の|ふんすい"},
         {"きょうのむりょうガチャ", "きょうの|むりょうガチャ"},
