@@ -64,4 +64,23 @@ TEST_F(ControlsInReach, LeavesOutWhatIsDisabledHiddenOffTheScreenOrCovered) {
     EXPECT_TRUE(Listed("とじる"));
 }
 
+// The cells of a list share a path: each is listed after the first by its place, which a journey's Tap finds again.
+TEST_F(ControlsInReach, TellsApartControlsThatShareAPath) {
+    Object& close = m_Close->GetObject();
+    const Ref<Object> copy = Instantiate(Ref<Object>(close), Ref<Object>(close.ParentPointer()));
+    copy->SetLocalPosition(close.LocalPosition() + Vec3(0, 120, 0));
+    Step();
+    ASSERT_EQ(copy->Path(), close.Path());
+    int clicks = 0;
+    copy->Get<Button>()->click.Add(copy->Get<Button>(), [&clicks] { ++clicks; });
+    std::vector<std::string> paths;
+    for (const TappableControl& control : ::ControlsInReach()) {
+        if (control.label == "とじる") paths.push_back(control.path);
+    }
+    const std::string second = close.Path() + "#2";
+    EXPECT_THAT(paths, testing::ElementsAre(close.Path(), second));
+    Tap(second);
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace

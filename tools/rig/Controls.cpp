@@ -8,11 +8,16 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/HitTest.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/widgets/MultiButton.h"
 #include "ui/widgets/touch/MenuCustomEvents.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace {
+
+/// Of the controls that share a path, as the cells of a list do, so many are told apart.
+constexpr int MostAlike = 6;
 
 bool HandlesTaps(Object& object) {
     if (!object.Get<RectTransform>()) return false;
@@ -28,6 +33,14 @@ std::optional<Vec2> TapPoint(Object& object) {
     const Ref<Object> hit = HitTest(centre);
     if (!hit || TapHandlerOf(hit) != &object) return std::nullopt;
     return centre;
+}
+
+/// A long press is heard by a handler of its own, or by a button that does something else on a long press.
+bool HearsLongPress(Object& object) {
+    const Ref<Object> self(object);
+    if (FindHandler<ILongPressHandler>(self)) return true;
+    const auto button = object.Get<MultiButton>();
+    return button && button->UseLongPressEvent && !button->onLongPress.IsEmpty();
 }
 
 std::string LabelOf(const Object& object) {
@@ -47,17 +60,19 @@ Ref<Object> TapHandlerOf(const Ref<Object>& hit) {
 
 std::vector<TappableControl> ControlsInReach() {
     std::map<std::string, TappableControl> byPath;
-    World::Current().ForEachObject(Search::ActiveOnly, [&byPath](Object& object) {
+    std::map<std::string, int> alike;
+    World::Current().ForEachObject(Search::ActiveOnly, [&byPath, &alike](Object& object) {
         if (!HandlesTaps(object)) return;
-        const std::string path = object.Path();
-        if (byPath.contains(path)) return;
+        const std::string shared = object.Path();
+        const int place = ++alike[shared];
+        if (place > MostAlike) return;
         const auto point = TapPoint(object);
         if (!point) return;
-        const Ref<Object> self(object);
+        const std::string path = place == 1 ? shared : fmt::format("{}#{}", shared, place);
         byPath[path] = {.path = path,
                         .point = *point,
                         .label = LabelOf(object),
-                        .isLongPressable = FindHandler<ILongPressHandler>(self) != nullptr,
+                        .isLongPressable = HearsLongPress(object),
                         .isTextField = object.Get<TextField>() != nullptr};
     });
     std::vector<TappableControl> controls;
