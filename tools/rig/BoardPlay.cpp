@@ -107,6 +107,17 @@ void BoardPlay::WalkTo(App::Vector2i cell) {
     WalkTo(*PanelAt(cell));
 }
 
+void BoardPlay::TouchMap(App::Vector2i cell, float seconds) {
+    GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
+    m_Rig.Step(2);
+    m_Rig.TapAt(ScreenOf(cell), seconds);
+}
+
+Vec2 BoardPlay::ScreenOf(App::Vector2i cell) {
+    const Vec3 world = Vec3(Field().GetWorldPosition(cell.x, cell.y), 0) + Field().GetObject().WorldPosition();
+    return BoardCamera().GetWorld2Screen(world.x, world.y);
+}
+
 void BoardPlay::FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience) {
     m_Rig.WaitUntil(
         what,
