@@ -14,6 +14,9 @@ struct Preparation {
     std::function<void(server::Server& server, const std::string& uiid)> apply;
     /// Takes back what must not last, such as the maintenance; empty when the state may stay.
     std::function<void(server::Server& server, const std::string& uiid)> undo = {};
+    /// The hour of the day at which the state holds, such as that of an event; the crawler lets the time pass until
+    /// then before it sets the state. Negative for any hour.
+    int hour = -1;
 };
 
 /// The preparations in the order in which the crawler takes them, one at a time, each after the crawl has explored

@@ -1,0 +1,19 @@
+#include "server/Feature.h"
+#include "tools/crawl/prepare/BoardPreparations.h"
+
+namespace {
+
+constexpr int EachItem = 3;
+
+void FillTheBag(server::Player& player) {
+    for (const server::Json& row : player.game.tables.Rows("master_boarditems")) {
+        server::Grant(player, server::Reward::OfItem(row.value("Id", 0), EachItem));
+    }
+}
+
+} // namespace
+
+Preparation BagOfBoardItems() {
+    return {.name = "a bag of board items",
+            .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, FillTheBag); }};
+}
