@@ -38,7 +38,7 @@ constexpr int MostActionsBack = 30;
 /// within the allowed actions as long as the way back takes no more than the rest.
 constexpr int MostActionsOut = 24;
 /// One walk from the board in so many begins with a turn.
-constexpr int WalksPerTurn = 2;
+constexpr int WalksPerTurn = 4;
 /// The actions without any new one after which the crawl is over.
 constexpr int MostWandering = 400;
 constexpr float LongPressSeconds = 1;
