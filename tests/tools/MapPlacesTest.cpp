@@ -35,6 +35,15 @@ TEST_F(MapPlaces, EachBuildingListedOpensItsShopAtATouch) {
     EXPECT_EQ(opened, shops) << "The nearest of each kind is listed, in view or not.";
 }
 
+// A window over the map, such as a full-screen dimming that stayed up, leaves nothing of the map to touch.
+TEST_F(MapPlaces, NoneIsListedUnderAWindow) {
+    StartWithEveryRegionOpen();
+    ASSERT_FALSE(BuildingsAround().empty());
+    Tap("items");
+    WaitForDialog(MenuDialogId::ItemUse);
+    EXPECT_THAT(BuildingsAround(), testing::IsEmpty());
+}
+
 TEST_F(MapPlaces, LandToClearIsOfferedWhileDecorating) {
     StartTurns();
     EXPECT_FALSE(LandToClearInView()) << "Land is cleared only while decorating.";

@@ -1,11 +1,11 @@
 #include "tools/rig/MapPlaces.h"
 
+#include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
 #include "engine/graphics/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/events/HitTest.h"
 #include "tools/rig/BoardPlay.h"
 
@@ -22,12 +22,13 @@ bool IsBuilding(GridType type) {
     return type == GridType::Station || type == GridType::Itemshop || type == GridType::RecycleC;
 }
 
-/// The point is on the screen, and a tap there reaches the map rather than a window or a control.
+/// The point is on the screen, and a tap there reaches the map's own receiver of touches rather than a window, a
+/// control or a dimming over the map.
 bool IsMapReached(Vec2 point) {
     const Vec2 size = Service<Screen>().Size();
     if (point.x < Margin || point.y < Margin || point.x > size.x - Margin || point.y > size.y - Margin) return false;
     const Ref<Object> hit = HitTest(point);
-    return hit && !hit->Get<RectTransform>();
+    return hit && hit->Get<GameCameraController>();
 }
 
 } // namespace
@@ -47,8 +48,11 @@ std::vector<App::Vector2i> BuildingsAround() {
         const auto [kind, isFirst] = nearest.try_emplace(button->Data()->type, cell);
         if (!isFirst && distance(cell) < distance(kind->second)) kind->second = cell;
     });
-    for (const auto& [type, cell] : nearest) {
-        cells.insert(App::ToMapId(cell));
+    // The map brings a building into the middle of the view: one out of view is in reach when the map is there.
+    if (IsMapReached(Service<Screen>().Size() / 2.0f)) {
+        for (const auto& [type, cell] : nearest) {
+            cells.insert(App::ToMapId(cell));
+        }
     }
     std::vector<App::Vector2i> found;
     for (const int cell : cells) {

@@ -10,7 +10,8 @@
 // control of the screen lies over it.
 
 /// The cells of the stations and shops in view, and of the nearest of each kind to the player's piece, to which a
-/// player would drag the map: they open their windows at a tap or a hold while the board waits for a roll.
+/// player would drag the map, unless something covers the middle of the view: they open their windows at a tap or a
+/// hold while the board waits for a roll.
 std::vector<App::Vector2i> BuildingsAround();
 
 /// The cell of the land still to be cleared that lies nearest the middle of the view, while the player decorates;
