@@ -5,9 +5,10 @@ namespace {
 
 constexpr int EachItem = 3;
 
+/// The items that a player can hold: the rival's tricks and the lucky cards' effects are only ever imposed.
 void FillTheBag(server::Player& player) {
     for (const server::Json& row : player.game.tables.Rows("master_boarditems")) {
-        server::Grant(player, server::Reward::OfItem(row.value("Id", 0), EachItem));
+        if (row.value("Saleable", false)) server::Grant(player, server::Reward::OfItem(row.value("Id", 0), EachItem));
     }
 }
 
