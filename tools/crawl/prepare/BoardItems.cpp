@@ -1,3 +1,4 @@
+#include "data/defs/GameDefs.h"
 #include "server/Feature.h"
 #include "tools/crawl/prepare/BoardPreparations.h"
 
@@ -5,10 +6,15 @@ namespace {
 
 constexpr int EachItem = 3;
 
-/// The items that a player can hold: the rival's tricks and the lucky cards' effects are only ever imposed.
+/// The rival's tricks and the lucky cards' effects are only ever imposed, never held.
+bool IsHeldByPlayers(const server::Json& row) {
+    const auto type = static_cast<GameDefs::BoardItemType>(row.value("ItemType", 0));
+    return type != GameDefs::BoardItemType::Rosamel && type != GameDefs::BoardItemType::Lucky;
+}
+
 void FillTheBag(server::Player& player) {
     for (const server::Json& row : player.game.tables.Rows("master_boarditems")) {
-        if (row.value("Saleable", false)) server::Grant(player, server::Reward::OfItem(row.value("Id", 0), EachItem));
+        if (IsHeldByPlayers(row)) server::Grant(player, server::Reward::OfItem(row.value("Id", 0), EachItem));
     }
 }
 
