@@ -16,7 +16,7 @@
 
 namespace {
 
-/// Of the controls that share a path, as the cells of a list do, so many are told apart.
+/// Of the controls in reach that share a path, as the cells of a list do, so many are told apart.
 constexpr int MostAlike = 6;
 
 bool HandlesTaps(Object& object) {
@@ -60,14 +60,17 @@ Ref<Object> TapHandlerOf(const Ref<Object>& hit) {
 
 std::vector<TappableControl> ControlsInReach() {
     std::map<std::string, TappableControl> byPath;
+    // The place of each among all that share its path, as a query counts them, and how many of those are listed.
     std::map<std::string, int> alike;
-    World::Current().ForEachObject(Search::ActiveOnly, [&byPath, &alike](Object& object) {
+    std::map<std::string, int> listed;
+    World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
         if (!HandlesTaps(object)) return;
         const std::string shared = object.Path();
         const int place = ++alike[shared];
-        if (place > MostAlike) return;
+        if (listed[shared] == MostAlike) return;
         const auto point = TapPoint(object);
         if (!point) return;
+        ++listed[shared];
         const std::string path = place == 1 ? shared : fmt::format("{}#{}", shared, place);
         byPath[path] = {.path = path,
                         .point = *point,
