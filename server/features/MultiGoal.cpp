@@ -1,6 +1,7 @@
 // The day's races to several destinations at once.
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
+#include "server/player/Races.h"
 #include "server/player/Turns.h"
 
 namespace server {
@@ -157,4 +158,9 @@ const Route routes[] = {
 };
 
 } // namespace
+
+std::vector<int> CitiesRacedNow(Player& player) {
+    return RunningRace(player).cities;
+}
+
 } // namespace server

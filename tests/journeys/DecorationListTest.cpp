@@ -414,7 +414,7 @@ TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
         baseId = Place(player, Fountain, 1, player.game.now);
         Give(player, Fountain, 1, 1);
     });
-    TapLand(FreeCell);
+    TouchMap(FreeCell);
     WaitForDialog(MenuDialogId::LayoutMenu);
     Wait(0.5f);
     Tap("levelUp");

@@ -54,7 +54,13 @@ TEST_F(ItemWindowJourney, ADieDecidesTheRollAndLocksTheOtherItems) {
     WaitForTurn();
     ExpectHeld(BOARDITEM_DICE_6, 1);
 
-    LongPress("myEffect", 1.5f);
+    // A hold on the item at work tells what it does, for as long as the finger stays.
+    const Vec2 icon = *ReachOf("myEffect").point;
+    Host().GetInput().Press(0, icon);
+    WaitForDialog(MenuDialogId::BoardItemDetail);
+    EXPECT_TRUE(IsTextShown("かならず6の目が出るサイコロ。"));
+    Look("BoardItemDetail");
+    Host().GetInput().Release(0, icon);
     WaitForNoDialog();
 
     OpenWindow();

@@ -11,6 +11,7 @@
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/HoldingsCheck.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ const App::Vector2i BeforeSapporo{107, 131};
 
 class RivalJourney : public BoardJourney {
 protected:
-    void RunIntoTheRival(int badges) {
-        StartTurns([badges](server::Player& player) {
+    void RunIntoTheRival(int badges, const std::function<void(server::Player&)>& setUp = {}) {
+        StartTurns([badges, &setUp](server::Player& player) {
+            if (setUp) setUp(player);
             player.State<server::Profile>().level = 5;
             player.State<server::Inventory>().boardItems[Badge] = badges;
             player.State<server::Rival>() = {.isOnBoard = true, .position = App::ToMapId(NextCell)};
@@ -86,6 +88,24 @@ TEST_F(RivalJourney, WithoutBadgesItsRouletteStrikesClientAndServerAlike) {
     const auto before = state();
     StartTurns();
     EXPECT_EQ(state(), before);
+}
+
+// The trick that the roulette imposes uses up a copy of it that the player holds, on both sides alike.
+TEST_F(RivalJourney, ItsTrickSpendsAHeldCopyOnBothSides) {
+    RunIntoTheRival(0, [](server::Player& player) {
+        for (const server::Json& trick : player.game.tables.Rows("master_roulette_rosamel")) {
+            player.State<server::Inventory>().boardItems[trick.value("BoardItemId", 0)] = 2;
+        }
+    });
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    WaitForDialog(MenuDialogId::RosamelEvent);
+    WaitForTurn();
+    const std::vector<int> tricks =
+        BoardItemManager::Instance()->GetEffectItemsFromType(BoardItemManager::ItemUserType::rosamel);
+    ASSERT_EQ(tricks.size(), 1u) << "The roulette lands on a trick that the rival imposes.";
+    EXPECT_EQ(MyItems().GetBoardItemNum(tricks.front()), 1);
+    EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
 }
 
 TEST_F(RivalJourney, ABadgeDrivesItOff) {

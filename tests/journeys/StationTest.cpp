@@ -233,6 +233,18 @@ TEST_F(StationJourney, APriceInApplesShowsTheApple) {
     EXPECT_THAT(icons, testing::Not(testing::Contains("Icon_coin")));
 }
 
+// The crystals that a decoration needs are held, and the window tells where each is found.
+TEST_F(StationJourney, AHoldOnTheCrystalsNeededTellsWhereToFindThem) {
+    StartShopping();
+    LongPress("hint", 1);
+    WaitForDialog(MenuDialogId::CrystalHint);
+    EXPECT_TRUE(IsTextShown("みずいろのクリスタル"));
+    EXPECT_TRUE(IsTextShown("帯広の到着ボーナスやお店で手に入ります。"));
+    Look("CrystalHint");
+    Tap("close");
+    WaitForDialog(MenuDialogId::CityShop);
+}
+
 // A crystal's detail tells its own description, which the table may file under an id of its own.
 TEST_F(StationJourney, ACrystalsDetailTellsItsDescription) {
     StartShopping();

@@ -21,8 +21,8 @@ protected:
     /// Scrolls a lit panel into view and taps it.
     void WalkTo(const GridPanel& panel) { m_Play.WalkTo(panel); }
     void WalkTo(App::Vector2i cell) { m_Play.WalkTo(cell); }
-    /// Scrolls a cell of the land into view and taps it.
-    void TapLand(App::Vector2i cell) { m_Play.TapLand(cell); }
+    /// Brings a cell of the map into view and touches it: a station, a shop, or land.
+    void TouchMap(App::Vector2i cell, float seconds = 0) { m_Play.TouchMap(cell, seconds); }
 
     /// The open window's pictures are decoded before it is made only if it names, ahead, the sprites that its item
     /// pictures show when it is opened with `openedWith`, beyond the pages that the rest of the screen shows.

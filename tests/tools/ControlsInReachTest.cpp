@@ -92,4 +92,48 @@ TEST_F(ControlsInReach, MarksAButtonAsLongPressableOnlyWhenSomethingHearsItsLong
     EXPECT_FALSE(listed()->isLongPressable);
 }
 
+// The cells of a list share a path: each is listed after the first by its place, which a journey's Tap finds again.
+TEST_F(ControlsInReach, TellsApartControlsThatShareAPath) {
+    Object& close = m_Close->GetObject();
+    const Ref<Object> copy = Instantiate(Ref<Object>(close), Ref<Object>(close.ParentPointer()));
+    copy->SetLocalPosition(close.LocalPosition() + Vec3(0, 120, 0));
+    Step();
+    ASSERT_EQ(copy->Path(), close.Path());
+    int clicks = 0;
+    copy->Get<Button>()->click.Add(copy->Get<Button>(), [&clicks] { ++clicks; });
+    std::vector<std::string> paths;
+    for (const TappableControl& control : ::ControlsInReach()) {
+        if (control.label == "とじる") paths.push_back(control.path);
+    }
+    const std::string second = close.Path() + "#2";
+    EXPECT_THAT(paths, testing::ElementsAre(close.Path(), second));
+    Tap(second);
+    EXPECT_EQ(clicks, 1);
+}
+
+// Controls out of reach do not use up the number told apart, as in a list whose first cells are locked: here eight
+// alike buttons lie on a shelf, and only the last is enabled.
+TEST_F(ControlsInReach, TellsApartAControlBehindManyOutOfReach) {
+    const Ref<Object> shelf = Object::Create("shelf", m_Screen);
+    shelf->Add<RectTransform>()->SetSize({1000, 600});
+    std::vector<Ref<Button>> buttons;
+    for (int copy = 0; copy < 8; ++copy) {
+        const Ref<Object> button = Instantiate(Ref<Object>(m_Close->GetObject()), shelf);
+        button->SetLocalPosition(Vec3((copy % 4 - 1.5f) * 220, (copy / 4 - 0.5f) * 200, 0));
+        button->Get<Button>()->interactable = copy == 7;
+        buttons.push_back(button->Get<Button>());
+    }
+    Step();
+    int clicks = 0;
+    buttons.back()->click.Add(buttons.back(), [&clicks] { ++clicks; });
+    std::vector<std::string> paths;
+    for (const TappableControl& control : ::ControlsInReach()) {
+        if (control.path.starts_with(shelf->Path())) paths.push_back(control.path);
+    }
+    const std::string eighth = buttons.front()->GetObject().Path() + "#8";
+    EXPECT_THAT(paths, testing::ElementsAre(eighth));
+    Tap(eighth);
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace

@@ -21,7 +21,8 @@ std::string Action::Key() const {
     case Kind::Finger: return "tap the finger";
     case Kind::TapAnywhere: return "tap the middle";
     case Kind::Walk: return "walk to " + target;
-    case Kind::Land: return "tap the land at " + target;
+    case Kind::TouchMap: return "touch the map at " + target;
+    case Kind::HoldMap: return "hold the map at " + target;
     }
     return {};
 }
@@ -35,7 +36,8 @@ std::string Action::AsJourney() const {
     case Kind::TapAnywhere: return "TapAt(ScreenMiddle());";
     case Kind::Finger: return "TapAt(LocalToScreen(*FindAll(\"TutorialFinger\").front()), 0.15f);";
     case Kind::Walk: return fmt::format("WalkTo(App::Vector2i{{{}}});", target);
-    case Kind::Land: return fmt::format("TapLand(App::Vector2i{{{}}});", target);
+    case Kind::TouchMap: return fmt::format("TouchMap(App::Vector2i{{{}}});", target);
+    case Kind::HoldMap: return fmt::format("TouchMap(App::Vector2i{{{}}}, 1);", target);
     }
     return {};
 }

@@ -6,13 +6,13 @@
 #include <vector>
 
 /// One thing that the crawler does as a player would: a tap, a long press, the back key, text typed into a field, a
-/// tap where the tutorial's finger points, a tap on a lit panel of the board, a tap on a decoration on the land, or a
-/// tap anywhere, as a talk or a moment of the board waits for.
+/// tap where the tutorial's finger points, a tap on a lit panel of the board, a tap anywhere, as a talk or a moment of
+/// the board waits for, or a tap or a hold on a place of the map, such as a station or land to clear.
 struct Action {
-    enum class Kind { Tap, LongPress, Back, Type, Finger, Walk, Land, TapAnywhere };
+    enum class Kind { Tap, LongPress, Back, Type, Finger, Walk, TapAnywhere, TouchMap, HoldMap };
 
     Kind kind = Kind::Tap;
-    /// The control's path; for a walk or a tap on the land, the cell as "x, y".
+    /// The control's path; for a walk or a place of the map, its cell as "x, y".
     std::string target;
     /// What is typed.
     std::string text;

@@ -2,6 +2,8 @@
 
 #include "app/tutorial/TutorialManager.h"
 #include "board/scene/GameSceneController.h"
+#include "board/scene/map/GridPanel.h"
+#include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/user/UserProfileData.h"
@@ -9,12 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/events/HitTest.h"
+#include "engine/util/Clock.h"
 #include "net/NetworkManager.h"
 #include "server/player/Holdings.h"
 #include "server/player/Moves.h"
 #include "tools/crawl/Windows.h"
 #include "tools/rig/Controls.h"
 #include "tools/rig/HoldingsCheck.h"
+#include "tools/rig/MapPlaces.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -33,6 +37,8 @@ constexpr int MostActionsBack = 30;
 /// The actions of one walk from the board before it heads back, so that every state of a walk reaches the board
 /// within the allowed actions as long as the way back takes no more than the rest.
 constexpr int MostActionsOut = 24;
+/// One walk from the board in so many begins with a turn.
+constexpr int WalksPerTurn = 4;
 /// The actions without any new one after which the crawl is over.
 constexpr int MostWandering = 400;
 constexpr float LongPressSeconds = 1;
@@ -67,9 +73,27 @@ std::string LastPart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string CellText(App::Vector2i cell) {
+    return fmt::format("{}, {}", cell.x, cell.y);
+}
+
+App::Vector2i CellOf(const std::string& text) {
+    App::Vector2i cell;
+    std::sscanf(text.c_str(), "%d, %d", &cell.x, &cell.y);
+    return cell;
+}
+
+/// The kind of the panel, as it shows: a lucky or a red one, a station, or one whose event is used up.
+std::string PanelKindAt(const std::string& cell) {
+    const GridPanel* panel = PanelAt(CellOf(cell));
+    return panel && panel->childButton ? EnumName(panel->childButton->gridType()) : "";
+}
+
 /// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
-/// for the button that adds apples in every window with a wallet.
+/// for the button that adds apples in every window with a wallet. A walk does what every walk to a panel of its kind
+/// does.
 std::string Likeness(const Action& action) {
+    if (action.kind == Action::Kind::Walk) return "walk to a panel " + PanelKindAt(action.target);
     const std::string& path = action.target;
     const size_t last = path.rfind('/');
     const size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
@@ -82,10 +106,6 @@ bool IsExit(const TappableControl& control) {
     return std::ranges::any_of(ExitWords, [&control](std::string_view word) {
         return LastPart(control.path) == word || control.label == word;
     });
-}
-
-std::string CellText(App::Vector2i cell) {
-    return fmt::format("{}, {}", cell.x, cell.y);
 }
 
 } // namespace
@@ -218,6 +238,7 @@ void Crawl::FinishTutorial() {
 // Where no way is known to an action not yet tried, it wanders, as the windows may show other controls another time.
 // It ends once it has wandered for a while without finding one.
 bool Crawl::Explore() {
+    if (IsAtBoard() && ++m_WalksFromBoard % WalksPerTurn == 0) PlayTurn();
     for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
         const std::string state = StateKey();
         const std::vector<Action> actions = ActionsHere();
@@ -245,6 +266,32 @@ bool Crawl::Explore() {
         if (IsAtBoard()) break;
     }
     return true;
+}
+
+// A player mostly throws the dice and walks, and the panels' events are met only so: some walks from the board begin
+// with a turn, to a lit panel of the kind stepped on least.
+void Crawl::PlayTurn() {
+    const std::vector<Action> actions = ActionsHere();
+    const auto roll = std::ranges::find_if(
+        actions, [](const Action& action) { return action.kind == Kind::Tap && LastPart(action.target) == Roll; });
+    if (roll == actions.end() || MyProfile().NumMove() == 0) return;
+    Perform(*roll);
+    const auto walks = [this] {
+        std::vector<Action> found;
+        std::ranges::copy_if(ActionsHere(), std::back_inserter(found),
+                             [](const Action& action) { return action.kind == Kind::Walk; });
+        return found;
+    };
+    std::vector<Action> lit = walks();
+    for (int frame = 0; lit.empty() && frame < FramesOf(SettlePatience); frame += FramesBetweenLooks) {
+        Rig::Step(FramesBetweenLooks);
+        lit = walks();
+    }
+    if (lit.empty()) return;
+    const auto walked = [this](const Action& walk) { return m_WalksToKind[PanelKindAt(walk.target)]; };
+    const Action walk = *std::ranges::min_element(lit, {}, walked);
+    ++m_WalksToKind[PanelKindAt(walk.target)];
+    Perform(walk);
 }
 
 // What a player tries: a lit panel, the back key, a button that leaves, a tap anywhere, and then any control, each
@@ -371,13 +418,29 @@ std::vector<Action> Crawl::ActionsHere() const {
             actions.push_back({.kind = Kind::Walk, .target = CellText(panel->Cell())});
         }
     }
-    // A decoration on the land opens its menu while the board is being decorated.
-    if (IsOnBoard() && BoardPlay::IsDecorating() && !IsTutorialRunning() && IsBoardUncovered()) {
-        for (const App::Vector2i cell : BoardPlay::PlacedDecorations()) {
-            actions.push_back({.kind = Kind::Land, .target = CellText(cell)});
-        }
-    }
+    AddPlacesOfTheMap(actions);
     return actions;
+}
+
+// While the board waits for a roll, the stations and shops in view open at a tap or a hold; while the player
+// decorates, a tap on land still to clear offers the clearing.
+void Crawl::AddPlacesOfTheMap(std::vector<Action>& actions) {
+    const bool isWaiting = BoardPlay::IsTurnIn(State::WaitDice) && !BoardScene().isTouch() && !IsTutorialRunning();
+    if (!IsOnBoard() || !isWaiting || !IsBoardUncovered()) return;
+    if (const auto land = LandToClearInView()) {
+        actions.push_back({.kind = Kind::TouchMap, .target = CellText(*land)});
+    }
+    // A decoration on the land opens its menu while the board is being decorated.
+    if (BoardPlay::IsDecorating()) {
+        for (const App::Vector2i cell : PlacedDecorations()) {
+            actions.push_back({.kind = Kind::TouchMap, .target = CellText(cell)});
+        }
+        return;
+    }
+    for (const App::Vector2i cell : BuildingsAround()) {
+        actions.push_back({.kind = Kind::TouchMap, .target = CellText(cell)});
+        actions.push_back({.kind = Kind::HoldMap, .target = CellText(cell)});
+    }
 }
 
 // The ways are planned over windows, whatever controls are in reach in them: what an action that is not here now led
@@ -529,11 +592,8 @@ void Crawl::Do(const Action& action) {
             if (CellText(panel->Cell()) == action.target) return m_Play.WalkTo(*panel);
         }
         return;
-    case Kind::Land:
-        for (const App::Vector2i cell : BoardPlay::PlacedDecorations()) {
-            if (CellText(cell) == action.target) return m_Play.TapLand(cell);
-        }
-        return;
+    case Kind::TouchMap: return m_Play.TouchMap(CellOf(action.target), TapSeconds);
+    case Kind::HoldMap: return m_Play.TouchMap(CellOf(action.target), LongPressSeconds);
     }
 }
 
@@ -674,10 +734,20 @@ bool Crawl::PrepareNext() {
     }
     const Preparation& next = m_Preparations[m_Prepared++];
     if (m_IsTracing) fmt::print(stderr, "  prepared: {}\n", next.name);
+    if (next.hour >= 0) WaitForHour(next.hour);
     next.apply(Server(), m_Uiid);
     m_Report.preparations.push_back(next.name);
     Restart();
     return true;
+}
+
+// A few minutes into the hour, today or tomorrow.
+void Crawl::WaitForHour(int hour) {
+    constexpr int MinutesIn = 5;
+    const DateTime now = Service<Clock>().Now();
+    TimeSpan wait = TimeSpan(hour, MinutesIn, 0) - now.TimeOfDay();
+    if (wait < TimeSpan()) wait += TimeSpan::FromHours(24);
+    SkipTime(wait);
 }
 
 // A player without moves comes back later.

@@ -37,6 +37,8 @@ private:
 
     /// Takes the actions of one walk from the board. False once nothing is left to try that the crawler can reach.
     bool Explore();
+    /// Throws the dice and walks to a panel of the kind walked to least.
+    void PlayTurn();
     /// Leads back to the board, as a player would, and notes a dead end when it cannot.
     void ReturnToBoard();
     /// The least tried of what a player would try first, by the tries of each action in each state.
@@ -45,6 +47,7 @@ private:
     void Restart();
 
     std::vector<Action> ActionsHere() const;
+    static void AddPlacesOfTheMap(std::vector<Action>& actions);
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
@@ -70,6 +73,8 @@ private:
     /// Takes back the last preparation where it must not last, sets the next and starts again. False once none is
     /// left.
     bool PrepareNext();
+    /// Lets the time pass until the hour comes.
+    void WaitForHour(int hour);
     void RefillMovesByWaiting();
 
     static bool IsOnBoard();
@@ -133,6 +138,9 @@ private:
     size_t m_ServerErrorsSeen = 0;
     std::string m_LastScene;
     int m_WanderedFor = 0;
+    int m_WalksFromBoard = 0;
+    /// The turns that ended on each kind of panel.
+    std::map<std::string, int> m_WalksToKind;
     /// The state that the crawler heads for, or empty.
     std::string m_Goal;
     struct WayIn {

@@ -113,22 +113,15 @@ void BoardPlay::WalkTo(App::Vector2i cell) {
     WalkTo(*PanelAt(cell));
 }
 
-std::vector<App::Vector2i> BoardPlay::PlacedDecorations() {
-    std::vector<App::Vector2i> cells;
-    if (!GameSceneController::isExist() || !BoardScene().IsNowMyMap()) return cells;
-    std::set<int> kinds;
-    for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
-        if (decoration->World != MyProfile().m_PlayWorld || !kinds.insert(decoration->MasterId).second) continue;
-        cells.push_back(decoration->Position);
-    }
-    return cells;
-}
-
-void BoardPlay::TapLand(App::Vector2i cell) {
+void BoardPlay::TouchMap(App::Vector2i cell, float seconds) {
     GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
     m_Rig.Step(2);
+    m_Rig.TapAt(ScreenOf(cell), seconds);
+}
+
+Vec2 BoardPlay::ScreenOf(App::Vector2i cell) {
     const Vec3 world = Vec3(Field().GetWorldPosition(cell.x, cell.y), 0) + Field().GetObject().WorldPosition();
-    m_Rig.TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
+    return BoardCamera().GetWorld2Screen(world.x, world.y);
 }
 
 void BoardPlay::FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience) {

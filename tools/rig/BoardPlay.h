@@ -33,10 +33,11 @@ public:
     /// Scrolls a lit panel into view and taps it.
     void WalkTo(const GridPanel& panel);
     void WalkTo(App::Vector2i cell);
-    /// A cell of each kind of decoration that the player has placed on the land of the board shown.
-    static std::vector<App::Vector2i> PlacedDecorations();
-    /// Scrolls a cell of the land into view and taps it.
-    void TapLand(App::Vector2i cell);
+    /// Brings a cell of the map into the middle of the view, as a finger that drags the map would, and touches it
+    /// for `seconds`: a station, a shop, or land.
+    void TouchMap(App::Vector2i cell, float seconds = 0);
+    /// Where the middle of a cell of the map is on the screen.
+    static Vec2 ScreenOf(App::Vector2i cell);
 
     /// Does what the tutorial's finger shows, and otherwise moves talks on, until `isDone`.
     void FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience);

@@ -11,9 +11,13 @@
 #include "ui/widgets/MultiButton.h"
 #include "ui/widgets/touch/MenuCustomEvents.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace {
+
+/// Of the controls in reach that share a path, as the cells of a list do, so many are told apart.
+constexpr int MostAlike = 6;
 
 bool HandlesTaps(Object& object) {
     if (!object.Get<RectTransform>()) return false;
@@ -57,12 +61,18 @@ Ref<Object> TapHandlerOf(const Ref<Object>& hit) {
 
 std::vector<TappableControl> ControlsInReach() {
     std::map<std::string, TappableControl> byPath;
-    World::Current().ForEachObject(Search::ActiveOnly, [&byPath](Object& object) {
+    // The place of each among all that share its path, as a query counts them, and how many of those are listed.
+    std::map<std::string, int> alike;
+    std::map<std::string, int> listed;
+    World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
         if (!HandlesTaps(object)) return;
-        const std::string path = object.Path();
-        if (byPath.contains(path)) return;
+        const std::string shared = object.Path();
+        const int place = ++alike[shared];
+        if (listed[shared] == MostAlike) return;
         const auto point = TapPoint(object);
         if (!point) return;
+        ++listed[shared];
+        const std::string path = place == 1 ? shared : fmt::format("{}#{}", shared, place);
         byPath[path] = {.path = path,
                         .point = *point,
                         .label = LabelOf(object),

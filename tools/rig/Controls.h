@@ -4,8 +4,8 @@
 
 /// A control on a canvas that a player's tap reaches now: shown, not covered, enabled and on the screen.
 struct TappableControl {
-    /// The object's path, which a journey's Tap takes. Of several objects with one path, the first in reach counts,
-    /// as in a journey.
+    /// What a journey's Tap takes: the object's path, and of several controls with one path, such as the cells of a
+    /// list or the tabs of a window, the path and its place among them after the first, as "…/tabs/Toggle#2".
     std::string path;
     Vec2 point;
     /// The words on it, if any.

@@ -9,6 +9,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Utf.h"
 
+#include <charconv>
+
 namespace {
 
 bool IsNamed(Object& object, std::string_view query) {
@@ -24,9 +26,23 @@ Object& Touchable(Object& object) {
     return handler ? *handler : object;
 }
 
+/// The place that a query such as "list/cell#3" gives after its '#', or 0.
+int PlaceIn(std::string_view query) {
+    const size_t mark = query.rfind('#');
+    if (mark == std::string_view::npos || mark + 1 == query.size()) return 0;
+    int place = 0;
+    const auto [end, error] = std::from_chars(query.data() + mark + 1, query.data() + query.size(), place);
+    return error == std::errc() && end == query.data() + query.size() ? place : 0;
+}
+
 } // namespace
 
 std::vector<Ref<Object>> FindAll(std::string_view query) {
+    if (const int place = PlaceIn(query); place > 0) {
+        std::vector<Ref<Object>> found = FindAll(query.substr(0, query.rfind('#')));
+        if (std::cmp_less(found.size(), place)) return {};
+        return {found[static_cast<size_t>(place - 1)]};
+    }
     std::vector<Ref<Object>> found;
     World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
         if (IsNamed(object, query)) found.emplace_back(object);

@@ -3,7 +3,7 @@
 #include "foundation/Engine.h"
 
 // Finding what a player would touch. A query is the words on a control, the name or template id of an object, or the
-// end of its path, such as "MenuDialogYesNo/close".
+// end of its path, such as "MenuDialogYesNo/close"; "#N" after it names the N-th of those, such as "tabs/Toggle#2".
 
 /// The active objects that a query names, in tree order.
 std::vector<Ref<Object>> FindAll(std::string_view query);
