@@ -3,6 +3,7 @@
 #include "tools/crawl/Action.h"
 #include "tools/crawl/CrawlReport.h"
 #include "tools/rig/BoardPlay.h"
+#include "tools/rig/Controls.h"
 #include "tools/rig/Faults.h"
 #include "tools/rig/RunOptions.h"
 
@@ -43,6 +44,7 @@ private:
     void Restart();
 
     std::vector<Action> ActionsHere() const;
+    static void AddBoardDrags(std::vector<Action>& actions);
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
@@ -73,7 +75,8 @@ private:
     std::string WindowsKey() const;
     std::optional<std::vector<Action>> ShortestWayTo(const std::string& state) const;
     static bool IsBoardUncovered();
-    static bool IsTapAnywhereHeard();
+    static bool IsTapAnywhereHeard(const std::vector<TappableControl>& controls);
+    static bool IsDragOfBoardHeard(Vec2 point);
     static bool IsRollShown();
     static std::string TopWindowPath();
     Finding FindingHere(std::string what) const;
@@ -91,6 +94,8 @@ private:
     CrawlReport m_Report;
     std::string m_Uiid;
     bool m_IsInTutorial = false;
+    /// How often the crawler has led the tutorial on.
+    int m_TutorialLeads = 0;
 
     /// The actions taken in each state.
     std::map<std::string, std::set<std::string>> m_Tried;
@@ -104,12 +109,14 @@ private:
     std::map<std::string, int> m_UntriedInState;
     /// How often the crawler has headed for each windows or state.
     mutable std::map<std::string, int> m_Headings;
-    struct Step {
+    /// Named apart from the rig's Step, which a member of that name would hide: a bare `Step();` would then make one of
+    /// these and let no frame pass.
+    struct Transition {
         Action action;
         std::string next;
     };
     /// Where each action led, by state, for the shortest ways to what was found.
-    std::map<std::string, std::map<std::string, Step>> m_Steps;
+    std::map<std::string, std::map<std::string, Transition>> m_Steps;
     /// The states seen at the board, waiting for a roll.
     std::set<std::string> m_BoardStates;
     /// The actions since the board, or since the first board of the tutorial.
