@@ -407,20 +407,15 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     });
     // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
     // purchase button, is tried before the controls that every window shares; and of each, the top window's own.
-    std::array<std::vector<const Action*>, 6> tiers;
+    std::array<std::vector<const Action*>, 4> tiers;
     const std::set<std::string>& tried = m_Tried[state];
     const std::string top = TopWindowPath();
     int untried = 0;
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
-        const bool isOnTop = !top.empty() && action.target.starts_with(top);
-        // A drag only moves what is shown: it comes after every tap, and no way is planned to it.
-        if (IsDrag(action)) {
-            tiers[4 + (isOnTop ? 0 : 1)].push_back(&action);
-            continue;
-        }
         ++untried;
         const bool isNew = !m_TakenAnywhere.contains(Likeness(action));
+        const bool isOnTop = !top.empty() && action.target.starts_with(top);
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
     m_UntriedCount[windows] = untried;
