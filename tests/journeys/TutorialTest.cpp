@@ -1,8 +1,12 @@
 #include "app/tutorial/TutorialManager.h"
 #include "board/scene/GameSceneController.h"
+#include "board/scene/map/FieldMapController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/events/HitTest.h"
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
@@ -31,9 +35,11 @@ protected:
         m_Play.FollowTutorial(what, isDone, TutorialPatience);
     }
 
-    /// A button that the guide names as 「words」ボタン must be on the screen with those words while it says so.
+    /// A button that the guide names as 「words」ボタン must be on the screen with those words while it says so, and
+    /// the finger never points at a button that cannot be pressed.
     void OnStepped() override {
         if (Time::FrameCount() % 10 != 0) return;
+        NoteGreyedButtonsPointedAt();
         static const std::string Opening = "「";
         static const std::string Closing = "」ボタン";
         for (const auto& text : FindComponents<Text>()) {
@@ -47,8 +53,26 @@ protected:
         }
     }
 
+    /// A finger that shows a drag may pass over the buttons on its way.
+    void NoteGreyedButtonsPointedAt() {
+        if (BoardPlay::DragThatTheTutorialShows()) return;
+        for (const Ref<Object>& finger : FindAll("TutorialFinger")) {
+            const Ref<Object> control = ControlAt(LocalToScreen(*finger));
+            if (control && !control->Get<Control>()->IsInteractable()) m_GreyedButtonsPointedAt.insert(control->Path());
+        }
+    }
+
+    /// The control that a touch there reaches, greyed or not.
+    static Ref<Object> ControlAt(Vec2 point) {
+        for (Ref<Object> object = HitTest(point); object; object = object->Parent()) {
+            if (object->Get<Control>()) return object;
+        }
+        return {};
+    }
+
     BoardPlay m_Play{*this};
     std::set<std::string> m_ButtonsNotShown;
+    std::set<std::string> m_GreyedButtonsPointedAt;
 };
 
 TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsToTheMissions) {
@@ -90,6 +114,7 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     WaitUntil("the end call", [this] { return CallCount("tutorial/end") == 1; });
     EXPECT_EQ(MyProfile().m_TutorialID, TutorialDefs::TutorialEndNo);
     EXPECT_THAT(m_ButtonsNotShown, testing::IsEmpty()) << "The guide names buttons that read otherwise.";
+    EXPECT_THAT(m_GreyedButtonsPointedAt, testing::IsEmpty()) << "The finger points at buttons that do nothing yet.";
 
     // Free play follows, with the banner that the end brought in; the dice are back after its window.
     m_Play.WaitForTurn(TutorialPatience);
@@ -128,6 +153,33 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     WaitUntil("the visit", [] { return IsTextShown("ほかの旅人のマップに到着！"); });
     EXPECT_EQ(CallCount("tutorial/end"), 1);
     EXPECT_TRUE(MyProfile().m_TutorialEnd);
+}
+
+// As the crawl played it: the back key during the talk of the decoration phase, "no" to quitting, and the apple tree
+// chosen from the list. The cursor then starts on the road, and the finger shows the way to land where the tree can
+// stand before it points at the put button.
+TEST_F(Tutorial, ShowsTheWayOntoFreeLandBeforeThePutButton) {
+    StartAsNewPlayer();
+    FollowTutorial("the decoration phase", [] {
+        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
+    });
+    PressKey(Key::Back);
+    Tap("MenuSysManager/question/panel/window/HorizontalLayout/cancel");
+    FollowTutorial("the finger on the list", [] { return LastStep() == 14 && !FindAll("TutorialFinger").empty(); });
+    Tap("MenuManager/bars/footer/deco/list/Body/table/viewport/content/DecoPartsItem/button");
+    Tap("TalkCharacterManager/speechCanvas/nextLine");
+    WaitUntil("the finger", [] { return !FindAll("TutorialFinger").empty(); });
+    Wait(1.5f);
+    Look("TutorialPlacement");
+    EXPECT_FALSE(FieldMapController::Instance()->IsDecoBuilt()) << "The cursor starts where the tree can stand.";
+
+    for (int follow = 0; follow < 4 && CallCount("deco/build") == 0; ++follow) {
+        FollowTheFinger();
+        Wait(1);
+        if (follow == 0) Look("TutorialPlacementOnFreeLand");
+    }
+    EXPECT_EQ(CallCount("deco/build"), 1);
+    EXPECT_THAT(m_GreyedButtonsPointedAt, testing::IsEmpty());
 }
 
 } // namespace

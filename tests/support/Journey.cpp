@@ -1,6 +1,7 @@
 #include "tests/support/Journey.h"
 
 #include "tests/support/BuiltContent.h"
+#include "tools/rig/BoardPlay.h"
 #include "tools/rig/LayoutCheck.h"
 
 #include <cstdlib>
@@ -33,6 +34,10 @@ void Journey::Look(const std::string& name) {
         if (root->IsActive()) ExpectNoFlaws(*root);
     }
     Shoot(name);
+}
+
+void Journey::FollowTheFinger() {
+    BoardPlay(*this).TapWhatTheTutorialShows();
 }
 
 void Journey::OnOpened(Object& window) {

@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "tests/support/Journey.h"
 #include "tools/rig/Controls.h"
@@ -134,6 +135,24 @@ TEST_F(ControlsInReach, TellsApartAControlBehindManyOutOfReach) {
     EXPECT_THAT(paths, testing::ElementsAre(eighth));
     Tap(eighth);
     EXPECT_EQ(clicks, 1);
+}
+
+// The drag that the crawler takes on a list, from its middle and up along it, scrolls it as a finger's does.
+TEST_F(ControlsInReach, ListsAListWhereADragFromItsMiddleScrollsIt) {
+    m_Screen->SetActive(false);
+    InstantiateTemplate("KitControlsSample");
+    Step(2);
+    const std::vector<Ref<ScrollView>> lists = FindComponents<ScrollView>();
+    ASSERT_FALSE(lists.empty());
+    const Ref<ScrollView> list = lists.front();
+    const std::vector<DraggableControl> draggables = DraggablesInReach();
+    const auto found = std::ranges::find(draggables, list->GetObject().Path(), &DraggableControl::path);
+    ASSERT_NE(found, draggables.end());
+    EXPECT_GT(found->along.y, 0);
+    const float before = list->NormalizedPosition().y;
+    Drag(found->point, found->point + found->along);
+    Step(10);
+    EXPECT_LT(list->NormalizedPosition().y, before) << "the list shows rows further down";
 }
 
 } // namespace

@@ -10,6 +10,10 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string Offset(engine::Vec2 by) {
+    return fmt::format("Vec2{{{}, {}}}", by.x, by.y);
+}
+
 } // namespace
 
 std::string Action::Key() const {
@@ -18,11 +22,14 @@ std::string Action::Key() const {
     case Kind::LongPress: return "long press " + target;
     case Kind::Back: return "back";
     case Kind::Type: return fmt::format("type {} into {}", Quoted(text), target);
-    case Kind::Finger: return "tap the finger";
+    case Kind::Finger: return "follow the finger";
     case Kind::TapAnywhere: return "tap the middle";
     case Kind::Walk: return "walk to " + target;
     case Kind::TouchMap: return "touch the map at " + target;
     case Kind::HoldMap: return "hold the map at " + target;
+    case Kind::Drag: return fmt::format("drag {} by {}, {}", target, by.x, by.y);
+    case Kind::DragCursor: return fmt::format("drag the cursor by {}, {}", by.x, by.y);
+    case Kind::DragBoard: return fmt::format("drag the board by {}, {}", by.x, by.y);
     }
     return {};
 }
@@ -34,10 +41,14 @@ std::string Action::AsJourney() const {
     case Kind::Back: return "PressKey(Key::Back);";
     case Kind::Type: return fmt::format("Tap({}); Type({}); PressKey(Key::Enter);", Quoted(target), Quoted(text));
     case Kind::TapAnywhere: return "TapAt(ScreenMiddle());";
-    case Kind::Finger: return "TapAt(LocalToScreen(*FindAll(\"TutorialFinger\").front()), 0.15f);";
+    case Kind::Finger: return "FollowTheFinger();";
     case Kind::Walk: return fmt::format("WalkTo(App::Vector2i{{{}}});", target);
     case Kind::TouchMap: return fmt::format("TouchMap(App::Vector2i{{{}}});", target);
     case Kind::HoldMap: return fmt::format("TouchMap(App::Vector2i{{{}}}, 1);", target);
+    case Kind::Drag: return fmt::format("DragFrom({}, {});", Quoted(target), Offset(by));
+    case Kind::DragCursor:
+        return fmt::format("Drag(*BoardPlay::CursorOnScreen(), *BoardPlay::CursorOnScreen() + {});", Offset(by));
+    case Kind::DragBoard: return fmt::format("Drag(ScreenMiddle(), ScreenMiddle() + {});", Offset(by));
     }
     return {};
 }

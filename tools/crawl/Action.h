@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-/// One thing that the crawler does as a player would: a tap, a long press, the back key, text typed into a field, a
-/// tap where the tutorial's finger points, a tap on a lit panel of the board, a tap anywhere, as a talk or a moment of
-/// the board waits for, or a tap or a hold on a place of the map, such as a station or land to clear.
+/// One thing that the crawler does as a player would: a tap, a long press, the back key, text typed into a field,
+/// what the tutorial's finger shows, a tap on a lit panel of the board, a tap anywhere, as a talk or a moment of the
+/// board waits for, a tap or a hold on a place of the map, such as a station or land to clear, or a drag: of a control
+/// that hears one, of the placement cursor, or of the board.
 struct Action {
-    enum class Kind { Tap, LongPress, Back, Type, Finger, Walk, TapAnywhere, TouchMap, HoldMap };
+    enum class Kind { Tap, LongPress, Back, Type, Finger, Walk, TapAnywhere, TouchMap, HoldMap, Drag, DragCursor, DragBoard };
 
     Kind kind = Kind::Tap;
     /// The control's path; for a walk or a place of the map, its cell as "x, y".
@@ -18,6 +19,8 @@ struct Action {
     std::string text;
     /// Where the finger goes, in screen pixels, when the action is taken now.
     engine::Vec2 point{0};
+    /// How far a drag moves the finger, in screen pixels.
+    engine::Vec2 by{0};
 
     /// Tells it apart from the other actions of a state.
     std::string Key() const;

@@ -10,6 +10,8 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/HitTest.h"
 #include "engine/util/Clock.h"
 #include "net/NetworkManager.h"
@@ -58,6 +60,9 @@ constexpr auto Roll = "roll";
 /// What a player taps to leave a window, by the name of the control or the words on it.
 constexpr std::string_view ExitWords[] = {"close", "CloseButton", "cancel", "no",      "いいえ", "とじる", "もどる",
                                           "back",  "ok",          "OK",     "toBoard", "つぎへ", "start"};
+/// A drag of the placement cursor goes a cell or two along each way of the screen.
+constexpr Vec2 CursorDrags[] = {{150, 0}, {-150, 0}, {0, 150}, {0, -150}};
+constexpr Vec2 BoardDrag{-300, 0};
 /// When the wallet falls below these, the stand-in fills it again.
 constexpr int LowCoins = 20000;
 constexpr int LowApples = 200;
@@ -106,6 +111,11 @@ bool IsExit(const TappableControl& control) {
     return std::ranges::any_of(ExitWords, [&control](std::string_view word) {
         return LastPart(control.path) == word || control.label == word;
     });
+}
+
+/// A drag moves a list or the view, or the placement cursor, but it answers nothing that waits for a tap.
+bool IsDrag(const Action& action) {
+    return action.kind == Kind::Drag || action.kind == Kind::DragCursor || action.kind == Kind::DragBoard;
 }
 
 } // namespace
@@ -217,7 +227,13 @@ bool Crawl::TutorialGoesOn() {
     return false;
 }
 
+// A button that leaves answers what the crawl opened; but the tutorial may hold such a button back, as it does the
+// layout menu's, so every other time the finger is followed whatever is in reach.
 void Crawl::LeadTheTutorialOn() {
+    if (++m_TutorialLeads % 2 == 0) {
+        m_Play.TapWhatTheTutorialShows();
+        return;
+    }
     for (const TappableControl& control : ControlsInReach()) {
         if (IsExit(control)) return TapAt(control.point);
     }
@@ -394,7 +410,8 @@ void Crawl::Restart() {
 // The controls in reach, the back key, a long press where one is heard, each text in each field, and the lit panels.
 std::vector<Action> Crawl::ActionsHere() const {
     std::vector<Action> actions;
-    for (const TappableControl& control : ControlsInReach()) {
+    const std::vector<TappableControl> controls = ControlsInReach();
+    for (const TappableControl& control : controls) {
         // Quitting explores nothing, and would hide a state from which the board cannot be reached.
         if (control.path.starts_with(QuitQuestion) && !IsExit(control)) continue;
         actions.push_back({.kind = Kind::Tap, .target = control.path, .point = control.point});
@@ -406,10 +423,14 @@ std::vector<Action> Crawl::ActionsHere() const {
             actions.push_back({.kind = Kind::Type, .target = control.path, .text = text, .point = control.point});
         }
     }
+    for (const DraggableControl& control : DraggablesInReach()) {
+        actions.push_back({.kind = Kind::Drag, .target = control.path, .point = control.point, .by = control.along});
+    }
+    if (IsOnBoard()) AddBoardDrags(actions);
     actions.push_back({.kind = Kind::Back});
     if (IsTutorialRunning()) {
         actions.push_back({.kind = Kind::Finger});
-    } else if (IsTapAnywhereHeard()) {
+    } else if (IsTapAnywhereHeard(controls)) {
         actions.push_back({.kind = Kind::TapAnywhere, .point = ScreenMiddle()});
     }
     const bool isChoosing = BoardPlay::IsTurnIn(State::SelectGrid) || BoardPlay::IsTurnIn(State::PlayerExtMove);
@@ -440,6 +461,19 @@ void Crawl::AddPlacesOfTheMap(std::vector<Action>& actions) {
     for (const App::Vector2i cell : BuildingsAround()) {
         actions.push_back({.kind = Kind::TouchMap, .target = CellText(cell)});
         actions.push_back({.kind = Kind::HoldMap, .target = CellText(cell)});
+    }
+}
+
+// Where nothing lies over the board, it hears a drag: the placement cursor follows one that starts on it, and the view
+// one that starts anywhere else.
+void Crawl::AddBoardDrags(std::vector<Action>& actions) {
+    if (const std::optional<Vec2> cursor = BoardPlay::CursorOnScreen(); cursor && IsDragOfBoardHeard(*cursor)) {
+        for (const Vec2 by : CursorDrags) {
+            actions.push_back({.kind = Kind::DragCursor, .point = *cursor, .by = by});
+        }
+    }
+    if (IsDragOfBoardHeard(ScreenMiddle())) {
+        actions.push_back({.kind = Kind::DragBoard, .point = ScreenMiddle(), .by = BoardDrag});
     }
 }
 
@@ -587,6 +621,9 @@ void Crawl::Do(const Action& action) {
         return PressKey(Key::Enter);
     case Kind::Finger: m_Play.TapWhatTheTutorialShows(); return;
     case Kind::TapAnywhere: return TapAt(action.point, TapSeconds);
+    case Kind::Drag:
+    case Kind::DragCursor:
+    case Kind::DragBoard: return Drag(action.point, action.point + action.by);
     case Kind::Walk:
         for (const GridPanel* panel : m_Play.LitPanels()) {
             if (CellText(panel->Cell()) == action.target) return m_Play.WalkTo(*panel);
@@ -641,10 +678,21 @@ std::string Crawl::TopWindowPath() {
     return top ? top->GetObject().Path() + "/" : std::string();
 }
 
-// Something that is not a control of its own hears a tap in the middle of the screen, as the board does.
-bool Crawl::IsTapAnywhereHeard() {
+// Something hears a tap in the middle of the screen that no control in reach stands for: the board, or a window's
+// catcher of taps whose own middle lies under a picture or a text of the window.
+bool Crawl::IsTapAnywhereHeard(const std::vector<TappableControl>& controls) {
     const Ref<Object> hit = HitTest(ScreenMiddle());
-    return hit && !hit->Get<RectTransform>() && TapHandlerOf(hit);
+    const Ref<Object> handler = hit ? TapHandlerOf(hit) : Ref<Object>();
+    if (!handler) return false;
+    if (const auto control = handler->Get<Control>(); control && !control->IsInteractable()) return false;
+    const std::string path = handler->Path();
+    return std::ranges::none_of(controls, [&path](const TappableControl& control) { return control.path == path; });
+}
+
+// The board itself, not a control over it, hears a drag that starts there.
+bool Crawl::IsDragOfBoardHeard(Vec2 point) {
+    const Ref<Object> hit = HitTest(point);
+    return hit && !hit->Get<RectTransform>() && FindHandler<IDragHandler>(hit);
 }
 
 // Only the balloon of the steps left, or a talk, lies over the board.
@@ -655,10 +703,10 @@ bool Crawl::IsBoardUncovered() {
     });
 }
 
-// Only the back key, or the question whether to quit that it brings, can be taken.
+// Only the back key, or the question whether to quit that it brings, can be taken, beside drags that lead nowhere.
 bool Crawl::IsStuckScreen() const {
     return std::ranges::all_of(ActionsHere(), [](const Action& action) {
-        return action.kind == Kind::Back || action.target.starts_with(QuitQuestion);
+        return IsDrag(action) || action.kind == Kind::Back || action.target.starts_with(QuitQuestion);
     });
 }
 
@@ -681,7 +729,8 @@ Finding Crawl::FindingOfWayIn() const {
 }
 
 bool Crawl::IsAnythingToTap() const {
-    return std::ranges::any_of(ActionsHere(), [](const Action& action) { return action.kind != Kind::Back; });
+    return std::ranges::any_of(ActionsHere(),
+                               [](const Action& action) { return !IsDrag(action) && action.kind != Kind::Back; });
 }
 
 void Crawl::CheckForFaults() {

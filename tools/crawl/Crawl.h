@@ -4,6 +4,7 @@
 #include "tools/crawl/CrawlReport.h"
 #include "tools/crawl/Preparation.h"
 #include "tools/rig/BoardPlay.h"
+#include "tools/rig/Controls.h"
 #include "tools/rig/Faults.h"
 #include "tools/rig/RunOptions.h"
 
@@ -48,6 +49,7 @@ private:
 
     std::vector<Action> ActionsHere() const;
     static void AddPlacesOfTheMap(std::vector<Action>& actions);
+    static void AddBoardDrags(std::vector<Action>& actions);
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
@@ -85,7 +87,8 @@ private:
     std::string WindowsKey() const;
     std::optional<std::vector<Action>> ShortestWayTo(const std::string& state) const;
     static bool IsBoardUncovered();
-    static bool IsTapAnywhereHeard();
+    static bool IsTapAnywhereHeard(const std::vector<TappableControl>& controls);
+    static bool IsDragOfBoardHeard(Vec2 point);
     static bool IsRollShown();
     static std::string TopWindowPath();
     Finding FindingHere(std::string what) const;
@@ -108,6 +111,8 @@ private:
     CrawlReport m_Report;
     std::string m_Uiid;
     bool m_IsInTutorial = false;
+    /// How often the crawler has led the tutorial on.
+    int m_TutorialLeads = 0;
 
     /// The actions taken in each state.
     std::map<std::string, std::set<std::string>> m_Tried;

@@ -13,6 +13,7 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoCursol.h"
+#include "deco/menus/PlacementGuide.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tools/rig/Targets.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -27,6 +28,8 @@ constexpr int FramesBetweenAnswers = 20;
 constexpr float RollHoldSeconds = 0.3f;
 /// Long enough to throw the dice, and short enough to open a station's shop.
 constexpr float FingerPressSeconds = 0.15f;
+/// A drag that the finger shows takes as long as the finger's own slide.
+constexpr int FingerDragFrames = 30;
 /// How far from the cursor free land is looked for, in cells.
 constexpr int FreeLandReach = 4;
 
@@ -136,14 +139,30 @@ void BoardPlay::FollowTutorial(std::string_view what, const std::function<bool()
 }
 
 bool BoardPlay::TapWhatTheTutorialShows() {
-    MoveCursorOntoFreeLand();
     const auto fingers = FindAll("TutorialFinger");
     if (fingers.empty()) {
         m_Rig.TapAt(Rig::ScreenMiddle());
         return false;
     }
-    m_Rig.TapAt(LocalToScreen(*fingers.front()), FingerPressSeconds);
+    if (const auto drag = DragThatTheTutorialShows()) {
+        m_Rig.Drag(drag->from, drag->to, FingerDragFrames);
+    } else {
+        m_Rig.TapAt(LocalToScreen(*fingers.front()), FingerPressSeconds);
+    }
     return true;
+}
+
+// The finger follows a mark that shows a drag.
+std::optional<BoardPlay::Stroke> BoardPlay::DragThatTheTutorialShows() {
+    constexpr float OnTheMark = 4;
+    const auto fingers = FindAll("TutorialFinger");
+    if (fingers.empty()) return std::nullopt;
+    const Vec2 tip = LocalToScreen(*fingers.front());
+    for (const Ref<PlacementGuide>& guide : FindComponents<PlacementGuide>()) {
+        const bool isFollowed = glm::distance(LocalToScreen(guide->GetObject()), tip) < OnTheMark;
+        if (isFollowed && guide->IsShowingDrag()) return Stroke{.from = guide->DragStart(), .to = guide->DragEnd()};
+    }
+    return std::nullopt;
 }
 
 // The board may go away during the waits between the taps, as after an error that leads to the title.
@@ -166,4 +185,9 @@ void BoardPlay::MoveCursorOntoFreeLand() {
             }
         }
     }
+}
+
+std::optional<Vec2> BoardPlay::CursorOnScreen() {
+    if (!FieldMapController::isExist() || !Field().IsActivateDecoCursol()) return std::nullopt;
+    return Vec2(Field().DecoCursolPosition());
 }

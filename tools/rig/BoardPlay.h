@@ -41,10 +41,20 @@ public:
 
     /// Does what the tutorial's finger shows, and otherwise moves talks on, until `isDone`.
     void FollowTutorial(std::string_view what, const std::function<bool()>& isDone, float patience);
-    /// Taps where the finger points, or the middle of the screen when there is none. False without a finger.
+    /// Does what the finger shows: a drag where it slides, or else a tap where it points; without a finger, a tap in
+    /// the middle of the screen. False without a finger.
     bool TapWhatTheTutorialShows();
+    /// A press that moves from one point of the screen to another before it lets go.
+    struct Stroke {
+        Vec2 from;
+        Vec2 to;
+    };
+    /// The drag that the tutorial's finger shows now, if it shows one.
+    static std::optional<Stroke> DragThatTheTutorialShows();
     /// Taps the land around the placement cursor until the decoration can stand where the cursor is.
     void MoveCursorOntoFreeLand();
+    /// Where the placement cursor shows, in screen pixels; nowhere while it is hidden.
+    static std::optional<Vec2> CursorOnScreen();
 
 private:
     Rig& m_Rig;

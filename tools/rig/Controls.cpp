@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/HitTest.h"
@@ -44,6 +46,32 @@ bool HearsLongPress(Object& object) {
     return button && button->UseLongPressEvent && !button->onLongPress.IsEmpty();
 }
 
+bool HandlesDrags(Object& object) {
+    if (!object.Get<RectTransform>()) return false;
+    const Ref<Object> self(object);
+    return FindHandler<IDragHandler>(self) == self;
+}
+
+/// Where a drag from the middle of the object reaches it, as the player's finger would.
+std::optional<Vec2> DragPoint(Object& object) {
+    if (const auto control = object.Get<Control>(); control && !control->IsInteractable()) return std::nullopt;
+    const Vec2 centre = ScreenRect(object).Center();
+    if (!Rect::FromCorners(Vec2(0), Service<Screen>().Size()).Contains(centre)) return std::nullopt;
+    const Ref<Object> hit = HitTest(centre);
+    if (!hit || FindHandler<IDragHandler>(hit) != &object) return std::nullopt;
+    return centre;
+}
+
+/// A third of the way across the object, along the way that it moves.
+Vec2 DragAlong(Object& object) {
+    constexpr float Share = 1.0f / 3;
+    const Rect rect = ScreenRect(object);
+    const auto list = object.Get<ScrollView>();
+    const auto bar = object.Get<Scrollbar>();
+    if ((list && list->vertical) || (bar && bar->vertical)) return {0, std::round(rect.height * Share)};
+    return {-std::round(rect.width * Share), 0};
+}
+
 std::string LabelOf(const Object& object) {
     const Ref<Text> text = object.GetInChildren<Text>();
     return text ? text->GetText() : std::string();
@@ -80,6 +108,22 @@ std::vector<TappableControl> ControlsInReach() {
                         .isTextField = object.Get<TextField>() != nullptr};
     });
     std::vector<TappableControl> controls;
+    for (auto& [path, control] : byPath) {
+        controls.push_back(std::move(control));
+    }
+    return controls;
+}
+
+std::vector<DraggableControl> DraggablesInReach() {
+    std::map<std::string, DraggableControl> byPath;
+    World::Current().ForEachObject(Search::ActiveOnly, [&byPath](Object& object) {
+        if (!HandlesDrags(object)) return;
+        const std::string path = object.Path();
+        if (byPath.contains(path)) return;
+        const auto point = DragPoint(object);
+        if (point) byPath[path] = {.path = path, .point = *point, .along = DragAlong(object)};
+    });
+    std::vector<DraggableControl> controls;
     for (auto& [path, control] : byPath) {
         controls.push_back(std::move(control));
     }

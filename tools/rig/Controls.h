@@ -21,3 +21,15 @@ Ref<Object> TapHandlerOf(const Ref<Object>& hit);
 
 /// The controls in reach, ordered by path.
 std::vector<TappableControl> ControlsInReach();
+
+/// A control that a player's drag reaches now: shown, not covered, enabled and on the screen, such as a list.
+struct DraggableControl {
+    std::string path;
+    /// Where a drag of it starts.
+    Vec2 point;
+    /// How far a drag along it goes: up a vertical list, to the left otherwise.
+    Vec2 along;
+};
+
+/// The controls that hear a drag in reach, ordered by path.
+std::vector<DraggableControl> DraggablesInReach();

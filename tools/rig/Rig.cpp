@@ -213,6 +213,11 @@ void Rig::Drag(Vec2 from, Vec2 to, int frames) {
     Step();
 }
 
+void Rig::DragFrom(std::string_view query, Vec2 by) {
+    const Vec2 from = WaitForReach([query] { return ReachOf(query); });
+    Drag(from, from + by);
+}
+
 void Rig::Type(std::string text) {
     m_Host->GetInput().Type(std::move(text));
     Step();

@@ -77,6 +77,8 @@ public:
     /// Presses at a screen point, and lets go after `seconds`.
     void TapAt(Vec2 point, float seconds = 0);
     void Drag(Vec2 from, Vec2 to, int frames = 8);
+    /// Waits until the target is in reach, and drags from its middle by `by` pixels.
+    void DragFrom(std::string_view query, Vec2 by);
     void Type(std::string text);
     void PressKey(Key key);
 

@@ -70,6 +70,8 @@ private:
     void PointFingerAtScreen(Vec2 screenPoint);
     void PointFingerAtCell(const Target& target);
     void PointFingerAtObject(const Target& target);
+    /// The finger shows only while the control that it points at can be pressed.
+    void ShowFingerWhenTargetWakes(const Target& target);
     void MoveHoleToFinger() const;
 
     Ref<Object> m_FingerPrefab;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Control.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 #include "ui/screens/MenuSysManager.h"
@@ -62,6 +63,7 @@ Routine TutorialManager::CreateFinger(int tapDataId) {
     m_FingerInstance = MenuUtility::CreateObject(m_FingerPrefab, canvas->GetObject());
     m_FingerInstance->SetAsLastSibling();
     UpdateFingerPosition(target, dialogCamera);
+    ShowFingerWhenTargetWakes(*target);
     if (IsBoardCell(*target)) m_updateFingerPos = true;
     m_FingerInstance->SetLocalEulerAngles({0, 0, FingerTurn(target->TapIconType)});
 
@@ -115,6 +117,14 @@ void TutorialManager::PointFingerAtObject(const Target& target) {
     PointFingerAtScreen(screenPoint);
 }
 
+// A button that wakes later, as a window's OK once its count and its talk are over, is pointed at once it wakes: a
+// finger on a greyed button would ask for a tap that does nothing.
+void TutorialManager::ShowFingerWhenTargetWakes(const Target& target) {
+    const Ref<Object> object = IsBoardCell(target) ? Ref<Object>() : FindObject(target.TargetObjectName);
+    const auto control = object ? object->Get<Control>() : Ref<Control>();
+    m_FingerInstance->SetActive(!control || control->IsInteractable());
+}
+
 // The finger's canvas and the system canvas share one frame, so the hole lands under the finger.
 void TutorialManager::MoveHoleToFinger() const {
     const auto mask = LiveMask();
@@ -134,6 +144,7 @@ RoutineOf<bool> TutorialManager::WaitForAction(const Target* target, int playID)
         }
         if (IsStepTakenOver(playID)) co_return false;
         if (m_updateFingerPos) UpdateFingerPosition(target, dialogCamera);
+        if (target && m_FingerInstance) ShowFingerWhenTargetWakes(*target);
         if (const auto mask = LiveMask()) {
             if (!m_FingerInstance) {
                 Log(LogLevel::Warning, fmt::format("FingerInstance disappeared!!. Playid : {}", playID));

@@ -98,3 +98,39 @@ bool FieldMapController::IsDecoBuilt() const {
 int FieldMapController::DecoBuiltCost() const {
     return m_DecoCursol ? m_DecoCursol->builtCost : -1;
 }
+
+bool FieldMapController::CanCursolStandAt(App::Vector2i cell) const {
+    const std::vector<int> occupancy = GetIsBuiltDeco(cell.x, cell.y);
+    const int cost = GetBuiltCost(cell.x, cell.y);
+    const bool isFree = std::ranges::all_of(occupancy, [](int state) { return state == 0; });
+    return isFree && cost >= 0 && MyProfile().m_Apple >= cost;
+}
+
+// Ring by ring around the cursor's cell; within a ring, the cell that lies nearest on the grid.
+std::optional<App::Vector2i> FieldMapController::NearestCellForCursol(int reach) const {
+    if (!IsActivateDecoCursol()) return std::nullopt;
+    const App::Vector2i from = m_DecoCursol->gridPos;
+    for (int ring = 0; ring <= reach; ++ring) {
+        std::optional<App::Vector2i> nearest;
+        int nearestDistance = std::numeric_limits<int>::max();
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                const App::Vector2i cell{from.x + dx, from.y + dy};
+                const int distance = dx * dx + dy * dy;
+                if (std::max(std::abs(dx), std::abs(dy)) != ring || distance >= nearestDistance) continue;
+                if (!CanCursolStandAt(cell)) continue;
+                nearest = cell;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest) return nearest;
+    }
+    return std::nullopt;
+}
+
+Vec2 FieldMapController::CellScreenPosition(App::Vector2i cell) const {
+    const auto& camera = GameCameraController::Instance();
+    if (!camera) return Vec2(0);
+    const Vec3 world = Vec3(GetWorldPosition(cell.x, cell.y), 0) + GetObject().WorldPosition();
+    return camera->GetWorld2Screen(world.x, world.y);
+}

@@ -13,6 +13,7 @@
 #include "deco/DecoPartsUtility.h"
 #include "deco/menus/DecoPartsStrengthenWindow.h"
 #include "deco/menus/DecoTutorial.h"
+#include "deco/menus/PlacementGuide.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,7 @@ DESCRIBE(LayoutMenuWindow, MenuDialogBase) {
     FIELD(m_LevelUpButton);
     FIELD(m_RemoveButton);
     FIELD(m_PutCostDisp);
+    FIELD(m_TutorialGuide);
     FIELD(m_Body);
     FIELD(m_ReachBelowLeft);
     FIELD(m_ReachAboveRight);
@@ -43,6 +45,9 @@ DESCRIBE(LayoutMenuWindow, MenuDialogBase) {
 }
 
 namespace {
+
+/// How far from the cursor the tutorial looks for land where the decoration can stand, in cells.
+constexpr int FreeLandReach = 6;
 
 const Ref<FieldMapController>& Field() {
     return FieldMapController::Instance();
@@ -107,6 +112,18 @@ void LayoutMenuWindow::OnUpdate() {
         GameMenuController::Instance()->UpdateHappyPointDisplay(static_cast<int>(region));
     }
     ShowCost();
+    if (DecoTutorial::IsRunning()) GuideTutorial();
+}
+
+// A new player does not know that the cursor can be dragged: until the decoration can stand where the cursor is, the
+// finger shows the drag onto the nearest land where it can, and then it points at the put button.
+void LayoutMenuWindow::GuideTutorial() {
+    if (!m_TutorialGuide) return;
+    if (m_PutButton->interactable) return m_TutorialGuide->PointAt(ScreenRect(m_PutButton->GetObject()).Center());
+    const Vec2 cursor(Field()->DecoCursolPosition());
+    const std::optional<App::Vector2i> land = Field()->NearestCellForCursol(FreeLandReach);
+    if (!land) return m_TutorialGuide->PointAt(cursor);
+    m_TutorialGuide->ShowDrag(cursor, Field()->CellScreenPosition(*land));
 }
 
 void LayoutMenuWindow::FollowCursor() {

@@ -9,6 +9,7 @@ class Animator;
 class Button;
 } // namespace engine
 
+class PlacementGuide;
 class PutCostDisplay;
 
 /// The small menu that hangs at the placement cursor while a decoration is placed, moved, turned, strengthened or
@@ -45,6 +46,7 @@ private:
     /// The lowest place of the point that hangs at the cursor at which the buttons clear the decoration list.
     float LowestAboveDecoList() const;
     void ShowCost();
+    void GuideTutorial();
     void PlayCaution(int cost);
     void TellList(bool isRemove, bool isClose) const;
     void CloseMyself();
@@ -59,6 +61,8 @@ private:
     Ref<Button> m_LevelUpButton;
     Ref<Button> m_RemoveButton;
     Ref<PutCostDisplay> m_PutCostDisp;
+    /// What the tutorial's finger follows.
+    Ref<PlacementGuide> m_TutorialGuide;
     /// What hangs at the cursor.
     Ref<Object> m_Body;
     /// How far the menu reaches left and down, and right and up, from the point that hangs at the cursor.

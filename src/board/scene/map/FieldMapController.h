@@ -193,6 +193,11 @@ public:
     bool IsDecoBuilt() const;
     /// -1 without a cursor.
     int DecoBuiltCost() const;
+    /// The cell nearest to the cursor's, at most `reach` cells away, where its decoration could stand and the player
+    /// could pay for the land; none without a cursor or such a cell.
+    std::optional<App::Vector2i> NearestCellForCursol(int reach) const;
+    /// Where a cell's centre shows on the screen.
+    Vec2 CellScreenPosition(App::Vector2i cell) const;
     Ref<DecoCursol> Cursol() const { return m_DecoCursol; }
 
     // Placement operations. Each sends one call; only one runs at a time, and BuiltWait is true while it does.
@@ -238,6 +243,8 @@ private:
     void PlayPlacementEffect(Vec3 position);
     /// Keeps the cursor's cell, cost and occupancy up to date.
     void UpdateCursolCell(App::Vector2i cell);
+    /// The cursor's decoration could stand there, and the player could pay for the land.
+    bool CanCursolStandAt(App::Vector2i cell) const;
     enum class PlacementKind { Build, Move, Flip };
     /// A decoration's cell and the owned land before a placement, so that a refusal can put them back.
     struct PlacementBefore {
