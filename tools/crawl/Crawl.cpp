@@ -495,7 +495,7 @@ void Crawl::Perform(const Action& action) {
     const std::string next = StateKey();
     NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
-    m_Steps[state].insert_or_assign(action.Key(), Step{.action = action, .next = next});
+    m_Steps[state].insert_or_assign(action.Key(), Transition{.action = action, .next = next});
     CheckForFaults();
 }
 

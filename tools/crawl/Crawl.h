@@ -115,12 +115,14 @@ private:
     std::map<std::string, int> m_UntriedInState;
     /// How often the crawler has headed for each windows or state.
     mutable std::map<std::string, int> m_Headings;
-    struct Step {
+    /// Named apart from the rig's Step, which a member of that name would hide: a bare `Step();` would then make one of
+    /// these and let no frame pass.
+    struct Transition {
         Action action;
         std::string next;
     };
     /// Where each action led, by state, for the shortest ways to what was found.
-    std::map<std::string, std::map<std::string, Step>> m_Steps;
+    std::map<std::string, std::map<std::string, Transition>> m_Steps;
     /// The states seen at the board, waiting for a roll.
     std::set<std::string> m_BoardStates;
     /// The actions since the board, or since the first board of the tutorial.
