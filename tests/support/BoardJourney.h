@@ -21,6 +21,9 @@ protected:
     /// Scrolls a lit panel into view and taps it.
     void WalkTo(const GridPanel& panel) { m_Play.WalkTo(panel); }
     void WalkTo(App::Vector2i cell) { m_Play.WalkTo(cell); }
+    /// Presses nothing but the back key, and declines the question whether to quit that it brings where nothing else
+    /// takes it, until the board waits for a roll.
+    void WaitForTurnByBackKey();
 
     /// The open window's pictures are decoded before it is made only if it names, ahead, the sprites that its item
     /// pictures show when it is opened with `openedWith`, beyond the pages that the rest of the screen shows.
