@@ -145,6 +145,15 @@ TEST_F(ChanceJourney, UnusableDrawsFallBackOnTheTables) {
     EXPECT_EQ(CallCount("board/turnend"), 2);
 }
 
+TEST_F(ChanceJourney, TheBackKeyAloneStopsASlotAndGivesTheDiceBack) {
+    for (const CellType type : {CellType::Red, CellType::Blue}) {
+        LandOn(type);
+        WaitForTurnByBackKey();
+        EXPECT_TRUE(IsSpent()) << static_cast<int>(type);
+    }
+    EXPECT_EQ(CallCount("board/turnend"), 2);
+}
+
 TEST_F(ChanceJourney, APresentIsGivenOnceAndKept) {
     LandOn(CellType::Present);
     const auto present = server::Reward::OfItem(m_Cell.parameter, m_Cell.amount);

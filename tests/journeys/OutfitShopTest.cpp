@@ -208,6 +208,24 @@ TEST_F(OutfitShop, WearingABoughtPartNowPutsItOnAndEveryWayOutOfTheWardrobeLeads
     EXPECT_TRUE(IsWornOnBoard(RedRibbon));
 }
 
+TEST_F(OutfitShop, TheBackKeyClosesTheReceiptAndDeclinesWearingNow) {
+    StartHolding(3000, 10, 30);
+    OpenShop();
+    OpenCartWithHeadPart("赤いリボン");
+    Tap("purchase");
+    WaitForDialog(MenuDialogId::CordePurchaseCheck);
+    Tap("yes");
+    WaitForDialog(MenuDialogId::CordePurchaseResult);
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_TRUE(IsTextShown("さっそく着がえますか？"));
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::CordeShopFull);
+    WaitUntil("the new lineup", [this] { return CallCount("corde/shop/list") == 2; });
+    EXPECT_TRUE(InCart().empty());
+    EXPECT_TRUE(ServerOwns(RedRibbon));
+}
+
 TEST_F(OutfitShop, ShortDiamondsLeadToTheDiamondShopAndBackToAnEmptyCart) {
     StartHolding(0, 10, 30);
     OpenShop();

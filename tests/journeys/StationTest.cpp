@@ -147,6 +147,16 @@ TEST_F(StationJourney, ArrivingPaysRaisesTheCityAndLeadsToANewDestination) {
     EXPECT_EQ(CityStanding::Of(Sapporo)->rank, 2);
 }
 
+TEST_F(StationJourney, TheBackKeyAloneLeadsThroughAnArrivalBackToTheDice) {
+    StartBeforeSapporo();
+    const int coins = MyProfile().m_Coin;
+    StepOnto(Sapporo);
+    WaitForTurnByBackKey();
+    EXPECT_EQ(MyProfile().m_Coin, coins + 500 + 300);
+    EXPECT_FALSE(MyBoard().IsDistinationCity(Sapporo));
+    ExpectHoldingsAsOnTheServer();
+}
+
 TEST_F(StationJourney, AnArrivalWithoutAnAnswerPaysFromTheTablesAndRaisesNothing) {
     StartBeforeSapporo();
     const int crystals = MyItems().GetCrystalNum(RedCrystal);

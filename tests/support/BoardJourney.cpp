@@ -14,6 +14,20 @@ void BoardJourney::StartTurns(const std::function<void(server::Player&)>& setUp)
     WaitForTurn();
 }
 
+void BoardJourney::WaitForTurnByBackKey() {
+    constexpr auto DeclineQuitting = "MenuSysManager/question/panel/window/HorizontalLayout/cancel";
+    constexpr int MostPresses = 60;
+    for (int press = 0; press < MostPresses && !BoardPlay::IsWaitingForRoll(); ++press) {
+        if (ReachOf(DeclineQuitting).point) {
+            Tap(DeclineQuitting);
+        } else {
+            PressKey(Key::Back);
+        }
+        Wait(TouchGuardSeconds);
+    }
+    ASSERT_TRUE(BoardPlay::IsWaitingForRoll()) << "the back key left the board at " << Situation();
+}
+
 void BoardJourney::ExpectPicturesNamedAhead(MenuDialogId window, const DialogValue& openedWith) {
     const auto dialog = MenuDialogManager::Instance()->GetOpenDialog(window);
     ASSERT_TRUE(dialog);

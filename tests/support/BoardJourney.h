@@ -23,6 +23,9 @@ protected:
     void WalkTo(App::Vector2i cell) { m_Play.WalkTo(cell); }
     /// Brings a cell of the map into view and touches it: a station, a shop, or land.
     void TouchMap(App::Vector2i cell, float seconds = 0) { m_Play.TouchMap(cell, seconds); }
+    /// Presses nothing but the back key, and declines the question whether to quit that it brings where nothing else
+    /// takes it, until the board waits for a roll.
+    void WaitForTurnByBackKey();
 
     /// The open window's pictures are decoded before it is made only if it names, ahead, the sprites that its item
     /// pictures show when it is opened with `openedWith`, beyond the pages that the rest of the screen shows.

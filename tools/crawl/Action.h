@@ -10,7 +10,20 @@
 /// board waits for, a tap or a hold on a place of the map, such as a station or land to clear, or a drag: of a control
 /// that hears one, of the placement cursor, or of the board.
 struct Action {
-    enum class Kind { Tap, LongPress, Back, Type, Finger, Walk, TapAnywhere, TouchMap, HoldMap, Drag, DragCursor, DragBoard };
+    enum class Kind {
+        Tap,
+        LongPress,
+        Back,
+        Type,
+        Finger,
+        Walk,
+        TapAnywhere,
+        TouchMap,
+        HoldMap,
+        Drag,
+        DragCursor,
+        DragBoard
+    };
 
     Kind kind = Kind::Tap;
     /// The control's path; for a walk or a place of the map, its cell as "x, y".
