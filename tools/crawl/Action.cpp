@@ -21,7 +21,9 @@ std::string Action::Key() const {
     case Kind::Tap: return "tap " + target;
     case Kind::LongPress: return "long press " + target;
     case Kind::Back: return "back";
-    case Kind::Type: return fmt::format("type {} into {}", Quoted(text), target);
+    case Kind::Type:
+        if (shownCode > 0) return fmt::format("type the code shown {} into {}", shownCode, target);
+        return fmt::format("type {} into {}", Quoted(text), target);
     case Kind::Finger: return "follow the finger";
     case Kind::TapAnywhere: return "tap the middle";
     case Kind::Walk: return "walk to " + target;

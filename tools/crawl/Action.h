@@ -30,6 +30,9 @@ struct Action {
     std::string target;
     /// What is typed.
     std::string text;
+    /// For a code that the game has shown, such as a hand-over code, which of them it is, the first seen first; a code
+    /// differs from one crawl to the next, so its action is told by this number. Zero for a text of the crawler's own.
+    int shownCode = 0;
     /// Where the finger goes, in screen pixels, when the action is taken now.
     engine::Vec2 point{0};
     /// How far a drag moves the finger, in screen pixels.

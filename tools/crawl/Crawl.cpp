@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/HitTest.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/util/Clock.h"
 #include "net/NetworkManager.h"
 #include "server/player/Holdings.h"
@@ -422,6 +423,13 @@ std::vector<Action> Crawl::ActionsHere() const {
         for (const std::string& text : TextsToType()) {
             actions.push_back({.kind = Kind::Type, .target = control.path, .text = text, .point = control.point});
         }
+        for (size_t index = 0; index < m_CodesShown.size(); ++index) {
+            actions.push_back({.kind = Kind::Type,
+                               .target = control.path,
+                               .text = m_CodesShown[index],
+                               .shownCode = static_cast<int>(index) + 1,
+                               .point = control.point});
+        }
     }
     for (const DraggableControl& control : DraggablesInReach()) {
         actions.push_back({.kind = Kind::Drag, .target = control.path, .point = control.point, .by = control.along});
@@ -602,11 +610,31 @@ void Crawl::Perform(const Action& action) {
         return Restart();
     }
     Settle();
+    NoteCodesShown();
     const std::string next = StateKey();
     NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
     m_Steps[state].insert_or_assign(action.Key(), Transition{.action = action, .next = next});
     CheckForFaults();
+}
+
+// A code is a word of capitals and digits, with a digit in it, as long as a display id or longer; the most kept are
+// the latest few, so that a code issued again replaces the old one.
+void Crawl::NoteCodesShown() {
+    constexpr size_t ShortestCode = 9;
+    constexpr size_t MostCodes = 2;
+    const auto isCode = [](const std::string& text) {
+        const bool isCodeAlphabet = std::ranges::all_of(
+            text, [](char letter) { return (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'); });
+        return text.size() >= ShortestCode && isCodeAlphabet && std::ranges::any_of(text, ::isdigit);
+    };
+    World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
+        const Ref<Text> label = object.Get<Text>();
+        if (!label || !isCode(label->GetText())) return;
+        if (std::ranges::find(m_CodesShown, label->GetText()) != m_CodesShown.end()) return;
+        m_CodesShown.push_back(label->GetText());
+        if (m_CodesShown.size() > MostCodes) m_CodesShown.erase(m_CodesShown.begin());
+    });
 }
 
 void Crawl::Do(const Action& action) {

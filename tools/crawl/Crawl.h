@@ -48,6 +48,8 @@ private:
     void Restart();
 
     std::vector<Action> ActionsHere() const;
+    /// Keeps the codes that the screen shows, as a player copies a hand-over code or a friend's id to type it.
+    void NoteCodesShown();
     static void AddPlacesOfTheMap(std::vector<Action>& actions);
     static void AddBoardDrags(std::vector<Action>& actions);
     /// Whether an action must be new to every window, or only to this state.
@@ -111,6 +113,8 @@ private:
     CrawlReport m_Report;
     std::string m_Uiid;
     bool m_IsInTutorial = false;
+    /// The codes shown so far, the first seen first.
+    std::vector<std::string> m_CodesShown;
     /// How often the crawler has led the tutorial on.
     int m_TutorialLeads = 0;
 
