@@ -1,5 +1,6 @@
 #include "data/defs/MenuDialogId.h"
 #include "server/core/Refusal.h"
+#include "server/player/Decorations.h"
 #include "server/player/Holdings.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/HoldingsCheck.h"
@@ -25,10 +26,12 @@ TEST_P(LoginHoldingsJourney, AreThoseOfTheServerAfterACallThatWentWrong) {
     const BrokenLoad& load = GetParam();
     LaunchPrepared();
     EditAccount([](server::Player& player) {
-        auto& crystals = player.State<server::Inventory>().crystals;
-        crystals[400001] = 7;
-        crystals[400003] = 26;
-        crystals[410002] = 1;
+        auto& inventory = player.State<server::Inventory>();
+        inventory.crystals[400001] = 7;
+        inventory.crystals[400003] = 26;
+        inventory.crystals[410002] = 1;
+        inventory.boardItems[100011] = 5;
+        player.State<server::Decorations>().owned.push_back({.id = 9001, .masterId = 51000002});
     });
     Server().AddFault(load.fault);
     Tap("start");
@@ -54,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLoad{
             "CrystalsListedAsARecord",
             {.path = "crystal/list", .kind = Kind::Answer, .text = R"({"Status":0,"CrystalList":{}})", .times = 1},
-            false}),
+            false},
+        BrokenLoad{"ItemsRefused", {.path = "item/list", .value = server::Status::InvalidRequest, .times = 1}, true},
+        BrokenLoad{"DecorationsWithoutTheirList",
+                   {.path = "user/deco/list", .kind = Kind::Answer, .text = R"({"Status":0})", .times = 1},
+                   false}),
     [](const testing::TestParamInfo<BrokenLoad>& info) { return info.param.name; });
 
 } // namespace
