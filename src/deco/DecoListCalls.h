@@ -7,6 +7,7 @@
 
 struct NWDecoListGet {
     static constexpr auto Path = "user/deco/list";
+    static constexpr std::array Required = {"DecoList"};
     using SendData = NoFields;
 
     struct Response {
@@ -21,6 +22,7 @@ struct NetworkRequestDecoListGet : NetworkRequest<NWDecoListGet> {
 
 struct NWCrystalGet {
     static constexpr auto Path = "crystal/list";
+    static constexpr std::array Required = {"CrystalList"};
     using SendData = NoFields;
 
     struct Row {
@@ -41,6 +43,7 @@ struct NetworkRequestCrystalGet : NetworkRequest<NWCrystalGet> {
 
 struct NWFieldListGet {
     static constexpr auto Path = "user/field/list";
+    static constexpr std::array Required = {"FieldList"};
     using SendData = NoFields;
 
     struct Response {

@@ -47,6 +47,9 @@ struct AnswerFields<Transport> {
 ///
 ///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
 ///
+/// A handler that empties a record and fills it again from a list of the answer names that list in `Required`: an
+/// answer without it is not an empty list.
+///
 /// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
 template <class Transport>
 class NetworkRequest : public NetworkRequestBase {

@@ -14,6 +14,7 @@ struct AdBonusContents {
 
 struct NWAdCheck {
     static constexpr auto Path = "cmbonus/check";
+    static constexpr std::array Required = {"isGet", "Contents"};
     using SendData = NoFields;
 
     struct Response {

@@ -18,6 +18,7 @@ struct BoardItemList {
 
 struct NWBoardItemGet {
     static constexpr auto Path = "item/list";
+    static constexpr std::array Required = {"ItemList"};
     using SendData = NoFields;
 
     struct Response {
@@ -36,6 +37,7 @@ struct NetworkRequestBoardItemGet : NetworkRequest<NWBoardItemGet> {
 
 struct NWBoardItemEffect {
     static constexpr auto Path = "boarditem/effect";
+    static constexpr std::array Required = {"Effect_info", "BlockWay"};
     using SendData = NoFields;
 
     struct Response {

@@ -23,8 +23,19 @@ RoutineOf<bool> Load(Arguments... arguments) {
     co_return static_cast<bool>(co_await Call<Request>(arguments...));
 }
 
+/// A load of what the player owns. A login starts the records again from placeholders, so a load that failed would
+/// leave the player with less than the server holds: after each error notice it is sent again, until it succeeds or
+/// the error leads to the title.
+template <class Request>
+RoutineOf<bool> LoadHoldings() {
+    const auto request = std::make_shared<Request>();
+    request->m_ErrorHandling = ErrorHandling::RetryAndNoticeLoop;
+    co_await Send(request);
+    co_return static_cast<bool>(request->response());
+}
+
 RoutineOf<bool> LoadDecoPartsDataFromAPI() {
-    return Load<NetworkRequestDecoListGet>();
+    return LoadHoldings<NetworkRequestDecoListGet>();
 }
 
 RoutineOf<bool> LoadGameDataFromAPI() {
@@ -32,15 +43,15 @@ RoutineOf<bool> LoadGameDataFromAPI() {
 }
 
 RoutineOf<bool> LoadBoardDataFromAPI() {
-    return Load<NetworkRequestFieldListGet>();
+    return LoadHoldings<NetworkRequestFieldListGet>();
 }
 
 RoutineOf<bool> LoadBoardItemDataFromAPI() {
-    return Load<NetworkRequestBoardItemGet>();
+    return LoadHoldings<NetworkRequestBoardItemGet>();
 }
 
 RoutineOf<bool> LoadCrystalDataFromAPI() {
-    return Load<NetworkRequestCrystalGet>();
+    return LoadHoldings<NetworkRequestCrystalGet>();
 }
 
 RoutineOf<bool> LoadAreaOpenListDataFromAPI() {
@@ -60,7 +71,7 @@ RoutineOf<bool> LoadMissionListDataFromAPI() {
 }
 
 RoutineOf<bool> LoadCordeListDataFromAPI() {
-    return Load<NetworkRequestCordeListGet>();
+    return LoadHoldings<NetworkRequestCordeListGet>();
 }
 
 RoutineOf<bool> LoadCordeSetDataFromAPI() {
