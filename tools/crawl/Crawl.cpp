@@ -674,6 +674,7 @@ bool Crawl::PrepareNext() {
     }
     const Preparation& next = m_Preparations[m_Prepared++];
     if (m_IsTracing) fmt::print(stderr, "  prepared: {}\n", next.name);
+    if (next.away) SkipTime(TimeSpan::FromSeconds(static_cast<double>(next.away(Server()))));
     next.apply(Server(), m_Uiid);
     m_Report.preparations.push_back(next.name);
     Restart();

@@ -1,4 +1,5 @@
 #include "tools/crawl/Preparation.h"
+#include "tools/crawl/prepare/Events.h"
 #include "tools/crawl/prepare/Menus.h"
 
 std::vector<Preparation> Preparations() {
@@ -7,5 +8,7 @@ std::vector<Preparation> Preparations() {
         OnePieceBought(),
         SpareDecorations(),
         Maintenance(),
+        // The limited event without a ranking, which runs at the month's end: last, as its days do not come back.
+        MonthsEnd(),
     };
 }
