@@ -8,7 +8,7 @@ std::vector<Preparation> Preparations() {
         OnePieceBought(),
         SpareDecorations(),
         Maintenance(),
-        // The limited event without a ranking, which runs at the month's end: last, as its days do not come back.
+        // The limited event without a ranking, which runs at the month's end: last, as the days that pass stay passed.
         MonthsEnd(),
     };
 }
