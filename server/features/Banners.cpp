@@ -6,8 +6,10 @@
 namespace server {
 namespace {
 
-/// A banner of a limited event may say that it is open, or that it has closed: each shows only while that is so.
+/// A banner of a limited event shows only while a period of that event runs; it may also say that the event is open,
+/// or that it has closed, and then shows only while that is so.
 bool FitsTheEvent(Game& game, const Json& row) {
+    if (row.contains("event_id") && row.at("event_id") != RunningEventId(game)) return false;
     if (!row.contains("while_event_open")) return true;
     return row.at("while_event_open").get<bool>() == (OpenEventId(game) != 0);
 }
@@ -19,6 +21,7 @@ Json GetBanners(Call& call) {
         if (row.value("place_id", 0) != place || !FitsTheEvent(call.game, row)) continue;
         row.erase("place_id");
         row.erase("while_event_open");
+        row.erase("event_id");
         banners.push_back(std::move(row));
     }
     return {{"Banner", banners}};

@@ -1,6 +1,6 @@
-// The limited event: the blossom festival, which comes back each month. Players collect its points (petals), are
-// paid at point thresholds, and are ranked against the simulated players; after the totalling, the ranked receive the
-// rewards of their band.
+// The limited events, which come back each month: the blossom festival and, at the month's end, the moon-viewing
+// festival. Players collect their points (petals, dumplings) and are paid at point thresholds. The blossom festival
+// also ranks them against the simulated players; after the totalling, the ranked receive the rewards of their band.
 
 #include "server/Feature.h"
 #include "server/player/EventPoints.h"
@@ -206,6 +206,11 @@ const Route routes[] = {{"event/detail", Detail},
                         {"event/reward", ReceiveRankingReward}};
 
 } // namespace
+
+int RunningEventId(Game& game) {
+    const Json* period = CurrentPeriod(game);
+    return period ? period->at("event_id").get<int>() : 0;
+}
 
 int OpenEventId(Game& game) {
     const Json* period = CurrentPeriod(game);

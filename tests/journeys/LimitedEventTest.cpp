@@ -26,6 +26,9 @@
 namespace {
 
 constexpr int BlossomFestival = 800001;
+constexpr int MoonFestival = 800002;
+/// From the rig's date, the 15th, to the month's end, when the moon-viewing festival runs.
+constexpr int DaysToTheMonthsEnd = 13;
 constexpr int BlossomHairpin = 6000501;
 constexpr float TouchGuard = 0.7f;
 constexpr int FestivalSheet = 3;
@@ -244,7 +247,7 @@ TEST_F(LimitedEventJourney, WhileTotalledTheBannerSaysSoAndOncePaidTheRewardIsRe
 }
 
 // On the rig's date the festival runs, and the month's last days follow its prize-giving.
-TEST_F(LimitedEventJourney, OnlyARunningFestivalPaysItsSheetAndAfterItsPrizesItRestsUntilTheFirst) {
+TEST_F(LimitedEventJourney, OnlyARunningFestivalPaysItsSheetAndAfterItsPrizesTheMoonFestivalRuns) {
     StartWithTheFestivalsSheetDue();
     EXPECT_EQ(FestivalDaysPaid(), 1);
 
@@ -261,9 +264,41 @@ TEST_F(LimitedEventJourney, OnlyARunningFestivalPaysItsSheetAndAfterItsPrizesItR
     SkipDays(7);
     StartWithTheFestivalsSheetDue();
     EXPECT_EQ(FestivalDaysPaid(), 1);
-    EXPECT_FALSE(MyProfile().GetIsNowLimitedEventOpen());
-    EXPECT_FALSE(ReachOf("eventNotice/slide/button").point) << "nothing is left to open";
-    Look("BoardAfterTheFestival");
+    EXPECT_TRUE(MyProfile().GetIsNowLimitedEventOpen()) << "the moon-viewing festival is open";
+    Wait(1);
+    Look("BoardAtTheMonthsEnd");
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTop);
+}
+
+// The event without a ranking: its points and period, its rewards and its page, and no ranking anywhere.
+TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithItsPointsAndNoRanking) {
+    StartWithPetals(0);
+    SkipDays(DaysToTheMonthsEnd);
+    StartTurns([](server::Player& player) { player.State<server::Inventory>().eventPoints[MoonFestival] = 120; });
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTop);
+    EXPECT_TRUE(IsTextShown("つきみまつり"));
+    EXPECT_TRUE(IsTextShown("毎月28日〜月末"));
+    EXPECT_EQ(TextOf("points"), "120");
+    EXPECT_FALSE(ReachOf("ranking").point) << "an event without a ranking offers none";
+    EXPECT_FALSE(IsTextShown("あなたの順位"));
+    Wait(1);
+    Look("LimitedEventTopWithoutRanking");
+
+    Tap("rewards");
+    WaitForDialog(MenuDialogId::LimitedEventReward);
+    Wait(TouchGuard);
+    EXPECT_TRUE(IsTextShown("達成！")) << "the rewards up to 120 dumplings are marked";
+    Look("LimitedEventRewardWithoutRanking");
+    Tap("MenuDialogLimitedEventReward/close");
+    WaitForDialog(MenuDialogId::LimitedEventTop);
+    Wait(TouchGuard);
+
+    Tap("detail");
+    WaitForDialog(MenuDialogId::LimitedEventDetail);
+    WaitUntil("the event's page", [] { return IsTextShown("おだんごを集めよう"); });
+    Look("LimitedEventDetailWithoutRanking");
 }
 
 } // namespace

@@ -7,6 +7,7 @@ namespace server {
 namespace {
 
 constexpr int BlossomFestival = 800'001;
+constexpr int MoonFestival = 800'002;
 constexpr int DailySheet = 2;
 constexpr int FestivalSheet = 3;
 
@@ -89,6 +90,12 @@ protected:
     }
 
     Json Page(int page) { return Post("event/rank", {{"event_id", BlossomFestival}, {"page", page}}); }
+
+    /// The one banner of a place, or nothing when it has none or more.
+    std::string BannerAt(int place) {
+        const Json banners = Post("banner/get", {{"place_id", place}})["Banner"];
+        return banners.size() == 1 ? banners[0]["image_path"].get<std::string>() : "";
+    }
 };
 
 TEST_F(ServerLimitedEvents, PetalsAddUpAndRankThePlayerAmongTheOthers) {
@@ -133,23 +140,29 @@ TEST_F(ServerLimitedEvents, TheRankingRewardIsPaidOnceAndOnlyInItsPeriod) {
     Edit([&](Player& player) { EXPECT_EQ(player.State<PresentBox>().presents.size(), paid.size()); });
 }
 
-TEST_F(ServerLimitedEvents, AtTheEndOfTheMonthNoFestivalRunsAndOnTheFirstItComesBack) {
+// The rig's clock stands on the 15th of a month of thirty days.
+TEST_F(ServerLimitedEvents, AtTheMonthsEndTheMoonFestivalRunsWithItsBannersAndOnTheFirstTheBlossomsComeBack) {
     Wait(14 * Day);
-    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["EventDetail"]["event_id"], 0);
-    GivePetals(50);
-    Wait(2 * Day);
-    GivePetals(50);
     Json detail = Post("event/detail", {{"is_toppage", 1}});
-    EXPECT_EQ(detail["EventDetail"]["event_detail_id"], 1) << "the festival comes back on the first";
-    EXPECT_EQ(detail["Point"], 50) << "only the petals of the open festival count";
+    EXPECT_EQ(detail["EventDetail"]["event_id"], MoonFestival);
+    EXPECT_EQ(detail["EventDetail"]["event_detail_id"], 5);
+    EXPECT_EQ(BannerAt(3), "/images/banners/moon_banner.png");
+    EXPECT_EQ(BannerAt(4), "/images/banners/moon_home.png");
+    EXPECT_EQ(BannerAt(10), "/images/banners/moon_top.png");
+    GivePetals(50);
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["Point"], 50) << "the points go to the open event";
+    EXPECT_EQ(Post("event/point_reward_list", {{"event_id", MoonFestival}})["List"][0]["achieved"], 1);
+
+    Wait(2 * Day);
+    GivePetals(30);
+    detail = Post("event/detail", {{"is_toppage", 1}});
+    EXPECT_EQ(detail["EventDetail"]["event_detail_id"], 1) << "the blossom festival comes back on the first";
+    EXPECT_EQ(detail["Point"], 30) << "only the petals of the open festival count";
+    EXPECT_EQ(BannerAt(10), "/images/banners/event_top.png");
 }
 
 // Its sheet, its banners and its points belong to the open festival; the notice says what the festival is doing.
 TEST_F(ServerLimitedEvents, OnlyTheOpenFestivalOffersItsSheetAndBannerAndEarnsPoints) {
-    const auto homeBanner = [this] {
-        const Json banners = Post("banner/get", {{"place_id", 4}})["Banner"];
-        return banners.size() == 1 ? banners[0]["image_path"].get<std::string>() : "";
-    };
     const auto offersTheSheet = [this] {
         Edit([](Player& player) {
             MarkLoginBonusesReceivedToday(player);
@@ -164,12 +177,12 @@ TEST_F(ServerLimitedEvents, OnlyTheOpenFestivalOffersItsSheetAndBannerAndEarnsPo
         return check["LoginBonus"]["login_bonus_id"] == FestivalSheet && isPickedUp;
     };
     EXPECT_TRUE(offersTheSheet());
-    EXPECT_EQ(homeBanner(), "/images/banners/event_home.png");
+    EXPECT_EQ(BannerAt(4), "/images/banners/event_home.png");
 
     Wait(7 * Day);
     EXPECT_FALSE(offersTheSheet()) << "its prizes are being given";
     EXPECT_NE(StatusOf("loginbonus/get", {{"login_bonus_id", FestivalSheet}}), 0);
-    EXPECT_EQ(homeBanner(), "/images/banners/event_home_results.png");
+    EXPECT_EQ(BannerAt(4), "/images/banners/event_home_results.png");
     GivePetals(50);
     EXPECT_EQ(Post("event/detail", {{"is_toppage", 0}})["Point"], 0);
 }

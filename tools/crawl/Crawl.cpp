@@ -811,20 +811,11 @@ bool Crawl::PrepareNext() {
     }
     const Preparation& next = m_Preparations[m_Prepared++];
     if (m_IsTracing) fmt::print(stderr, "  prepared: {}\n", next.name);
-    if (next.hour >= 0) WaitForHour(next.hour);
+    if (next.away) SkipTime(TimeSpan::FromSeconds(static_cast<double>(next.away(Server()))));
     next.apply(Server(), m_Uiid);
     m_Report.preparations.push_back(next.name);
     Restart();
     return true;
-}
-
-// A few minutes into the hour, today or tomorrow.
-void Crawl::WaitForHour(int hour) {
-    constexpr int MinutesIn = 5;
-    const DateTime now = Service<Clock>().Now();
-    TimeSpan wait = TimeSpan(hour, MinutesIn, 0) - now.TimeOfDay();
-    if (wait < TimeSpan()) wait += TimeSpan::FromHours(24);
-    SkipTime(wait);
 }
 
 // A player without moves comes back later.

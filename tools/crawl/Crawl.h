@@ -78,7 +78,6 @@ private:
     /// left.
     bool PrepareNext();
     /// Lets the time pass until the hour comes.
-    void WaitForHour(int hour);
     void RefillMovesByWaiting();
 
     static bool IsOnBoard();

@@ -14,9 +14,9 @@ struct Preparation {
     std::function<void(server::Server& server, const std::string& uiid)> apply;
     /// Takes back what must not last, such as the maintenance; empty when the state may stay.
     std::function<void(server::Server& server, const std::string& uiid)> undo = {};
-    /// The hour of the day at which the state holds, such as that of an event; the crawler lets the time pass until
-    /// then before it sets the state. Negative for any hour.
-    int hour = -1;
+    /// How long the player stays away before the state is set, in seconds from the stand-in's time now, such as the
+    /// days until an event runs; the client's clock and the stand-in's move on together. Empty when no time passes.
+    std::function<server::Time(server::Server& server)> away = {};
 };
 
 /// The preparations in the order in which the crawler takes them, one at a time, each after the crawl has explored

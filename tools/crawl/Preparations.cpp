@@ -1,5 +1,6 @@
 #include "tools/crawl/Preparation.h"
 #include "tools/crawl/prepare/BoardPreparations.h"
+#include "tools/crawl/prepare/Events.h"
 #include "tools/crawl/prepare/Menus.h"
 
 std::vector<Preparation> Preparations() {
@@ -13,5 +14,7 @@ std::vector<Preparation> Preparations() {
         OnePieceBought(),
         SpareDecorations(),
         Maintenance(),
+        // The limited event without a ranking, which runs at the month's end: last, as the days that pass stay passed.
+        MonthsEnd(),
     };
 }

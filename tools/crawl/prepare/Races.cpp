@@ -2,6 +2,7 @@
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "tools/crawl/prepare/BoardPreparations.h"
+#include "tools/crawl/prepare/StandInTime.h"
 
 namespace {
 
@@ -18,11 +19,18 @@ void StandBeforeARacedCity(server::Player& player) {
     }
 }
 
+/// A few minutes into the race's hour, today or tomorrow.
+server::Time UntilTheRace(server::Server& server) {
+    constexpr server::Time MinutesIn = 5 * server::Minute;
+    const server::Time wait = RaceHour * server::Hour + MinutesIn - TimeOfDay(StandInNow(server));
+    return wait < 0 ? wait + server::Day : wait;
+}
+
 } // namespace
 
 Preparation RaceUnderWay() {
     return {.name = "a race to several destinations under way",
             .apply = [](server::Server& server,
                         const std::string& uiid) { server.EditAccount(uiid, StandBeforeARacedCity); },
-            .hour = RaceHour};
+            .away = UntilTheRace};
 }

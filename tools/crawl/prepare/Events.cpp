@@ -1,0 +1,22 @@
+#include "tools/crawl/prepare/Events.h"
+#include "tools/crawl/prepare/StandInTime.h"
+
+#include <string>
+
+namespace {
+
+/// The first day of the month on which the moon-viewing festival runs.
+constexpr int MonthsEndDay = 28;
+
+/// The days until the month's end comes, none when it has come already.
+server::Time UntilTheMonthsEnd(server::Server& server) {
+    const int day = std::stoi(server::FormatTime(StandInNow(server), "%d"));
+    return day < MonthsEndDay ? (MonthsEndDay - day) * server::Day : 0;
+}
+
+} // namespace
+
+Preparation MonthsEnd() {
+    // The days pass on both clocks at once; nothing else is set, and they are not taken back.
+    return {.name = "the month's end", .apply = [](server::Server&, const std::string&) {}, .away = UntilTheMonthsEnd};
+}
