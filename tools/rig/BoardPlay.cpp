@@ -79,6 +79,10 @@ void BoardPlay::AnswerWhateverIsAsked() {
     const bool isAsking = isErrorShown || (dialog != MenuDialogId::None && dialog != MenuDialogId::LeftStep);
     const bool isChoosing = IsTurnIn(State::SelectGrid) || IsTurnIn(State::PlayerExtMove);
     if (!isAsking && isChoosing && !BoardScene().isTouch() && !LitPanels().empty()) return WalkTo(*LitPanels().front());
+    // The question whether to quit, which a back key brings, covers what is asked below it: the player stays.
+    if (const auto point = ReachOf("MenuSysManager/question/panel/window/HorizontalLayout/cancel").point) {
+        return m_Rig.TapAt(*point);
+    }
     for (const char* answer : {"stop", "ok", "yes", "つぎへ", "CloseButton", "close"}) {
         if (const auto point = ReachOf(answer).point) return m_Rig.TapAt(*point);
     }
