@@ -22,6 +22,7 @@
 #include "tools/rig/Controls.h"
 #include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/MapPlaces.h"
+#include "tools/rig/Pace.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -45,16 +46,12 @@ constexpr int WalksPerTurn = 4;
 /// The actions without any new one after which the crawl is over.
 constexpr int MostWandering = 400;
 constexpr float LongPressSeconds = 1;
-/// A finger rests that long on a tap.
-constexpr float TapSeconds = 0.15f;
 /// Game seconds that an action's consequences may take: calls, transitions and animations.
 constexpr float SettlePatience = 20;
 constexpr int FramesBetweenLooks = 10;
 /// Game seconds beyond the settling after which a screen with nothing to tap counts as stalled.
 constexpr float StallPatience = 40;
 constexpr float StartPatience = 180;
-constexpr float TutorialPatience = 600;
-constexpr int FramesBetweenAnswers = 20;
 constexpr std::string_view TalkControls = "TalkCharacterManager/";
 constexpr std::string_view QuitQuestion = "MenuSysManager/question/";
 constexpr auto Roll = "roll";

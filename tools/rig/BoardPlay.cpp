@@ -15,6 +15,7 @@
 #include "deco/DecoCursol.h"
 #include "deco/menus/PlacementGuide.h"
 #include "engine/ui/ScreenSpace.h"
+#include "tools/rig/Pace.h"
 #include "tools/rig/Targets.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -24,10 +25,6 @@ namespace {
 
 using State = BoardPlay::State;
 
-constexpr int FramesBetweenAnswers = 20;
-constexpr float RollHoldSeconds = 0.3f;
-/// Long enough to throw the dice, and short enough to open a station's shop.
-constexpr float FingerPressSeconds = 0.15f;
 /// A drag that the finger shows takes as long as the finger's own slide.
 constexpr int FingerDragFrames = 30;
 /// How far from the cursor free land is looked for, in cells.
@@ -151,7 +148,7 @@ bool BoardPlay::TapWhatTheTutorialShows() {
     if (const auto drag = DragThatTheTutorialShows()) {
         m_Rig.Drag(drag->from, drag->to, FingerDragFrames);
     } else {
-        m_Rig.TapAt(LocalToScreen(*fingers.front()), FingerPressSeconds);
+        m_Rig.TapAt(LocalToScreen(*fingers.front()), TapSeconds);
     }
     return true;
 }

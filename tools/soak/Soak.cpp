@@ -18,6 +18,7 @@
 #include "tools/rig/Faults.h"
 #include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Memory.h"
+#include "tools/rig/Pace.h"
 #include "tools/rig/Targets.h"
 #include "tools/soak/RouteDistances.h"
 #include "tools/soak/StoryAim.h"
@@ -35,7 +36,6 @@ using State = GameSugorokuPartController::State;
 
 /// Game seconds without a way forward after which the game counts as stuck.
 constexpr float StuckSeconds = 120;
-constexpr float TutorialPatience = 600;
 constexpr int TurnOfFirstMeasure = 100;
 constexpr double WanderChance = 0.2;
 constexpr double AsideChance = 0.3;
@@ -43,8 +43,6 @@ constexpr double DamageChance = 0.3;
 /// About the frames of one turn, in which the client is stopped once on average at a fault share of one.
 constexpr int FramesPerTurn = 600;
 constexpr int MaxStuckShots = 5;
-constexpr int FramesBetweenAnswers = 20;
-constexpr float RollHoldSeconds = 0.3f;
 /// The story opens the regions one by one, as its missions are reported.
 constexpr int TurnsBetweenReports = 3;
 constexpr int MostReportsAtOnce = 4;
