@@ -34,6 +34,7 @@ bool MeetsEntry(int missionId, UnlockType type, int tableId, int value) {
     if (type == UnlockType::None) return true;
     if (type == UnlockType::Mission) return MyMissions().IsMissionRewardReceived(tableId) == isPositive;
     if (type == UnlockType::DecoParts) return (MyItems().GetDecoPartsNum(tableId) > 0) == isPositive;
+    if (type == UnlockType::LimitedEvent) return tableId == MyProfile().GetNowLimitedEventId();
     if (const auto quantity = Quantity(type, tableId)) return isPositive ? *quantity >= value : *quantity <= -value;
 
     engine::Log(engine::LogLevel::Warning, fmt::format("Unknown Mission Unlock Type! ID:{}", missionId));
@@ -48,6 +49,16 @@ bool MeetsUnlockEntries(const MasterData::MasterMissionData& mission) {
     });
 }
 
+bool BelongsToRunningEvent(const MasterData::MasterMissionData& mission) {
+    return std::ranges::all_of(mission.UnlockDataList, [](const auto& entry) {
+        return entry.Type != UnlockType::LimitedEvent || entry.TableId == MyProfile().GetNowLimitedEventId();
+    });
+}
+
 bool IsInTimeWindow(const MasterData::MasterMissionData& mission) {
     return mission.UnlockTimeUsed && mission.UnlockStartTime() <= GameNow() && GameNow() <= mission.UnlockEndTime();
+}
+
+bool IsRunning(const MasterData::MasterMissionData& mission) {
+    return IsInTimeWindow(mission) && BelongsToRunningEvent(mission);
 }
