@@ -28,13 +28,17 @@ std::optional<int> Quantity(UnlockType type, int tableId) {
     }
 }
 
+bool IsTheRunningEvent(int eventId) {
+    return eventId == MyProfile().GetNowLimitedEventId();
+}
+
 /// A negative value turns the entry round: "at most" in place of "at least", "has not" in place of "has".
 bool MeetsEntry(int missionId, UnlockType type, int tableId, int value) {
     const bool isPositive = value >= 0;
     if (type == UnlockType::None) return true;
     if (type == UnlockType::Mission) return MyMissions().IsMissionRewardReceived(tableId) == isPositive;
     if (type == UnlockType::DecoParts) return (MyItems().GetDecoPartsNum(tableId) > 0) == isPositive;
-    if (type == UnlockType::LimitedEvent) return tableId == MyProfile().GetNowLimitedEventId();
+    if (type == UnlockType::LimitedEvent) return IsTheRunningEvent(tableId);
     if (const auto quantity = Quantity(type, tableId)) return isPositive ? *quantity >= value : *quantity <= -value;
 
     engine::Log(engine::LogLevel::Warning, fmt::format("Unknown Mission Unlock Type! ID:{}", missionId));
@@ -51,7 +55,7 @@ bool MeetsUnlockEntries(const MasterData::MasterMissionData& mission) {
 
 bool BelongsToRunningEvent(const MasterData::MasterMissionData& mission) {
     return std::ranges::all_of(mission.UnlockDataList, [](const auto& entry) {
-        return entry.Type != UnlockType::LimitedEvent || entry.TableId == MyProfile().GetNowLimitedEventId();
+        return entry.Type != UnlockType::LimitedEvent || IsTheRunningEvent(entry.TableId);
     });
 }
 
