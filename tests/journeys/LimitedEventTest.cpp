@@ -353,11 +353,12 @@ TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndTheBlossomsBeginAg
     Look("MissionEventOfTheBlossomFestival");
 
     SkipDays(DaysToTheMonthsEnd);
-    StartTurns();
+    StartTurns([](server::Player& player) { player.State<server::Inventory>().eventPoints[MoonFestival] = 40; });
     OpenTheEventsMissions(MenuDialogId::LimitedEventTop, "defaultMission");
     EXPECT_FALSE(IsTextShown("花びら")) << "the blossom festival's missions are listed in the moon festival's";
     EXPECT_FALSE(IsTextShown("お花見")) << "so are its pooled missions";
     EXPECT_TRUE(IsTextShown("つきみだんごを30個集める"));
+    EXPECT_TRUE(IsTextShown("30 / 30")) << "the dumplings held count";
     Look("MissionEventOfTheMoonFestival");
     Tap("MenuDialogMission/close");
     WaitForNoDialog();
