@@ -56,7 +56,7 @@ int MissionCap() {
 bool SuitsLevelAndTime(const MasterMissionData& mission) {
     const int level = MyProfile().m_UserLevel;
     return level >= mission.UnlockLevelMin && level <= mission.UnlockLevelMax &&
-           (!mission.UnlockTimeUsed || IsInTimeWindow(mission));
+           (!mission.UnlockTimeUsed || IsRunning(mission));
 }
 
 int DrawAvoiding(const MasterDataManager::MissionList& pool, int avoidedId) {

@@ -1,5 +1,6 @@
 #include "board/scene/GameSceneController.h"
 #include "board/turn/BoardStage.h"
+#include "data/defs/MissionDefs.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/ui/ScreenSpace.h"
@@ -12,10 +13,12 @@
 #include "server/Feature.h"
 #include "server/player/Holdings.h"
 #include "server/player/LoginBonuses.h"
+#include "server/player/Missions.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/Targets.h"
 #include "ui/hud/MultiEventNotice.h"
+#include "ui/hud/TalkCharacterManager.h"
 #include "ui/widgets/MultiButton.h"
 
 #include <algorithm>
@@ -32,6 +35,9 @@ constexpr int DaysToTheMonthsEnd = 13;
 constexpr int BlossomHairpin = 6000501;
 constexpr float TouchGuard = 0.7f;
 constexpr int FestivalSheet = 3;
+constexpr int FiftyPetals = 7400001;
+/// From the month's end to the first of the next month, when the blossom festival opens again.
+constexpr int DaysToTheNextMonth = 3;
 
 /// How a colour lights a screen, as the rules for readable text measure it: 0 for black, 1 for white.
 double RelativeLuminance(const Color& color) {
@@ -83,6 +89,39 @@ protected:
             days = player.State<server::LoginBonusState>().sheets[FestivalSheet].receivedDays;
         });
         return days;
+    }
+
+    /// The missions window on the event's tab, opened from the event's top as a player does, once its talk is over.
+    void OpenTheEventsMissions(MenuDialogId top, const std::string& button) {
+        OpenEvent();
+        WaitForDialog(top);
+        Tap(button);
+        WaitUntil("the event's missions", [this] {
+            return !TalkCharacterManager::Instance()->IsPlaying() && ReadyDialog() == MenuDialogId::Mission;
+        });
+        Wait(TouchGuard);
+    }
+
+    /// The same tab, reached from the missions button of the menu.
+    void OpenTheMenusEventTab() {
+        Tap("missions");
+        WaitUntil("the missions", [this] {
+            if (!TalkCharacterManager::Instance()->IsPlaying()) return ReadyDialog() == MenuDialogId::Mission;
+            if (Time::FrameCount() % 10 == 0) PressKey(Key::Back);
+            return false;
+        });
+        Wait(TouchGuard);
+        Tap("Event");
+        Wait(TouchGuard);
+    }
+
+    static std::vector<int> EventMissionsHeldOnTheServer(server::Player& player) {
+        std::vector<int> ids;
+        for (const auto& [id, mission] : player.State<server::Missions>().held) {
+            const nlohmann::json* row = player.game.tables.Find("master_mission", id);
+            if (row && row->value("Category", 0) == static_cast<int>(MissionDefs::Category::Event)) ids.push_back(id);
+        }
+        return ids;
     }
 
     static Color ColorOf(const std::string& query) {
@@ -299,6 +338,44 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
     WaitForDialog(MenuDialogId::LimitedEventDetail);
     WaitUntil("the event's page", [] { return IsTextShown("おだんごを集めよう"); });
     Look("LimitedEventDetailWithoutRanking");
+}
+
+// The two festivals follow each other with no day between. Each one's missions ask for its own points alone, in its
+// top's missions and in the menu's event tab, and the blossom festival's missions begin again with its next month.
+TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndTheBlossomsBeginAgainNextMonth) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Missions>().held[FiftyPetals] = {
+            .mission_id = FiftyPetals, .achieved = 1, .rewarded = 1, .current_value = 50};
+    });
+    OpenTheEventsMissions(MenuDialogId::LimitedEventTopForRanking, "rankingMission");
+    EXPECT_TRUE(IsTextShown("花びらを300枚集める")) << "the fifty petals were rewarded this month";
+    EXPECT_FALSE(IsTextShown("つきみだんご"));
+    Look("MissionEventOfTheBlossomFestival");
+
+    SkipDays(DaysToTheMonthsEnd);
+    StartTurns([](server::Player& player) { player.State<server::Inventory>().eventPoints[MoonFestival] = 40; });
+    OpenTheEventsMissions(MenuDialogId::LimitedEventTop, "defaultMission");
+    EXPECT_FALSE(IsTextShown("花びら")) << "the blossom festival's missions are listed in the moon festival's";
+    EXPECT_FALSE(IsTextShown("お花見")) << "so are its pooled missions";
+    EXPECT_TRUE(IsTextShown("つきみだんごを30個集める"));
+    EXPECT_TRUE(IsTextShown("30 / 30")) << "the dumplings held count";
+    Look("MissionEventOfTheMoonFestival");
+    Tap("MenuDialogMission/close");
+    WaitForNoDialog();
+    OpenTheMenusEventTab();
+    EXPECT_FALSE(IsTextShown("花びら"));
+    EXPECT_TRUE(IsTextShown("つきみだんごを30個集める"));
+    Look("MissionEventTabOfTheMoonFestival");
+    EditAccount([](server::Player& player) {
+        for (const int id : EventMissionsHeldOnTheServer(player))
+            EXPECT_EQ(id / 1000, 7401) << id;
+    });
+
+    SkipDays(DaysToTheNextMonth);
+    StartTurns();
+    OpenTheEventsMissions(MenuDialogId::LimitedEventTopForRanking, "rankingMission");
+    EXPECT_TRUE(IsTextShown("花びらを50枚集める")) << "a new month's festival begins with its first mission";
+    EXPECT_FALSE(IsTextShown("つきみだんご"));
 }
 
 } // namespace

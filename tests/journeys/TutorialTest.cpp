@@ -13,6 +13,8 @@
 #include "tests/support/Journey.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Targets.h"
+#include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ protected:
     /// A button that the guide names as 「words」ボタン must be on the screen with those words while it says so, and
     /// the finger never points at a button that cannot be pressed.
     void OnStepped() override {
+        NoteWhatCoversTheGuide();
         if (Time::FrameCount() % 10 != 0) return;
         NoteGreyedButtonsPointedAt();
         static const std::string Opening = "「";
@@ -50,6 +53,20 @@ protected:
                 const std::string name = words.substr(start + Opening.size(), end - start - Opening.size());
                 if (FindAll(name).empty()) m_ButtonsNotShown.insert(name);
             }
+        }
+    }
+
+    /// The turn after an arrival shows the new destination: its banner and its window, which would cover the guide's
+    /// talk and hide what the finger points at.
+    void NoteWhatCoversTheGuide() {
+        const auto& talk = TalkCharacterManager::Instance();
+        if (talk && talk->IsPlaying() && IsTextShown("つぎの目的地が決定")) {
+            m_CoveringTheGuide.insert("the new destination's banner over the talk");
+        }
+        const auto& dialogs = MenuDialogManager::Instance();
+        const bool isDestinationShown = dialogs && dialogs->IsFindDialog(MenuDialogId::CityTargetInfo);
+        if (isDestinationShown && !FindAll("TutorialFinger").empty()) {
+            m_CoveringTheGuide.insert("the finger over the new destination's window");
         }
     }
 
@@ -73,6 +90,7 @@ protected:
     BoardPlay m_Play{*this};
     std::set<std::string> m_ButtonsNotShown;
     std::set<std::string> m_GreyedButtonsPointedAt;
+    std::set<std::string> m_CoveringTheGuide;
 };
 
 TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsToTheMissions) {
@@ -86,6 +104,9 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     FollowTutorial("the arrival at Sapporo", [] { return LastStep() >= 5; });
     EXPECT_EQ(CallCount("dice/use"), 1);
     EXPECT_EQ(CallCount("city/information"), 1);
+    FollowTutorial("the finger on Sapporo", [] { return LastStep() == 6 && !FindAll("TutorialFinger").empty(); });
+    Wait(0.5f);
+    Look("TutorialFingerOnTheStation");
 
     // The guide comes in where the shopkeeper stands, and the shopkeeper steps aside meanwhile.
     FollowTutorial("the guide in the shop", [] { return IsTextShown("りんごの木をえらんでみて"); });
@@ -115,6 +136,7 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     EXPECT_EQ(MyProfile().m_TutorialID, TutorialDefs::TutorialEndNo);
     EXPECT_THAT(m_ButtonsNotShown, testing::IsEmpty()) << "The guide names buttons that read otherwise.";
     EXPECT_THAT(m_GreyedButtonsPointedAt, testing::IsEmpty()) << "The finger points at buttons that do nothing yet.";
+    EXPECT_THAT(m_CoveringTheGuide, testing::IsEmpty());
 
     // Free play follows, with the banner that the end brought in; the dice are back after its window.
     m_Play.WaitForTurn(TutorialPatience);

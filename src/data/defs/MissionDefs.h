@@ -101,7 +101,10 @@ enum class UnlockType {
     HappyPointChugoku,
     HappyPointShikoku,
     HappyPointKyusyu,
-    CharacterMission
+    CharacterMission,
+    /// The mission belongs to the limited event `TableId`: it opens, and shows, only while the server names that event
+    /// as the one that runs. The entry's value is not read.
+    LimitedEvent
 };
 
 enum class MissionCharacterID {

@@ -28,12 +28,17 @@ std::optional<int> Quantity(UnlockType type, int tableId) {
     }
 }
 
+bool IsTheRunningEvent(int eventId) {
+    return eventId == MyProfile().GetNowLimitedEventId();
+}
+
 /// A negative value turns the entry round: "at most" in place of "at least", "has not" in place of "has".
 bool MeetsEntry(int missionId, UnlockType type, int tableId, int value) {
     const bool isPositive = value >= 0;
     if (type == UnlockType::None) return true;
     if (type == UnlockType::Mission) return MyMissions().IsMissionRewardReceived(tableId) == isPositive;
     if (type == UnlockType::DecoParts) return (MyItems().GetDecoPartsNum(tableId) > 0) == isPositive;
+    if (type == UnlockType::LimitedEvent) return IsTheRunningEvent(tableId);
     if (const auto quantity = Quantity(type, tableId)) return isPositive ? *quantity >= value : *quantity <= -value;
 
     engine::Log(engine::LogLevel::Warning, fmt::format("Unknown Mission Unlock Type! ID:{}", missionId));
@@ -48,6 +53,16 @@ bool MeetsUnlockEntries(const MasterData::MasterMissionData& mission) {
     });
 }
 
+bool BelongsToRunningEvent(const MasterData::MasterMissionData& mission) {
+    return std::ranges::all_of(mission.UnlockDataList, [](const auto& entry) {
+        return entry.Type != UnlockType::LimitedEvent || IsTheRunningEvent(entry.TableId);
+    });
+}
+
 bool IsInTimeWindow(const MasterData::MasterMissionData& mission) {
     return mission.UnlockTimeUsed && mission.UnlockStartTime() <= GameNow() && GameNow() <= mission.UnlockEndTime();
+}
+
+bool IsRunning(const MasterData::MasterMissionData& mission) {
+    return IsInTimeWindow(mission) && BelongsToRunningEvent(mission);
 }

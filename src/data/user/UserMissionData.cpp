@@ -199,7 +199,7 @@ List UserMissionData::GetCurrentDisplayList(Category category) const {
 
 List UserMissionData::GetCurrentDisplayListTimeUsed(Category category) const {
     return WithMaster(GetCurrentDisplayList(category),
-                      [](const MasterMissionData& master) { return IsInTimeWindow(master); });
+                      [](const MasterMissionData& master) { return IsRunning(master); });
 }
 
 List UserMissionData::GetCurrentDisplayListEventCommon() const {

@@ -46,7 +46,9 @@ Routine UserMissionData::DeleteOutOfDateEventMissionFlow(bool isOpen) {
     if (!UserDataManager::isExist()) co_return;
     const std::vector<int> ids = RemoveWhere(*this, [isOpen](const MasterMissionData& master) {
         if (!master.UnlockTimeUsed || master.Category != MissionDefs::Category::Event) return false;
-        return !isOpen || (master.SubCategory == MissionDefs::SubCategory::Common && !IsInTimeWindow(master));
+        // An event's own missions end with it, also when the next event follows on the next day.
+        if (!isOpen || !BelongsToRunningEvent(master)) return true;
+        return master.SubCategory == MissionDefs::SubCategory::Common && !IsInTimeWindow(master);
     });
     for (const int id : ids) {
         if (isOpen) SetDeleteEventCommonMission(id);

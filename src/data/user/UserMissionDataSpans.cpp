@@ -18,16 +18,19 @@ const MasterMissionData* FindMission(int id) {
     return FindMaster(&MasterDataManager::GetMasterMissionData, id);
 }
 
-/// The pooled event missions whose time window is open.
+/// The pooled event missions whose time window is open, of no event or of the one that runs.
 std::vector<const MasterMissionData*> RunningMissions() {
-    return FindMaster(&MasterDataManager::GetMasterMissionDataListInCategoryTimeUsed, MissionDefs::Category::Event,
-                      MissionDefs::SubCategory::Common);
+    std::vector<const MasterMissionData*> missions =
+        FindMaster(&MasterDataManager::GetMasterMissionDataListInCategoryTimeUsed, MissionDefs::Category::Event,
+                   MissionDefs::SubCategory::Common);
+    std::erase_if(missions, [](const MasterMissionData* mission) { return !BelongsToRunningEvent(*mission); });
+    return missions;
 }
 
 /// A mission that the server has not heard of yet is left alone.
 bool HasRunOut(const UserMissionData::UserMissionInfo& state) {
     const MasterMissionData* master = state.MasterData();
-    return !master || ((state.IsRegisted || state.IsDirty) && !IsInTimeWindow(*master));
+    return !master || ((state.IsRegisted || state.IsDirty) && !IsRunning(*master));
 }
 
 /// A loop runs through held and dropped missions too, so that it keeps its place.

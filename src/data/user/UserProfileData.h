@@ -128,6 +128,9 @@ public:
     int GetCommonLimitedMissionId() const { return m_NowCommonLimitedMissionID; }
     bool GetIsNowLimitedEventOpen() const { return m_IsNowLimitedEventOpen; }
     void SetIsNowLimitedEventOpen(bool isOpen) { m_IsNowLimitedEventOpen = isOpen; }
+    /// The limited event that the server named last as the one that runs, open or closed, or 0.
+    int GetNowLimitedEventId() const { return m_NowLimitedEventId; }
+    void SetNowLimitedEventId(int eventId) { m_NowLimitedEventId = eventId; }
 
     void NotificationStatusClear() { m_NotificationFlag = {}; }
     bool IsNotificationStatus(MenuDefs::GlobalMenuType type) const;
@@ -215,6 +218,7 @@ public:
     bool m_IsCommonCharacterMissionBegin = true;
     std::array<int, MissionDefs::MissionCharacters.size()> m_NowCommonCharacterMissionIdByCharacter{};
     bool m_IsNowLimitedEventOpen = false;
+    int m_NowLimitedEventId = 0;
     int m_CommonLimitedMissionNum = 0;
 
     int m_RosamelAppearCount = 0;
@@ -244,8 +248,8 @@ public:
            m_GetFriendBonus, m_LoginBonusLastDay, m_IsNowLogin, m_IsResetDailyMission, m_ArrivedNormalGoalId,
            m_ArrivedMultiGoalId, m_IsSeEnable, m_IsBgmEnable, m_IsPushDiceFullEnable, m_IsPushMultiNoticeEnable,
            m_NowCommonLimitedMissionID, m_IsCommonCharacterMissionBegin, m_NowCommonCharacterMissionIdByCharacter,
-           m_IsNowLimitedEventOpen, m_CommonLimitedMissionNum, m_RosamelAppearCount, m_RosamelReturnCount,
-           m_RosamelBadgeCount, m_RosamelHideTurn, m_RosamelAppearTurn, m_RosamelPosition, m_RosamelAppearance,
-           m_TutorialServerPlayNumber, m_TutorialEnd, m_NotificationFlag, m_FirstInfoFlag, m_BannerHomeSavedList,
-           m_IsAlreadyReadOtokuBonusFlag, m_IsNoticeOtokuBonusFlag)
+           m_IsNowLimitedEventOpen, m_NowLimitedEventId, m_CommonLimitedMissionNum, m_RosamelAppearCount,
+           m_RosamelReturnCount, m_RosamelBadgeCount, m_RosamelHideTurn, m_RosamelAppearTurn, m_RosamelPosition,
+           m_RosamelAppearance, m_TutorialServerPlayNumber, m_TutorialEnd, m_NotificationFlag, m_FirstInfoFlag,
+           m_BannerHomeSavedList, m_IsAlreadyReadOtokuBonusFlag, m_IsNoticeOtokuBonusFlag)
 };

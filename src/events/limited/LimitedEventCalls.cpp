@@ -23,6 +23,7 @@ NWLimitedEventGet::Result::Result(const Response& answer)
 void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     const int eventId = answer.EventDetail.event_id;
     MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
+    MyProfile().SetNowLimitedEventId(eventId);
     if (eventId == 0) return;
     // The server's count replaces whatever was added locally since the last answer.
     MyItems().Initialize_EventPoint();

@@ -8,6 +8,9 @@ using namespace MissionDefs;
 
 namespace {
 
+constexpr int Blossoms = 800001;
+constexpr int MoonViewing = 800002;
+
 Ids IdsOf(const UserMissionData::List& states) {
     Ids ids;
     std::ranges::transform(states, std::back_inserter(ids), &UserMissionData::UserMissionInfo::Id);
@@ -16,8 +19,10 @@ Ids IdsOf(const UserMissionData::List& states) {
 
 class MissionStates : public UserDataTest {
 protected:
-    /// Missions 1 to 3 take turns for the next minute.
-    void SetPool(SpanMethodDefine method, int heldAtATime) {
+    /// Missions 1 to 3 take turns for the next minute, during that limited event or any.
+    void SetPool(SpanMethodDefine method, int heldAtATime, int eventId = 0) {
+        std::vector<UnlockData> entries;
+        if (eventId != 0) entries.push_back({UnlockType::LimitedEvent, eventId, 1});
         std::vector<MasterMissionData> pool;
         for (const int id : {1, 2, 3}) {
             pool.push_back({.Id = id,
@@ -26,6 +31,7 @@ protected:
                             .UnlockTimeUsed = true,
                             .UnlockTimeStart = ToSerialDay(Now()),
                             .UnlockTimeFinish = ToSerialDay(Now().AddSeconds(60)),
+                            .UnlockDataList = entries,
                             .SpanKind = 9,
                             .SpanNum = heldAtATime,
                             .SpanMethod = method});
@@ -118,16 +124,42 @@ TEST_F(MissionStates, APoolEndsJustAfterItsWindow) {
     EXPECT_TRUE(missions.EventCommonMissions.empty());
 }
 
+// The limited events come back each month, and follow each other with no day between, inside one window of dates.
+TEST_F(MissionStates, APoolOfAnEventEndsWhenTheNextEventRuns) {
+    SetPool(SpanMethodDefine::Loop, 2, Blossoms);
+    MyProfile().SetNowLimitedEventId(Blossoms);
+    missions.RefleshSpanEventCommonMission();
+    EXPECT_EQ(CheckAndDraw(), (Ids{1, 2}));
+    Restore(1);
+    Restore(2);
+    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayListTimeUsed(Category::Event)), (Ids{1, 2}));
+
+    MyProfile().SetNowLimitedEventId(MoonViewing);
+    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayListTimeUsed(Category::Event)), Ids{});
+    EXPECT_EQ(CheckAndDraw(), Ids{}) << "nothing of the blossoms is drawn again";
+    EXPECT_EQ(missions.CheckAndGetDeleteMissionIds(), (Ids{1, 2}));
+    missions.RefleshSpanEventCommonMission();
+    EXPECT_TRUE(missions.EventCommonMissions.empty());
+}
+
 TEST_F(MissionStates, ANegativeValueTurnsAnUnlockEntryRound) {
+    MyProfile().SetNowLimitedEventId(Blossoms);
     MyProfile().m_UserLevel = 10;
     MyProfile().m_HappyPoint[8] = 50;
     Restore(1, true);
     using enum UnlockType;
-    const std::pair<UnlockData, bool> cases[] = {{{Level, 0, 10}, true},       {{Level, 0, 11}, false},
-                                                 {{Level, 0, -10}, true},      {{Level, 0, -9}, false},
-                                                 {{Mission, 1, 0}, true},      {{Mission, 1, -1}, false},
-                                                 {{DecoParts, 5, -1}, true},   {{HappyPointKyusyu, 0, 50}, true},
-                                                 {{HappyPoint, 0, 50}, false}, {{UnlockType{40}, 0, 0}, false}};
+    const std::pair<UnlockData, bool> cases[] = {{{Level, 0, 10}, true},
+                                                 {{Level, 0, 11}, false},
+                                                 {{Level, 0, -10}, true},
+                                                 {{Level, 0, -9}, false},
+                                                 {{Mission, 1, 0}, true},
+                                                 {{Mission, 1, -1}, false},
+                                                 {{DecoParts, 5, -1}, true},
+                                                 {{HappyPointKyusyu, 0, 50}, true},
+                                                 {{HappyPoint, 0, 50}, false},
+                                                 {{UnlockType{40}, 0, 0}, false},
+                                                 {{LimitedEvent, Blossoms, 1}, true},
+                                                 {{LimitedEvent, MoonViewing, 1}, false}};
     for (const auto& [entry, passes] : cases) {
         EXPECT_EQ(MeetsUnlockEntries({.UnlockDataList = {{}, entry}}), passes) << ToJson(entry);
     }
