@@ -60,6 +60,14 @@ private:
     std::optional<Action> TowardsUntriedState(const std::string& state);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
+    /// After a preparation, the windows that show what it gave are visited again: the steps into them and through them
+    /// are taken anew, and in them what has not been tried in the state that they show now.
+    void BeginErrand(const std::vector<MenuDialogId>& windows);
+    std::optional<Action> OnErrand(const std::string& state, const std::vector<Action>& actions);
+    bool ShowsErrand(const std::string& state) const;
+    /// A known step into or through the windows of the errand, not taken since it began.
+    std::optional<Action> UntriedStepOnErrand(const std::string& state) const;
+    bool IsErrandLeftAt(const std::string& state) const;
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.
@@ -151,6 +159,10 @@ private:
     std::map<std::string, int> m_WalksToKind;
     /// The state that the crawler heads for, or empty.
     std::string m_Goal;
+    /// The names of the windows of the errand, or none.
+    std::set<std::string> m_Errand;
+    /// How many actions were not yet tried in each state of the errand when it was last left.
+    std::map<std::string, int> m_UntriedOnErrand;
     struct WayIn {
         std::string windows;
         std::string state;

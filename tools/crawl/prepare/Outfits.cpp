@@ -14,5 +14,6 @@ void BuyTheOnePiece(server::Player& player) {
 
 Preparation OnePieceBought() {
     return {.name = "a one-piece bought",
-            .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, BuyTheOnePiece); }};
+            .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, BuyTheOnePiece); },
+            .shownIn = {MenuDialogId::CordeFull}};
 }
