@@ -514,8 +514,16 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     return std::nullopt;
 }
 
-// A breadth-first search over the windows that the actions have led to so far, from the actions here.
 std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) const {
+    return TowardsWindows(actions, [this](const std::string& windows) {
+        const auto untried = m_UntriedCount.find(windows);
+        return untried != m_UntriedCount.end() && untried->second > 0 && IsWorthHeadingFor(windows);
+    });
+}
+
+// A breadth-first search over the windows that the actions have led to so far, from the actions here.
+std::optional<Action> Crawl::TowardsWindows(const std::vector<Action>& actions,
+                                            const std::function<bool(const std::string&)>& isGoal) const {
     const std::string start = WindowsKey();
     std::map<std::string, const Action*> firstStep;
     std::deque<std::string> queue;
@@ -530,9 +538,8 @@ std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) 
     while (!queue.empty()) {
         const std::string at = queue.front();
         queue.pop_front();
-        const auto untried = m_UntriedCount.find(at);
-        if (untried != m_UntriedCount.end() && untried->second > 0 && IsWorthHeadingFor(at)) {
-            if (m_IsTracing) fmt::print(stderr, "  towards {} ({} untried)\n", at, untried->second);
+        if (isGoal(at)) {
+            if (m_IsTracing) fmt::print(stderr, "  towards {}\n", at);
             return *firstStep[at];
         }
         const auto further = m_Leads.find(at);

@@ -57,17 +57,20 @@ private:
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
+    /// The first action of the shortest known way to windows that `isGoal` accepts.
+    std::optional<Action> TowardsWindows(const std::vector<Action>& actions,
+                                         const std::function<bool(const std::string&)>& isGoal) const;
     std::optional<Action> TowardsUntriedState(const std::string& state);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
-    /// After a preparation, the windows that show what it gave are visited again: the steps into them and through them
-    /// are taken anew, and in them what has not been tried in the state that they show now.
+    /// After a preparation, the windows that show what it gave are visited again, and all that can be done in them is
+    /// tried anew.
     void BeginErrand(const std::vector<MenuDialogId>& windows);
     std::optional<Action> OnErrand(const std::string& state, const std::vector<Action>& actions);
-    bool ShowsErrand(const std::string& state) const;
-    /// A known step into or through the windows of the errand, not taken since it began.
-    std::optional<Action> UntriedStepOnErrand(const std::string& state) const;
+    /// Whether a state or windows, by its key, shows a window of the errand.
+    bool ShowsErrand(const std::string& key) const;
     bool IsErrandLeftAt(const std::string& state) const;
+    bool IsErrandLeftIn(const std::string& windows) const;
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.

@@ -19,7 +19,7 @@ struct Preparation {
     /// days until an event runs; the client's clock and the stand-in's move on together. Empty when no time passes.
     std::function<server::Time(server::Server& server)> away = {};
     /// The windows that show what it gives, as the wardrobe shows a part bought. What the crawler did there before
-    /// may now lead elsewhere, so it goes back to them and takes again the steps into them and through them.
+    /// may now lead elsewhere, so it goes back to them and tries again all that can be done in them.
     std::vector<MenuDialogId> shownIn = {};
 };
 
