@@ -515,20 +515,22 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
 }
 
 std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) const {
-    return TowardsWindows(actions, [this](const std::string& windows) {
+    const auto isGoal = [this](const std::string& windows) {
         const auto untried = m_UntriedCount.find(windows);
         return untried != m_UntriedCount.end() && untried->second > 0 && IsWorthHeadingFor(windows);
-    });
+    };
+    return TowardsWindows(actions, isGoal, m_Leads);
 }
 
-// A breadth-first search over the windows that the actions have led to so far, from the actions here.
+// A breadth-first search over the windows that the actions have led to, from the actions here.
 std::optional<Action> Crawl::TowardsWindows(const std::vector<Action>& actions,
-                                            const std::function<bool(const std::string&)>& isGoal) const {
+                                            const std::function<bool(const std::string&)>& isGoal,
+                                            const WindowLeads& allLeads) const {
     const std::string start = WindowsKey();
     std::map<std::string, const Action*> firstStep;
     std::deque<std::string> queue;
-    const auto leads = m_Leads.find(start);
-    if (leads == m_Leads.end()) return std::nullopt;
+    const auto leads = allLeads.find(start);
+    if (leads == allLeads.end()) return std::nullopt;
     for (const Action& action : actions) {
         const auto lead = leads->second.find(action.Key());
         if (lead == leads->second.end() || firstStep.contains(lead->second) || lead->second == start) continue;
@@ -542,8 +544,8 @@ std::optional<Action> Crawl::TowardsWindows(const std::vector<Action>& actions,
             if (m_IsTracing) fmt::print(stderr, "  towards {}\n", at);
             return *firstStep[at];
         }
-        const auto further = m_Leads.find(at);
-        if (further == m_Leads.end()) continue;
+        const auto further = allLeads.find(at);
+        if (further == allLeads.end()) continue;
         for (const auto& [key, next] : further->second) {
             if (firstStep.contains(next) || next == start) continue;
             firstStep[next] = firstStep[at];

@@ -21,9 +21,9 @@ std::vector<std::string> DialogsOf(const std::string& key) {
     return dialogs;
 }
 
-/// Whether the state is one of the windows: its key is theirs and the hash of its controls.
-bool IsStateOf(const std::string& state, const std::string& windows) {
-    return state.size() > windows.size() && state.starts_with(windows) && state.compare(windows.size(), 2, " #") == 0;
+/// The windows of a state: its key without the hash of its controls.
+std::string WindowsOf(const std::string& state) {
+    return state.substr(0, state.rfind(" #"));
 }
 
 } // namespace
@@ -61,10 +61,24 @@ std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vecto
     const auto isWindowsLeft = [this](const std::string& windows) {
         return ShowsErrand(windows) && IsErrandLeftIn(windows) && IsWorthHeadingFor(windows);
     };
-    std::optional<Action> way = isOnErrand ? TowardsState(state, isStateLeft) : TowardsWindows(actions, isWindowsLeft);
+    std::optional<Action> way =
+        isOnErrand ? TowardsState(state, isStateLeft) : TowardsWindows(actions, isWindowsLeft, LeadsOfAllSteps());
     if (!way && !isOnErrand) way = TowardsState(state, isStateLeft);
     if (way && m_IsTracing) fmt::print(stderr, "  on the errand to {}\n", fmt::join(m_Errand, ", "));
     return way;
+}
+
+// The steps between states, seen as steps between their windows: a step that is out of reach now, as the level-up of
+// a decoration placed from the list, is still a way from the same windows another time.
+Crawl::WindowLeads Crawl::LeadsOfAllSteps() const {
+    WindowLeads leads;
+    for (const auto& [state, steps] : m_Steps) {
+        auto& from = leads[WindowsOf(state)];
+        for (const auto& [key, step] : steps) {
+            from.emplace(key, WindowsOf(step.next));
+        }
+    }
+    return leads;
 }
 
 bool Crawl::ShowsErrand(const std::string& key) const {
@@ -81,7 +95,7 @@ bool Crawl::IsErrandLeftAt(const std::string& state) const {
 bool Crawl::IsErrandLeftIn(const std::string& windows) const {
     bool isAnyKnown = false;
     for (const auto& [state, tried] : m_Tried) {
-        if (!IsStateOf(state, windows)) continue;
+        if (WindowsOf(state) != windows) continue;
         if (IsErrandLeftAt(state)) return true;
         isAnyKnown = true;
     }
