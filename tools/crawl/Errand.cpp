@@ -42,7 +42,7 @@ void Crawl::BeginErrand(const std::vector<MenuDialogId>& windows) {
 }
 
 // In the windows of the errand, what has not been tried in the state that they show, then the way to another of their
-// states with something left; elsewhere, the way to them, over the windows that the actions have led to, which holds
+// states with something left; elsewhere, the way to them over the windows that the actions have led to, which holds
 // where the states on the way differ from one visit to the next, as the board's do.
 std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vector<Action>& actions) {
     if (m_Errand.empty()) return std::nullopt;
@@ -61,9 +61,8 @@ std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vecto
     const auto isWindowsLeft = [this](const std::string& windows) {
         return ShowsErrand(windows) && IsErrandLeftIn(windows) && IsWorthHeadingFor(windows);
     };
-    std::optional<Action> way =
+    const std::optional<Action> way =
         isOnErrand ? TowardsState(state, isStateLeft) : TowardsWindows(actions, isWindowsLeft, LeadsOfAllSteps());
-    if (!way && !isOnErrand) way = TowardsState(state, isStateLeft);
     if (way && m_IsTracing) fmt::print(stderr, "  on the errand to {}\n", fmt::join(m_Errand, ", "));
     return way;
 }
