@@ -514,23 +514,13 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     return std::nullopt;
 }
 
+// A breadth-first search over the windows that the actions have led to so far, from the actions here.
 std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) const {
-    const auto isGoal = [this](const std::string& windows) {
-        const auto untried = m_UntriedCount.find(windows);
-        return untried != m_UntriedCount.end() && untried->second > 0 && IsWorthHeadingFor(windows);
-    };
-    return TowardsWindows(actions, isGoal, m_Leads);
-}
-
-// A breadth-first search over the windows that the actions have led to, from the actions here.
-std::optional<Action> Crawl::TowardsWindows(const std::vector<Action>& actions,
-                                            const std::function<bool(const std::string&)>& isGoal,
-                                            const WindowLeads& allLeads) const {
     const std::string start = WindowsKey();
     std::map<std::string, const Action*> firstStep;
     std::deque<std::string> queue;
-    const auto leads = allLeads.find(start);
-    if (leads == allLeads.end()) return std::nullopt;
+    const auto leads = m_Leads.find(start);
+    if (leads == m_Leads.end()) return std::nullopt;
     for (const Action& action : actions) {
         const auto lead = leads->second.find(action.Key());
         if (lead == leads->second.end() || firstStep.contains(lead->second) || lead->second == start) continue;
@@ -540,12 +530,13 @@ std::optional<Action> Crawl::TowardsWindows(const std::vector<Action>& actions,
     while (!queue.empty()) {
         const std::string at = queue.front();
         queue.pop_front();
-        if (isGoal(at)) {
-            if (m_IsTracing) fmt::print(stderr, "  towards {}\n", at);
+        const auto untried = m_UntriedCount.find(at);
+        if (untried != m_UntriedCount.end() && untried->second > 0 && IsWorthHeadingFor(at)) {
+            if (m_IsTracing) fmt::print(stderr, "  towards {} ({} untried)\n", at, untried->second);
             return *firstStep[at];
         }
-        const auto further = allLeads.find(at);
-        if (further == allLeads.end()) continue;
+        const auto further = m_Leads.find(at);
+        if (further == m_Leads.end()) continue;
         for (const auto& [key, next] : further->second) {
             if (firstStep.contains(next) || next == start) continue;
             firstStep[next] = firstStep[at];

@@ -57,14 +57,6 @@ private:
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
-    /// Which windows each action led to, by windows.
-    using WindowLeads = std::map<std::string, std::map<std::string, std::string>>;
-    /// The first action of the shortest way by the leads to windows that `isGoal` accepts.
-    std::optional<Action> TowardsWindows(const std::vector<Action>& actions,
-                                         const std::function<bool(const std::string&)>& isGoal,
-                                         const WindowLeads& leads) const;
-    /// Which windows each action led to from any state of a windows, whether or not it is in reach there now.
-    WindowLeads LeadsOfAllSteps() const;
     std::optional<Action> TowardsUntriedState(const std::string& state);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
@@ -75,7 +67,10 @@ private:
     /// Whether a state or windows, by its key, shows a window of the errand.
     bool ShowsErrand(const std::string& key) const;
     bool IsErrandLeftAt(const std::string& state) const;
-    bool IsErrandLeftIn(const std::string& windows) const;
+    /// The first action in reach of the shortest known way to a state that `isGoal` accepts, from any state of the
+    /// windows shown now: the board's states differ from one visit to the next by what it shows.
+    std::optional<Action> TowardsStateFromTheseWindows(const std::vector<Action>& actions,
+                                                       const std::function<bool(const std::string&)>& isGoal) const;
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.
@@ -137,8 +132,8 @@ private:
     std::map<std::string, std::set<std::string>> m_Tried;
     /// The actions taken anywhere, by what they do in every window.
     std::set<std::string> m_TakenAnywhere;
-    /// Which windows each action led to, by windows; an action that is not in reach in the windows is forgotten.
-    WindowLeads m_Leads;
+    /// Which windows each action led to, by windows.
+    std::map<std::string, std::map<std::string, std::string>> m_Leads;
     /// How many actions of the windows were not yet tried when they were last seen.
     std::map<std::string, int> m_UntriedCount;
     /// How many actions that no window had shown were not yet tried in each state when it was last seen.

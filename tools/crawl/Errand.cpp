@@ -1,5 +1,6 @@
 #include "tools/crawl/Crawl.h"
 
+#include <deque>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -58,26 +59,10 @@ std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vecto
     const auto isStateLeft = [this](const std::string& at) {
         return ShowsErrand(at) && IsErrandLeftAt(at) && IsWorthHeadingFor(at);
     };
-    const auto isWindowsLeft = [this](const std::string& windows) {
-        return ShowsErrand(windows) && IsErrandLeftIn(windows) && IsWorthHeadingFor(windows);
-    };
     const std::optional<Action> way =
-        isOnErrand ? TowardsState(state, isStateLeft) : TowardsWindows(actions, isWindowsLeft, LeadsOfAllSteps());
+        isOnErrand ? TowardsState(state, isStateLeft) : TowardsStateFromTheseWindows(actions, isStateLeft);
     if (way && m_IsTracing) fmt::print(stderr, "  on the errand to {}\n", fmt::join(m_Errand, ", "));
     return way;
-}
-
-// The steps between states, seen as steps between their windows: a step that is out of reach now, as the level-up of
-// a decoration placed from the list, is still a way from the same windows another time.
-Crawl::WindowLeads Crawl::LeadsOfAllSteps() const {
-    WindowLeads leads;
-    for (const auto& [state, steps] : m_Steps) {
-        auto& from = leads[WindowsOf(state)];
-        for (const auto& [key, step] : steps) {
-            from.emplace(key, WindowsOf(step.next));
-        }
-    }
-    return leads;
 }
 
 bool Crawl::ShowsErrand(const std::string& key) const {
@@ -90,13 +75,33 @@ bool Crawl::IsErrandLeftAt(const std::string& state) const {
     return untried == m_UntriedOnErrand.end() || untried->second > 0;
 }
 
-// Windows of which no state is known yet have everything left.
-bool Crawl::IsErrandLeftIn(const std::string& windows) const {
-    bool isAnyKnown = false;
-    for (const auto& [state, tried] : m_Tried) {
+// A breadth-first search over the states and the actions that led from one to another, from the actions in reach
+// that led on from some state of these windows.
+std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Action>& actions,
+                                                          const std::function<bool(const std::string&)>& isGoal) const {
+    const std::string windows = WindowsKey();
+    std::map<std::string, const Action*> firstStep;
+    std::deque<std::string> queue;
+    for (const auto& [state, steps] : m_Steps) {
         if (WindowsOf(state) != windows) continue;
-        if (IsErrandLeftAt(state)) return true;
-        isAnyKnown = true;
+        for (const Action& action : actions) {
+            const auto step = steps.find(action.Key());
+            if (step == steps.end() || firstStep.contains(step->second.next)) continue;
+            firstStep[step->second.next] = &action;
+            queue.push_back(step->second.next);
+        }
     }
-    return !isAnyKnown;
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (isGoal(at)) return *firstStep[at];
+        const auto steps = m_Steps.find(at);
+        if (steps == m_Steps.end()) continue;
+        for (const auto& [key, step] : steps->second) {
+            if (firstStep.contains(step.next)) continue;
+            firstStep[step.next] = firstStep[at];
+            queue.push_back(step.next);
+        }
+    }
+    return std::nullopt;
 }
