@@ -71,6 +71,7 @@ private:
     /// windows shown now: the board's states differ from one visit to the next by what it shows.
     std::optional<Action> TowardsStateFromTheseWindows(const std::vector<Action>& actions,
                                                        const std::function<bool(const std::string&)>& isGoal) const;
+    std::optional<std::string> WhereLeads(const std::string& state, const Action& action) const;
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.

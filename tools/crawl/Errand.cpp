@@ -75,21 +75,34 @@ bool Crawl::IsErrandLeftAt(const std::string& state) const {
     return untried == m_UntriedOnErrand.end() || untried->second > 0;
 }
 
-// A breadth-first search over the states and the actions that led from one to another, from the actions in reach
-// that led on from some state of these windows.
+// Where the action led from this state, or else from another state of the same windows, the first that knows.
+std::optional<std::string> Crawl::WhereLeads(const std::string& state, const Action& action) const {
+    const auto stepOf = [&action](const std::map<std::string, Transition>& steps) -> std::optional<std::string> {
+        const auto step = steps.find(action.Key());
+        return step == steps.end() ? std::nullopt : std::optional(step->second.next);
+    };
+    if (const auto steps = m_Steps.find(state); steps != m_Steps.end()) {
+        if (const auto next = stepOf(steps->second)) return next;
+    }
+    const std::string windows = WindowsOf(state);
+    for (const auto& [other, steps] : m_Steps) {
+        if (WindowsOf(other) != windows) continue;
+        if (const auto next = stepOf(steps)) return next;
+    }
+    return std::nullopt;
+}
+
+// A breadth-first search over the states and the actions that led from one to another, from the actions in reach.
 std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Action>& actions,
                                                           const std::function<bool(const std::string&)>& isGoal) const {
-    const std::string windows = WindowsKey();
-    std::map<std::string, const Action*> firstStep;
+    const std::string here = StateKey();
+    std::map<std::string, const Action*> firstStep = {{here, nullptr}};
     std::deque<std::string> queue;
-    for (const auto& [state, steps] : m_Steps) {
-        if (WindowsOf(state) != windows) continue;
-        for (const Action& action : actions) {
-            const auto step = steps.find(action.Key());
-            if (step == steps.end() || firstStep.contains(step->second.next)) continue;
-            firstStep[step->second.next] = &action;
-            queue.push_back(step->second.next);
-        }
+    for (const Action& action : actions) {
+        const std::optional<std::string> next = WhereLeads(here, action);
+        if (!next || firstStep.contains(*next)) continue;
+        firstStep[*next] = &action;
+        queue.push_back(*next);
     }
     while (!queue.empty()) {
         const std::string at = queue.front();
