@@ -268,6 +268,7 @@ bool Crawl::Explore() {
             next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
         }
         if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
+        if (!next) next = OnErrand(state, actions);
         if (!next) next = TowardsUntriedState(state);
         if (!next) next = Untried(state, actions, Novelty::NewHere);
         if (!next) next = TowardsUntried(actions);
@@ -810,6 +811,7 @@ bool Crawl::PrepareNext() {
     if (m_IsTracing) fmt::print(stderr, "  prepared: {}\n", next.name);
     if (next.away) SkipTime(TimeSpan::FromSeconds(static_cast<double>(next.away(Server()))));
     next.apply(Server(), m_Uiid);
+    BeginErrand(next.shownIn);
     m_Report.preparations.push_back(next.name);
     Restart();
     return true;

@@ -60,6 +60,18 @@ private:
     std::optional<Action> TowardsUntriedState(const std::string& state);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
+    /// After a preparation, the windows that show what it gave are visited again, and all that can be done in them is
+    /// tried anew.
+    void BeginErrand(const std::vector<MenuDialogId>& windows);
+    std::optional<Action> OnErrand(const std::string& state, const std::vector<Action>& actions);
+    /// Whether a state or windows, by its key, shows a window of the errand.
+    bool ShowsErrand(const std::string& key) const;
+    bool IsErrandLeftAt(const std::string& state) const;
+    /// The first action in reach of the shortest known way to a state that `isGoal` accepts, from any state of the
+    /// windows shown now: the board's states differ from one visit to the next by what it shows.
+    std::optional<Action> TowardsStateFromTheseWindows(const std::vector<Action>& actions,
+                                                       const std::function<bool(const std::string&)>& isGoal) const;
+    std::optional<std::string> WhereLeads(const std::string& state, const Action& action) const;
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.
@@ -151,6 +163,10 @@ private:
     std::map<std::string, int> m_WalksToKind;
     /// The state that the crawler heads for, or empty.
     std::string m_Goal;
+    /// The names of the windows of the errand, or none.
+    std::set<std::string> m_Errand;
+    /// How many actions were not yet tried in each state of the errand when it was last left.
+    std::map<std::string, int> m_UntriedOnErrand;
     struct WayIn {
         std::string windows;
         std::string state;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/defs/MenuDialogId.h"
 #include "server/Server.h"
 
 #include <functional>
@@ -17,6 +18,9 @@ struct Preparation {
     /// How long the player stays away before the state is set, in seconds from the stand-in's time now, such as the
     /// days until an event runs; the client's clock and the stand-in's move on together. Empty when no time passes.
     std::function<server::Time(server::Server& server)> away = {};
+    /// The windows that show what it gives, as the wardrobe shows a part bought. What the crawler did there before
+    /// may now lead elsewhere, so it goes back to them and tries again all that can be done in them.
+    std::vector<MenuDialogId> shownIn = {};
 };
 
 /// The preparations in the order in which the crawler takes them, one at a time, each after the crawl has explored

@@ -20,7 +20,8 @@ void AddASpareOfEachKind(server::Player& player) {
 } // namespace
 
 Preparation SpareDecorations() {
-    return {.name = "spare decorations", .apply = [](server::Server& server, const std::string& uiid) {
-                server.EditAccount(uiid, AddASpareOfEachKind);
-            }};
+    return {
+        .name = "spare decorations",
+        .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, AddASpareOfEachKind); },
+        .shownIn = {MenuDialogId::DecoPartsStrength}};
 }

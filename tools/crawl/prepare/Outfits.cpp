@@ -3,7 +3,7 @@
 
 namespace {
 
-/// The shop's one-piece, which hides the skirt below it.
+/// The shop's one-piece, which hides the skirt below it. Once bought, it is in the wardrobe and no longer in the shop.
 constexpr int OnePiece = 6000909;
 
 void BuyTheOnePiece(server::Player& player) {
@@ -14,5 +14,6 @@ void BuyTheOnePiece(server::Player& player) {
 
 Preparation OnePieceBought() {
     return {.name = "a one-piece bought",
-            .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, BuyTheOnePiece); }};
+            .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, BuyTheOnePiece); },
+            .shownIn = {MenuDialogId::CordeFull, MenuDialogId::CordeShopFull}};
 }

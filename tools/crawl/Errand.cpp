@@ -1,0 +1,120 @@
+#include "tools/crawl/Crawl.h"
+
+#include <deque>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace {
+
+/// The dialogs open in a state or in windows, from the bottom, read from its key: "GameScene > LayoutMenu (WaitDice)
+/// #86a446" shows the layout menu.
+std::vector<std::string> DialogsOf(const std::string& key) {
+    const std::string windows = key.substr(0, std::min(key.find(" ("), key.find(" #")));
+    constexpr std::string_view Separator = " > ";
+    std::vector<std::string> dialogs;
+    size_t start = windows.find(Separator);
+    while (start != std::string::npos) {
+        start += Separator.size();
+        const size_t end = windows.find(Separator, start);
+        dialogs.push_back(windows.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end;
+    }
+    return dialogs;
+}
+
+/// The windows of a state: its key without the hash of its controls.
+std::string WindowsOf(const std::string& state) {
+    return state.substr(0, state.rfind(" #"));
+}
+
+} // namespace
+
+// What was tried in the windows was tried on what they showed then: it is tried again. Where they show something new,
+// their states are new, and all their actions untried.
+void Crawl::BeginErrand(const std::vector<MenuDialogId>& windows) {
+    m_Errand.clear();
+    m_UntriedOnErrand.clear();
+    for (const MenuDialogId window : windows) {
+        m_Errand.insert(EnumName(window));
+    }
+    for (auto& [state, tried] : m_Tried) {
+        if (ShowsErrand(state)) tried.clear();
+    }
+}
+
+// In the windows of the errand, what has not been tried in the state that they show, then the way to another of their
+// states with something left; elsewhere, the way to them over the windows that the actions have led to, which holds
+// where the states on the way differ from one visit to the next, as the board's do.
+std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vector<Action>& actions) {
+    if (m_Errand.empty()) return std::nullopt;
+    const bool isOnErrand = ShowsErrand(state);
+    if (isOnErrand) {
+        const std::optional<Action> next = Untried(state, actions, Novelty::NewHere);
+        const std::set<std::string>& tried = m_Tried[state];
+        m_UntriedOnErrand[state] = static_cast<int>(std::ranges::count_if(actions, [&](const Action& action) {
+            return !tried.contains(action.Key()) && (!next || action.Key() != next->Key());
+        }));
+        if (next) return next;
+    }
+    const auto isStateLeft = [this](const std::string& at) {
+        return ShowsErrand(at) && IsErrandLeftAt(at) && IsWorthHeadingFor(at);
+    };
+    const std::optional<Action> way =
+        isOnErrand ? TowardsState(state, isStateLeft) : TowardsStateFromTheseWindows(actions, isStateLeft);
+    if (way && m_IsTracing) fmt::print(stderr, "  on the errand to {}\n", fmt::join(m_Errand, ", "));
+    return way;
+}
+
+bool Crawl::ShowsErrand(const std::string& key) const {
+    return std::ranges::any_of(DialogsOf(key), [this](const std::string& dialog) { return m_Errand.contains(dialog); });
+}
+
+// A state not seen since the errand began has all its actions left.
+bool Crawl::IsErrandLeftAt(const std::string& state) const {
+    const auto untried = m_UntriedOnErrand.find(state);
+    return untried == m_UntriedOnErrand.end() || untried->second > 0;
+}
+
+// Where the action led from this state, or else from another state of the same windows, the first that knows.
+std::optional<std::string> Crawl::WhereLeads(const std::string& state, const Action& action) const {
+    const auto stepOf = [&action](const std::map<std::string, Transition>& steps) -> std::optional<std::string> {
+        const auto step = steps.find(action.Key());
+        return step == steps.end() ? std::nullopt : std::optional(step->second.next);
+    };
+    if (const auto steps = m_Steps.find(state); steps != m_Steps.end()) {
+        if (const auto next = stepOf(steps->second)) return next;
+    }
+    const std::string windows = WindowsOf(state);
+    for (const auto& [other, steps] : m_Steps) {
+        if (WindowsOf(other) != windows) continue;
+        if (const auto next = stepOf(steps)) return next;
+    }
+    return std::nullopt;
+}
+
+// A breadth-first search over the states and the actions that led from one to another, from the actions in reach.
+std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Action>& actions,
+                                                          const std::function<bool(const std::string&)>& isGoal) const {
+    const std::string here = StateKey();
+    std::map<std::string, const Action*> firstStep = {{here, nullptr}};
+    std::deque<std::string> queue;
+    for (const Action& action : actions) {
+        const std::optional<std::string> next = WhereLeads(here, action);
+        if (!next || firstStep.contains(*next)) continue;
+        firstStep[*next] = &action;
+        queue.push_back(*next);
+    }
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (isGoal(at)) return *firstStep[at];
+        const auto steps = m_Steps.find(at);
+        if (steps == m_Steps.end()) continue;
+        for (const auto& [key, step] : steps->second) {
+            if (firstStep.contains(step.next)) continue;
+            firstStep[step.next] = firstStep[at];
+            queue.push_back(step.next);
+        }
+    }
+    return std::nullopt;
+}
