@@ -94,7 +94,7 @@ std::string PanelKindAt(const std::string& cell) {
 
 /// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
 /// for the button that adds apples in every window with a wallet. A walk does what every walk to a panel of its kind
-/// does.
+/// does, and a drag of a list what every drag of it does that starts from the same controls in view.
 std::string Likeness(const Action& action) {
     if (action.kind == Action::Kind::Walk) return "walk to a panel " + PanelKindAt(action.target);
     const std::string& path = action.target;
@@ -102,7 +102,18 @@ std::string Likeness(const Action& action) {
     const size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
     Action alike = action;
     alike.target = before == std::string::npos ? path : path.substr(before + 1);
+    if (!action.shown.empty()) return alike.Key() + " showing " + action.shown;
     return alike.Key();
+}
+
+/// The ends of the paths of the controls in reach inside a list, as "item100021 item100022".
+std::string ShownInside(const std::string& list, const std::vector<TappableControl>& controls) {
+    std::string shown;
+    for (const TappableControl& control : controls) {
+        if (!control.path.starts_with(list + "/")) continue;
+        shown += (shown.empty() ? "" : " ") + LastPart(control.path);
+    }
+    return shown;
 }
 
 bool IsExit(const TappableControl& control) {
@@ -327,6 +338,8 @@ void Crawl::ReturnToBoard() {
         }
         state = StateKey();
         windows = WindowsKey();
+        // A state passed on the way back is worth coming back to when it shows something new.
+        UntriedByTier(state, ActionsHere());
         const Action back = WayBack(state, tries);
         ++tries[state + " " + back.Key()];
         Perform(back);
@@ -429,7 +442,11 @@ std::vector<Action> Crawl::ActionsHere() const {
         }
     }
     for (const DraggableControl& control : DraggablesInReach()) {
-        actions.push_back({.kind = Kind::Drag, .target = control.path, .point = control.point, .by = control.along});
+        actions.push_back({.kind = Kind::Drag,
+                           .target = control.path,
+                           .point = control.point,
+                           .by = control.along,
+                           .shown = ShownInside(control.path, controls)});
     }
     if (IsOnBoard()) AddBoardDrags(actions);
     actions.push_back({.kind = Kind::Back});
@@ -489,8 +506,20 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     std::erase_if(m_Leads[windows], [&actions](const auto& lead) {
         return std::ranges::none_of(actions, [&lead](const Action& action) { return action.Key() == lead.first; });
     });
-    // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
-    // purchase button, is tried before the controls that every window shares; and of each, the top window's own.
+    const std::array<std::vector<const Action*>, 4> tiers = UntriedByTier(state, actions);
+    const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
+    for (size_t tier = 0; tier < tiersAllowed; ++tier) {
+        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
+    }
+    return std::nullopt;
+}
+
+// What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
+// purchase button, is tried before the controls that every window shares; and of each, the top window's own. What is
+// left is noted for the ways towards it.
+std::array<std::vector<const Action*>, 4> Crawl::UntriedByTier(const std::string& state,
+                                                               const std::vector<Action>& actions) {
+    const std::string windows = WindowsKey();
     std::array<std::vector<const Action*>, 4> tiers;
     const std::set<std::string>& tried = m_Tried[state];
     const std::string top = TopWindowPath();
@@ -506,11 +535,7 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     }
     m_UntriedCount[windows] = untried;
     m_UntriedInState[state] = newAnywhere;
-    const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
-    for (size_t tier = 0; tier < tiersAllowed; ++tier) {
-        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
-    }
-    return std::nullopt;
+    return tiers;
 }
 
 // A breadth-first search over the windows that the actions have led to so far, from the actions here.

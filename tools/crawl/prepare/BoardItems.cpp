@@ -18,9 +18,24 @@ void FillTheBag(server::Player& player) {
     }
 }
 
+/// As a player leaves the land after a harvest: what stands there grows again, and a ripening has something to hurry.
+/// The crawler harvests nothing itself, so what it finds on the land has long been ripe.
+void HarvestTheLand(server::Player& player) {
+    for (server::Decoration& decoration : player.State<server::Decorations>().owned) {
+        if (!decoration.IsPlaced()) continue;
+        const server::Yield ripe = server::RipeYield(player.game, decoration);
+        if (ripe.amount > 0) server::GrantUpToCap(player, server::Reward::OfItem(ripe.item, ripe.amount));
+        decoration.harvestedAt = player.game.now;
+    }
+}
+
 } // namespace
 
 Preparation BagOfBoardItems() {
-    return {.name = "a bag of board items",
-            .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, FillTheBag); }};
+    return {.name = "a bag of board items", .apply = [](server::Server& server, const std::string& uiid) {
+                server.EditAccount(uiid, [](server::Player& player) {
+                    FillTheBag(player);
+                    HarvestTheLand(player);
+                });
+            }};
 }
