@@ -338,8 +338,6 @@ void Crawl::ReturnToBoard() {
         }
         state = StateKey();
         windows = WindowsKey();
-        // A state passed on the way back is worth coming back to when it shows something new.
-        UntriedByTier(state, ActionsHere());
         const Action back = WayBack(state, tries);
         ++tries[state + " " + back.Key()];
         Perform(back);
@@ -506,20 +504,8 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     std::erase_if(m_Leads[windows], [&actions](const auto& lead) {
         return std::ranges::none_of(actions, [&lead](const Action& action) { return action.Key() == lead.first; });
     });
-    const std::array<std::vector<const Action*>, 4> tiers = UntriedByTier(state, actions);
-    const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
-    for (size_t tier = 0; tier < tiersAllowed; ++tier) {
-        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
-    }
-    return std::nullopt;
-}
-
-// What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
-// purchase button, is tried before the controls that every window shares; and of each, the top window's own. What is
-// left is noted for the ways towards it.
-std::array<std::vector<const Action*>, 4> Crawl::UntriedByTier(const std::string& state,
-                                                               const std::vector<Action>& actions) {
-    const std::string windows = WindowsKey();
+    // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
+    // purchase button, is tried before the controls that every window shares; and of each, the top window's own.
     std::array<std::vector<const Action*>, 4> tiers;
     const std::set<std::string>& tried = m_Tried[state];
     const std::string top = TopWindowPath();
@@ -535,7 +521,11 @@ std::array<std::vector<const Action*>, 4> Crawl::UntriedByTier(const std::string
     }
     m_UntriedCount[windows] = untried;
     m_UntriedInState[state] = newAnywhere;
-    return tiers;
+    const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
+    for (size_t tier = 0; tier < tiersAllowed; ++tier) {
+        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
+    }
+    return std::nullopt;
 }
 
 // A breadth-first search over the windows that the actions have led to so far, from the actions here.

@@ -55,10 +55,6 @@ private:
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
-    /// The actions not yet taken in the state: new to every window on top, new to every window elsewhere, then the
-    /// same of those that other windows have taken.
-    std::array<std::vector<const Action*>, 4> UntriedByTier(const std::string& state,
-                                                            const std::vector<Action>& actions);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
     std::optional<Action> TowardsUntriedState(const std::string& state);
