@@ -270,13 +270,15 @@ bool Crawl::Explore() {
         // An action new to every window comes first, then the way to a state with such actions left, then an
         // action that was taken in other windows, such as the yes of a purchase, before the way to one elsewhere.
         std::optional<Action> next;
-        // A goal is kept to the end of its way, once it is chosen.
+        // A goal is kept to the end of its way, once it is chosen; but what no window has shown before is taken on
+        // the way, as the items of a tab that the way passes through, which nothing else would bring it back to.
         if (state == m_Goal) {
             m_Goal.clear();
             next = Untried(state, actions, Novelty::NewHere);
         } else if (!m_Goal.empty()) {
             const std::string goal = m_Goal;
-            next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
+            next = Untried(state, actions, Novelty::NewAnywhere);
+            if (!next) next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
         }
         if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
         if (!next) next = TowardsUntriedState(state);
