@@ -37,6 +37,9 @@ struct Action {
     engine::Vec2 point{0};
     /// How far a drag moves the finger, in screen pixels.
     engine::Vec2 by{0};
+    /// For a drag of a list, the controls that it shows in reach, by the ends of their paths: a drag of a list that
+    /// shows what no drag of it has shown before may bring more of it into view.
+    std::string shown;
 
     /// Tells it apart from the other actions of a state.
     std::string Key() const;

@@ -94,7 +94,7 @@ std::string PanelKindAt(const std::string& cell) {
 
 /// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
 /// for the button that adds apples in every window with a wallet. A walk does what every walk to a panel of its kind
-/// does.
+/// does, and a drag of a list what every drag of it does that starts from the same controls in view.
 std::string Likeness(const Action& action) {
     if (action.kind == Action::Kind::Walk) return "walk to a panel " + PanelKindAt(action.target);
     const std::string& path = action.target;
@@ -102,7 +102,18 @@ std::string Likeness(const Action& action) {
     const size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
     Action alike = action;
     alike.target = before == std::string::npos ? path : path.substr(before + 1);
+    if (!action.shown.empty()) return alike.Key() + " showing " + action.shown;
     return alike.Key();
+}
+
+/// The ends of the paths of the controls in reach inside a list, as "item100021 item100022".
+std::string ShownInside(const std::string& list, const std::vector<TappableControl>& controls) {
+    std::string shown;
+    for (const TappableControl& control : controls) {
+        if (!control.path.starts_with(list + "/")) continue;
+        shown += (shown.empty() ? "" : " ") + LastPart(control.path);
+    }
+    return shown;
 }
 
 bool IsExit(const TappableControl& control) {
@@ -259,13 +270,15 @@ bool Crawl::Explore() {
         // An action new to every window comes first, then the way to a state with such actions left, then an
         // action that was taken in other windows, such as the yes of a purchase, before the way to one elsewhere.
         std::optional<Action> next;
-        // A goal is kept to the end of its way, once it is chosen.
+        // A goal is kept to the end of its way, once it is chosen; but what no window has shown before is taken on
+        // the way, as the items of a tab that the way passes through, which nothing else would bring it back to.
         if (state == m_Goal) {
             m_Goal.clear();
             next = Untried(state, actions, Novelty::NewHere);
         } else if (!m_Goal.empty()) {
             const std::string goal = m_Goal;
-            next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
+            next = Untried(state, actions, Novelty::NewAnywhere);
+            if (!next) next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
         }
         if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
         if (!next) next = OnErrand(state, actions);
@@ -430,7 +443,11 @@ std::vector<Action> Crawl::ActionsHere() const {
         }
     }
     for (const DraggableControl& control : DraggablesInReach()) {
-        actions.push_back({.kind = Kind::Drag, .target = control.path, .point = control.point, .by = control.along});
+        actions.push_back({.kind = Kind::Drag,
+                           .target = control.path,
+                           .point = control.point,
+                           .by = control.along,
+                           .shown = ShownInside(control.path, controls)});
     }
     if (IsOnBoard()) AddBoardDrags(actions);
     actions.push_back({.kind = Kind::Back});

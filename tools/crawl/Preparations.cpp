@@ -5,11 +5,12 @@
 
 std::vector<Preparation> Preparations() {
     return {
-        // What the board's windows need: items, the rival, a race of the day, and the regions of long play.
+        // What the board's windows need: the regions of long play, items, the rival and a race of the day. The
+        // regions open first, as the warps that choose a city can be used only then.
+        EveryRegionOpen(),
         BagOfBoardItems(),
         RivalCloseBy(),
         RaceUnderWay(),
-        EveryRegionOpen(),
         // The menus' windows.
         OnePieceBought(),
         SpareDecorations(),

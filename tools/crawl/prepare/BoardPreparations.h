@@ -4,7 +4,8 @@
 
 // The states that the board's windows need beyond what a new player holds.
 
-/// A few of every board item, so that each kind can be used: the dice, the warps, the tickets, the ripening.
+/// A few of every board item, so that each kind can be used: the dice, the warps, the tickets, the ripening; and the
+/// land harvested a moment ago, so that its decorations grow and a ripening has something to ripen.
 Preparation BagOfBoardItems();
 /// The rival is on the board, a step from the player, with no badge to drive it off.
 Preparation RivalCloseBy();
