@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
 #include "data/user/UserItemData.h"
@@ -440,6 +442,21 @@ TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
         EXPECT_EQ(player.State<server::Decorations>().Get(baseId).level, 2);
     });
     EXPECT_FALSE(IsTextShown("(1)"));
+}
+
+// The arrow of the button that opens and closes the list points the way the list will move: down while it is open,
+// up once it has been put away.
+TEST_F(DecorationListJourney, TheToggleArrowPointsTheWayTheListWillMove) {
+    OpenList([](server::Player&) {});
+    const Ref<Object> arrow = FindAll("toggle/icon").front();
+    const auto turn = [&arrow] { return std::abs(arrow->LocalEulerAngles().z); };
+    EXPECT_NEAR(turn(), 0, 1);
+    Tap("toggle");
+    Wait(1);
+    EXPECT_NEAR(turn(), 180, 1);
+    Tap("toggle");
+    Wait(1);
+    EXPECT_NEAR(turn(), 0, 1);
 }
 
 } // namespace
