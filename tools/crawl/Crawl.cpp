@@ -94,15 +94,18 @@ std::string PanelKindAt(const std::string& cell) {
 
 /// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
 /// for the button that adds apples in every window with a wallet. A walk does what every walk to a panel of its kind
-/// does.
-std::string Likeness(const Action& action) {
+/// does. A tap, or a code typed, does something else where the fields hold other shown codes, as the decide button of
+/// a form that has been filled in: `fieldsHold` says which they hold.
+std::string Likeness(const Action& action, const std::string& fieldsHold) {
     if (action.kind == Action::Kind::Walk) return "walk to a panel " + PanelKindAt(action.target);
     const std::string& path = action.target;
     const size_t last = path.rfind('/');
     const size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
     Action alike = action;
     alike.target = before == std::string::npos ? path : path.substr(before + 1);
-    return alike.Key();
+    const bool dependsOnFields = action.kind == Kind::Tap || action.shownCode > 0;
+    if (!dependsOnFields || fieldsHold.empty()) return alike.Key();
+    return alike.Key() + " where\n" + fieldsHold;
 }
 
 bool IsExit(const TappableControl& control) {
@@ -420,11 +423,11 @@ std::vector<Action> Crawl::ActionsHere() const {
         for (const std::string& text : TextsToType()) {
             actions.push_back({.kind = Kind::Type, .target = control.path, .text = text, .point = control.point});
         }
-        for (size_t index = 0; index < m_CodesShown.size(); ++index) {
+        for (const ShownCode& code : m_ShownCodes.Latest()) {
             actions.push_back({.kind = Kind::Type,
                                .target = control.path,
-                               .text = m_CodesShown[index],
-                               .shownCode = static_cast<int>(index) + 1,
+                               .text = code.text,
+                               .shownCode = code.number,
                                .point = control.point});
         }
     }
@@ -494,12 +497,13 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     std::array<std::vector<const Action*>, 4> tiers;
     const std::set<std::string>& tried = m_Tried[state];
     const std::string top = TopWindowPath();
+    const std::string fieldsHold = FieldsHoldingCodes();
     int untried = 0;
     int newAnywhere = 0;
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
         ++untried;
-        const bool isNew = !m_TakenAnywhere.contains(Likeness(action));
+        const bool isNew = !m_TakenAnywhere.contains(Likeness(action, fieldsHold));
         newAnywhere += isNew ? 1 : 0;
         const bool isOnTop = !top.empty() && action.target.starts_with(top);
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
@@ -593,7 +597,7 @@ void Crawl::Perform(const Action& action) {
     m_StateBefore = state;
     if (m_IsTracing) fmt::print(stderr, "{}: {}\n", state, action.Key());
     m_Tried[state].insert(action.Key());
-    m_TakenAnywhere.insert(Likeness(action));
+    m_TakenAnywhere.insert(Likeness(action, FieldsHoldingCodes()));
     if (action.kind == Kind::Tap || action.kind == Kind::LongPress || action.kind == Kind::Type) {
         m_Report.controlsTapped.insert(action.target);
     }
@@ -615,23 +619,14 @@ void Crawl::Perform(const Action& action) {
     CheckForFaults();
 }
 
-// A code is a word of capitals and digits, with a digit in it, as long as a display id or longer; the most kept are
-// the latest few, so that a code issued again replaces the old one.
 void Crawl::NoteCodesShown() {
-    constexpr size_t ShortestCode = 9;
-    constexpr size_t MostCodes = 2;
-    const auto isCode = [](const std::string& text) {
-        const bool isCodeAlphabet = std::ranges::all_of(
-            text, [](char letter) { return (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'); });
-        return text.size() >= ShortestCode && isCodeAlphabet && std::ranges::any_of(text, ::isdigit);
-    };
-    World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
-        const Ref<Text> label = object.Get<Text>();
-        if (!label || !isCode(label->GetText())) return;
-        if (std::ranges::find(m_CodesShown, label->GetText()) != m_CodesShown.end()) return;
-        m_CodesShown.push_back(label->GetText());
-        if (m_CodesShown.size() > MostCodes) m_CodesShown.erase(m_CodesShown.begin());
-    });
+    const auto& dialogs = MenuDialogManager::Instance();
+    const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
+    if (top) m_ShownCodes.Note(top->GetObject());
+}
+
+std::string Crawl::FieldsHoldingCodes() const {
+    return m_ShownCodes.Latest().empty() ? std::string() : m_ShownCodes.HeldBy(ControlsInReach());
 }
 
 void Crawl::Do(const Action& action) {
@@ -640,8 +635,10 @@ void Crawl::Do(const Action& action) {
     case Kind::LongPress: return TapAt(action.point, LongPressSeconds);
     case Kind::Back: return PressKey(Key::Back);
     case Kind::Type:
+        // What the field held is replaced, so that it holds what was typed.
         TapAt(action.point);
         Wait(TouchGuardSeconds);
+        PressKey(Key::SelectAll);
         Type(action.text);
         return PressKey(Key::Enter);
     case Kind::Finger: m_Play.TapWhatTheTutorialShows(); return;
@@ -856,12 +853,13 @@ bool Crawl::IsTutorialRunning() {
 }
 
 // The windows and the controls in reach: two states are alike when a player sees the same windows and can tap the
-// same controls, whatever the words and pictures on them.
+// same controls, whatever the words and pictures on them, and the fields in reach hold the same shown codes.
 std::string Crawl::StateKey() const {
     std::string paths;
     for (const Action& action : ActionsHere()) {
         paths += action.Key() + "\n";
     }
+    paths += FieldsHoldingCodes();
     return fmt::format("{} #{:06x}", WindowsKey(), std::hash<std::string>()(paths) % 0x1000000);
 }
 

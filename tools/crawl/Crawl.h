@@ -3,6 +3,7 @@
 #include "tools/crawl/Action.h"
 #include "tools/crawl/CrawlReport.h"
 #include "tools/crawl/Preparation.h"
+#include "tools/crawl/ShownCodes.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Controls.h"
 #include "tools/rig/Faults.h"
@@ -48,8 +49,11 @@ private:
     void Restart();
 
     std::vector<Action> ActionsHere() const;
-    /// Keeps the codes that the screen shows, as a player copies a hand-over code or a friend's id to type it.
+    /// Keeps the codes that the window on top shows. What lies under it, as the name over the board, which may be a
+    /// code that the crawler typed, is not what the player is reading now.
     void NoteCodesShown();
+    /// Which shown code each text field in reach holds, as ShownCodes::HeldBy says.
+    std::string FieldsHoldingCodes() const;
     static void AddPlacesOfTheMap(std::vector<Action>& actions);
     static void AddBoardDrags(std::vector<Action>& actions);
     /// Whether an action must be new to every window, or only to this state.
@@ -112,8 +116,7 @@ private:
     CrawlReport m_Report;
     std::string m_Uiid;
     bool m_IsInTutorial = false;
-    /// The codes shown so far, the first seen first.
-    std::vector<std::string> m_CodesShown;
+    ShownCodes m_ShownCodes;
     /// How often the crawler has led the tutorial on.
     int m_TutorialLeads = 0;
 
