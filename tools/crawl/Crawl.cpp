@@ -119,6 +119,17 @@ bool IsDrag(const Action& action) {
     return action.kind == Kind::Drag || action.kind == Kind::DragCursor || action.kind == Kind::DragBoard;
 }
 
+/// The stack of windows, without the turn's state and the like that follow it.
+std::string StackOf(const std::string& windows) {
+    return windows.substr(0, windows.find(" ("));
+}
+
+/// Whether the windows are those of `stack` or some of those under them.
+bool IsWithin(const std::string& windows, const std::string& stack) {
+    const std::string within = StackOf(windows);
+    return within == stack || stack.starts_with(within + " > ");
+}
+
 } // namespace
 
 Crawl::Crawl(std::filesystem::path content, std::filesystem::path folder, CrawlOptions options)
@@ -424,6 +435,8 @@ std::vector<Action> Crawl::ActionsHere() const {
             actions.push_back({.kind = Kind::Type, .target = control.path, .text = text, .point = control.point});
         }
         for (const ShownCode& code : m_ShownCodes.Latest()) {
+            // Typing what the field holds changes nothing.
+            if (code.text == control.text) continue;
             actions.push_back({.kind = Kind::Type,
                                .target = control.path,
                                .text = code.text,
@@ -509,7 +522,11 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
     m_UntriedCount[windows] = untried;
+    m_ActionCounts[windows] = static_cast<int>(actions.size());
     m_UntriedInState[state] = newAnywhere;
+    if (std::ranges::any_of(actions, [](const Action& action) { return action.kind == Kind::Type; })) {
+        m_StatesWithFields.insert(state);
+    }
     const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
     for (size_t tier = 0; tier < tiersAllowed; ++tier) {
         if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
@@ -596,7 +613,7 @@ void Crawl::Perform(const Action& action) {
     const std::string state = StateKey();
     m_StateBefore = state;
     if (m_IsTracing) fmt::print(stderr, "{}: {}\n", state, action.Key());
-    m_Tried[state].insert(action.Key());
+    const bool wasNew = m_Tried[state].insert(action.Key()).second;
     m_TakenAnywhere.insert(Likeness(action, FieldsHoldingCodes()));
     if (action.kind == Kind::Tap || action.kind == Kind::LongPress || action.kind == Kind::Type) {
         m_Report.controlsTapped.insert(action.target);
@@ -616,13 +633,41 @@ void Crawl::Perform(const Action& action) {
     NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
     m_Steps[state].insert_or_assign(action.Key(), Transition{.action = action, .next = next});
+    ReopenUnanswered(windows, state, wasNew);
     CheckForFaults();
+}
+
+void Crawl::ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, bool wasNew) {
+    constexpr int MostReopenings = 2;
+    const std::string stackBefore = StackOf(windowsBefore);
+    const bool hasClosed = IsWithin(WindowsKey(), stackBefore) && StackOf(WindowsKey()) != stackBefore;
+    if (m_IsInTutorial || !hasClosed || m_Reopenings[stateBefore] >= MostReopenings) return;
+    if (!IsUnansweredQuestion(windowsBefore, wasNew)) return;
+    ++m_Reopenings[stateBefore];
+    if (m_IsTracing) fmt::print(stderr, "  back into {}\n", stateBefore);
+    m_Goal = stateBefore;
+}
+
+bool Crawl::IsUnansweredQuestion(const std::string& windows, bool wasNew) {
+    // Its buttons, its close button and the back key.
+    constexpr int MostActionsOfAQuestion = 5;
+    const auto actions = m_ActionCounts.find(windows);
+    if (actions == m_ActionCounts.end() || actions->second > MostActionsOfAQuestion) return false;
+    const auto untried = m_UntriedCount.find(windows);
+    const bool isLeftUntried = untried != m_UntriedCount.end() && untried->second - (wasNew ? 1 : 0) > 0;
+    const std::string stack = StackOf(windows);
+    return isLeftUntried &&
+           std::ranges::all_of(m_Leads[windows], [&stack](const auto& lead) { return IsWithin(lead.second, stack); });
 }
 
 void Crawl::NoteCodesShown() {
     const auto& dialogs = MenuDialogManager::Instance();
     const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
-    if (top) m_ShownCodes.Note(top->GetObject());
+    if (!top || !m_ShownCodes.Note(top->GetObject())) return;
+    if (m_IsTracing) fmt::print(stderr, "  a code not shown before\n");
+    for (const std::string& state : m_StatesWithFields) {
+        m_UntriedInState[state] = std::max(m_UntriedInState[state], 1);
+    }
 }
 
 std::string Crawl::FieldsHoldingCodes() const {

@@ -50,7 +50,8 @@ private:
 
     std::vector<Action> ActionsHere() const;
     /// Keeps the codes that the window on top shows. What lies under it, as the name over the board, which may be a
-    /// code that the crawler typed, is not what the player is reading now.
+    /// code that the crawler typed, is not what the player is reading now. A code never shown before is new to every
+    /// text field, and the states with one are worth heading for again.
     void NoteCodesShown();
     /// Which shown code each text field in reach holds, as ShownCodes::HeldBy says.
     std::string FieldsHoldingCodes() const;
@@ -64,6 +65,13 @@ private:
     std::optional<Action> TowardsUntriedState(const std::string& state);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
+    /// Heads back into the question that the last action closed, a dialog of a few buttons, when one is left untried
+    /// there and none taken there has led on to another window: such as whether to issue a code, whose yes is the
+    /// same as every other window's and would otherwise wait for the end of the crawl. `wasNew` says whether the
+    /// action had not been taken there before.
+    void ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, bool wasNew);
+    /// A dialog of a few buttons with one left untried, of which none taken has led on to another window.
+    bool IsUnansweredQuestion(const std::string& windows, bool wasNew);
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.
@@ -128,6 +136,10 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_Leads;
     /// How many actions of the windows were not yet tried when they were last seen.
     std::map<std::string, int> m_UntriedCount;
+    /// The states with a text field in reach.
+    std::set<std::string> m_StatesWithFields;
+    /// How many actions the windows offered when they were last seen.
+    std::map<std::string, int> m_ActionCounts;
     /// How many actions that no window had shown were not yet tried in each state when it was last seen.
     std::map<std::string, int> m_UntriedInState;
     /// How often the crawler has headed for each windows or state.
@@ -154,6 +166,8 @@ private:
     std::map<std::string, int> m_WalksToKind;
     /// The state that the crawler heads for, or empty.
     std::string m_Goal;
+    /// How often the crawler has headed back into each dialog that it closed unanswered.
+    std::map<std::string, int> m_Reopenings;
     struct WayIn {
         std::string windows;
         std::string state;

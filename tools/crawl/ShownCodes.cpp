@@ -22,7 +22,8 @@ bool ShownCodes::IsCode(const std::string& text) {
     return text.size() >= ShortestCode && std::ranges::all_of(text, isCodeLetter);
 }
 
-void ShownCodes::Note(Object& window) {
+bool ShownCodes::Note(Object& window) {
+    const size_t known = m_Numbers.size();
     window.ForEachInTree(Search::ActiveOnly, [this](Object& object) {
         const Ref<Text> label = object.Get<Text>();
         if (!label || !IsCode(label->GetText()) || object.GetInParents<TextField>()) return;
@@ -32,6 +33,7 @@ void ShownCodes::Note(Object& window) {
         m_Latest.push_back({.text = text, .number = number});
         if (m_Latest.size() > MostCodes) m_Latest.erase(m_Latest.begin());
     });
+    return m_Numbers.size() > known;
 }
 
 std::string ShownCodes::HeldBy(const std::vector<TappableControl>& controls) const {

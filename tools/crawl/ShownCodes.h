@@ -19,8 +19,8 @@ class ShownCodes {
 public:
     /// Keeps the codes that the window shows, as a hand-over code beside the display id that it goes with, but not
     /// what a text field holds, which the crawler typed itself. A code shown again counts as the latest, so that the
-    /// codes of the window seen last are those kept.
-    void Note(Object& window);
+    /// codes of the window seen last are those kept. True when one of them was never shown before.
+    bool Note(Object& window);
 
     /// The codes kept, the latest last.
     const std::vector<ShownCode>& Latest() const { return m_Latest; }
