@@ -114,6 +114,11 @@ bool IsExit(const TappableControl& control) {
     });
 }
 
+/// A tap on a button that does not leave its window, such as a yes, by the end of its path.
+bool IsGoOn(const Action& action) {
+    return action.kind == Kind::Tap && !IsExit({.path = action.target});
+}
+
 /// A drag moves a list or the view, or the placement cursor, but it answers nothing that waits for a tap.
 bool IsDrag(const Action& action) {
     return action.kind == Kind::Drag || action.kind == Kind::DragCursor || action.kind == Kind::DragBoard;
@@ -523,6 +528,8 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     }
     m_UntriedCount[windows] = untried;
     m_ActionCounts[windows] = static_cast<int>(actions.size());
+    m_UntriedGoOns[windows] = static_cast<int>(std::ranges::count_if(
+        actions, [&tried](const Action& action) { return !tried.contains(action.Key()) && IsGoOn(action); }));
     m_UntriedInState[state] = newAnywhere;
     if (std::ranges::any_of(actions, [](const Action& action) { return action.kind == Kind::Type; })) {
         m_StatesWithFields.insert(state);
@@ -633,28 +640,30 @@ void Crawl::Perform(const Action& action) {
     NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
     m_Steps[state].insert_or_assign(action.Key(), Transition{.action = action, .next = next});
-    ReopenUnanswered(windows, state, wasNew);
+    ReopenUnanswered(windows, state, action, wasNew);
     CheckForFaults();
 }
 
-void Crawl::ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, bool wasNew) {
+void Crawl::ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, const Action& action,
+                             bool wasNew) {
     constexpr int MostReopenings = 2;
     const std::string stackBefore = StackOf(windowsBefore);
     const bool hasClosed = IsWithin(WindowsKey(), stackBefore) && StackOf(WindowsKey()) != stackBefore;
     if (m_IsInTutorial || !hasClosed || m_Reopenings[stateBefore] >= MostReopenings) return;
-    if (!IsUnansweredQuestion(windowsBefore, wasNew)) return;
+    if (!IsUnansweredQuestion(windowsBefore, action, wasNew)) return;
     ++m_Reopenings[stateBefore];
     if (m_IsTracing) fmt::print(stderr, "  back into {}\n", stateBefore);
     m_Goal = stateBefore;
 }
 
-bool Crawl::IsUnansweredQuestion(const std::string& windows, bool wasNew) {
+bool Crawl::IsUnansweredQuestion(const std::string& windows, const Action& action, bool wasNew) {
     // Its buttons, its close button and the back key.
     constexpr int MostActionsOfAQuestion = 5;
     const auto actions = m_ActionCounts.find(windows);
     if (actions == m_ActionCounts.end() || actions->second > MostActionsOfAQuestion) return false;
-    const auto untried = m_UntriedCount.find(windows);
-    const bool isLeftUntried = untried != m_UntriedCount.end() && untried->second - (wasNew ? 1 : 0) > 0;
+    const auto untried = m_UntriedGoOns.find(windows);
+    const bool isLeftUntried =
+        untried != m_UntriedGoOns.end() && untried->second - (wasNew && IsGoOn(action) ? 1 : 0) > 0;
     const std::string stack = StackOf(windows);
     return isLeftUntried &&
            std::ranges::all_of(m_Leads[windows], [&stack](const auto& lead) { return IsWithin(lead.second, stack); });

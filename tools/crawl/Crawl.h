@@ -65,13 +65,13 @@ private:
     std::optional<Action> TowardsUntriedState(const std::string& state);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
-    /// Heads back into the question that the last action closed, a dialog of a few buttons, when one is left untried
-    /// there and none taken there has led on to another window: such as whether to issue a code, whose yes is the
-    /// same as every other window's and would otherwise wait for the end of the crawl. `wasNew` says whether the
-    /// action had not been taken there before.
-    void ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, bool wasNew);
-    /// A dialog of a few buttons with one left untried, of which none taken has led on to another window.
-    bool IsUnansweredQuestion(const std::string& windows, bool wasNew);
+    /// Heads back into the question that the action closed, a dialog of a few buttons, when a button that does not
+    /// leave is left untried there and none taken there has led on to another window: such as whether to issue a
+    /// code, whose yes is the same as every other window's and would otherwise wait for the end of the crawl.
+    /// `wasNew` says whether the action had not been taken there before.
+    void ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, const Action& action,
+                          bool wasNew);
+    bool IsUnansweredQuestion(const std::string& windows, const Action& action, bool wasNew);
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.
@@ -140,6 +140,9 @@ private:
     std::set<std::string> m_StatesWithFields;
     /// How many actions the windows offered when they were last seen.
     std::map<std::string, int> m_ActionCounts;
+    /// How many taps on buttons that do not leave, such as a yes, were not yet tried in the windows when they were
+    /// last seen.
+    std::map<std::string, int> m_UntriedGoOns;
     /// How many actions that no window had shown were not yet tried in each state when it was last seen.
     std::map<std::string, int> m_UntriedInState;
     /// How often the crawler has headed for each windows or state.
