@@ -536,9 +536,19 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     }
     const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
     for (size_t tier = 0; tier < tiersAllowed; ++tier) {
-        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
+        if (!tiers[tier].empty()) return *Pick(tiers[tier], fieldsHold);
     }
     return std::nullopt;
+}
+
+// A player fills a form in before pressing its buttons: a shown code typed into a field that holds none comes first.
+const Action* Crawl::Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold) {
+    std::vector<const Action*> fills;
+    std::ranges::copy_if(actions, std::back_inserter(fills), [&fieldsHold](const Action* action) {
+        return action->shownCode > 0 && fieldsHold.find(action->target + " holds ") == std::string::npos;
+    });
+    const std::vector<const Action*>& from = fills.empty() ? actions : fills;
+    return from[m_Random() % from.size()];
 }
 
 // A breadth-first search over the windows that the actions have led to so far, from the actions here.

@@ -60,6 +60,8 @@ private:
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
+    /// One of the actions, at random; `fieldsHold` says which shown codes the fields hold.
+    const Action* Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
     std::optional<Action> TowardsUntriedState(const std::string& state);
