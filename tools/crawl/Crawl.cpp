@@ -541,13 +541,17 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     return std::nullopt;
 }
 
-// A player fills a form in before pressing its buttons: a shown code typed into a field that holds none comes first.
+// A player fills a form in before pressing its buttons: a shown code typed into a field that holds none comes first,
+// then, once the fields hold shown codes, a tap on a button that does not leave, such as the one that sends the form.
 const Action* Crawl::Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold) {
-    std::vector<const Action*> fills;
-    std::ranges::copy_if(actions, std::back_inserter(fills), [&fieldsHold](const Action* action) {
+    const auto isFill = [&fieldsHold](const Action* action) {
         return action->shownCode > 0 && fieldsHold.find(action->target + " holds ") == std::string::npos;
-    });
-    const std::vector<const Action*>& from = fills.empty() ? actions : fills;
+    };
+    const auto isSend = [&fieldsHold](const Action* action) { return !fieldsHold.empty() && IsGoOn(*action); };
+    std::vector<const Action*> chosen;
+    std::ranges::copy_if(actions, std::back_inserter(chosen), isFill);
+    if (chosen.empty()) std::ranges::copy_if(actions, std::back_inserter(chosen), isSend);
+    const std::vector<const Action*>& from = chosen.empty() ? actions : chosen;
     return from[m_Random() % from.size()];
 }
 
