@@ -271,7 +271,9 @@ void Crawl::FinishTutorial() {
 // Where no way is known to an action not yet tried, it wanders, as the windows may show other controls another time.
 // It ends once it has wandered for a while without finding one.
 bool Crawl::Explore() {
-    if (IsAtBoard() && ++m_WalksFromBoard % WalksPerTurn == 0) PlayTurn();
+    // A question that the walk before ended on the way back into is headed for from the board, before a turn.
+    if (IsAtBoard() && !m_Question.empty()) m_Goal = std::exchange(m_Question, {});
+    if (IsAtBoard() && m_Goal.empty() && ++m_WalksFromBoard % WalksPerTurn == 0) PlayTurn();
     for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
         const std::string state = StateKey();
         const std::vector<Action> actions = ActionsHere();
@@ -281,6 +283,7 @@ bool Crawl::Explore() {
         // A goal is kept to the end of its way, once it is chosen.
         if (state == m_Goal) {
             m_Goal.clear();
+            m_Question.clear();
             next = Untried(state, actions, Novelty::NewHere);
         } else if (!m_Goal.empty()) {
             const std::string goal = m_Goal;
@@ -668,6 +671,7 @@ void Crawl::ReopenUnanswered(const std::string& windowsBefore, const std::string
     ++m_Reopenings[stateBefore];
     if (m_IsTracing) fmt::print(stderr, "  back into {}\n", stateBefore);
     m_Goal = stateBefore;
+    m_Question = stateBefore;
 }
 
 bool Crawl::IsUnansweredQuestion(const std::string& windows, const Action& action, bool wasNew) {

@@ -171,6 +171,9 @@ private:
     std::map<std::string, int> m_WalksToKind;
     /// The state that the crawler heads for, or empty.
     std::string m_Goal;
+    /// The question that the crawler heads back into, kept until it is reached, so that a walk that ends on the way
+    /// there is followed by another from the board.
+    std::string m_Question;
     /// How often the crawler has headed back into each dialog that it closed unanswered.
     std::map<std::string, int> m_Reopenings;
     struct WayIn {
