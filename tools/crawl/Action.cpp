@@ -41,7 +41,9 @@ std::string Action::AsJourney() const {
     case Kind::Tap: return fmt::format("Tap({});", Quoted(target));
     case Kind::LongPress: return fmt::format("LongPress({}, 1);", Quoted(target));
     case Kind::Back: return "PressKey(Key::Back);";
-    case Kind::Type: return fmt::format("Tap({}); Type({}); PressKey(Key::Enter);", Quoted(target), Quoted(text));
+    case Kind::Type:
+        return fmt::format("Tap({}); PressKey(Key::SelectAll); Type({}); PressKey(Key::Enter);", Quoted(target),
+                           Quoted(text));
     case Kind::TapAnywhere: return "TapAt(ScreenMiddle());";
     case Kind::Finger: return "FollowTheFinger();";
     case Kind::Walk: return fmt::format("WalkTo(App::Vector2i{{{}}});", target);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-/// One thing that the crawler does as a player would: a tap, a long press, the back key, text typed into a field,
-/// what the tutorial's finger shows, a tap on a lit panel of the board, a tap anywhere, as a talk or a moment of the
-/// board waits for, a tap or a hold on a place of the map, such as a station or land to clear, or a drag: of a control
-/// that hears one, of the placement cursor, or of the board.
+/// One thing that the crawler does as a player would: a tap, a long press, the back key, text typed into a field in
+/// place of what it held, what the tutorial's finger shows, a tap on a lit panel of the board, a tap anywhere, as a
+/// talk or a moment of the board waits for, a tap or a hold on a place of the map, such as a station or land to clear,
+/// or a drag: of a control that hears one, of the placement cursor, or of the board.
 struct Action {
     enum class Kind {
         Tap,

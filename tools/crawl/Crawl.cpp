@@ -94,8 +94,10 @@ std::string PanelKindAt(const std::string& cell) {
 
 /// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
 /// for the button that adds apples in every window with a wallet. A walk does what every walk to a panel of its kind
-/// does, and a drag of a list what every drag of it does that starts from the same controls in view.
-std::string Likeness(const Action& action) {
+/// does, and a drag of a list what every drag of it does that starts from the same controls in view. A tap, or a code
+/// typed, does something else where the fields hold other shown codes, as the decide button of a form that has been
+/// filled in: `fieldsHold` says which they hold.
+std::string Likeness(const Action& action, const std::string& fieldsHold) {
     if (action.kind == Action::Kind::Walk) return "walk to a panel " + PanelKindAt(action.target);
     const std::string& path = action.target;
     const size_t last = path.rfind('/');
@@ -103,7 +105,9 @@ std::string Likeness(const Action& action) {
     Action alike = action;
     alike.target = before == std::string::npos ? path : path.substr(before + 1);
     if (!action.shown.empty()) return alike.Key() + " showing " + action.shown;
-    return alike.Key();
+    const bool dependsOnFields = action.kind == Kind::Tap || action.shownCode > 0;
+    if (!dependsOnFields || fieldsHold.empty()) return alike.Key();
+    return alike.Key() + " where\n" + fieldsHold;
 }
 
 /// The ends of the paths of the controls in reach inside a list, as "item100021 item100022".
@@ -122,9 +126,25 @@ bool IsExit(const TappableControl& control) {
     });
 }
 
+/// A tap on a button that does not leave its window, such as a yes, by the end of its path.
+bool IsGoOn(const Action& action) {
+    return action.kind == Kind::Tap && !IsExit({.path = action.target});
+}
+
 /// A drag moves a list or the view, or the placement cursor, but it answers nothing that waits for a tap.
 bool IsDrag(const Action& action) {
     return action.kind == Kind::Drag || action.kind == Kind::DragCursor || action.kind == Kind::DragBoard;
+}
+
+/// The stack of windows, without the turn's state and the like that follow it.
+std::string StackOf(const std::string& windows) {
+    return windows.substr(0, windows.find(" ("));
+}
+
+/// Whether the windows are those of `stack` or some of those under them.
+bool IsWithin(const std::string& windows, const std::string& stack) {
+    const std::string within = StackOf(windows);
+    return within == stack || stack.starts_with(within + " > ");
 }
 
 } // namespace
@@ -263,7 +283,9 @@ void Crawl::FinishTutorial() {
 // Where no way is known to an action not yet tried, it wanders, as the windows may show other controls another time.
 // It ends once it has wandered for a while without finding one.
 bool Crawl::Explore() {
-    if (IsAtBoard() && ++m_WalksFromBoard % WalksPerTurn == 0) PlayTurn();
+    // A question that the walk before ended on the way back into is headed for from the board, before a turn.
+    if (IsAtBoard() && !m_Question.empty()) m_Goal = std::exchange(m_Question, {});
+    if (IsAtBoard() && m_Goal.empty() && ++m_WalksFromBoard % WalksPerTurn == 0) PlayTurn();
     for (int taken = 0; taken < MostActionsOut && m_Report.actions < m_Options.actions; ++taken) {
         const std::string state = StateKey();
         const std::vector<Action> actions = ActionsHere();
@@ -274,6 +296,7 @@ bool Crawl::Explore() {
         // the way, as the items of a tab that the way passes through, which nothing else would bring it back to.
         if (state == m_Goal) {
             m_Goal.clear();
+            m_Question.clear();
             next = Untried(state, actions, Novelty::NewHere);
         } else if (!m_Goal.empty()) {
             const std::string goal = m_Goal;
@@ -434,11 +457,13 @@ std::vector<Action> Crawl::ActionsHere() const {
         for (const std::string& text : TextsToType()) {
             actions.push_back({.kind = Kind::Type, .target = control.path, .text = text, .point = control.point});
         }
-        for (size_t index = 0; index < m_CodesShown.size(); ++index) {
+        for (const ShownCode& code : m_ShownCodes.Latest()) {
+            // Typing what the field holds changes nothing.
+            if (code.text == control.text) continue;
             actions.push_back({.kind = Kind::Type,
                                .target = control.path,
-                               .text = m_CodesShown[index],
-                               .shownCode = static_cast<int>(index) + 1,
+                               .text = code.text,
+                               .shownCode = code.number,
                                .point = control.point});
         }
     }
@@ -512,23 +537,44 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     std::array<std::vector<const Action*>, 4> tiers;
     const std::set<std::string>& tried = m_Tried[state];
     const std::string top = TopWindowPath();
+    const std::string fieldsHold = FieldsHoldingCodes();
     int untried = 0;
     int newAnywhere = 0;
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
         ++untried;
-        const bool isNew = !m_TakenAnywhere.contains(Likeness(action));
+        const bool isNew = !m_TakenAnywhere.contains(Likeness(action, fieldsHold));
         newAnywhere += isNew ? 1 : 0;
         const bool isOnTop = !top.empty() && action.target.starts_with(top);
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
     }
     m_UntriedCount[windows] = untried;
+    m_ActionCounts[windows] = static_cast<int>(actions.size());
+    m_UntriedGoOns[windows] = static_cast<int>(std::ranges::count_if(
+        actions, [&tried](const Action& action) { return !tried.contains(action.Key()) && IsGoOn(action); }));
     m_UntriedInState[state] = newAnywhere;
+    if (std::ranges::any_of(actions, [](const Action& action) { return action.kind == Kind::Type; })) {
+        m_StatesWithFields.insert(state);
+    }
     const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
     for (size_t tier = 0; tier < tiersAllowed; ++tier) {
-        if (!tiers[tier].empty()) return *tiers[tier][m_Random() % tiers[tier].size()];
+        if (!tiers[tier].empty()) return *Pick(tiers[tier], fieldsHold);
     }
     return std::nullopt;
+}
+
+// A player fills a form in before pressing its buttons: a shown code typed into a field that holds none comes first,
+// then, once the fields hold shown codes, a tap on a button that does not leave, such as the one that sends the form.
+const Action* Crawl::Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold) {
+    const auto isFill = [&fieldsHold](const Action* action) {
+        return action->shownCode > 0 && fieldsHold.find(action->target + " holds ") == std::string::npos;
+    };
+    const auto isSend = [&fieldsHold](const Action* action) { return !fieldsHold.empty() && IsGoOn(*action); };
+    std::vector<const Action*> chosen;
+    std::ranges::copy_if(actions, std::back_inserter(chosen), isFill);
+    if (chosen.empty()) std::ranges::copy_if(actions, std::back_inserter(chosen), isSend);
+    const std::vector<const Action*>& from = chosen.empty() ? actions : chosen;
+    return from[m_Random() % from.size()];
 }
 
 // A breadth-first search over the windows that the actions have led to so far, from the actions here.
@@ -610,8 +656,8 @@ void Crawl::Perform(const Action& action) {
     const std::string state = StateKey();
     m_StateBefore = state;
     if (m_IsTracing) fmt::print(stderr, "{}: {}\n", state, action.Key());
-    m_Tried[state].insert(action.Key());
-    m_TakenAnywhere.insert(Likeness(action));
+    const bool wasNew = m_Tried[state].insert(action.Key()).second;
+    m_TakenAnywhere.insert(Likeness(action, FieldsHoldingCodes()));
     if (action.kind == Kind::Tap || action.kind == Kind::LongPress || action.kind == Kind::Type) {
         m_Report.controlsTapped.insert(action.target);
     }
@@ -630,26 +676,48 @@ void Crawl::Perform(const Action& action) {
     NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
     m_Steps[state].insert_or_assign(action.Key(), Transition{.action = action, .next = next});
+    ReopenUnanswered(windows, state, action, wasNew);
     CheckForFaults();
 }
 
-// A code is a word of capitals and digits, with a digit in it, as long as a display id or longer; the most kept are
-// the latest few, so that a code issued again replaces the old one.
+void Crawl::ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, const Action& action,
+                             bool wasNew) {
+    constexpr int MostReopenings = 2;
+    const std::string stackBefore = StackOf(windowsBefore);
+    const bool hasClosed = IsWithin(WindowsKey(), stackBefore) && StackOf(WindowsKey()) != stackBefore;
+    if (m_IsInTutorial || !hasClosed || m_Reopenings[stateBefore] >= MostReopenings) return;
+    if (!IsUnansweredQuestion(windowsBefore, action, wasNew)) return;
+    ++m_Reopenings[stateBefore];
+    if (m_IsTracing) fmt::print(stderr, "  back into {}\n", stateBefore);
+    m_Goal = stateBefore;
+    m_Question = stateBefore;
+}
+
+bool Crawl::IsUnansweredQuestion(const std::string& windows, const Action& action, bool wasNew) {
+    // Its buttons, its close button and the back key.
+    constexpr int MostActionsOfAQuestion = 5;
+    const auto actions = m_ActionCounts.find(windows);
+    if (actions == m_ActionCounts.end() || actions->second > MostActionsOfAQuestion) return false;
+    const auto untried = m_UntriedGoOns.find(windows);
+    const bool isLeftUntried =
+        untried != m_UntriedGoOns.end() && untried->second - (wasNew && IsGoOn(action) ? 1 : 0) > 0;
+    const std::string stack = StackOf(windows);
+    return isLeftUntried &&
+           std::ranges::all_of(m_Leads[windows], [&stack](const auto& lead) { return IsWithin(lead.second, stack); });
+}
+
 void Crawl::NoteCodesShown() {
-    constexpr size_t ShortestCode = 9;
-    constexpr size_t MostCodes = 2;
-    const auto isCode = [](const std::string& text) {
-        const bool isCodeAlphabet = std::ranges::all_of(
-            text, [](char letter) { return (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'); });
-        return text.size() >= ShortestCode && isCodeAlphabet && std::ranges::any_of(text, ::isdigit);
-    };
-    World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
-        const Ref<Text> label = object.Get<Text>();
-        if (!label || !isCode(label->GetText())) return;
-        if (std::ranges::find(m_CodesShown, label->GetText()) != m_CodesShown.end()) return;
-        m_CodesShown.push_back(label->GetText());
-        if (m_CodesShown.size() > MostCodes) m_CodesShown.erase(m_CodesShown.begin());
-    });
+    const auto& dialogs = MenuDialogManager::Instance();
+    const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
+    if (!top || !m_ShownCodes.Note(top->GetObject())) return;
+    if (m_IsTracing) fmt::print(stderr, "  a code not shown before\n");
+    for (const std::string& state : m_StatesWithFields) {
+        m_UntriedInState[state] = std::max(m_UntriedInState[state], 1);
+    }
+}
+
+std::string Crawl::FieldsHoldingCodes() const {
+    return m_ShownCodes.Latest().empty() ? std::string() : m_ShownCodes.HeldBy(ControlsInReach());
 }
 
 void Crawl::Do(const Action& action) {
@@ -658,8 +726,10 @@ void Crawl::Do(const Action& action) {
     case Kind::LongPress: return TapAt(action.point, LongPressSeconds);
     case Kind::Back: return PressKey(Key::Back);
     case Kind::Type:
+        // What the field held is replaced, so that it holds what was typed.
         TapAt(action.point);
         Wait(TouchGuardSeconds);
+        PressKey(Key::SelectAll);
         Type(action.text);
         return PressKey(Key::Enter);
     case Kind::Finger: m_Play.TapWhatTheTutorialShows(); return;
@@ -875,12 +945,13 @@ bool Crawl::IsTutorialRunning() {
 }
 
 // The windows and the controls in reach: two states are alike when a player sees the same windows and can tap the
-// same controls, whatever the words and pictures on them.
+// same controls, whatever the words and pictures on them, and the fields in reach hold the same shown codes.
 std::string Crawl::StateKey() const {
     std::string paths;
     for (const Action& action : ActionsHere()) {
         paths += action.Key() + "\n";
     }
+    paths += FieldsHoldingCodes();
     return fmt::format("{} #{:06x}", WindowsKey(), std::hash<std::string>()(paths) % 0x1000000);
 }
 

@@ -3,6 +3,7 @@
 #include "tools/crawl/Action.h"
 #include "tools/crawl/CrawlReport.h"
 #include "tools/crawl/Preparation.h"
+#include "tools/crawl/ShownCodes.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Controls.h"
 #include "tools/rig/Faults.h"
@@ -48,13 +49,19 @@ private:
     void Restart();
 
     std::vector<Action> ActionsHere() const;
-    /// Keeps the codes that the screen shows, as a player copies a hand-over code or a friend's id to type it.
+    /// Keeps the codes that the window on top shows. What lies under it, as the name over the board, which may be a
+    /// code that the crawler typed, is not what the player is reading now. A code never shown before is new to every
+    /// text field, and the states with one are worth heading for again.
     void NoteCodesShown();
+    /// Which shown code each text field in reach holds, as ShownCodes::HeldBy says.
+    std::string FieldsHoldingCodes() const;
     static void AddPlacesOfTheMap(std::vector<Action>& actions);
     static void AddBoardDrags(std::vector<Action>& actions);
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
+    /// One of the actions, at random; `fieldsHold` says which shown codes the fields hold.
+    const Action* Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
     std::optional<Action> TowardsUntriedState(const std::string& state);
@@ -72,6 +79,13 @@ private:
     std::optional<Action> TowardsStateFromTheseWindows(const std::vector<Action>& actions,
                                                        const std::function<bool(const std::string&)>& isGoal) const;
     std::optional<std::string> WhereLeads(const std::string& state, const Action& action) const;
+    /// Heads back into the question that the action closed, a dialog of a few buttons, when a button that does not
+    /// leave is left untried there and none taken there has led on to another window: such as whether to issue a
+    /// code, whose yes is the same as every other window's and would otherwise wait for the end of the crawl.
+    /// `wasNew` says whether the action had not been taken there before.
+    void ReopenUnanswered(const std::string& windowsBefore, const std::string& stateBefore, const Action& action,
+                          bool wasNew);
+    bool IsUnansweredQuestion(const std::string& windows, const Action& action, bool wasNew);
     void Perform(const Action& action);
     void Do(const Action& action);
     /// Waits until the game has finished what the last action started, or until it can take no more.
@@ -124,8 +138,7 @@ private:
     CrawlReport m_Report;
     std::string m_Uiid;
     bool m_IsInTutorial = false;
-    /// The codes shown so far, the first seen first.
-    std::vector<std::string> m_CodesShown;
+    ShownCodes m_ShownCodes;
     /// How often the crawler has led the tutorial on.
     int m_TutorialLeads = 0;
 
@@ -137,6 +150,13 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_Leads;
     /// How many actions of the windows were not yet tried when they were last seen.
     std::map<std::string, int> m_UntriedCount;
+    /// The states with a text field in reach.
+    std::set<std::string> m_StatesWithFields;
+    /// How many actions the windows offered when they were last seen.
+    std::map<std::string, int> m_ActionCounts;
+    /// How many taps on buttons that do not leave, such as a yes, were not yet tried in the windows when they were
+    /// last seen.
+    std::map<std::string, int> m_UntriedGoOns;
     /// How many actions that no window had shown were not yet tried in each state when it was last seen.
     std::map<std::string, int> m_UntriedInState;
     /// How often the crawler has headed for each windows or state.
@@ -167,6 +187,11 @@ private:
     std::set<std::string> m_Errand;
     /// How many actions were not yet tried in each state of the errand when it was last left.
     std::map<std::string, int> m_UntriedOnErrand;
+    /// The question that the crawler heads back into, kept until it is reached, so that a walk that ends on the way
+    /// there is followed by another from the board.
+    std::string m_Question;
+    /// How often the crawler has headed back into each dialog that it closed unanswered.
+    std::map<std::string, int> m_Reopenings;
     struct WayIn {
         std::string windows;
         std::string state;

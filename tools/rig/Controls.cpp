@@ -101,11 +101,13 @@ std::vector<TappableControl> ControlsInReach() {
         if (!point) return;
         ++listed[shared];
         const std::string path = place == 1 ? shared : fmt::format("{}#{}", shared, place);
+        const Ref<TextField> field = object.Get<TextField>();
         byPath[path] = {.path = path,
                         .point = *point,
                         .label = LabelOf(object),
                         .isLongPressable = HearsLongPress(object),
-                        .isTextField = object.Get<TextField>() != nullptr};
+                        .isTextField = field != nullptr,
+                        .text = field ? field->GetText() : std::string()};
     });
     std::vector<TappableControl> controls;
     for (auto& [path, control] : byPath) {

@@ -14,6 +14,8 @@ struct TappableControl {
     bool isLongPressable = false;
     /// It takes typed text.
     bool isTextField = false;
+    /// What the text field holds.
+    std::string text;
 };
 
 /// The object that hears a tap that lands on `hit`: the nearest that handles a click or a press.
