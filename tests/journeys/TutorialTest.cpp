@@ -208,9 +208,12 @@ TEST_F(Tutorial, ShowsTheWayOntoFreeLandBeforeThePutButton) {
 // placement leaves open, is tapped, then the event notice. The layout menu must stay, and the tree be put.
 TEST_F(Tutorial, KeepsThePlacementWhenTheHeaderIsTapped) {
     StartAsNewPlayer();
-    FollowTutorial("the finger on the placement", [this] {
-        return LastStep() == 16 && ReadyDialog() == MenuDialogId::LayoutMenu && !FindAll("TutorialFinger").empty();
+    FollowTutorial("the decoration phase", [] {
+        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
     });
+    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
+    FollowTutorial("the finger on the put button",
+                   [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
     Tap("MenuManager/bars/header/menu/missions");
     Wait(1);
     EXPECT_TRUE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu));
