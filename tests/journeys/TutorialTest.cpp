@@ -204,4 +204,24 @@ TEST_F(Tutorial, ShowsTheWayOntoFreeLandBeforeThePutButton) {
     EXPECT_THAT(m_GreyedButtonsPointedAt, testing::IsEmpty());
 }
 
+// As the crawl played it: while the finger waits on the put button, the mission button, which the large hole of the
+// placement leaves open, is tapped, then the event notice. The layout menu must stay, and the tree be put.
+TEST_F(Tutorial, KeepsThePlacementWhenTheHeaderIsTapped) {
+    StartAsNewPlayer();
+    FollowTutorial("the decoration phase", [] {
+        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
+    });
+    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
+    FollowTutorial("the finger on the put button",
+                   [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
+    Tap("MenuManager/bars/header/menu/missions");
+    Wait(1);
+    EXPECT_TRUE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu));
+    EXPECT_FALSE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::Mission));
+    Tap("MenuManager/bars/header/eventNotice/slide/button");
+    Wait(1);
+    FollowTutorial("the tree put", [this] { return CallCount("deco/build") == 1; });
+    FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
+}
+
 } // namespace

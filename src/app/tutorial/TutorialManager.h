@@ -30,6 +30,8 @@ public:
     bool CheckTapAndStopTutorial(TutorialDefs::TapTiming timing);
     /// The same test, without ending the wait.
     bool CheckTapTutorial(TutorialDefs::TapTiming timing) const;
+    /// A step waits for the player to do one thing.
+    bool IsWaitingForTap() const { return m_nowWaitTap != TutorialDefs::TapTiming::NotWorked; }
 
     /// The tutorial is unfinished.
     bool IsNowEnableTutorial() const;

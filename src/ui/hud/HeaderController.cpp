@@ -160,10 +160,12 @@ void HeaderController::OnDistinationShuffle() {
 }
 
 void HeaderController::OnChangeToDecoButton() {
+    if (HudTutorial::WaitsForAnotherTap(TutorialDefs::TapTiming::ChangeToDecoPhase)) return;
     if (GameSceneController::AcceptTouch()) StartRoutine(ChangeToDeco());
 }
 
 void HeaderController::OnChangeToBoardButton() {
+    if (HudTutorial::WaitsForAnotherTap(TutorialDefs::TapTiming::ChangeToBoardPhase)) return;
     if (GameSceneController::AcceptTouch()) StartRoutine(ChangeToBoard());
 }
 

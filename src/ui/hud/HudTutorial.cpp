@@ -12,6 +12,12 @@ void ReportTap(TutorialDefs::TapTiming tap) {
     if (const auto& tutorial = TutorialManager::Instance()) tutorial->CheckTapAndStopTutorial(tap);
 }
 
+bool WaitsForAnotherTap(TutorialDefs::TapTiming tap) {
+    const auto& tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->IsNowEnableTutorial()) return false;
+    return tutorial->IsWaitingForTap() && !tutorial->CheckTapTutorial(tap);
+}
+
 void ReportMoment(TutorialDefs::TimingType timing) {
     if (const auto& tutorial = TutorialManager::Instance()) tutorial->CheckAndPlayTutorial(timing, false);
 }

@@ -7,6 +7,10 @@ namespace HudTutorial {
 
 bool IsUnfinished();
 void ReportTap(TutorialDefs::TapTiming tap);
+/// A step waits for the player to do something other than `tap`. The tap mask leaves some HUD buttons open beside a
+/// large hole, as the board's during a placement; such a button would lead away from what the step waits for, where
+/// no tap can lead back.
+bool WaitsForAnotherTap(TutorialDefs::TapTiming tap);
 /// Plays the step that waits for this moment, if there is one.
 void ReportMoment(TutorialDefs::TimingType timing);
 

@@ -122,6 +122,7 @@ void MenuGlobal::OnOpenButton() {
 }
 
 void MenuGlobal::OnMissionListButton() {
+    if (HudTutorial::WaitsForAnotherTap(TutorialDefs::TapTiming::TapMissionWindow)) return;
     if (!AcceptTap() || !HudWindows::CanShowMissions()) return;
     CloseLayoutMenu();
     HudTutorial::ReportTap(TutorialDefs::TapTiming::TapMissionWindow);
