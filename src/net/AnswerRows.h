@@ -6,11 +6,16 @@
 #include <string_view>
 #include <utility>
 
-/// Whether the rows of a list in an answer can be taken as they came. A row is damaged when it lacks a key of its
-/// record, carries a value of the wrong type for its field, or a whole number below zero: a count or an id is never
-/// negative. Such a list is as unusable as an absent one, since taking it would lose or misplace what it names.
-/// What may be absent (an `optional`) may be absent or null; the numbers that peers send as text are whole too.
+/// Whether the rows of a list in an answer can be taken as they came. A row is damaged when it carries a value of the
+/// wrong type for its field, or a whole number below zero: no count or id is negative. A row whose record says
+/// `IsSentWhole` is damaged as well when it lacks one of its keys; other rows may leave keys out, which keep their
+/// defaults. Such a list is as unusable as an absent one, since taking it would lose or misplace what it names. The
+/// numbers that peers send as text are whole too.
 namespace AnswerRows {
+
+/// A row of a list whose every key the server always sends, such as one that counts what the player owns.
+template <class Row>
+concept SentWhole = Row::IsSentWhole;
 
 /// The number that VALUE carries, if it is a whole one: a flag or a fraction is not.
 std::optional<int64_t> WholeNumberOf(const engine::Value& value);
@@ -28,10 +33,11 @@ bool IsWholeRecord(const engine::Value& value) {
     Row blank{};
     blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
         const engine::Value* const given = value.Find(key);
-        if constexpr (engine::detail::MayBeAbsent<Field>) {
-            if (!given || given->IsNull()) return;
+        if (!given) {
+            if (SentWhole<Row> && !engine::detail::MayBeAbsent<Field>) isWhole = false;
+            return;
         }
-        if (!given || !IsWhole<Field>(*given)) isWhole = false;
+        if (!IsWhole<Field>(*given)) isWhole = false;
     });
     return isWhole;
 }

@@ -1,4 +1,5 @@
 #include "board/items/BoardItemCalls.h"
+#include "board/pieces/FriendListCalls.h"
 #include "deco/DecoListCalls.h"
 #include "outfits/CordeCalls.h"
 
@@ -72,6 +73,17 @@ TEST(AnswerRowsTest, RowsWithTextFields) {
                                                         {listAsText.c_str(), false},
                                                         {withoutLevel.c_str(), false},
                                                     });
+}
+
+/// A row whose keys may be left out keeps its defaults for them, but a value that it carries is still judged.
+TEST(AnswerRowsTest, RowThatMayLackKeys) {
+    ExpectRows<NWFriendListGet::Response>("NpcList",
+                                          {
+                                              {R"({"NpcList": [{"user_id": "12", "map_id": 3004}]})", true},
+                                              {R"({"NpcList": [{"user_id": "12", "map_id": -1}]})", false},
+                                              {R"({"NpcList": [{"user_id": "12", "cordeSet": "?"}]})", false},
+                                              {R"({"NpcList": [{"user_id": [], "map_id": 3004}]})", false},
+                                          });
 }
 
 /// A key that holds no list has no rows to judge: its presence is checked elsewhere.
