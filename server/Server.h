@@ -72,7 +72,7 @@ public:
     void ClearFaults();
     int StalledCount() const;
     /// How many answers so far a mangling fault gave a value that a client cannot tell from a real one: one of the
-    /// same type, and for a number a whole one not below zero, such as a count replaced by 0.
+    /// same type, and for a whole number a whole one, such as a count replaced by 0.
     int MangledAsRealCount() const;
     void ReleaseStalled();
 

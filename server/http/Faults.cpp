@@ -18,11 +18,11 @@ void CollectValues(Json& json, std::vector<Json*>& values, std::vector<Json*>& o
     }
 }
 
-/// A value that a reader cannot tell from a real one: of the same type as the one it replaced, and a number only if it
-/// is whole and not below zero, as counts and ids are.
+/// A value that a reader cannot tell from a real one: of the same type as the one it replaced, a whole number for a
+/// whole one.
 bool LooksReal(const Json& replacement, const Json& original) {
     if (replacement.is_number() || original.is_number()) {
-        return replacement.is_number_unsigned() && original.is_number_integer();
+        return replacement.is_number_integer() && original.is_number_integer();
     }
     return replacement.type() == original.type();
 }

@@ -7,13 +7,14 @@
 #include <utility>
 
 /// Whether the rows of a list in an answer can be taken as they came. A row is damaged when it carries a value of the
-/// wrong type for its field, or a whole number below zero: no count or id is negative. A row whose record says
-/// `IsSentWhole` is damaged as well when it lacks one of its keys; other rows may leave keys out, which keep their
-/// defaults. Such a list is as unusable as an absent one, since taking it would lose or misplace what it names. The
-/// numbers that peers send as text are whole too.
+/// wrong type for its field. A row whose record says `IsSentWhole`, one that names and counts what the player owns, is
+/// damaged as well when it lacks one of its keys or carries a whole number below zero; other rows may leave keys out,
+/// which keep their defaults, and some of their numbers mean something below zero, as an effect that lasts. Such a
+/// list is as unusable as an absent one, since taking it would lose or misplace what it names. The numbers that peers
+/// send as text are whole too.
 namespace AnswerRows {
 
-/// A row of a list whose every key the server always sends, such as one that counts what the player owns.
+/// A row whose every key the server always sends, and whose numbers are ids and counts.
 template <class Row>
 concept SentWhole = Row::IsSentWhole;
 
@@ -38,6 +39,9 @@ bool IsWholeRecord(const engine::Value& value) {
             return;
         }
         if (!IsWhole<Field>(*given)) isWhole = false;
+        if constexpr (SentWhole<Row> && std::is_integral_v<Field>) {
+            if (WholeNumberOf(*given).value_or(0) < 0) isWhole = false;
+        }
     });
     return isWhole;
 }
@@ -68,7 +72,7 @@ bool IsWhole(const engine::Value& value) {
         return WholeNumberOf(value).has_value();
     } else if constexpr (std::is_integral_v<T>) {
         const std::optional<int64_t> number = WholeNumberOf(value);
-        return number && *number >= 0 && std::in_range<T>(*number);
+        return number && std::in_range<T>(*number);
     } else if constexpr (std::is_floating_point_v<T>) {
         return IsNumber(value);
     } else if constexpr (std::is_same_v<T, engine::Value>) {
