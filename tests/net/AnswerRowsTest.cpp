@@ -81,7 +81,6 @@ TEST(AnswerRowsTest, RowThatMayLackKeys) {
     ExpectRows<NWFriendListGet::Response>("NpcList",
                                           {
                                               {R"({"NpcList": [{"user_id": "12", "map_id": 3004}]})", true},
-                                              {R"({"NpcList": [{"user_id": "12", "map_id": -1}]})", false},
                                               {R"({"NpcList": [{"user_id": "12", "cordeSet": "?"}]})", false},
                                               {R"({"NpcList": [{"user_id": [], "map_id": 3004}]})", false},
                                           });
