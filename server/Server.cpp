@@ -141,6 +141,10 @@ int Server::StalledCount() const {
     return m_Parts->faults.StalledCount();
 }
 
+int Server::MangledAsRealCount() const {
+    return m_Parts->faults.MangledAsRealCount();
+}
+
 void Server::ReleaseStalled() {
     m_Parts->faults.ReleaseStalled();
 }

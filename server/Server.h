@@ -71,6 +71,9 @@ public:
     /// Also releases what is stalled.
     void ClearFaults();
     int StalledCount() const;
+    /// How many answers so far a mangling fault gave a value that a client cannot tell from a real one: one of the
+    /// same type, and for a whole number a whole one, such as a count replaced by 0.
+    int MangledAsRealCount() const;
     void ReleaseStalled();
 
     /// The finished requests of one path, or of all, oldest first.

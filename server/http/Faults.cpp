@@ -18,6 +18,15 @@ void CollectValues(Json& json, std::vector<Json*>& values, std::vector<Json*>& o
     }
 }
 
+/// A value that a reader cannot tell from a real one: of the same type as the one it replaced, a whole number for a
+/// whole one.
+bool LooksReal(const Json& replacement, const Json& original) {
+    if (replacement.is_number() || original.is_number()) {
+        return replacement.is_number_integer() && original.is_number_integer();
+    }
+    return replacement.type() == original.type();
+}
+
 bool Concerns(const Fault& fault, const std::string& path) {
     return fault.path.empty() ? !path.starts_with('/') : fault.path == path;
 }
@@ -62,6 +71,11 @@ int Faults::StalledCount() {
     return m_StalledCount;
 }
 
+int Faults::MangledAsRealCount() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_MangledAsRealCount;
+}
+
 void Faults::ReleaseStalled() {
     const std::scoped_lock lock(m_Mutex);
     m_StalledCount = 0;
@@ -104,7 +118,10 @@ std::string Faults::Mangle(const std::string& body) {
         }
         object.erase(m_Random.Pick(keys));
     } else {
-        *m_Random.Pick(values) = m_Random.Pick(wrongValues);
+        Json& value = *m_Random.Pick(values);
+        const Json& replacement = m_Random.Pick(wrongValues);
+        if (LooksReal(replacement, value)) ++m_MangledAsRealCount;
+        value = replacement;
     }
     return json.dump();
 }

@@ -24,6 +24,8 @@ public:
     void Clear();
     void SetSeed(std::uint64_t seed);
     int StalledCount();
+    /// How many answers so far were mangled with a value that looks real, such as a count replaced by 0 or -1.
+    int MangledAsRealCount();
     void ReleaseStalled();
 
 private:
@@ -37,6 +39,7 @@ private:
     Random m_Random;
     int m_StalledCount = 0;
     int m_ReleaseCount = 0;
+    int m_MangledAsRealCount = 0;
 };
 
 } // namespace server

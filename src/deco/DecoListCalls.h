@@ -26,6 +26,7 @@ struct NWCrystalGet {
     using SendData = NoFields;
 
     struct Row {
+        static constexpr bool IsSentWhole = true; ///< A row that lacks a key is damaged.
         int crystal_id = 0;
         int crystal_num = 0;
         FIELDS(crystal_id, crystal_num)

@@ -28,6 +28,11 @@ std::vector<std::pair<const char*, int>> OwnCounters(const UserProfileData& prof
     };
 }
 
+/// A counter is a whole number, never below zero.
+bool IsCount(const engine::Value* given) {
+    return given && given->IsInteger() && given->AsInt64() >= 0;
+}
+
 bool IsAboutSomeoneElse(const engine::Value& record, const UserProfileData& profile) {
     const engine::Value* const id = record.Find("user_id");
     return id && id->IsString() && !profile.m_UserID.empty() && id->AsString() != profile.m_UserID;
@@ -44,7 +49,7 @@ void FillOwnValueGaps(engine::Value& answer) {
         engine::Value record = *found;
         for (const auto& [name, held] : OwnCounters(profile)) {
             const engine::Value* const given = record.Find(name);
-            if (!given || !given->IsNumber()) record.Set(name, held);
+            if (!IsCount(given)) record.Set(name, held);
         }
         answer.Set(key, std::move(record));
     }

@@ -1,5 +1,6 @@
 #include "net/NetworkManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Describe.h"
 #include "engine/util/Format.h"
 #include "foundation/DebugCommon.h"
@@ -103,6 +104,7 @@ void NetworkManager::OnNetworkCommonSuccess(int handle) {
     if (isUsable) {
         request.Done();
     } else {
+        Log(LogLevel::Info, std::string(request.Path()) + ": an answer that cannot be used");
         constexpr ErrorStatus Code = ErrorStatus::UNKNOWN_ERROR;
         OnNetworkCommonFail(handle, Code, NetWorkError::GetErrorMessage(Code));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "net/AnswerGaps.h"
+#include "net/AnswerRows.h"
 #include "net/NetworkRequestBase.h"
 
 /// The record of a call that sends nothing but the envelope, or answers nothing but its status.
@@ -48,7 +49,7 @@ struct AnswerFields<Transport> {
 ///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
 ///
 /// A handler that empties a record and fills it again from a list of the answer names that list in `Required`: an
-/// answer without it is not an empty list.
+/// answer without it is not an empty list, and one with a damaged row (see AnswerRows.h) is no better.
 ///
 /// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
 template <class Transport>
@@ -118,12 +119,14 @@ private:
         return answer;
     }
 
-    /// The key is there, and is an object or a list where the record expects one.
+    /// The key is there, is an object or a list where the record expects one, and a list has no damaged row.
     static bool HoldsUsable(const engine::Value& json, std::string_view key) {
         static const engine::Value Blank = engine::ToValue(Response());
         const engine::Value& given = json[key];
         if (Blank[key].IsNull()) return !given.IsNull();
-        return !given.IsNull() && given.IsObject() == Blank[key].IsObject() && given.IsArray() == Blank[key].IsArray();
+        const bool isShaped =
+            !given.IsNull() && given.IsObject() == Blank[key].IsObject() && given.IsArray() == Blank[key].IsArray();
+        return isShaped && HoldsWholeRows<Response>(json, key);
     }
 
     Result m_ResponseData;

@@ -407,6 +407,7 @@ Action Crawl::WayBack(const std::string& state, const std::map<std::string, int>
 
 void Crawl::Restart() {
     Server().ReleaseStalled();
+    const int mangledAsRealBefore = Server().MangledAsRealCount();
     Launch();
     try {
         WaitUntil(
@@ -438,7 +439,7 @@ void Crawl::Restart() {
     }
     m_Way.clear();
     m_BoardStates.insert(StateKey());
-    CheckHoldings("a fresh login");
+    CheckHoldingsAfterLogin(mangledAsRealBefore);
     CheckForFaults();
 }
 
@@ -855,6 +856,13 @@ void Crawl::CheckForFaults() {
         CrawlReport::Note(m_Report.faults, FindingOfLastAction("server: " + errors[index]));
     }
     m_ServerErrorsSeen = errors.size();
+}
+
+// An answer of the login given a value that looks real, such as a count of 0, is taken as the server's word: what
+// the client then holds is not its own mistake.
+void Crawl::CheckHoldingsAfterLogin(int mangledAsRealBefore) {
+    if (Server().MangledAsRealCount() == mangledAsRealBefore) return CheckHoldings("a fresh login");
+    if (m_IsTracing) fmt::print(stderr, "  holdings not compared: the login's answers were mangled as real\n");
 }
 
 void Crawl::CheckHoldings(std::string_view moment) {

@@ -97,6 +97,7 @@ private:
     Finding FindingOfWayIn() const;
     void CheckForFaults();
     void CheckHoldings(std::string_view moment);
+    void CheckHoldingsAfterLogin(int mangledAsRealBefore);
     void TopUpWhenLow();
     /// Whether the share of the actions that falls to the preparation taken now is spent.
     bool IsNextPreparationDue() const;

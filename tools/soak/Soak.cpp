@@ -174,7 +174,10 @@ void Soak::PlayTurn() {
 
 // From wherever the game is, as a player would: error dialogs are answered, and the title is left by its button.
 void Soak::GoToBoard() {
-    if (IsOnBoard()) return;
+    if (IsOnBoard()) {
+        m_MangledAsRealOnBoard = Server().MangledAsRealCount();
+        return;
+    }
     WaitUntil(
         "the board",
         [this] {
@@ -186,7 +189,9 @@ void Soak::GoToBoard() {
     if (Service<SettingsStore>().GetString("uiid") != m_Uiid) {
         m_Report.mismatches.push_back(fmt::format("turn {}: the account was lost through a stop", m_Report.turns));
     }
-    CheckHoldings("a fresh login");
+    // An answer given a value that looks real, such as a count of 0, is taken as the server's word: what the client
+    // then holds is not its own mistake.
+    if (Server().MangledAsRealCount() == m_MangledAsRealOnBoard) CheckHoldings("a fresh login");
 }
 
 void Soak::AnswerOffTheBoard() {

@@ -69,6 +69,8 @@ private:
     Decorator m_Decorator{*this, m_Play, m_Random};
     SoakReport m_Report;
     int m_ForgottenTurnEnds = 0;
+    /// The answers mangled as real when the client was last seen on its board.
+    int m_MangledAsRealOnBoard = 0;
     int m_StuckShots = 0;
     StallRelease m_StallRelease;
     /// Counts down to the next stop; 0 is none.

@@ -7,6 +7,7 @@
 
 struct BoardItemList {
     struct Row {
+        static constexpr bool IsSentWhole = true; ///< A row that lacks a key is damaged.
         int item_id = 0;
         int item_num = 0;
         FIELDS(item_id, item_num)

@@ -4,6 +4,8 @@
 
 /// One decoration in a list of the server's.
 struct DecoRow {
+    static constexpr bool IsSentWhole = true; ///< A row that lacks a key is damaged.
+
     int id = 0;
     int decoparts_id = 0;
     int world_id = 0; ///< 0 in storage.

@@ -1,0 +1,25 @@
+#include "net/AnswerRows.h"
+
+namespace AnswerRows {
+
+std::optional<int64_t> WholeNumberOf(const engine::Value& value) {
+    if (value.IsString()) return engine::detail::ReadInteger(value);
+    if (!value.IsInteger()) return std::nullopt;
+    return value.AsInt64();
+}
+
+bool IsNumber(const engine::Value& value) {
+    return value.IsNumber() || engine::detail::ReadReal(value).has_value();
+}
+
+// Peers send a flag as a number too.
+bool IsFlag(const engine::Value& value) {
+    return value.IsBool() || WholeNumberOf(value).has_value();
+}
+
+// Peers send a number where text is meant too.
+bool IsText(const engine::Value& value) {
+    return value.IsString() || value.IsNumber();
+}
+
+} // namespace AnswerRows
