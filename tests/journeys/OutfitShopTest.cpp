@@ -56,13 +56,18 @@ protected:
         WaitForDialog(MenuDialogId::CordeShopCart);
     }
 
-    /// Buys one part and answers yes to wearing it at once.
-    void BuyAndWearNow(std::string_view part) {
+    /// Buys one part and waits for the receipt.
+    void BuyFromCart(std::string_view part) {
         OpenCartWithHeadPart(part);
         Tap("purchase");
         WaitForDialog(MenuDialogId::CordePurchaseCheck);
         Tap("yes");
         WaitForDialog(MenuDialogId::CordePurchaseResult);
+    }
+
+    /// Buys one part and answers yes to wearing it at once.
+    void BuyAndWearNow(std::string_view part) {
+        BuyFromCart(part);
         Tap("ok");
         WaitForDialog(MenuDialogId::YesNo);
         EXPECT_TRUE(IsTextShown("さっそく着がえますか？"));
@@ -211,11 +216,7 @@ TEST_F(OutfitShop, WearingABoughtPartNowPutsItOnAndEveryWayOutOfTheWardrobeLeads
 TEST_F(OutfitShop, TheBackKeyClosesTheReceiptAndDeclinesWearingNow) {
     StartHolding(3000, 10, 30);
     OpenShop();
-    OpenCartWithHeadPart("赤いリボン");
-    Tap("purchase");
-    WaitForDialog(MenuDialogId::CordePurchaseCheck);
-    Tap("yes");
-    WaitForDialog(MenuDialogId::CordePurchaseResult);
+    BuyFromCart("赤いリボン");
     PressKey(Key::Back);
     WaitForDialog(MenuDialogId::YesNo);
     EXPECT_TRUE(IsTextShown("さっそく着がえますか？"));

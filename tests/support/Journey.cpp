@@ -1,5 +1,7 @@
 #include "tests/support/Journey.h"
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/scene/Template.h"
 #include "tests/support/BuiltContent.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/LayoutCheck.h"
@@ -53,4 +55,12 @@ void Journey::Shoot(const std::string& name) {
     if (!ShotFolder()) return;
     std::filesystem::create_directories(ShotFolder());
     EXPECT_TRUE(Host().SaveScreenshot(std::filesystem::path(ShotFolder()) / (name + ".png")));
+}
+
+Ref<Object> Journey::ShowSample(const char* sample) {
+    StartHost();
+    Service<AssetLibrary>().OpenAllPacks();
+    const Ref<Object> window = InstantiateTemplate(sample);
+    Step(2);
+    return window;
 }

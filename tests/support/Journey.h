@@ -19,6 +19,8 @@ protected:
     /// Does what the tutorial's finger shows, as a player who follows it: a drag where it slides, a tap where it
     /// points.
     void FollowTheFinger();
+    /// Starts the game on a sample window of the kit's controls, with every pack open, and lets it settle.
+    Ref<Object> ShowSample(const char* sample);
 
 private:
     void OnOpened(Object& window) override;

@@ -13,10 +13,7 @@ namespace {
 class ControlsInReach : public Journey {
 protected:
     void SetUp() override {
-        StartHost();
-        Service<AssetLibrary>().OpenAllPacks();
-        m_Screen = InstantiateTemplate("KitShopSample");
-        Step(2);
+        m_Screen = ShowSample("KitShopSample");
         m_Close = FindAll("とじる").at(0)->GetInParents<Button>();
     }
 

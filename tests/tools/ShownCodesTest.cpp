@@ -12,14 +12,11 @@ namespace {
 class ShownCodesTest : public Journey {
 protected:
     void SetUp() override {
-        StartHost();
-        Service<AssetLibrary>().OpenAllPacks();
-        m_Window = InstantiateTemplate("KitControlsSample");
+        m_Window = ShowSample("KitControlsSample");
         m_Field = m_Window->GetInChildren<TextField>();
         for (const Ref<Text>& text : m_Window->GetAllInChildren<Text>()) {
             if (!text->GetObject().GetInParents<TextField>()) m_Labels.push_back(text);
         }
-        Step(2);
     }
 
     /// Shows the texts on the window's first labels, as a window of the game shows a display id and a code.

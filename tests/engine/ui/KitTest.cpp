@@ -13,10 +13,7 @@ namespace {
 class KitTest : public Journey {
 protected:
     Ref<Object> Show(const char* sample) {
-        StartHost();
-        Service<AssetLibrary>().OpenAllPacks();
-        const Ref<Object> screen = InstantiateTemplate(sample);
-        Step(2);
+        const Ref<Object> screen = ShowSample(sample);
         Look(sample);
         return screen;
     }
