@@ -871,6 +871,7 @@ void Crawl::CheckHoldings(std::string_view moment) {
     Server().EditAccount(m_Uiid,
                          [&differences](server::Player& player) { differences = DifferencesFromServer(player); });
     for (const std::string& difference : differences) {
+        if (m_IsTracing) fmt::print(stderr, "  holdings differ after {}: {}\n", moment, difference);
         CrawlReport::Note(m_Report.mismatches, FindingHere(fmt::format("after {}: {}", moment, difference)));
     }
 }
