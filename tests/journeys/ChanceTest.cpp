@@ -2,6 +2,7 @@
 #include "board/chance/slot/SlotWindow.h"
 #include "board/items/BoardItemManager.h"
 #include "board/scene/map/GridPanel.h"
+#include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterLuckeyeventDefine.h"
@@ -163,6 +164,21 @@ TEST_F(ChanceJourney, APresentIsGivenOnceAndKept) {
     EXPECT_TRUE(IsSpent());
     StartTurns();
     EXPECT_TRUE(IsSpent());
+}
+
+// The rival's red panels are the present panels in disguise: the slot played on one uses up the present, as the
+// server books it, and the panel stays white when the rival's spell ends with that very turn.
+TEST_F(ChanceJourney, ARedSlotOnARivalsRedPanelUsesUpThePresentUnderIt) {
+    LandOn(CellType::Present, 0, [](server::Player& player) {
+        server::StartEffect(player, server::EffectUser::Rival, MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED);
+        player.State<server::Effects>().inForce.back().remained_turn = 1;
+    });
+    WaitForDialog(MenuDialogId::RedSlot);
+    WatchReel("RedSlotOnAPresentPanel");
+    WaitForTurn();
+    EXPECT_FALSE(BoardItemManager::Instance()->IsNowEffectItem(MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED));
+    EXPECT_TRUE(IsSpent());
+    EXPECT_EQ(PanelAt(App::FromMapId(m_Cell.mapId))->childButton->gridType(), MasterData::GridType::Magenta);
 }
 
 TEST_F(ChanceJourney, AnyCardTurnsUpTheServersWinner) {

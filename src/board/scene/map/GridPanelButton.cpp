@@ -100,7 +100,7 @@ void GridPanelButton::UnMark() {
 
 void GridPanelButton::TemporaryChangeButton(GridType eventType) {
     if (m_DispType == GridType::Magenta) return;
-    MasterMapGridData record(eventType, m_Data.pos.x, m_Data.pos.y);
+    MasterMapGridData record = RecordAs(eventType);
     if (eventType == GridType::Red) record.eventParamId = RandomRedRoulette();
     InitializeButton(record);
 }
@@ -127,8 +127,13 @@ bool GridPanelButton::IsUsedUp() const {
     return !IsBuilding(m_Data.type) && MyBoard().IsEventEndRouteData(m_Data.routeId);
 }
 
+/// A record of another type at the cell. It keeps the cell's route record, so that what is played on a panel in
+/// disguise, as the slot on a present panel that the rival has turned red, uses up the cell itself.
 MasterMapGridData GridPanelButton::RecordAs(GridType type) const {
-    return type == m_Data.type ? m_Data : MasterMapGridData(type, m_Data.pos.x, m_Data.pos.y);
+    if (type == m_Data.type) return m_Data;
+    MasterMapGridData record(type, m_Data.pos.x, m_Data.pos.y);
+    record.routeId = m_Data.routeId;
+    return record;
 }
 
 void GridPanelButton::InitializeButton(const MasterMapGridData& record) {
