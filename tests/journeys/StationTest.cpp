@@ -316,6 +316,33 @@ TEST_F(StationJourney, AMultiDestinationPaysItsBandOnceAndEndsTheEvent) {
     EXPECT_FALSE(MyBoard().IsNowPlayableMultiDistination());
 }
 
+// The guide's words are ended by the back key, and the next touch begins while no window waits for one: it must not
+// answer the reward's words before the player has seen them.
+TEST_F(StationJourney, ATouchBegunBetweenTheWindowsLeavesTheRewardShown) {
+    const int city = StartBeforeMultiDestination();
+    const int coins = MyProfile().m_Coin;
+    StepOnto(city);
+    WaitForGuided(MenuDialogId::CityArrivalMultiEffect);
+    Wait(4);
+    PressKey(Key::Back);
+    WaitUntil("the staging to close",
+              [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::CityArrivalMultiEffect); });
+    constexpr Vec2 Anywhere{20, 400};
+    Host().GetInput().Press(0, Anywhere);
+    WaitForGuided(MenuDialogId::MultiDestReward);
+    Wait(1);
+    Host().GetInput().Release(0, Anywhere);
+    Wait(1);
+    EXPECT_TRUE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::MultiDestReward));
+    EXPECT_EQ(MyProfile().m_Coin, coins);
+
+    HearOut(MenuDialogId::MultiDestReward);
+    WaitUntil("the pay-off", [coins] { return MyProfile().m_Coin != coins; });
+    EXPECT_EQ(MyProfile().m_Coin, coins + 2000);
+    WaitForTurn();
+    ExpectHoldingsAsOnTheServer();
+}
+
 TEST_F(StationJourney, AnUnconfirmedMultiArrivalLeavesTheEventOpen) {
     const int city = StartBeforeMultiDestination();
     Server().AddFault({.path = "multigoal/goal", .value = server::Status::NotAllowed});

@@ -18,6 +18,7 @@
 #include "net/NetworkManager.h"
 #include "server/player/Holdings.h"
 #include "server/player/Moves.h"
+#include "tools/crawl/RaceWalks.h"
 #include "tools/crawl/Windows.h"
 #include "tools/rig/Controls.h"
 #include "tools/rig/HoldingsCheck.h"
@@ -90,6 +91,15 @@ App::Vector2i CellOf(const std::string& text) {
 std::string PanelKindAt(const std::string& cell) {
     const GridPanel* panel = PanelAt(CellOf(cell));
     return panel && panel->childButton ? EnumName(panel->childButton->gridType()) : "";
+}
+
+/// A player in a race heads for its city.
+std::optional<Action> WalkTowardsARace(const std::vector<Action>& walks) {
+    std::vector<App::Vector2i> cells;
+    std::ranges::transform(walks, std::back_inserter(cells), [](const Action& walk) { return CellOf(walk.target); });
+    const std::optional<App::Vector2i> towards = TowardsARace(cells);
+    if (!towards) return std::nullopt;
+    return *std::ranges::find(walks, CellText(*towards), &Action::target);
 }
 
 /// What an action does in every window that shows the control: the end of the control's path, such as "apples/add"
@@ -320,7 +330,7 @@ bool Crawl::Explore() {
 }
 
 // A player mostly throws the dice and walks, and the panels' events are met only so: some walks from the board begin
-// with a turn, to a lit panel of the kind stepped on least.
+// with a turn, to a lit panel of the kind stepped on least, or in a race towards its city.
 void Crawl::PlayTurn() {
     const std::vector<Action> actions = ActionsHere();
     const auto roll = std::ranges::find_if(
@@ -340,7 +350,7 @@ void Crawl::PlayTurn() {
     }
     if (lit.empty()) return;
     const auto walked = [this](const Action& walk) { return m_WalksToKind[PanelKindAt(walk.target)]; };
-    const Action walk = *std::ranges::min_element(lit, {}, walked);
+    const Action walk = WalkTowardsARace(lit).value_or(*std::ranges::min_element(lit, {}, walked));
     ++m_WalksToKind[PanelKindAt(walk.target)];
     Perform(walk);
 }

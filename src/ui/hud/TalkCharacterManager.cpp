@@ -128,13 +128,17 @@ Routine TalkCharacterManager::ChangeMessage(std::string name, std::string messag
     co_await FinishLine(waitForTap, std::move(tapAction));
 }
 
-// After a tap the receiver stays, so that nothing beneath the talk can be touched between two lines.
+// After a tap the receiver stays, so that nothing beneath the talk can be touched between two lines. A touch that
+// began before the line waited was meant for what came before it, and its end does not answer the line: else a tap
+// between two windows of an arrival would close the second as it opens, unread.
 Routine TalkCharacterManager::FinishLine(bool waitForTap, TapAction tapAction) {
     ShowReceiver(waitForTap);
     if (!waitForTap) co_return;
 
     m_IsWaitingForTap = true;
-    m_InputRecever->EndTouchAction = {this, [this] { m_IsWaitingForTap = false; }};
+    m_HasTouchBegun = false;
+    m_InputRecever->BeginTouchAction = {this, [this] { m_HasTouchBegun = true; }};
+    m_InputRecever->EndTouchAction = {this, [this] { EndTouch(); }};
     m_InputRecever->SetTutorialMaskTapOnce(true);
     if (const auto mask = TutorialMask()) mask->SetActiveMask(false);
     co_await While(m_IsWaitingForTap);
@@ -143,6 +147,10 @@ Routine TalkCharacterManager::FinishLine(bool waitForTap, TapAction tapAction) {
     BlockTutorialTaps();
     SoundUtil::PlaySystemSE(SoundUtil::SystemSE::Switch);
     tapAction();
+}
+
+void TalkCharacterManager::EndTouch() {
+    if (std::exchange(m_HasTouchBegun, false)) m_IsWaitingForTap = false;
 }
 
 Routine TalkCharacterManager::CloseMessage() {
@@ -167,7 +175,9 @@ void TalkCharacterManager::SetTutorialMaskEnd() {
     m_InputRecever->SetTutorialMaskEnd();
 }
 
+// The key is a whole tap in itself.
 void TalkCharacterManager::ExecAndroidBackButton() {
+    m_HasTouchBegun = true;
     m_InputRecever->ExecuteAndroidBackButton();
 }
 

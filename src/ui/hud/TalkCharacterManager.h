@@ -64,6 +64,8 @@ private:
     Routine OpenBubble(const Line* data, std::optional<std::string> AddValue, int characterId, bool waitForTap,
                        TapAction tapAction);
     Routine FinishLine(bool waitForTap, TapAction tapAction);
+    /// Answers the waiting line, when the touch began while it waited.
+    void EndTouch();
     void OpenDummyDialog();
     void ShowReceiver(bool isShown);
 
@@ -74,4 +76,6 @@ private:
     bool m_IsPlaying = false;
     bool m_CanAndroidBackButton = false;
     bool m_IsWaitingForTap = false;
+    /// A touch of the receiver, or the back key, began while the line waited.
+    bool m_HasTouchBegun = false;
 };
