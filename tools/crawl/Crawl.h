@@ -60,6 +60,11 @@ private:
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
+    /// Notes what is left untried in the state: the ways to what is left, and the questions closed unanswered, are
+    /// told by it.
+    void NoteUntried(const std::string& state, const std::vector<Action>& actions);
+    /// Whether the windows, as last seen, offer no more than a question's few actions.
+    bool IsQuestion(const std::string& windows) const;
     /// One of the actions, at random; `fieldsHold` says which shown codes the fields hold.
     const Action* Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold);
     /// The first action of the shortest known way to windows with actions not yet tried.

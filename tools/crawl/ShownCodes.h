@@ -12,6 +12,9 @@ struct ShownCode {
     /// Its place among the codes shown in the crawl, the first seen first. A code differs from one crawl to the next,
     /// so it is told by this number, which a newly issued code changes.
     int number = 0;
+    /// The name of what holds the text, as "displayId" for a display id shown beside its caption: a field in a group
+    /// of that name, beside the same caption, is where a player types it.
+    std::string group;
 };
 
 /// The latest codes that the game has shown, and which of them the text fields in reach hold.
@@ -31,6 +34,9 @@ public:
 
     /// A code is a word of capitals and digits, as long as a display id or longer.
     static bool IsCode(const std::string& text);
+
+    /// Whether the code was shown in a group of the same name as the one that holds the field, by the field's path.
+    static bool IsShownFor(const ShownCode& code, const std::string& fieldPath);
 
 private:
     std::vector<ShownCode> m_Latest;
