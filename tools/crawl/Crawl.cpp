@@ -302,7 +302,11 @@ bool Crawl::Explore() {
             next = Untried(state, actions, Novelty::NewHere);
         } else if (!m_Goal.empty()) {
             const std::string goal = m_Goal;
-            next = Untried(state, actions, Novelty::NewAnywhere);
+            // On the way back into a question nothing else is taken: a form on the way, filled in otherwise than the
+            // way says, would lead elsewhere.
+            const auto reopened = m_Reopenings.find(goal);
+            const bool isIntoQuestion = reopened != m_Reopenings.end() && reopened->second > 0;
+            if (!isIntoQuestion) next = Untried(state, actions, Novelty::NewAnywhere);
             if (!next) next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
         }
         if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
@@ -650,7 +654,8 @@ std::optional<Action> Crawl::TowardsUntriedState(const std::string& state) {
         const auto untried = m_UntriedInState.find(at);
         return untried != m_UntriedInState.end() && untried->second > 0 && IsWorthHeadingFor(at);
     };
-    return TowardsState(state, isGoal);
+    if (const std::optional<Action> way = TowardsState(state, isGoal)) return way;
+    return TowardsStateFromAnyOfTheseWindows(isGoal);
 }
 
 // The first step of the shortest known way to a state that `isGoal` accepts, which becomes the goal.
@@ -676,6 +681,21 @@ std::optional<Action> Crawl::TowardsState(const std::string& state,
     }
     m_Goal.clear();
     return std::nullopt;
+}
+
+// A state not seen before, as the board often shows, knows no way on: the ways from its windows' other states are
+// taken, by the actions in reach here.
+std::optional<Action> Crawl::TowardsStateFromAnyOfTheseWindows(const std::function<bool(const std::string&)>& isGoal) {
+    std::string goal;
+    const auto isGoalNoted = [&isGoal, &goal](const std::string& at) {
+        if (!isGoal(at)) return false;
+        goal = at;
+        return true;
+    };
+    const std::optional<Action> way = TowardsStateFromTheseWindows(ActionsHere(), isGoalNoted);
+    if (way && m_IsTracing) fmt::print(stderr, "  towards the state {}, by the ways of these windows\n", goal);
+    m_Goal = way ? goal : std::string();
+    return way;
 }
 
 // A goal that the crawler has headed for often without reaching it is given up, as the ways to it do not hold.

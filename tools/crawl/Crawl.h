@@ -71,6 +71,7 @@ private:
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
     std::optional<Action> TowardsUntriedState(const std::string& state);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
+    std::optional<Action> TowardsStateFromAnyOfTheseWindows(const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
     /// After a preparation, the windows that show what it gave are visited again, and all that can be done in them is
     /// tried anew.
