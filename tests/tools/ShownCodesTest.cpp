@@ -55,6 +55,7 @@ TEST_F(ShownCodesTest, KeepsTheCodesThatTheWindowShowsButNotWhatAFieldHolds) {
     ShownCodes codes;
     codes.Note(*m_Window);
     EXPECT_THAT(TextsOf(codes.Latest()), testing::ElementsAre(DisplayId, Code));
+    EXPECT_EQ(codes.ShownTogether(), 2u);
 }
 
 // Another code issued for the same account shows beside the same display id: both are what the player copies next,
@@ -87,6 +88,7 @@ TEST_F(ShownCodesTest, ACodeIsForTheFieldsOfTheGroupThatItWasShownIn) {
     ShownCodes codes;
     codes.Note(*m_Window);
     ASSERT_EQ(codes.Latest().size(), 1u);
+    EXPECT_EQ(codes.ShownTogether(), 1u);
     const ShownCode& code = codes.Latest().front();
     const std::string group = m_Labels.front()->GetObject().Parent()->Name();
     ASSERT_FALSE(group.empty());

@@ -45,6 +45,9 @@ constexpr int MostActionsOut = 24;
 constexpr int WalksPerTurn = 4;
 /// The actions without any new one after which the crawl is over.
 constexpr int MostWandering = 400;
+/// The actions within which the crawler, heading for a text field to type the codes that a window has shown together,
+/// gives up.
+constexpr int MostStepsToTypeCodes = 12;
 /// A question offers its buttons, its close button and the back key.
 constexpr int MostActionsOfAQuestion = 5;
 constexpr float LongPressSeconds = 1;
@@ -293,14 +296,14 @@ bool Crawl::Explore() {
         const std::vector<Action> actions = ActionsHere();
         // An action new to every window comes first, then the way to a state with such actions left, then an
         // action that was taken in other windows, such as the yes of a purchase, before the way to one elsewhere.
-        std::optional<Action> next;
+        std::optional<Action> next = TowardsFieldsForCodesShown(state, actions);
         // A goal is kept to the end of its way, once it is chosen; but what no window has shown before is taken on
         // the way, as the items of a tab that the way passes through, which nothing else would bring it back to.
-        if (state == m_Goal) {
+        if (!next && state == m_Goal) {
             m_Goal.clear();
             m_Question.clear();
             next = Untried(state, actions, Novelty::NewHere);
-        } else if (!m_Goal.empty()) {
+        } else if (!next && !m_Goal.empty()) {
             const std::string goal = m_Goal;
             // On the way back into a question nothing else is taken: a form on the way, filled in otherwise than the
             // way says, would lead elsewhere.
@@ -762,9 +765,24 @@ void Crawl::NoteCodesShown() {
     const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
     if (!top || !m_ShownCodes.Note(top->GetObject())) return;
     if (m_IsTracing) fmt::print(stderr, "  a code not shown before\n");
+    if (m_ShownCodes.ShownTogether() > 1) m_StepsToTypeCodes = MostStepsToTypeCodes;
     for (const std::string& state : m_StatesWithFields) {
         m_UntriedInState[state] = std::max(m_UntriedInState[state], 1);
     }
+}
+
+// Codes shown together, as a display id and a hand-over code, are typed before other windows show codes of their own
+// in their place: the crawler heads for the nearest state with text fields and takes nothing else on the way.
+std::optional<Action> Crawl::TowardsFieldsForCodesShown(const std::string& state, const std::vector<Action>& actions) {
+    const bool hasFieldsHere =
+        std::ranges::any_of(actions, [](const Action& action) { return action.kind == Kind::Type; });
+    if (hasFieldsHere) m_StepsToTypeCodes = 0;
+    if (m_StepsToTypeCodes == 0) return std::nullopt;
+    --m_StepsToTypeCodes;
+    const auto hasFields = [this](const std::string& at) { return m_StatesWithFields.contains(at); };
+    std::optional<Action> way = TowardsState(state, hasFields);
+    if (!way) way = TowardsStateFromAnyOfTheseWindows(hasFields);
+    return way;
 }
 
 std::string Crawl::FieldsHoldingCodes() const {

@@ -53,6 +53,8 @@ private:
     /// code that the crawler typed, is not what the player is reading now. A code never shown before is new to every
     /// text field, and the states with one are worth heading for again.
     void NoteCodesShown();
+    /// The first step towards the nearest state with text fields while codes shown together are still to be typed.
+    std::optional<Action> TowardsFieldsForCodesShown(const std::string& state, const std::vector<Action>& actions);
     /// Which shown code each text field in reach holds, as ShownCodes::HeldBy says.
     std::string FieldsHoldingCodes() const;
     static void AddPlacesOfTheMap(std::vector<Action>& actions);
@@ -146,6 +148,9 @@ private:
     std::string m_Uiid;
     bool m_IsInTutorial = false;
     ShownCodes m_ShownCodes;
+    /// How many more actions the crawler heads for a text field, after a window showed codes together, new among
+    /// them; zero once it reached one.
+    int m_StepsToTypeCodes = 0;
     /// How often the crawler has led the tutorial on.
     int m_TutorialLeads = 0;
 

@@ -24,6 +24,7 @@ bool ShownCodes::IsCode(const std::string& text) {
 
 bool ShownCodes::Note(Object& window) {
     const size_t known = m_Numbers.size();
+    m_ShownTogether = 0;
     window.ForEachInTree(Search::ActiveOnly, [this](Object& object) {
         const Ref<Text> label = object.Get<Text>();
         if (!label || !IsCode(label->GetText()) || object.GetInParents<TextField>()) return;
@@ -33,6 +34,7 @@ bool ShownCodes::Note(Object& window) {
         std::erase_if(m_Latest, [&text](const ShownCode& code) { return code.text == text; });
         m_Latest.push_back({.text = text, .number = number, .group = group ? group->Name() : std::string()});
         if (m_Latest.size() > MostCodes) m_Latest.erase(m_Latest.begin());
+        ++m_ShownTogether;
     });
     return m_Numbers.size() > known;
 }

@@ -28,6 +28,9 @@ public:
     /// The codes kept, the latest last.
     const std::vector<ShownCode>& Latest() const { return m_Latest; }
 
+    /// How many codes the window noted last showed, as two for a display id with a hand-over code beside it.
+    size_t ShownTogether() const { return m_ShownTogether; }
+
     /// Which shown code each text field among the controls holds, a line for each that holds one of the latest, such
     /// as "…/code/field holds the code shown 2"; empty when none does.
     std::string HeldBy(const std::vector<TappableControl>& controls) const;
@@ -40,6 +43,7 @@ public:
 
 private:
     std::vector<ShownCode> m_Latest;
+    size_t m_ShownTogether = 0;
     /// The number of every code shown so far.
     std::map<std::string, int> m_Numbers;
 };
