@@ -45,9 +45,6 @@ constexpr int MostActionsOut = 24;
 constexpr int WalksPerTurn = 4;
 /// The actions without any new one after which the crawl is over.
 constexpr int MostWandering = 400;
-/// The actions within which the crawler, heading for a text field to type the codes that a window has shown together,
-/// gives up.
-constexpr int MostStepsToTypeCodes = 12;
 /// A question offers its buttons, its close button and the back key.
 constexpr int MostActionsOfAQuestion = 5;
 constexpr float LongPressSeconds = 1;
@@ -686,21 +683,6 @@ std::optional<Action> Crawl::TowardsState(const std::string& state,
     return std::nullopt;
 }
 
-// A state not seen before, as the board often shows, knows no way on: the ways from its windows' other states are
-// taken, by the actions in reach here.
-std::optional<Action> Crawl::TowardsStateFromAnyOfTheseWindows(const std::function<bool(const std::string&)>& isGoal) {
-    std::string goal;
-    const auto isGoalNoted = [&isGoal, &goal](const std::string& at) {
-        if (!isGoal(at)) return false;
-        goal = at;
-        return true;
-    };
-    const std::optional<Action> way = TowardsStateFromTheseWindows(ActionsHere(), isGoalNoted);
-    if (way && m_IsTracing) fmt::print(stderr, "  towards the state {}, by the ways of these windows\n", goal);
-    m_Goal = way ? goal : std::string();
-    return way;
-}
-
 // A goal that the crawler has headed for often without reaching it is given up, as the ways to it do not hold.
 bool Crawl::IsWorthHeadingFor(const std::string& goal) const {
     constexpr int MostHeadings = 40;
@@ -765,24 +747,10 @@ void Crawl::NoteCodesShown() {
     const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
     if (!top || !m_ShownCodes.Note(top->GetObject())) return;
     if (m_IsTracing) fmt::print(stderr, "  a code not shown before\n");
-    if (m_ShownCodes.ShownTogether() > 1) m_StepsToTypeCodes = MostStepsToTypeCodes;
+    if (m_ShownCodes.ShownTogether() > 1) BeginToTypeCodesShown();
     for (const std::string& state : m_StatesWithFields) {
         m_UntriedInState[state] = std::max(m_UntriedInState[state], 1);
     }
-}
-
-// Codes shown together, as a display id and a hand-over code, are typed before other windows show codes of their own
-// in their place: the crawler heads for the nearest state with text fields and takes nothing else on the way.
-std::optional<Action> Crawl::TowardsFieldsForCodesShown(const std::string& state, const std::vector<Action>& actions) {
-    const bool hasFieldsHere =
-        std::ranges::any_of(actions, [](const Action& action) { return action.kind == Kind::Type; });
-    if (hasFieldsHere) m_StepsToTypeCodes = 0;
-    if (m_StepsToTypeCodes == 0) return std::nullopt;
-    --m_StepsToTypeCodes;
-    const auto hasFields = [this](const std::string& at) { return m_StatesWithFields.contains(at); };
-    std::optional<Action> way = TowardsState(state, hasFields);
-    if (!way) way = TowardsStateFromAnyOfTheseWindows(hasFields);
-    return way;
 }
 
 std::string Crawl::FieldsHoldingCodes() const {

@@ -53,6 +53,8 @@ private:
     /// code that the crawler typed, is not what the player is reading now. A code never shown before is new to every
     /// text field, and the states with one are worth heading for again.
     void NoteCodesShown();
+    /// Heads for a text field from now on, as a window has just shown codes together, new among them.
+    void BeginToTypeCodesShown();
     /// The first step towards the nearest state with text fields while codes shown together are still to be typed.
     std::optional<Action> TowardsFieldsForCodesShown(const std::string& state, const std::vector<Action>& actions);
     /// Which shown code each text field in reach holds, as ShownCodes::HeldBy says.
