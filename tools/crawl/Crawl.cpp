@@ -311,7 +311,7 @@ bool Crawl::Explore() {
         }
         if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
         if (!next) next = OnErrand(state, actions);
-        if (!next) next = TowardsUntriedState(state);
+        if (!next) next = TowardsUntriedState(state, actions);
         if (!next) next = Untried(state, actions, Novelty::NewHere);
         if (!next) next = TowardsUntried(actions);
         if (next) m_WanderedFor = 0;
@@ -649,13 +649,13 @@ std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) 
 
 // The same, over the states and the actions that led from one to another, which know the steps that change only what
 // can be tapped, such as a cart filled before its purchase button can be pressed.
-std::optional<Action> Crawl::TowardsUntriedState(const std::string& state) {
+std::optional<Action> Crawl::TowardsUntriedState(const std::string& state, const std::vector<Action>& actions) {
     const auto isGoal = [this](const std::string& at) {
         const auto untried = m_UntriedInState.find(at);
         return untried != m_UntriedInState.end() && untried->second > 0 && IsWorthHeadingFor(at);
     };
     if (const std::optional<Action> way = TowardsState(state, isGoal)) return way;
-    return TowardsStateFromAnyOfTheseWindows(isGoal);
+    return TowardsStateFromAnyOfTheseWindows(actions, isGoal);
 }
 
 // The first step of the shortest known way to a state that `isGoal` accepts, which becomes the goal.

@@ -73,9 +73,10 @@ private:
     const Action* Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
-    std::optional<Action> TowardsUntriedState(const std::string& state);
+    std::optional<Action> TowardsUntriedState(const std::string& state, const std::vector<Action>& actions);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
-    std::optional<Action> TowardsStateFromAnyOfTheseWindows(const std::function<bool(const std::string&)>& isGoal);
+    std::optional<Action> TowardsStateFromAnyOfTheseWindows(const std::vector<Action>& actions,
+                                                            const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
     /// After a preparation, the windows that show what it gave are visited again, and all that can be done in them is
     /// tried anew.

@@ -14,14 +14,15 @@ constexpr int MostStepsToTypeCodes = 12;
 
 // A state not seen before, as the board often shows, knows no way on: the ways from its windows' other states are
 // taken, by the actions in reach here.
-std::optional<Action> Crawl::TowardsStateFromAnyOfTheseWindows(const std::function<bool(const std::string&)>& isGoal) {
+std::optional<Action> Crawl::TowardsStateFromAnyOfTheseWindows(const std::vector<Action>& actions,
+                                                               const std::function<bool(const std::string&)>& isGoal) {
     std::string goal;
     const auto isGoalNoted = [&isGoal, &goal](const std::string& at) {
         if (!isGoal(at)) return false;
         goal = at;
         return true;
     };
-    const std::optional<Action> way = TowardsStateFromTheseWindows(ActionsHere(), isGoalNoted);
+    const std::optional<Action> way = TowardsStateFromTheseWindows(actions, isGoalNoted);
     if (way && m_IsTracing) fmt::print(stderr, "  towards the state {}, by the ways of these windows\n", goal);
     m_Goal = way ? goal : std::string();
     return way;
@@ -41,6 +42,6 @@ std::optional<Action> Crawl::TowardsFieldsForCodesShown(const std::string& state
     --m_StepsToTypeCodes;
     const auto hasFields = [this](const std::string& at) { return m_StatesWithFields.contains(at); };
     std::optional<Action> way = TowardsState(state, hasFields);
-    if (!way) way = TowardsStateFromAnyOfTheseWindows(hasFields);
+    if (!way) way = TowardsStateFromAnyOfTheseWindows(actions, hasFields);
     return way;
 }
