@@ -55,6 +55,7 @@ TEST_F(ShownCodesTest, KeepsTheCodesThatTheWindowShowsButNotWhatAFieldHolds) {
     ShownCodes codes;
     codes.Note(*m_Window);
     EXPECT_THAT(TextsOf(codes.Latest()), testing::ElementsAre(DisplayId, Code));
+    EXPECT_EQ(codes.ShownTogether(), 2u);
 }
 
 // Another code issued for the same account shows beside the same display id: both are what the player copies next,
@@ -77,6 +78,32 @@ TEST_F(ShownCodesTest, ACodeIssuedAgainReplacesTheOneBeforeAndKeepsTheDisplayIdB
     for (const auto& [text, held] : cases) {
         Hold(text);
         EXPECT_EQ(codes.HeldBy(ControlsInReach()), held) << text;
+    }
+}
+
+// A player types a display id into the field beside the caption that it was shown beside: the field of a group of the
+// name that held the code, which the field's path tells, whatever window each stands in.
+TEST_F(ShownCodesTest, ACodeIsForTheFieldsOfTheGroupThatItWasShownIn) {
+    Show({DisplayId});
+    ShownCodes codes;
+    codes.Note(*m_Window);
+    ASSERT_EQ(codes.Latest().size(), 1u);
+    EXPECT_EQ(codes.ShownTogether(), 1u);
+    const ShownCode& code = codes.Latest().front();
+    const std::string group = m_Labels.front()->GetObject().Parent()->Name();
+    ASSERT_FALSE(group.empty());
+    EXPECT_EQ(code.group, group);
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Canvas/MenuDialogForm/" + group + "/field", true},
+        {group + "/field", true},
+        {"Canvas/MenuDialogForm/" + group + "/field#2", true},
+        {"Canvas/MenuDialogForm/" + group + "s/field", false},
+        {"Canvas/MenuDialogForm/code/field", false},
+        {"Canvas/" + group, false},
+        {"field", false},
+    };
+    for (const auto& [path, isFor] : cases) {
+        EXPECT_EQ(ShownCodes::IsShownFor(code, path), isFor) << path;
     }
 }
 

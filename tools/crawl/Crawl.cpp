@@ -46,6 +46,8 @@ constexpr int MostActionsOut = 24;
 constexpr int WalksPerTurn = 4;
 /// The actions without any new one after which the crawl is over.
 constexpr int MostWandering = 400;
+/// A question offers its buttons, its close button and the back key.
+constexpr int MostActionsOfAQuestion = 5;
 constexpr float LongPressSeconds = 1;
 /// Game seconds that an action's consequences may take: calls, transitions and animations.
 constexpr float SettlePatience = 20;
@@ -301,21 +303,25 @@ bool Crawl::Explore() {
         const std::vector<Action> actions = ActionsHere();
         // An action new to every window comes first, then the way to a state with such actions left, then an
         // action that was taken in other windows, such as the yes of a purchase, before the way to one elsewhere.
-        std::optional<Action> next;
+        std::optional<Action> next = TowardsFieldsForCodesShown(state, actions);
         // A goal is kept to the end of its way, once it is chosen; but what no window has shown before is taken on
         // the way, as the items of a tab that the way passes through, which nothing else would bring it back to.
-        if (state == m_Goal) {
+        if (!next && state == m_Goal) {
             m_Goal.clear();
             m_Question.clear();
             next = Untried(state, actions, Novelty::NewHere);
-        } else if (!m_Goal.empty()) {
+        } else if (!next && !m_Goal.empty()) {
             const std::string goal = m_Goal;
-            next = Untried(state, actions, Novelty::NewAnywhere);
+            // On the way back into a question nothing else is taken: a form on the way, filled in otherwise than the
+            // way says, would lead elsewhere.
+            const auto reopened = m_Reopenings.find(goal);
+            const bool isIntoQuestion = reopened != m_Reopenings.end() && reopened->second > 0;
+            if (!isIntoQuestion) next = Untried(state, actions, Novelty::NewAnywhere);
             if (!next) next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
         }
         if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
         if (!next) next = OnErrand(state, actions);
-        if (!next) next = TowardsUntriedState(state);
+        if (!next) next = TowardsUntriedState(state, actions);
         if (!next) next = Untried(state, actions, Novelty::NewHere);
         if (!next) next = TowardsUntried(actions);
         if (next) m_WanderedFor = 0;
@@ -374,6 +380,8 @@ void Crawl::ReturnToBoard() {
         }
         state = StateKey();
         windows = WindowsKey();
+        // What is left here is known, as it is where a walk goes, though the way back tries none of it.
+        NoteUntried(state, ActionsHere());
         const Action back = WayBack(state, tries);
         ++tries[state + " " + back.Key()];
         Perform(back);
@@ -545,27 +553,25 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     });
     // What was never taken anywhere comes first, so that a control that a step has just made available, as a cart's
     // purchase button, is tried before the controls that every window shares; and of each, the top window's own.
-    std::array<std::vector<const Action*>, 4> tiers;
+    NoteUntried(state, actions);
     const std::set<std::string>& tried = m_Tried[state];
-    const std::string top = TopWindowPath();
     const std::string fieldsHold = FieldsHoldingCodes();
-    int untried = 0;
-    int newAnywhere = 0;
+    // A question's answer that goes on, as the yes of a purchase, comes before its close button, which is new in
+    // every window of its own: a question closed is met again only by the same way, which may not hold.
+    if (!m_IsInTutorial && IsQuestion(windows)) {
+        std::vector<const Action*> answers;
+        for (const Action& action : actions) {
+            if (!tried.contains(action.Key()) && IsGoOn(action)) answers.push_back(&action);
+        }
+        if (!answers.empty()) return *Pick(answers, fieldsHold);
+    }
+    std::array<std::vector<const Action*>, 4> tiers;
+    const std::string top = TopWindowPath();
     for (const Action& action : actions) {
         if (tried.contains(action.Key())) continue;
-        ++untried;
         const bool isNew = !m_TakenAnywhere.contains(Likeness(action, fieldsHold));
-        newAnywhere += isNew ? 1 : 0;
         const bool isOnTop = !top.empty() && action.target.starts_with(top);
         tiers[(isNew ? 0 : 2) + (isOnTop ? 0 : 1)].push_back(&action);
-    }
-    m_UntriedCount[windows] = untried;
-    m_ActionCounts[windows] = static_cast<int>(actions.size());
-    m_UntriedGoOns[windows] = static_cast<int>(std::ranges::count_if(
-        actions, [&tried](const Action& action) { return !tried.contains(action.Key()) && IsGoOn(action); }));
-    m_UntriedInState[state] = newAnywhere;
-    if (std::ranges::any_of(actions, [](const Action& action) { return action.kind == Kind::Type; })) {
-        m_StatesWithFields.insert(state);
     }
     const size_t tiersAllowed = novelty == Novelty::NewAnywhere ? 2 : tiers.size();
     for (size_t tier = 0; tier < tiersAllowed; ++tier) {
@@ -574,15 +580,46 @@ std::optional<Action> Crawl::Untried(const std::string& state, const std::vector
     return std::nullopt;
 }
 
+void Crawl::NoteUntried(const std::string& state, const std::vector<Action>& actions) {
+    const std::string windows = WindowsKey();
+    const std::set<std::string>& tried = m_Tried[state];
+    const std::string fieldsHold = FieldsHoldingCodes();
+    const auto isUntried = [&tried](const Action& action) { return !tried.contains(action.Key()); };
+    const auto isNewAnywhere = [&](const Action& action) {
+        return isUntried(action) && !m_TakenAnywhere.contains(Likeness(action, fieldsHold));
+    };
+    m_UntriedCount[windows] = static_cast<int>(std::ranges::count_if(actions, isUntried));
+    m_ActionCounts[windows] = static_cast<int>(actions.size());
+    m_UntriedGoOns[windows] = static_cast<int>(
+        std::ranges::count_if(actions, [&](const Action& action) { return isUntried(action) && IsGoOn(action); }));
+    m_UntriedInState[state] = static_cast<int>(std::ranges::count_if(actions, isNewAnywhere));
+    if (std::ranges::any_of(actions, [](const Action& action) { return action.kind == Kind::Type; })) {
+        m_StatesWithFields.insert(state);
+    }
+}
+
+bool Crawl::IsQuestion(const std::string& windows) const {
+    const auto actions = m_ActionCounts.find(windows);
+    return actions != m_ActionCounts.end() && actions->second <= MostActionsOfAQuestion;
+}
+
 // A player fills a form in before pressing its buttons: a shown code typed into a field that holds none comes first,
-// then, once the fields hold shown codes, a tap on a button that does not leave, such as the one that sends the form.
+// into a field of the group that the code was shown in before the others (the display id's field for the display id,
+// as both stand beside the same caption), then, once the fields hold shown codes, a tap on a button that does not
+// leave, such as the one that sends the form.
 const Action* Crawl::Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold) {
     const auto isFill = [&fieldsHold](const Action* action) {
         return action->shownCode > 0 && fieldsHold.find(action->target + " holds ") == std::string::npos;
     };
+    const auto isFillBesideItsCaption = [this, &isFill](const Action* action) {
+        const auto& codes = m_ShownCodes.Latest();
+        const auto code = std::ranges::find(codes, action->shownCode, &ShownCode::number);
+        return isFill(action) && code != codes.end() && ShownCodes::IsShownFor(*code, action->target);
+    };
     const auto isSend = [&fieldsHold](const Action* action) { return !fieldsHold.empty() && IsGoOn(*action); };
     std::vector<const Action*> chosen;
-    std::ranges::copy_if(actions, std::back_inserter(chosen), isFill);
+    std::ranges::copy_if(actions, std::back_inserter(chosen), isFillBesideItsCaption);
+    if (chosen.empty()) std::ranges::copy_if(actions, std::back_inserter(chosen), isFill);
     if (chosen.empty()) std::ranges::copy_if(actions, std::back_inserter(chosen), isSend);
     const std::vector<const Action*>& from = chosen.empty() ? actions : chosen;
     return from[m_Random() % from.size()];
@@ -622,12 +659,13 @@ std::optional<Action> Crawl::TowardsUntried(const std::vector<Action>& actions) 
 
 // The same, over the states and the actions that led from one to another, which know the steps that change only what
 // can be tapped, such as a cart filled before its purchase button can be pressed.
-std::optional<Action> Crawl::TowardsUntriedState(const std::string& state) {
+std::optional<Action> Crawl::TowardsUntriedState(const std::string& state, const std::vector<Action>& actions) {
     const auto isGoal = [this](const std::string& at) {
         const auto untried = m_UntriedInState.find(at);
         return untried != m_UntriedInState.end() && untried->second > 0 && IsWorthHeadingFor(at);
     };
-    return TowardsState(state, isGoal);
+    if (const std::optional<Action> way = TowardsState(state, isGoal)) return way;
+    return TowardsStateFromAnyOfTheseWindows(actions, isGoal);
 }
 
 // The first step of the shortest known way to a state that `isGoal` accepts, which becomes the goal.
@@ -705,10 +743,7 @@ void Crawl::ReopenUnanswered(const std::string& windowsBefore, const std::string
 }
 
 bool Crawl::IsUnansweredQuestion(const std::string& windows, const Action& action, bool wasNew) {
-    // Its buttons, its close button and the back key.
-    constexpr int MostActionsOfAQuestion = 5;
-    const auto actions = m_ActionCounts.find(windows);
-    if (actions == m_ActionCounts.end() || actions->second > MostActionsOfAQuestion) return false;
+    if (!IsQuestion(windows)) return false;
     const auto untried = m_UntriedGoOns.find(windows);
     const bool isLeftUntried =
         untried != m_UntriedGoOns.end() && untried->second - (wasNew && IsGoOn(action) ? 1 : 0) > 0;
@@ -722,6 +757,7 @@ void Crawl::NoteCodesShown() {
     const auto top = dialogs ? dialogs->GetForegroundDialog() : nullptr;
     if (!top || !m_ShownCodes.Note(top->GetObject())) return;
     if (m_IsTracing) fmt::print(stderr, "  a code not shown before\n");
+    if (m_ShownCodes.ShownTogether() > 1) BeginToTypeCodesShown();
     for (const std::string& state : m_StatesWithFields) {
         m_UntriedInState[state] = std::max(m_UntriedInState[state], 1);
     }

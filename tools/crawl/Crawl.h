@@ -53,6 +53,10 @@ private:
     /// code that the crawler typed, is not what the player is reading now. A code never shown before is new to every
     /// text field, and the states with one are worth heading for again.
     void NoteCodesShown();
+    /// Heads for a text field from now on, as a window has just shown codes together, new among them.
+    void BeginToTypeCodesShown();
+    /// The first step towards the nearest state with text fields while codes shown together are still to be typed.
+    std::optional<Action> TowardsFieldsForCodesShown(const std::string& state, const std::vector<Action>& actions);
     /// Which shown code each text field in reach holds, as ShownCodes::HeldBy says.
     std::string FieldsHoldingCodes() const;
     static void AddPlacesOfTheMap(std::vector<Action>& actions);
@@ -60,12 +64,19 @@ private:
     /// Whether an action must be new to every window, or only to this state.
     enum class Novelty { NewAnywhere, NewHere };
     std::optional<Action> Untried(const std::string& state, const std::vector<Action>& actions, Novelty novelty);
+    /// Notes what is left untried in the state: the ways to what is left, and the questions closed unanswered, are
+    /// told by it.
+    void NoteUntried(const std::string& state, const std::vector<Action>& actions);
+    /// Whether the windows, as last seen, offer no more than a question's few actions.
+    bool IsQuestion(const std::string& windows) const;
     /// One of the actions, at random; `fieldsHold` says which shown codes the fields hold.
     const Action* Pick(const std::vector<const Action*>& actions, const std::string& fieldsHold);
     /// The first action of the shortest known way to windows with actions not yet tried.
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
-    std::optional<Action> TowardsUntriedState(const std::string& state);
+    std::optional<Action> TowardsUntriedState(const std::string& state, const std::vector<Action>& actions);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
+    std::optional<Action> TowardsStateFromAnyOfTheseWindows(const std::vector<Action>& actions,
+                                                            const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
     /// After a preparation, the windows that show what it gave are visited again, and all that can be done in them is
     /// tried anew.
@@ -140,6 +151,9 @@ private:
     std::string m_Uiid;
     bool m_IsInTutorial = false;
     ShownCodes m_ShownCodes;
+    /// How many more actions the crawler heads for a text field, after a window showed codes together, new among
+    /// them; zero once it reached one.
+    int m_StepsToTypeCodes = 0;
     /// How often the crawler has led the tutorial on.
     int m_TutorialLeads = 0;
 

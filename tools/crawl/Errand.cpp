@@ -27,6 +27,13 @@ std::string WindowsOf(const std::string& state) {
     return state.substr(0, state.rfind(" #"));
 }
 
+/// Whether the state is one of the windows, as WindowsOf tells, without a copy of its key: the board's many states are
+/// looked through at every step of a way.
+bool IsStateOf(const std::string& state, const std::string& windows) {
+    const size_t hash = state.rfind(" #");
+    return hash == std::string::npos ? state == windows : hash == windows.size() && state.starts_with(windows);
+}
+
 } // namespace
 
 // What was tried in the windows was tried on what they showed then: it is tried again. Where they show something new,
@@ -86,7 +93,7 @@ std::optional<std::string> Crawl::WhereLeads(const std::string& state, const Act
     }
     const std::string windows = WindowsOf(state);
     for (const auto& [other, steps] : m_Steps) {
-        if (WindowsOf(other) != windows) continue;
+        if (!IsStateOf(other, windows)) continue;
         if (const auto next = stepOf(steps)) return next;
     }
     return std::nullopt;
