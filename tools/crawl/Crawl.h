@@ -89,7 +89,7 @@ private:
     /// windows shown now: the board's states differ from one visit to the next by what it shows.
     std::optional<Action> TowardsStateFromTheseWindows(const std::vector<Action>& actions,
                                                        const std::function<bool(const std::string&)>& isGoal) const;
-    std::optional<std::string> WhereLeads(const std::string& state, const Action& action) const;
+    std::vector<std::string> WhereLeads(const std::string& state, const Action& action) const;
     /// Heads back into the question that the action closed, a dialog of a few buttons, when a button that does not
     /// leave is left untried there and none taken there has led on to another window: such as whether to issue a
     /// code, whose yes is the same as every other window's and would otherwise wait for the end of the crawl.

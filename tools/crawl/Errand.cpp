@@ -36,8 +36,9 @@ bool IsStateOf(const std::string& state, const std::string& windows) {
 
 } // namespace
 
-// What was tried in the windows was tried on what they showed then: it is tried again. Where they show something new,
-// their states are new, and all their actions untried.
+// What was tried in the windows was tried on what they showed then: it is tried again, and they are worth heading for
+// again however often the crawler headed for them before. Where they show something new, their states are new, and
+// all their actions untried.
 void Crawl::BeginErrand(const std::vector<MenuDialogId>& windows) {
     m_Errand.clear();
     m_UntriedOnErrand.clear();
@@ -46,6 +47,9 @@ void Crawl::BeginErrand(const std::vector<MenuDialogId>& windows) {
     }
     for (auto& [state, tried] : m_Tried) {
         if (ShowsErrand(state)) tried.clear();
+    }
+    for (auto& [goal, headings] : m_Headings) {
+        if (ShowsErrand(goal)) headings = 0;
     }
 }
 
@@ -82,34 +86,38 @@ bool Crawl::IsErrandLeftAt(const std::string& state) const {
     return untried == m_UntriedOnErrand.end() || untried->second > 0;
 }
 
-// Where the action led from this state, or else from another state of the same windows, the first that knows.
-std::optional<std::string> Crawl::WhereLeads(const std::string& state, const Action& action) const {
+// Where the action led from this state, or else from each other state of the same windows that knows.
+std::vector<std::string> Crawl::WhereLeads(const std::string& state, const Action& action) const {
     const auto stepOf = [&action](const std::map<std::string, Transition>& steps) -> std::optional<std::string> {
         const auto step = steps.find(action.Key());
         return step == steps.end() ? std::nullopt : std::optional(step->second.next);
     };
     if (const auto steps = m_Steps.find(state); steps != m_Steps.end()) {
-        if (const auto next = stepOf(steps->second)) return next;
+        if (const auto next = stepOf(steps->second)) return {*next};
     }
     const std::string windows = WindowsOf(state);
+    std::vector<std::string> leads;
     for (const auto& [other, steps] : m_Steps) {
         if (!IsStateOf(other, windows)) continue;
-        if (const auto next = stepOf(steps)) return next;
+        if (const auto next = stepOf(steps)) leads.push_back(*next);
     }
-    return std::nullopt;
+    return leads;
 }
 
-// A breadth-first search over the states and the actions that led from one to another, from the actions in reach.
+// A breadth-first search over the states and the actions that led from one to another, from the actions in reach. An
+// action not yet taken in this state starts from every state that it led to from the same windows, as the board's
+// states differ by what it shows from one visit to the next: the way from there is one that the crawl has gone.
 std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Action>& actions,
                                                           const std::function<bool(const std::string&)>& isGoal) const {
     const std::string here = StateKey();
     std::map<std::string, const Action*> firstStep = {{here, nullptr}};
     std::deque<std::string> queue;
     for (const Action& action : actions) {
-        const std::optional<std::string> next = WhereLeads(here, action);
-        if (!next || firstStep.contains(*next)) continue;
-        firstStep[*next] = &action;
-        queue.push_back(*next);
+        for (const std::string& next : WhereLeads(here, action)) {
+            if (firstStep.contains(next)) continue;
+            firstStep[next] = &action;
+            queue.push_back(next);
+        }
     }
     while (!queue.empty()) {
         const std::string at = queue.front();

@@ -1,4 +1,5 @@
 #include "server/player/Decorations.h"
+#include "tools/crawl/prepare/Land.h"
 #include "tools/crawl/prepare/Menus.h"
 
 #include <set>
@@ -20,8 +21,14 @@ void AddASpareOfEachKind(server::Player& player) {
 } // namespace
 
 Preparation SpareDecorations() {
-    return {
-        .name = "spare decorations",
-        .apply = [](server::Server& server, const std::string& uiid) { server.EditAccount(uiid, AddASpareOfEachKind); },
-        .shownIn = {MenuDialogId::DecoPartsStrength}};
+    return {.name = "spare decorations",
+            .apply =
+                [](server::Server& server, const std::string& uiid) {
+                    server.EditAccount(uiid, [](server::Player& player) {
+                        // Only a decoration on the land can be strengthened, and the crawl may have put all away.
+                        if (!IsAnythingPlaced(player)) PlantASlowGrower(player);
+                        AddASpareOfEachKind(player);
+                    });
+                },
+            .shownIn = {MenuDialogId::DecoPartsStrength}};
 }
