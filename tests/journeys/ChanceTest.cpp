@@ -179,6 +179,7 @@ TEST_F(ChanceJourney, ARedSlotOnARivalsRedPanelUsesUpThePresentUnderIt) {
     EXPECT_FALSE(BoardItemManager::Instance()->IsNowEffectItem(MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED));
     EXPECT_TRUE(IsSpent());
     EXPECT_EQ(PanelAt(App::FromMapId(m_Cell.mapId))->childButton->gridType(), MasterData::GridType::Magenta);
+    Look("PresentPanelUsedUpAfterTheSpell");
 }
 
 TEST_F(ChanceJourney, AnyCardTurnsUpTheServersWinner) {
