@@ -27,7 +27,8 @@ Journey::Journey() : Rig(BuiltContentFolder(), Path()) {}
 void Journey::TearDown() {
     EXPECT_THAT(Server().Errors(), testing::IsEmpty());
     // The client agrees with the server even when both booked one action twice, so the server counts it.
-    EXPECT_EQ(Server().AppliedTwice(), 0) << "calls that spent or granted were carried out twice for one action";
+    EXPECT_EQ(Server().AppliedTwice(), 0)
+        << "calls that changed what the server stores were carried out twice for one action, or without a key";
     if (HasFailure() && World::Exists()) Shoot("failure");
 }
 
