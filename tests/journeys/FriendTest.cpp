@@ -189,11 +189,7 @@ TEST_F(FriendJourney, AVisitEndedAtTheTitleIsOverAtTheNextStart) {
         const auto& board = GameSceneController::Instance();
         return board && !board->IsNowMyMap() && ReachOf("goHome").point;
     });
-    Host().Pause();
-    SkipTime(TimeSpan::FromDays(1));
-    Host().Resume();
-    WaitForDialog(MenuDialogId::Decide);
-    Tap("ok");
+    CrossTheDayBorderInAPause();
     WaitForScene("TitleScene");
 
     const int loads = CallCount("board/gamedata");

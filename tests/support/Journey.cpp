@@ -32,6 +32,14 @@ void Journey::TearDown() {
     if (HasFailure() && World::Exists()) Shoot("failure");
 }
 
+void Journey::CrossTheDayBorderInAPause() {
+    Host().Pause();
+    SkipTime(TimeSpan::FromDays(1));
+    Host().Resume();
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+}
+
 void Journey::Look(const std::string& name) {
     for (const auto& root : World::Current().Roots()) {
         if (root->IsActive()) ExpectNoFlaws(*root);
