@@ -82,8 +82,8 @@ public:
     void ForgetRequests();
     /// The server's own mistakes so far: handlers that threw, and paths that have none.
     std::vector<std::string> Errors() const;
-    /// How many calls that spent or granted were carried out without an action key, or again for a key that had
-    /// been carried out before. A client that keys each action keeps it at 0, whatever fails on the way.
+    /// How many calls that changed what the server stores were carried out without an action key, or again for a key
+    /// that had been carried out before. A client that keys each action keeps it at 0, whatever fails on the way.
     int AppliedTwice() const;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "server/core/Credentials.h"
 #include "server/core/Secrets.h"
-#include "server/player/Holdings.h"
 
 #include <fmt/format.h>
 
@@ -80,25 +79,22 @@ std::string Api::Run(const Route& route, const std::string& body) {
     Game game(m_Database, m_Tables, m_Random, now);
     Call call(game, request);
     CheckEnvelope(call, route.access);
-    Player* const caller = game.FindPlayerOfDevice(call.Text("uiid"));
-    if (caller) return CarryOut(route, call, *caller, ActionKeyOf(request));
-
-    // Such as a registration, which has no account to spend from yet.
-    std::string answer = Wrap(route.handler(call), Status::Success);
-    game.Commit();
-    return answer;
+    const std::string key = ActionKeyOf(request);
+    const Player* const caller = game.FindPlayerOfDevice(call.Text("uiid"));
+    if (caller && !key.empty() && route.keeping == Keeping::Kept) {
+        if (std::optional<std::string> given = m_Database.ReadAnswer(caller->id, key)) return std::move(*given);
+    }
+    return CarryOut(route, call, key);
 }
 
-std::string Api::CarryOut(const Route& route, Call& call, Player& caller, const std::string& key) {
-    if (!key.empty()) {
-        if (std::optional<std::string> given = m_Database.ReadAnswer(caller.id, key)) return std::move(*given);
-    }
-    const Json heldBefore = HoldingsOf(caller);
+std::string Api::CarryOut(const Route& route, Call& call, const std::string& key) {
     std::string answer = Wrap(route.handler(call), Status::Success);
-    const bool spendsOrGrants = HoldingsOf(caller) != heldBefore;
-    if (spendsOrGrants && !key.empty()) m_Database.KeepAnswer(caller.id, key, answer);
+    const bool changesState = call.game.SaveChanges() && route.keeping == Keeping::Kept;
+    // Read again, for a registration or a hand-over gives the device its account only now.
+    const Player* const account = call.game.FindPlayerOfDevice(call.Text("uiid"));
+    if (changesState && account && !key.empty()) m_Database.KeepAnswer(account->id, key, answer);
     call.game.Commit();
-    if (spendsOrGrants) CountCarriedOut(caller.id, key);
+    if (changesState) CountCarriedOut(account ? account->id : 0, key);
     return answer;
 }
 

@@ -8,9 +8,12 @@
 
 namespace server {
 
-/// Answers the calls: checks the envelope, and runs the path's handler as one transaction. A call that spends or grants
-/// is carried out once for each action key of its envelope: the answer that it gave is kept with its changes, and a
-/// call that brings the key again gets that answer without being carried out again.
+/// Answers the calls: checks the envelope, and runs the path's handler as one transaction. A call that changes anything
+/// that the server stores (what the player holds, a friendship, a wish, a name, a setting, a step of the tutorial, or
+/// what it does to another player) is carried out once for each action key of its envelope: the answer that it gave is
+/// kept with its changes, and a call that brings the key again gets that answer without being carried out again. An
+/// answer lost on its way back thus costs nothing, and its action is not refused as a second one, when it is sent
+/// again.
 class Api {
 public:
     struct Settings {
@@ -32,12 +35,13 @@ public:
     void Edit(const std::function<void(Game&)>& work);
     void Configure(const std::function<void(Settings&)>& change);
     std::vector<std::string> Errors();
-    /// The calls that spent or granted without an action key, or for a key that had been carried out before.
+    /// The calls that changed what the server stores without an action key, or for a key that had been carried out
+    /// before.
     int AppliedTwice();
 
 private:
     std::string Run(const Route& route, const std::string& body);
-    std::string CarryOut(const Route& route, Call& call, Player& caller, const std::string& key);
+    std::string CarryOut(const Route& route, Call& call, const std::string& key);
     void CountCarriedOut(int account, const std::string& key);
     std::string Wrap(Json answer, int status) const;
     void Report(const std::string& path, const std::string& error);
@@ -48,7 +52,7 @@ private:
     Tables m_Tables;
     Random m_Random;
     std::vector<std::string> m_Errors;
-    /// The accounts and action keys of the calls that spent or granted, since the server started.
+    /// The accounts and action keys of the calls that changed what the server stores, since the server started.
     std::set<std::pair<int, std::string>> m_CarriedOut;
     int m_AppliedTwice = 0;
 };

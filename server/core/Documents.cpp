@@ -4,11 +4,16 @@
 
 namespace server {
 
-void Documents::Save() {
-    for (const auto& [name, document] : m_Open) {
-        const Json json = document.toJson();
-        if (json != document.asLoaded) m_Database.WriteDocument(m_Owner, name, json.dump());
+bool Documents::Save() {
+    bool hasWritten = false;
+    for (auto& [name, document] : m_Open) {
+        Json json = document.toJson();
+        if (json == document.asLoaded) continue;
+        m_Database.WriteDocument(m_Owner, name, json.dump());
+        document.asLoaded = std::move(json);
+        hasWritten = true;
     }
+    return hasWritten;
 }
 
 Json Documents::Read(const std::string& name) {

@@ -26,7 +26,8 @@ public:
         return *static_cast<State*>(m_Open.at(State::Key).state.get());
     }
 
-    void Save();
+    /// Writes the documents that were changed since they were loaded or last saved, and tells whether there was one.
+    bool Save();
 
 private:
     struct OpenDocument {

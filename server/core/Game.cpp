@@ -40,11 +40,16 @@ void Game::BindDevice(const Player& player, const std::string& uiid) {
     m_Database.BindDevice(player.id, uiid);
 }
 
-void Game::Commit() {
-    m_Shared.Save();
+bool Game::SaveChanges() {
+    bool hasChanged = m_Shared.Save();
     for (auto& [id, player] : m_Players) {
-        player.m_Documents.Save();
+        hasChanged = player.m_Documents.Save() || hasChanged;
     }
+    return hasChanged;
+}
+
+void Game::Commit() {
+    SaveChanges();
     m_Database.Commit();
 }
 

@@ -53,6 +53,8 @@ public:
         return m_Shared.Get<T>();
     }
 
+    /// Writes what was changed, inside the transaction, and tells whether anything was.
+    bool SaveChanges();
     void Commit();
 
     Tables& tables;

@@ -10,7 +10,8 @@ std::map<std::string, const Route*>& Routes() {
 
 } // namespace
 
-Route::Route(const std::string& path, Handler handler, Access access) : handler(handler), access(access) {
+Route::Route(const std::string& path, Handler handler, Access access, Keeping keeping)
+    : handler(handler), access(access), keeping(keeping) {
     if (!Routes().emplace(path, this).second) throw std::logic_error("two routes for the path " + path);
 }
 

@@ -51,7 +51,7 @@ Json RefillMoves(Call& call) {
 }
 
 const Route routes[] = {
-    {"clientChange.php", IssueCode},
+    {"clientChange.php", IssueCode, Access::LoggedIn, Keeping::Afresh},
     {"initChange.php", RedeemCode, Access::Anyone},
     {"profChange.php", ChangeWorld},
     {"user/recovery", RefillMoves},

@@ -35,6 +35,12 @@ struct ShopPurchases {
 
     std::map<int, int> bought;
 
+    /// Looking writes nothing, so that showing the shop is no change of what is stored.
+    int BoughtOf(int id) const {
+        const auto found = bought.find(id);
+        return found != bought.end() ? found->second : 0;
+    }
+
     STORED(ShopPurchases, bought)
 };
 
@@ -51,16 +57,16 @@ RewardType CurrencyOf(int priceType) {
     return priceType == 0 ? RewardType::Coin : RewardType::Diamond;
 }
 
-bool IsBuyable(ShopPurchases& account, const Json& goods) {
+bool IsBuyable(const ShopPurchases& account, const Json& goods) {
     const int limit = goods.value("LimitNum", 0);
-    return limit == 0 || account.bought[goods.value("Id", 0)] < limit;
+    return limit == 0 || account.BoughtOf(goods.value("Id", 0)) < limit;
 }
 
 /// The fields that sets and handy items share, for the lineup.
-Json Offer(ShopPurchases& account, const Json& goods) {
+Json Offer(const ShopPurchases& account, const Json& goods) {
     const int id = goods.value("Id", 0);
     const int limit = goods.value("LimitNum", 0);
-    const int bought = account.bought[id];
+    const int bought = account.BoughtOf(id);
     return {{"shop_contents_id", id},
             {"icon_id", goods.value("IconId", 0)},
             {"priority", goods.value("Priority", 0)},

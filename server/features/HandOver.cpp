@@ -50,7 +50,7 @@ Json TakeOver(Call& call) {
 }
 
 const Route routes[] = {
-    {"device/change/create/serial", IssueCode},
+    {"device/change/create/serial", IssueCode, Access::LoggedIn, Keeping::Afresh},
     {"device/change/confirmation", ConfirmCode},
     {"device/change/input/serial", TakeOver},
 };

@@ -80,9 +80,12 @@ Json LoadGameData(Call& call) {
 }
 
 const Route routes[] = {
-    {"location", Locate, Access::Anyone},           {"maintenance/check", CheckMaintenance, Access::Anyone},
-    {"user/name/check", CheckName, Access::Anyone}, {"user/entry", Register, Access::Anyone},
-    {"user/login", LogIn, Access::Anyone},          {"board/gamedata", LoadGameData},
+    {"location", Locate, Access::Anyone},
+    {"maintenance/check", CheckMaintenance, Access::Anyone},
+    {"user/name/check", CheckName, Access::Anyone},
+    {"user/entry", Register, Access::Anyone},
+    {"user/login", LogIn, Access::Anyone, Keeping::Afresh},
+    {"board/gamedata", LoadGameData},
 };
 
 } // namespace

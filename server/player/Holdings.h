@@ -34,9 +34,4 @@ struct Inventory {
     STORED(Inventory, boardItems, crystals, eventPoints, outfitParts)
 };
 
-/// Everything that PLAYER holds or is owed: currencies, items, decorations, moves and presents. A call that changes it
-/// spends or grants, and the server answers such a call once for each action of the player. Where a decoration
-/// stands is not a holding, and the moves are counted after their refill, which the passing of time brings.
-Json HoldingsOf(Player& player);
-
 } // namespace server

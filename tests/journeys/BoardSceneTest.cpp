@@ -107,11 +107,7 @@ TEST_F(BoardSceneJourney, AHoldOnAPanelIsReportedOnceAndAScrollFromItNever) {
 
 TEST_F(BoardSceneJourney, ANewDayDuringAPauseLeadsToTheTitle) {
     StartOnBoard();
-    Host().Pause();
-    SkipTime(TimeSpan::FromDays(1));
-    Host().Resume();
-    WaitForDialog(MenuDialogId::Decide);
-    Tap("ok");
+    CrossTheDayBorderInAPause();
     WaitForScene("TitleScene");
 }
 

@@ -179,6 +179,30 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
     EXPECT_FALSE(MyProfile().IsFirstInfoStatus(MenuDefs::FirstInfoType::FriendMap));
 }
 
+// A visit that ends at the title, here at the day border, is over: the next start opens the player's own board, with
+// the player's own data loaded again.
+TEST_F(FriendJourney, AVisitEndedAtTheTitleIsOverAtTheNextStart) {
+    Tap(m_Names[0]);
+    WaitForDialog(MenuDialogId::Profile);
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] {
+        const auto& board = GameSceneController::Instance();
+        return board && !board->IsNowMyMap() && ReachOf("goHome").point;
+    });
+    CrossTheDayBorderInAPause();
+    WaitForScene("TitleScene");
+
+    const int loads = CallCount("board/gamedata");
+    Tap("start");
+    WaitUntil("a board", [] {
+        const std::string scene = World::Current().SceneName();
+        return (scene == "GameScene" || scene == "OtherUserScene") && IsUncovered();
+    });
+    EXPECT_EQ(World::Current().SceneName(), "GameScene");
+    EXPECT_TRUE(GameSceneController::Instance()->IsNowMyMap());
+    EXPECT_EQ(CallCount("board/gamedata"), loads + 1) << "the player's own data is loaded";
+}
+
 // A "good" bursts over its button, and the footer answers again only once the burst has faded.
 TEST_F(FriendJourney, AGoodBurstsOverItsButtonBeforeTheFooterAnswersAgain) {
     Tap(m_Names[0]);

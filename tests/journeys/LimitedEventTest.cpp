@@ -1,7 +1,9 @@
 #include "board/scene/GameSceneController.h"
 #include "board/turn/BoardStage.h"
 #include "data/defs/MissionDefs.h"
+#include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
@@ -341,8 +343,9 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
 }
 
 // The two festivals follow each other with no day between. Each one's missions ask for its own points alone, in its
-// top's missions and in the menu's event tab, and the blossom festival's missions begin again with its next month.
-TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndTheBlossomsBeginAgainNextMonth) {
+// top's missions and in the menu's event tab. The blossom festival's missions wait through the moon-viewing festival's
+// days, with their progress, on both sides, and its chain goes on from where it stood with its next month.
+TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndKeepsTheOthersForItsNextMonth) {
     StartTurns([](server::Player& player) {
         player.State<server::Missions>().held[FiftyPetals] = {
             .mission_id = FiftyPetals, .achieved = 1, .rewarded = 1, .current_value = 50};
@@ -351,6 +354,15 @@ TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndTheBlossomsBeginAg
     EXPECT_TRUE(IsTextShown("花びらを300枚集める")) << "the fifty petals were rewarded this month";
     EXPECT_FALSE(IsTextShown("つきみだんご"));
     Look("MissionEventOfTheBlossomFestival");
+    Tap("MenuDialogMission/close");
+    WaitForNoDialog();
+    std::map<int, server::Mission> blossoms;
+    EditAccount([&](server::Player& player) {
+        for (const int id : EventMissionsHeldOnTheServer(player))
+            blossoms[id] = player.State<server::Missions>().held.at(id);
+    });
+    ASSERT_TRUE(blossoms.contains(FiftyPetals + 1)) << "the chain's next mission is held";
+    ASSERT_GT(blossoms.size(), 2u) << "and some pooled ones";
 
     SkipDays(DaysToTheMonthsEnd);
     StartTurns([](server::Player& player) { player.State<server::Inventory>().eventPoints[MoonFestival] = 40; });
@@ -366,15 +378,25 @@ TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndTheBlossomsBeginAg
     EXPECT_FALSE(IsTextShown("花びら"));
     EXPECT_TRUE(IsTextShown("つきみだんごを30個集める"));
     Look("MissionEventTabOfTheMoonFestival");
-    EditAccount([](server::Player& player) {
-        for (const int id : EventMissionsHeldOnTheServer(player))
-            EXPECT_EQ(id / 1000, 7401) << id;
+    for (const auto& request : Server().Requests("mission/delete")) {
+        for (const int id : nlohmann::json::parse(request.body).value("mission_ids", std::vector<int>{}))
+            EXPECT_FALSE(blossoms.contains(id)) << "the blossom festival's mission " << id << " was deleted";
+    }
+    EditAccount([&](server::Player& player) {
+        const std::map<int, server::Mission>& held = player.State<server::Missions>().held;
+        for (const auto& [id, mission] : blossoms) {
+            ASSERT_TRUE(held.contains(id)) << "the server forgot the blossom festival's mission " << id;
+            EXPECT_EQ(held.at(id).current_value, mission.current_value) << id;
+        }
     });
+    for (const auto& [id, mission] : blossoms)
+        EXPECT_TRUE(MyMissions().MissionGet(id)) << "the client forgot the blossom festival's mission " << id;
 
     SkipDays(DaysToTheNextMonth);
     StartTurns();
     OpenTheEventsMissions(MenuDialogId::LimitedEventTopForRanking, "rankingMission");
-    EXPECT_TRUE(IsTextShown("花びらを50枚集める")) << "a new month's festival begins with its first mission";
+    EXPECT_TRUE(IsTextShown("花びらを300枚集める")) << "the chain goes on where it stood";
+    EXPECT_FALSE(IsTextShown("花びらを50枚集める"));
     EXPECT_FALSE(IsTextShown("つきみだんご"));
 }
 

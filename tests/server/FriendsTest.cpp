@@ -185,3 +185,58 @@ TEST_F(FriendsTest, NamesAndMessagesAreCheckedAndStored) {
 
 } // namespace
 } // namespace server
+
+namespace server {
+namespace {
+
+// An answer lost on its way back makes the client send the call again with the same action key. Each call that changes
+// what the server stores is then given its first answer, and is neither carried out nor refused a second time.
+TEST_F(FriendsTest, ACallThatChangesWhatIsStoredIsCarriedOutOnceForEachKey) {
+    const std::vector<std::string> requests = Tab("Requests");
+    ASSERT_EQ(requests.size(), 2u);
+    const std::string helper = Neighbour(11);
+    Befriend(helper);
+    Edit([&](Player& player) { player.State<Friendships>().wishes[std::stoi(helper)] = {WishState::FriendAsks}; });
+    const int appliedBefore = m_Server.AppliedTwice();
+
+    const std::pair<const char*, Json> calls[] = {
+        {"friend/request", About(Neighbour(10))},
+        {"friend/request/accept", About(requests[0])},
+        {"friend/request/refusal", About(requests[1])},
+        {"friend/wish/accept", About(helper)},
+        {"friend/wish/request", About(helper)},
+        {"friend/good", About(helper)},
+        {"user/name/change", {{"user_name", "はなこ"}}},
+        {"user/mutter/change", {{"mutter", "こんにちは"}}},
+        {"gshop/birthday/set", {{"year", 2000}, {"month", 4}}},
+        {"tutorial/end", Json::object()},
+    };
+    int key = 0;
+    for (const auto& [path, fields] : calls) {
+        Json keyed = fields;
+        keyed["action_key"] = "action-" + std::to_string(++key);
+        const Json first = Post(path, keyed);
+        EXPECT_EQ(first["Status"], Status::Success) << path;
+        EXPECT_EQ(Post(path, keyed), first) << path << " was carried out again";
+    }
+    EXPECT_EQ(m_Server.AppliedTwice(), appliedBefore);
+
+    EXPECT_EQ(StatusOf("friend/request", About(Neighbour(12))), Status::Success);
+    EXPECT_EQ(m_Server.AppliedTwice(), appliedBefore + 1) << "a change without a key is counted";
+    EXPECT_EQ(StatusOf("gshop/recommend/list"), Status::Success);
+    EXPECT_EQ(m_Server.AppliedTwice(), appliedBefore + 1) << "a look changes nothing";
+    EXPECT_EQ(Tab("Friends").size(), 2u) << "the request accepted and the helper";
+}
+
+// A login hands out a new password, which the server keeps only hashed, so its answer is not kept for its key.
+TEST_F(FriendsTest, ALoginIsCarriedOutAgainForItsKey) {
+    const Json login = {{"action_key", "login"}};
+    const Json first = Post("user/login", login)["User_info"]["password"];
+    const Json second = Post("user/login", login)["User_info"]["password"];
+    EXPECT_NE(first, second);
+    EXPECT_EQ(StatusOf("board/gamedata", {{"password", second}}), Status::Success);
+    EXPECT_EQ(StatusOf("board/gamedata", {{"password", first}}), Status::NotLoggedIn);
+}
+
+} // namespace
+} // namespace server

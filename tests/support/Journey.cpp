@@ -27,8 +27,17 @@ Journey::Journey() : Rig(BuiltContentFolder(), Path()) {}
 void Journey::TearDown() {
     EXPECT_THAT(Server().Errors(), testing::IsEmpty());
     // The client agrees with the server even when both booked one action twice, so the server counts it.
-    EXPECT_EQ(Server().AppliedTwice(), 0) << "calls that spent or granted were carried out twice for one action";
+    EXPECT_EQ(Server().AppliedTwice(), 0)
+        << "calls that changed what the server stores were carried out twice for one action, or without a key";
     if (HasFailure() && World::Exists()) Shoot("failure");
+}
+
+void Journey::CrossTheDayBorderInAPause() {
+    Host().Pause();
+    SkipTime(TimeSpan::FromDays(1));
+    Host().Resume();
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
 }
 
 void Journey::Look(const std::string& name) {

@@ -19,6 +19,8 @@ protected:
     /// Does what the tutorial's finger shows, as a player who follows it: a drag where it slides, a tap where it
     /// points.
     void FollowTheFinger();
+    /// A new day begins while the game is paused, and the notice that the board shows once it goes on is accepted.
+    void CrossTheDayBorderInAPause();
     /// Starts the game on a sample window of the kit's controls, with every pack open, and lets it settle.
     Ref<Object> ShowSample(const char* sample);
 

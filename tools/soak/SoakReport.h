@@ -12,7 +12,7 @@ struct SoakReport {
     std::vector<std::string> mismatches;
     int regionsOpen = 0;
     std::set<std::string> pathsCalled;
-    /// The server's count of calls that spent or granted more than once for one action, or without a key.
+    /// The server's count of calls that changed what it stores more than once for one action, or without a key.
     int appliedTwice = 0;
     double rssAtTurn100 = 0;
     double rssAtEnd = 0;

@@ -66,6 +66,13 @@ void CallCharacterOntoBoard(const State& state) {
     if (characters && master && master->AppearCharacter > 0 && !state.IsClear) characters->SetNewMapCharacter(state.Id);
 }
 
+/// A mission of a limited event other than the one that runs waits, with its progress, for that event's next days: it
+/// is neither listed nor counted meanwhile, and takes no room from the running event's missions.
+bool IsShown(const State& state) {
+    const MasterMissionData* master = state.MasterData();
+    return state.IsVisible && (!master || BelongsToRunningEvent(*master));
+}
+
 } // namespace
 
 const MasterMissionData* UserMissionData::UserMissionInfo::MasterData() const {
@@ -189,7 +196,7 @@ List UserMissionData::GetAllList() const {
 }
 
 List UserMissionData::GetCurrentDisplayList() const {
-    return InListOrder(Missions.Where([](const State& state) { return state.IsVisible; }));
+    return InListOrder(Missions.Where(IsShown));
 }
 
 List UserMissionData::GetCurrentDisplayList(Category category) const {
@@ -199,7 +206,7 @@ List UserMissionData::GetCurrentDisplayList(Category category) const {
 
 List UserMissionData::GetCurrentDisplayListTimeUsed(Category category) const {
     return WithMaster(GetCurrentDisplayList(category),
-                      [](const MasterMissionData& master) { return IsRunning(master); });
+                      [](const MasterMissionData& master) { return IsInTimeWindow(master); });
 }
 
 List UserMissionData::GetCurrentDisplayListEventCommon() const {

@@ -44,11 +44,11 @@ Routine UserMissionData::RestartDailyMissionDataFlow() {
 
 Routine UserMissionData::DeleteOutOfDateEventMissionFlow(bool isOpen) {
     if (!UserDataManager::isExist()) co_return;
+    // While an event is open, only the pooled missions whose window has passed go. A mission of another event, a chain
+    // of its own above all, keeps its progress for that event's next days, and is only left out of the lists meanwhile.
     const std::vector<int> ids = RemoveWhere(*this, [isOpen](const MasterMissionData& master) {
         if (!master.UnlockTimeUsed || master.Category != MissionDefs::Category::Event) return false;
-        // An event's own missions end with it, also when the next event follows on the next day.
-        if (!isOpen || !BelongsToRunningEvent(master)) return true;
-        return master.SubCategory == MissionDefs::SubCategory::Common && !IsInTimeWindow(master);
+        return !isOpen || (master.SubCategory == MissionDefs::SubCategory::Common && !IsInTimeWindow(master));
     });
     for (const int id : ids) {
         if (isOpen) SetDeleteEventCommonMission(id);

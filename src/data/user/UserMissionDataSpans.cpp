@@ -27,10 +27,11 @@ std::vector<const MasterMissionData*> RunningMissions() {
     return missions;
 }
 
-/// A mission that the server has not heard of yet is left alone.
+/// A mission that the server has not heard of yet is left alone, and so is one of another event, whose window holds:
+/// it waits for that event's next days.
 bool HasRunOut(const UserMissionData::UserMissionInfo& state) {
     const MasterMissionData* master = state.MasterData();
-    return !master || ((state.IsRegisted || state.IsDirty) && !IsRunning(*master));
+    return !master || ((state.IsRegisted || state.IsDirty) && !IsInTimeWindow(*master));
 }
 
 /// A loop runs through held and dropped missions too, so that it keeps its place.

@@ -24,6 +24,8 @@ void Goto(SceneType scene) {
 } // namespace
 
 void GotoTitle() {
+    // Every way to the title ends a visit, so that the next start opens the player's own board with their own data.
+    if (OtherUserDataManager::isExist()) OtherUserDataManager::Instance()->AllClear();
     Goto(SceneType::TitleScene);
 }
 

@@ -125,7 +125,7 @@ TEST_F(MissionStates, APoolEndsJustAfterItsWindow) {
 }
 
 // The limited events come back each month, and follow each other with no day between, inside one window of dates.
-TEST_F(MissionStates, APoolOfAnEventEndsWhenTheNextEventRuns) {
+TEST_F(MissionStates, APoolOfAnotherEventWaitsWithItsProgressForThatEventsNextDays) {
     SetPool(SpanMethodDefine::Loop, 2, Blossoms);
     MyProfile().SetNowLimitedEventId(Blossoms);
     missions.RefleshSpanEventCommonMission();
@@ -135,11 +135,20 @@ TEST_F(MissionStates, APoolOfAnEventEndsWhenTheNextEventRuns) {
     EXPECT_EQ(IdsOf(missions.GetCurrentDisplayListTimeUsed(Category::Event)), (Ids{1, 2}));
 
     MyProfile().SetNowLimitedEventId(MoonViewing);
-    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayListTimeUsed(Category::Event)), Ids{});
-    EXPECT_EQ(CheckAndDraw(), Ids{}) << "nothing of the blossoms is drawn again";
-    EXPECT_EQ(missions.CheckAndGetDeleteMissionIds(), (Ids{1, 2}));
+    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayList()), Ids{}) << "neither listed nor counted";
+    EXPECT_EQ(CheckAndDraw(), Ids{}) << "nothing of the blossoms is drawn";
+    EXPECT_EQ(missions.CheckAndGetDeleteMissionIds(), Ids{}) << "nor dropped";
     missions.RefleshSpanEventCommonMission();
     EXPECT_TRUE(missions.EventCommonMissions.empty());
+    ASSERT_TRUE(missions.MissionGet(1));
+    EXPECT_EQ(missions.MissionGet(1)->CurrentValue, 4);
+
+    // The board's next load under the blossoms.
+    MyProfile().SetNowLimitedEventId(Blossoms);
+    missions.CheckAndRestoreEventCommonMissions();
+    missions.RefleshSpanEventCommonMission();
+    EXPECT_EQ(CheckAndDraw(), Ids{}) << "the two held are chosen again";
+    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayListTimeUsed(Category::Event)), (Ids{1, 2}));
 }
 
 TEST_F(MissionStates, ANegativeValueTurnsAnUnlockEntryRound) {
