@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/text/LineBreaking.h"
 #include "engine/util/Clock.h"
 #include "engine/util/Strings.h"
 
@@ -17,7 +18,9 @@ void Journal::Write(std::string_view entry) const {
     if (const auto size = std::filesystem::file_size(m_File, error); !error && size > MaxBytes) {
         std::filesystem::rename(m_File, m_File.string() + ".old", error);
     }
-    const std::string line = m_Clock.Now().ToString() + '\t' + ReplaceAll(entry, "\n", "\\n") + '\n';
+    // The phrase marks of our texts are for drawing only, and mean nothing to the service that the journal stands for.
+    const std::string plainEntry = WithoutPhraseMarks(entry);
+    const std::string line = m_Clock.Now().ToString() + '\t' + ReplaceAll(plainEntry, "\n", "\\n") + '\n';
     if (!Files::Append(m_File, line)) Log(LogLevel::Warning, "cannot write " + m_File.string());
 }
 

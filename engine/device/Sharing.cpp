@@ -1,6 +1,7 @@
 #include "engine/device/Sharing.h"
 
 #include "engine/io/Files.h"
+#include "engine/text/LineBreaking.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +13,9 @@ std::optional<std::filesystem::path> Sharing::Share(const Post& post) const {
         const auto picture = Files::Read(post.picture);
         if (!picture || !Files::WriteAtomically(folder / post.picture.filename(), *picture)) return std::nullopt;
     }
-    const std::string text = fmt::format("service {}\n{}\n{}\n", post.service, post.text, post.link);
+    // The phrase marks of our texts are for drawing only: a service would post them inside the words.
+    const std::string text =
+        WithoutPhraseMarks(fmt::format("service {}\n{}\n{}\n", post.service, post.text, post.link));
     if (!Files::WriteAtomically(folder / "post.txt", text)) return std::nullopt;
     return folder;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileJobs.h"
 #include "engine/io/Files.h"
+#include "engine/text/LineBreaking.h"
 #include "engine/util/Strings.h"
 
 #include <fmt/format.h>
@@ -31,9 +32,10 @@ std::optional<nlohmann::json> ReadValues(const std::filesystem::path& file) {
     return stored;
 }
 
+/// Without the phrase marks of our texts, which are for drawing only.
 template <class Values>
 std::string TextOf(const Values& values) {
-    return nlohmann::json(values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return WithoutPhraseMarks(nlohmann::json(values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::filesystem::path CopyOf(const std::filesystem::path& file) {

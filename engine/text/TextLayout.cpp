@@ -10,6 +10,8 @@ constexpr float LineGap = 0.3f;
 constexpr float Tolerance = 0.5f;
 constexpr float ShrinkStep = 0.04f;
 constexpr float SmallestShrink = 0.5f;
+/// A line that ends between phrases before this share of its width is short.
+constexpr float ShortLineShare = 0.5f;
 
 struct Line {
     size_t begin = 0;
@@ -63,7 +65,9 @@ public:
     }
 
 private:
-    /// Ends a line between phrases where it can, else where the rules allow, else where it is full.
+    /// Ends a line between phrases where it can, else where the rules allow, else where it is full. A paragraph that
+    /// fits in two lines is set in two, even where that takes a break inside a phrase, rather than break a short first
+    /// line off before a phrase too long for the rest of the line, which would leave it in three.
     size_t FindLineEnd(size_t begin, float width) const {
         size_t lastPreferred = begin;
         size_t lastAllowed = begin;
@@ -76,10 +80,42 @@ private:
             if (m_Breaks.preferred[index]) lastPreferred = index;
             if (m_Breaks.allowed[index]) lastAllowed = index;
             if (used <= width + Tolerance || IsSpace(code)) continue;
+            if (IsShortFirstOfThree(begin, lastPreferred, width) && RestFitsOneLine(lastAllowed, width)) {
+                return lastAllowed;
+            }
             if (lastPreferred > begin) return lastPreferred;
             return lastAllowed > begin ? lastAllowed : index;
         }
         return m_Characters.size();
+    }
+
+    /// Whether ending the line at the phrase break `end` would leave a short line and two more after it, where the
+    /// paragraph fits in two.
+    bool IsShortFirstOfThree(size_t begin, size_t end, float width) const {
+        if (WidthBetween(begin, ParagraphEnd(begin)) > 2 * width + Tolerance) return false;
+        if (end > begin && WidthBetween(begin, end) >= width * ShortLineShare) return false;
+        return !RestFitsOneLine(end, width);
+    }
+
+    bool RestFitsOneLine(size_t begin, float width) const {
+        return WidthBetween(begin, ParagraphEnd(begin)) <= width + Tolerance;
+    }
+
+    /// The line feed that ends the paragraph, or the text's end.
+    size_t ParagraphEnd(size_t begin) const {
+        size_t end = begin;
+        while (end < m_Characters.size() && m_Characters[end].code != U'\n') {
+            ++end;
+        }
+        return end;
+    }
+
+    float WidthBetween(size_t begin, size_t end) const {
+        float width = 0;
+        for (size_t index = begin; index < end; ++index) {
+            width += m_Characters[index].advance;
+        }
+        return width;
     }
 
     /// Spaces at which a line was wrapped hang outside it.

@@ -3,6 +3,7 @@
 #include "data/user/UserDataManager.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/io/HttpClient.h"
+#include "engine/text/LineBreaking.h"
 #include "engine/util/Clock.h"
 #include "engine/util/Format.h"
 #include "foundation/DebugCommon.h"
@@ -97,7 +98,8 @@ void NetWorkBase::SetPost(const Value& fields, const std::string& actionKey) {
     for (const auto& [key, value] : fields.Entries()) {
         body.Set(key, value);
     }
-    m_PostData = body.Dump();
+    // Every call to the server is written here. The phrase marks of our texts are for drawing only.
+    m_PostData = WithoutPhraseMarks(body.Dump());
 }
 
 // The exchange ends in the first frame after the answer, or after the time-out.

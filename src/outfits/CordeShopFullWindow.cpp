@@ -46,6 +46,7 @@ using ItemType = CordeItemData::Type;
 namespace {
 
 constexpr float BackdropFadeSeconds = 0.5f;
+constexpr int CartFullText = 704001;
 const Color BackdropPrimary{0.78431374f, 0.9607843f, 0.9764706f, 1};
 const Color BackdropSecondary{0.43529412f, 0.7764706f, 0.80784315f, 1};
 
@@ -288,9 +289,7 @@ Routine CordeShopFullWindow::CordeLongPressAction(CordeItemData row) {
 }
 
 void CordeShopFullWindow::OpenCartFullWindow() {
-    const std::string message = "カート内のきせかえアイテムが上限に達しています。\n購入するか、カート内のアイテムを減ら"
-                                "して\n再度お試しください。";
-    OpenMessage("カート上限", message);
+    OpenMessage("カート上限", SystemText(CartFullText));
 }
 
 void CordeShopFullWindow::OnPurchaseButton() {

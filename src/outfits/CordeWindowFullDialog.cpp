@@ -7,6 +7,7 @@
 #include "data/master/records/MasterCordeData.h"
 #include "data/user/UserItemData.h"
 #include "engine/scene/Describe.h"
+#include "engine/util/Format.h"
 #include "foundation/sound/SoundManager.h"
 #include "net/NetWorkURL.h"
 #include "outfits/CordeAvatarPreview.h"
@@ -48,6 +49,7 @@ using namespace MasterTextHomeDefine;
 namespace {
 
 constexpr float BackdropFadeSeconds = 0.5f;
+constexpr int UnsavedSetsText = 704003;
 const Color BackdropPrimary{0.99607843f, 0.9490196f, 0.827451f, 1};
 const Color BackdropSecondary{1, 0.99215686f, 0.9411765f, 1};
 
@@ -68,7 +70,7 @@ std::string UnsavedSetsQuestion(const std::vector<int>& sets) {
     for (const int set : sets) {
         numbers += (numbers.empty() ? "" : "と") + std::to_string(set + 1);
     }
-    return numbers + "のきせかえセットが保存されていません。\n保存しますか？";
+    return Format(SystemText(UnsavedSetsText), numbers);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ DESCRIBE(ShopItemBuyWindow, MenuDialogBase) {
 
 namespace {
 
-constexpr auto ExchangeQuestion = "{0}\nへ交換します。よろしいですか？";
-constexpr auto LimitNotice = "購入上限のある街デコです。\nこの街デコは、この都市では\n残り{0}個まで購入できます。";
+constexpr int ExchangeQuestion = 703101;
+constexpr int LimitNotice = 703102;
 
 int StockLeft(const BoardShopItemData& item) {
     return std::max(item.LimitNum - item.BuyCount, 0);
@@ -36,7 +36,8 @@ void ShopItemBuyWindow::SetCustomParam(const DialogValue& arg) {
     if (!param) return;
     const BoardShopItemData& item = param->ItemData;
     m_ItemInfoDisplay->Setup(item, 1);
-    const std::string question = param->IsExchange ? ExchangeQuestion : HomeText(MasterTextHomeDefine::ITEM_SHOP_BUY);
+    const std::string question =
+        param->IsExchange ? SystemText(ExchangeQuestion) : HomeText(MasterTextHomeDefine::ITEM_SHOP_BUY);
     m_MessageText->SetText(Format(question, m_ItemInfoDisplay->ItemName()));
 
     m_NumOfMaxBuy = item.GetNumOfMaxBuy();
@@ -47,7 +48,7 @@ void ShopItemBuyWindow::SetCustomParam(const DialogValue& arg) {
 
 void ShopItemBuyWindow::OnOpenAnimEnd() {
     if (!std::exchange(m_OwesLimitNotice, false)) return;
-    OpenMessage("", Format(LimitNotice, StockLeft(m_ItemInfoDisplay->ItemData())));
+    OpenMessage("", Format(SystemText(LimitNotice), StockLeft(m_ItemInfoDisplay->ItemData())));
 }
 
 void ShopItemBuyWindow::OnNumUpdate() {

@@ -1,6 +1,7 @@
 #include "social/FriendInstantDialog.h"
 
 #include "board/turn/hud/GameMenuController.h"
+#include "data/master/MasterDataManager.h"
 #include "engine/text/RichText.h"
 #include "engine/util/Format.h"
 #include "ui/hud/FullDialogHeaderController.h"
@@ -10,59 +11,78 @@
 #include "ui/screens/MenuUtility.h"
 
 namespace FriendInstantDialog {
+namespace {
+
+enum TextId {
+    SearchErrorTitle = 702001,
+    SearchError,
+    ApproveErrorTitle,
+    ApproveError,
+    MyFriendsFull,
+    TheirFriendsFull,
+    RequestSent,
+    MyOwnId,
+    NoIdTyped,
+    RequestCancelTitle,
+    RequestCancelQuestion,
+    RequestRefusalTitle,
+    RequestRefusalQuestion,
+    RemovalQuestion,
+    WishAcceptedTitle,
+    WishAccepted,
+    WishOverflowNote,
+};
+
+} // namespace
 
 void OpenFriendSearchError() {
-    OpenMessage("ID入力エラー", "入力したIDが正しくありません。\nIDをお確かめの上、再度ご入力ください。");
+    OpenMessage(SystemText(SearchErrorTitle), SystemText(SearchError));
 }
 
 void OpenFirendApproveError() {
-    OpenMessage("フレンド承認エラー",
-                "相手のフレンド申請が\nすでに取り消されていた\nまたは存在していなかったため\n承認できませんでした。");
+    OpenMessage(SystemText(ApproveErrorTitle), SystemText(ApproveError));
 }
 
 void OpenRequestErrorByMyFrinedMax() {
-    OpenMessage("",
-                "フレンド数がいっぱいで申請できません。\nどうしてもフレンド申請したい場合は、\n心を鬼にしてフレンドを減"
-                "らすか、\n申請を取り下げるなどしてください。");
+    OpenMessage("", SystemText(MyFriendsFull));
 }
 
 void OpenRequestErrorByOtherFriendMax() {
-    OpenMessage("", "相手のフレンド数がいっぱいで\n申請できませんでした。");
+    OpenMessage("", SystemText(TheirFriendsFull));
 }
 
 void OpenRequestEndNotice() {
-    OpenMessage("", "フレンド申請しました。");
+    OpenMessage("", SystemText(RequestSent));
 }
 
 void OpenMyIDNotice() {
-    OpenMessage("", "自分のIDです。");
+    OpenMessage("", SystemText(MyOwnId));
 }
 
 Routine OpenNoneInputID() {
-    co_await ShowMessage("", "IDを入力してください");
+    co_await ShowMessage("", SystemText(NoIdTyped));
 }
 
 RoutineOf<bool> OpenRequestCancel(std::string userName) {
-    return AskYesNo("フレンド申請取消",
-                    Format("{0}さんへのフレンド申請を取り消します。\nよろしいですか？", EscapeMarkup(userName)));
+    return AskYesNo(SystemText(RequestCancelTitle), Format(SystemText(RequestCancelQuestion), EscapeMarkup(userName)));
 }
 
 RoutineOf<bool> OpenFriendRequestRefusalCheck(std::string userName) {
-    return AskYesNo("フレンド申請拒否",
-                    Format("{0}さんのフレンド申請を拒否します。\nよろしいですか？", EscapeMarkup(userName)));
+    return AskYesNo(SystemText(RequestRefusalTitle),
+                    Format(SystemText(RequestRefusalQuestion), EscapeMarkup(userName)));
 }
 
 RoutineOf<bool> OpenRemovalCheck() {
-    return AskYesNo("", "フレンドを解除します。\nよろしいですか？");
+    return AskYesNo("", SystemText(RemovalQuestion));
 }
 
 void OpenWishAcceptEndNotice(const std::string& userName, GameDefs::RewardItemType itemType, int itemId, int count,
                              bool isReward, std::function<void()> onClosed) {
-    const std::string gift = Format("{0}さんの\nおねだりを承諾しました。\n\n{1} x {2}\n\nをもらいました！\n",
-                                    EscapeMarkup(userName), MenuUtility::GetRewardItemName(itemType, itemId), count);
-    const std::string note =
-        isReward ? "\n\n" : "<color=red>※所持上限を超えた分は\nプレゼントボックスへ送りました</color>";
-    OpenMessage("おねだり承諾", gift + note, MenuDialogManager::OnDialogClose::Unowned([onClosed](const DialogValue&) {
+    const std::string gift = Format(SystemText(WishAccepted), EscapeMarkup(userName),
+                                    MenuUtility::GetRewardItemName(itemType, itemId), count);
+    const std::string note = isReward ? "\n\n" : SystemText(WishOverflowNote);
+    OpenMessage(SystemText(WishAcceptedTitle), gift + note,
+                MenuDialogManager::OnDialogClose::Unowned([onClosed](const DialogValue&) {
                     if (onClosed) onClosed();
                     const auto header =
                         MenuManager::isExist() ? MenuManager::Instance()->GetHeader<HeaderController>() : nullptr;

@@ -166,6 +166,39 @@ TEST_F(ChanceJourney, APresentIsGivenOnceAndKept) {
     EXPECT_TRUE(IsSpent());
 }
 
+// What the panel or the card gives stays in sight, with its picture and its count, long enough to be read.
+TEST_F(ChanceJourney, WhatIsGivenIsShownLongEnoughToRead) {
+    constexpr int Crystal = 400003;
+    static constexpr double ReadingSeconds = 2;
+    const auto expectShown = [this](const std::string& count, const std::string& shot) {
+        WaitUntil("the balloon", [this] {
+            if (ReadyDialog() == MenuDialogId::LuckeyEvent && Time::FrameCount() % 20 == 0) TapMiddle();
+            return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet);
+        });
+        const double shownAt = Time::Now();
+        Wait(0.5f);
+        Look(shot);
+        EXPECT_TRUE(IsTextShown(count)) << shot;
+        WaitUntil("the balloon to go",
+                  [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet); });
+        EXPECT_GE(Time::Now() - shownAt, ReadingSeconds) << shot;
+    };
+
+    LandOn(CellType::Present);
+    expectShown("+" + std::to_string(m_Cell.amount), "PresentBalloon");
+    WaitForTurn();
+
+    LandOn(CellType::Lucky);
+    const std::vector<server::Json> cards(5,
+                                          {{"effect_type", int(Card::Crystal)}, {"item_id", Crystal}, {"item_num", 2}});
+    FixOutcome({{"Hit_key", 1}, {"Card_list", cards}});
+    WaitUntil("the deal", [] { return !FindAll("card1").empty(); });
+    Wait(3.2f);
+    Tap("card1");
+    expectShown("+2", "LuckyCrystalBalloon");
+    WaitForTurn();
+}
+
 // The rival's red panels are the present panels in disguise: the slot played on one uses up the present, as the
 // server books it, and the panel stays white when the rival's spell ends with that very turn.
 TEST_F(ChanceJourney, ARedSlotOnARivalsRedPanelUsesUpThePresentUnderIt) {

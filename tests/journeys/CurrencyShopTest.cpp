@@ -182,8 +182,10 @@ TEST_F(CurrencyShop, ADiamondPackThatTheStoreDoesNotSellIsNotCredited) {
     ChooseTab("ダイヤ");
     Buy("￥120");
     Tap("yes");
-    // The store's question keeps its last phrase whole.
+    // The store's question names the price in yen before anything is paid, and keeps its last phrase whole.
     WaitUntil("the store's question", [] { return IsTextShown("を購入しますか"); });
+    Look("StoreQuestion");
+    EXPECT_TRUE(IsTextShown("（120円）を購入しますか？"));
     EXPECT_THAT(ShownLines("を購入しますか"), testing::Contains(testing::HasSubstr("購入しますか？")));
     Tap("cancel");
     WaitForDialog(MenuDialogId::Decide);

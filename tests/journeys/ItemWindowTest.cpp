@@ -72,6 +72,17 @@ TEST_F(ItemWindowJourney, ADieDecidesTheRollAndLocksTheOtherItems) {
     EXPECT_EQ(MyData().GetDiceValues(), std::vector{6});
 }
 
+// The question joins the item's name to the code's words; both are marked between their phrases, so that no line
+// ends inside a word, and the question, which fits in two lines, takes two.
+TEST_F(ItemWindowJourney, TheQuestionBeforeAUseBreaksBetweenPhrases) {
+    OpenWith({BOARDITEM_DICE_3});
+    Tap(Cell(BOARDITEM_DICE_3));
+    WaitForDialog(MenuDialogId::YesNo);
+    Look("UseDiceQuestion");
+    EXPECT_THAT(ShownLines("を使用します"),
+                testing::ElementsAre("3のサイコロを使用します。本当に", "よろしいでしょうか？"));
+}
+
 TEST_F(ItemWindowJourney, AWarpLeadsToTheChosenCity) {
     constexpr int Utsunomiya = 1100017;
     OpenWith({BOARDITEM_WARP_KANTO, BOARDITEM_BLOCK_ROSAMEL, BOARDITEM_BLOCK_RED}, [](server::Player& player) {

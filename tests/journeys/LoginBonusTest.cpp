@@ -130,15 +130,19 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
     });
     EnterBoardBeforeLoginNotices();
 
+    // The bonus waits in the present box, and the notices say so: nothing held changes with them.
     WaitForDialog(MenuDialogId::Decide);
+    const int coins = MyProfile().m_Coin;
     EXPECT_TRUE(IsTextShown("2人の旅人とすれちがいました。"));
-    EXPECT_TRUE(IsTextShown("フレンドポイントを40ポイント受け取りました。"));
+    EXPECT_TRUE(IsTextShown("フレンドポイントが40ポイント、プレゼントボックスに届きました。"));
     Look("FriendBonusContact");
     Tap("ok");
     WaitForDialog(MenuDialogId::Decide);
     EXPECT_TRUE(IsTextShown("1人のフレンドがあなたの町で収穫しました。"));
+    EXPECT_TRUE(IsTextShown("コインが120、プレゼントボックスに届きました。"));
     Look("FriendBonusHarvest");
     Tap("ok");
+    EXPECT_EQ(MyProfile().m_Coin, coins);
 
     for (int banner = 0; banner < 3; ++banner) {
         WaitForDialog(MenuDialogId::LoginBonusPickupBanner);

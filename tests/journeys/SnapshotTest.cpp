@@ -61,6 +61,8 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     ASSERT_TRUE(post);
     EXPECT_THAT(*post, StartsWith("service 2\n"));
     EXPECT_THAT(*post, HasSubstr("#パレル"));
+    // The template's phrase marks stay behind: they are for the line breaker alone.
+    EXPECT_THAT(*post, testing::Not(HasSubstr("\u200b")));
     EXPECT_TRUE(Files::Exists(Service<Sharing>().Outbox() / "0001" / "image.png"));
 
     TakeSnapshot();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "net/NetworkManager.h"
 #include "server/Feature.h"
+#include "social/ProfileCalls.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuIndicator.h"
 #include "ui/screens/MenuSysManager.h"
@@ -43,6 +44,15 @@ TEST_F(ConnectionTest, ARequestIsTheEnvelopeInItsOrderAndThenItsOwnFields) {
                 MatchesRegex(R"(\{"uiid":"[-0-9]{36}","app_version":"[^"]+","password":"[^"]+","device_os":"Android",)"
                              R"("device_os_detail":"[^"]*","device_model":"[^"]*",)"
                              R"("action_key":"[-0-9a-f]{36}","is_diamond":0\})"));
+}
+
+// Every call is written in one place, which leaves behind the phrase marks of a packed text that the player chose.
+TEST_F(ConnectionTest, ACallCarriesTheWordsOfAPackedTextWithoutItsPhraseMarks) {
+    CallAndForget<NetworkRequestMutterChange>("よろしく\u200bおねがいします");
+    WaitUntil("the call", [this] { return CallCount("user/mutter/change") == 1; });
+    const std::string body = Server().Requests("user/mutter/change").front().body;
+    EXPECT_THAT(body, HasSubstr(R"("mutter":"よろしくおねがいします")"));
+    EXPECT_THAT(body, Not(HasSubstr("\u200b")));
 }
 
 // An answer that leaves out one of the player's values does not make it 0: the value stays as it was.

@@ -1,6 +1,7 @@
 #include "app/platform/OpenURLWrapper.h"
 
 #include "app/platform/PlatformNotice.h"
+#include "data/master/MasterDataManager.h"
 
 #include "engine/device/Clipboard.h"
 #include "engine/device/DeviceInfo.h"
@@ -35,14 +36,13 @@ OSバージョン:{2}
 3.ドメイン指定などをおこなっている場合、サポートからのメール (@{3})を受信できるようにしてください。
 4.画像を添付していただく際は一度のやり取りで1枚まで。画像フォーマットは JPG、PNG、GIFのみです。)mail";
 
-constexpr auto MailNotOpened =
-    "メールのアプリをひらけませんでした。\nあて先と文面をコピーしたので、お使いのメールで送ってください。";
-constexpr auto PageNotOpened = "ページをひらけませんでした。\nアドレスをコピーしたので、ブラウザでひらいてください。";
+constexpr int MailNotOpened = 700010;
+constexpr int PageNotOpened = 700011;
 
 void TellNotOpened(const std::string& url, const std::string& copied) {
     Service<Clipboard>().SetText(copied);
     const bool isMail = ToLower(url).starts_with("mailto:");
-    ShowPlatformNotice(isMail ? "メール" : "ページ", isMail ? MailNotOpened : PageNotOpened);
+    ShowPlatformNotice(isMail ? "メール" : "ページ", SystemText(isMail ? MailNotOpened : PageNotOpened));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
+#include "engine/util/Format.h"
 #include "missions/MissionCalls.h"
 #include "missions/MissionManager.h"
 #include "ui/hud/TalkCharacterManager.h"
@@ -23,6 +24,7 @@ DESCRIBE(MapCharacterPiece, Component) {
 namespace {
 
 constexpr float PauseSeconds = 0.5f;
+constexpr int MissionAddedText = 701101;
 /// The character vanishes quickly, and never waits for an effect that would not end.
 constexpr PieceEffectPlay Vanishing{.speed = 2.5f, .endsIfLooping = true};
 
@@ -69,7 +71,7 @@ Routine MapCharacterPiece::OfferMission() {
 
     if (co_await RegisterMission()) {
         const std::string title = Master().GetText(TextCategory::MissionTarget, m_MissionId);
-        co_await ShowMessage("", "「" + title + "」が\n追加されました");
+        co_await ShowMessage("", Format(SystemText(MissionAddedText), title));
     }
     MissionManager::Instance()->UpdateMissionBadge();
 }

@@ -155,3 +155,9 @@ MasterDataManager& Master();
 inline std::string HomeText(int masterId) {
     return Master().GetText(TextCategory::Home, masterId);
 }
+
+/// A text of the game's own that the built-in tables hold, from the title on. The code keeps its words there rather
+/// than in itself, so that they are marked between their phrases as the other texts are.
+inline std::string SystemText(int masterId) {
+    return Master().GetText(TextCategory::Global, masterId);
+}

@@ -107,7 +107,10 @@ void DecoDataDisplay::ShowSalePrice(int id) {
 
 void DecoDataDisplay::ShowCharacter(const MasterData::MasterDecopartsData& data) {
     if (!m_CharacterNameText) return;
-    const std::string name = Master().GetText(TextCategory::CharacterName, data.CharacterID + CharacterIdConvertValue);
+    // A decoration without a character has no name to look up, and no text is missing for it.
+    const bool hasCharacter = data.CharacterID > 0;
+    const std::string name =
+        hasCharacter ? Master().GetText(TextCategory::CharacterName, data.CharacterID + CharacterIdConvertValue) : "";
     m_CharacterNameText->SetText(name.empty() ? NoValue : name);
 }
 

@@ -16,6 +16,12 @@
 #include "engine/util/Format.h"
 #include "missions/MissionManager.h"
 
+namespace {
+
+constexpr int StrengthenQuestion = 705001;
+
+} // namespace
+
 DESCRIBE(DecoPartsStrengthenCheckWindow, MenuDialogBase) {
     FIELD(m_WindowTitleText);
     FIELD(m_DecoDataDisplay);
@@ -34,7 +40,7 @@ void DecoPartsStrengthenCheckWindow::SetCustomParam(const DialogValue& arg) {
     m_ExpendData = MyItems().GetDecopartsData(param->ExpendUniqueId);
     if (!m_TargetData || !m_TargetData->MasterData()) return;
     const std::string name = Master().GetText(TextCategory::DecoName, m_TargetData->MasterData()->NameId);
-    m_WindowTitleText->SetText(Format("{0}の強化をしますか？", name));
+    m_WindowTitleText->SetText(Format(SystemText(StrengthenQuestion), name));
     m_DecoDataDisplay->Setup(m_TargetData->MasterId, m_TargetData->Level, true);
     m_BeforeAppleNumText->SetText(std::to_string(MyProfile().m_Apple));
     m_AfterAppleNumText->SetText(std::to_string(MyProfile().m_Apple - param->UseAppleNum));

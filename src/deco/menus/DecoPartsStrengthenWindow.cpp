@@ -31,7 +31,7 @@ DESCRIBE(DecoPartsStrengthenWindow, MenuDialogBase) {
 
 namespace {
 
-constexpr const char* MaxLevelMessage = "最大レベルのため\nこれ以上レベルをあげられません";
+constexpr int MaxLevelMessage = 705002;
 
 /// The first stored copy of the decoration at that level, other than the base.
 std::shared_ptr<UserDecopartsData> FindMaterial(int masterId, int level, int baseUniqueId) {
@@ -64,7 +64,7 @@ void DecoPartsStrengthenWindow::ShowBase() {
     m_BeforeAfter->Setup(*m_TargetDecoData, nullptr);
     m_AppleNumText->SetText("0");
     m_StrengthButton->interactable = false;
-    m_StrengthenMessage->SetText(IsAtMaxLevel() ? MaxLevelMessage : "");
+    m_StrengthenMessage->SetText(IsAtMaxLevel() ? SystemText(MaxLevelMessage) : "");
     m_SelectItemData = {};
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/storage/SaveAppBackup.h"
 
+#include "engine/text/LineBreaking.h"
 #include "foundation/cryptography/AesCryptography.h"
 
 void SaveAppBackup::OnStart() {
@@ -8,7 +9,7 @@ void SaveAppBackup::OnStart() {
 }
 
 void SaveAppBackup::SetSaveBuffer() {
-    m_SaveBuffer = AesCryptography::Encrypt(ToJson(m_SaveAppBackupData));
+    m_SaveBuffer = AesCryptography::Encrypt(WithoutPhraseMarks(ToJson(m_SaveAppBackupData)));
 }
 
 bool SaveAppBackup::SetLoadBuffer(const std::string& data) {

@@ -1,5 +1,6 @@
 #include "outfits/shop/CordeShopPurchaseCheckWindow.h"
 
+#include "data/master/MasterDataManager.h"
 #include "data/user/UserProfileData.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/graphics/Text.h"
@@ -17,6 +18,8 @@ DESCRIBE(CordeShopPurchaseCheckWindow, MenuDialogBase) {
 
 namespace {
 
+constexpr int PurchaseQuestion = 704002;
+
 void ShowPayment(const Ref<ResourcesBeforeAfterDisplay>& display, MenuDefs::ItemType currency, int held, int amount) {
     display->GetObject().SetActive(amount >= 1);
     if (amount >= 1) display->Setup(currency, held, held - amount);
@@ -28,7 +31,7 @@ void CordeShopPurchaseCheckWindow::SetCustomParam(const DialogValue& arg) {
     m_CloseParam = {DialogParameter::ResultType::No};
     const auto* check = arg.As<OpenParameter>();
     if (!check) return;
-    m_MessageText->SetText(Format("きせかえアイテムを{0}個購入します。\nよろしいですか？", check->ItemNum));
+    m_MessageText->SetText(Format(SystemText(PurchaseQuestion), check->ItemNum));
     ShowPayment(m_CoinBeforeAfter, MenuDefs::ItemType::Coin, MyProfile().m_Coin, check->ExpendCoin);
     ShowPayment(m_GemBeforeAfter, MenuDefs::ItemType::Gem, MyProfile().m_Gem, check->ExpendGem);
 }

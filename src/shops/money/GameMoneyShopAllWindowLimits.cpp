@@ -14,6 +14,9 @@ using namespace MasterTextHomeDefine;
 
 namespace {
 
+constexpr int BirthMonthSetText = 703001;
+constexpr int HoldingCapText = 703002;
+
 std::string OkLabel() {
     return Master().GetText(MasterData::TextCategory::Global, MasterTextGlobalDefine::Ok);
 }
@@ -30,7 +33,7 @@ RoutineOf<bool> GameMoneyShopAllWindow::RegisterBirthMonth() {
     if (isSet) {
         MyProfile().m_BirthYear = birth->BirthYear;
         MyProfile().m_BirthMonth = birth->BirthMonth;
-        co_await ShowMessage("", "生年月を登録しました。", OkLabel());
+        co_await ShowMessage("", SystemText(BirthMonthSetText), OkLabel());
     }
     co_await Call<NetworkRequestBirthdayCheck>();
     co_return isSet;
@@ -43,7 +46,7 @@ RoutineOf<bool> GameMoneyShopAllWindow::IsGemPurchaseRefused(const GameMoneyShop
         co_return true;
     }
     if (SpendingLimit::IsOverHoldingCap(profile.m_Gem, row.BaseValue + row.BonusValue)) {
-        co_await ShowMessage("", "上限を超えるため購入不可", OkLabel());
+        co_await ShowMessage("", SystemText(HoldingCapText), OkLabel());
         co_return true;
     }
     co_return false;

@@ -68,6 +68,9 @@ namespace {
 constexpr int OwnProfileMission = 7000503;
 constexpr int OtherProfileMission = 7000504;
 constexpr float AvatarReturnSeconds = 0.2f;
+constexpr int NameRefusedText = 702101;
+constexpr int NameNotChangedText = 702102;
+constexpr int MessageNotChangedText = 702103;
 
 Routine ShowError(std::string message) {
     co_await ShowMessage("エラー", message, "OK");
@@ -244,11 +247,11 @@ Routine ProfileWindow::RequestUserNameChangeAPI(std::string name, std::optional<
 }
 
 Routine ProfileWindow::DisplayNameCheckErrorDialog() {
-    co_await ShowError("使用できない名前です。");
+    co_await ShowError(SystemText(NameRefusedText));
 }
 
 Routine ProfileWindow::DisplayNameChangeErrorDialog() {
-    co_await ShowError("名前の変更に失敗しました。");
+    co_await ShowError(SystemText(NameNotChangedText));
 }
 
 Routine ProfileWindow::RequestMutterChangeAPI(std::string message) {
@@ -256,7 +259,7 @@ Routine ProfileWindow::RequestMutterChangeAPI(std::string message) {
     DebugCommon::Log("MutterChange Result:" + std::to_string(static_cast<int>(changed.result_code)));
     if (!changed) {
         m_MessageField->SetText(MyProfile().m_UserMessage);
-        co_await ShowError("メッセージの変更に失敗しました。");
+        co_await ShowError(SystemText(MessageNotChangedText));
         co_return;
     }
     MyProfile().m_UserMessage = message;

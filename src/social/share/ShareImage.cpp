@@ -5,6 +5,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "engine/device/Sharing.h"
+#include "engine/util/Format.h"
 #include "foundation/Engine.h"
 #include "net/NetWorkURL.h"
 
@@ -12,23 +13,18 @@ namespace ShareImage {
 namespace {
 
 constexpr int AppTitle = 800002;
+constexpr int PostKeptText = 700008;
+constexpr int PostNotKeptText = 700009;
 
-/// A folder under the home folder, as the player would type it.
-std::string ShownFolder(const std::filesystem::path& folder) {
-    const char* home = std::getenv("HOME");
-    const std::string text = folder.string();
-    if (!home || *home == '\0' || !text.starts_with(home)) return text;
-    return "~" + text.substr(std::string_view(home).size());
-}
-
-/// This device posts to no service itself: it keeps the post in a folder, and says where.
+/// This device posts to no service itself: it keeps the post in the outbox folder of the game's data, and names the
+/// post's own folder there, as the folders of the data are named to the player elsewhere.
 void TellWherePostIs(TargetSNS target, const std::optional<std::filesystem::path>& folder) {
     const std::string service = target == TargetSNS::Twitter ? "Twitter" : "LINE";
     if (!folder) {
-        ShowPlatformNotice(service, "写真を保存できませんでした。");
+        ShowPlatformNotice(service, SystemText(PostNotKeptText));
         return;
     }
-    ShowPlatformNotice(service, "送る写真とことばを保存しました。\n" + ShownFolder(*folder));
+    ShowPlatformNotice(service, Format(SystemText(PostKeptText), folder->filename().string()));
 }
 
 } // namespace

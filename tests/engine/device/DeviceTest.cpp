@@ -1,10 +1,15 @@
+#include "engine/core/Log.h"
 #include "engine/device/Achievements.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Links.h"
 #include "engine/device/Sharing.h"
 #include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/util/Clock.h"
+#include "engine/util/Strings.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <functional>
 #include <thread>
 
 namespace engine {
@@ -57,6 +62,57 @@ TEST(DeviceServices, EachSharedPostKeepsItsOwnPicture) {
     }
     EXPECT_EQ(Files::Read(sharing.Outbox() / "0001/image.png"), "first");
     EXPECT_THAT(Files::Read(sharing.Outbox() / "0002/post.txt").value(), testing::HasSubstr("見て"));
+}
+
+// A phrase mark is for the line breaker alone. Each way by which a text leaves the game is given a packed text with
+// its marks, one inside the hashtag too, and what arrives outside holds the words and none of the marks.
+TEST(DeviceServices, NoTextLeavesWithItsPhraseMarks) {
+    constexpr auto Marked = "にっぽん\u200bすごろく旅を\u200bあそんだよ #にっぽん\u200bすごろく旅";
+    constexpr auto Plain = "にっぽんすごろく旅をあそんだよ #にっぽんすごろく旅";
+    const TemporaryFolder folder;
+    const ManualClock clock;
+    const std::pair<const char*, std::function<std::string()>> ways[] = {
+        {"the outbox",
+         [&] {
+             const Sharing sharing(folder.Path() / "outbox");
+             const auto post = sharing.Share({.text = Marked, .link = Marked});
+             return post ? Files::Read(*post / "post.txt").value_or("") : "";
+         }},
+        {"a journal",
+         [&] {
+             Journal(folder.Path() / "journal.txt", clock).Write(Marked);
+             return Files::Read(folder.Path() / "journal.txt").value_or("");
+         }},
+        {"the clipboard",
+         [] {
+             Clipboard clipboard(false);
+             clipboard.SetText(Marked);
+             return clipboard.GetText();
+         }},
+        {"the log",
+         [] {
+             std::string logged;
+             const LogSink former = SetLogSink([&](LogLevel, std::string_view line) { logged += line; });
+             Log(LogLevel::Info, Marked);
+             SetLogSink(former);
+             return logged;
+         }},
+        {"a settings file",
+         [&] {
+             SettingsStore store(folder.Path() / "settings.json");
+             store.SetString("caption", Marked);
+             store.Save();
+             store.FinishWriting();
+             return Files::Read(folder.Path() / "settings.json").value_or("");
+         }},
+        {"a link", [] { return EscapeUrl(Marked); }},
+    };
+    for (const auto& [way, send] : ways) {
+        const std::string arrived = send();
+        EXPECT_THAT(arrived, testing::Not(testing::HasSubstr("\u200b"))) << way;
+        const std::string expected = std::string_view(way) == "a link" ? EscapeUrl(Plain) : Plain;
+        EXPECT_THAT(arrived, testing::HasSubstr(expected)) << way;
+    }
 }
 
 } // namespace

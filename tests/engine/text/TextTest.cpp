@@ -53,6 +53,14 @@ TEST(TextLayout, BreaksOurTextsOnlyBetweenPhrases) {
         {"ダイヤを\u200b購入しますか？", 8, "ダイヤを\u200b|購入しますか？"},
         // A phrase longer than its line breaks inside, by the rules.
         {"あいうえおかき\u200bくけ", 4, "あいうえ|おかき\u200b|くけ"},
+        // A text that fits in two lines is set in two rather than break a short first line off before a long phrase,
+        // though that takes a break inside the phrase; a first line that is not short keeps its break.
+        {"みの\u200bサイコロをつかいますよろしいでしょうか", 12, "みの\u200bサイコロをつかいます|よろしいでしょうか"},
+        {"みの\u200bサイコロを\u200bつかいます。\u200bよろしいでしょうか", 12,
+         "みの\u200bサイコロを\u200b|つかいます。\u200b|よろしいでしょうか"},
+        // One that does not fit in two breaks between its phrases first.
+        {"みの\u200bサイコロをつかいますよろしいでしょうかね", 10,
+         "みの\u200b|サイコロをつかいます|よろしいでしょうかね"},
     };
     for (const auto& [text, columns, lines] : cases) {
         EXPECT_EQ(Lines(text, columns), lines) << text;

@@ -20,6 +20,9 @@ namespace {
 using namespace MasterBoarditemsDefine;
 using namespace MasterTextHomeDefine;
 
+constexpr int UseQuestion = 701001;
+constexpr int ConfirmTitle = 701003;
+
 RoutineOf<Window> RefuseExpired(int itemId) {
     const std::string notice = Format(HomeText(MY_ITEM_USE_DISABLE), MenuUtility::GetBoardItemName(itemId));
     co_await ShowMessage(HomeText(MY_ITEM_USE_TITLE), notice);
@@ -30,8 +33,9 @@ RoutineOf<Window> RefuseExpired(int itemId) {
 RoutineOf<Window> UsePlain(int itemId) {
     TutorialManager& tutorial = *TutorialManager::Instance();
     const auto dialog = tutorial.IsNowEnableTutorial() ? MenuDialogId::MenuDialogYesNo : MenuDialogId::YesNo;
-    const std::string question = MenuUtility::GetBoardItemName(itemId) + "を使用します。本当によろしいでしょうか？";
-    const DialogValue answer = co_await ShowDialog(dialog, DialogParameter::With({}, "確認", question));
+    const std::string question = Format(SystemText(UseQuestion), MenuUtility::GetBoardItemName(itemId));
+    const DialogValue answer =
+        co_await ShowDialog(dialog, DialogParameter::With({}, SystemText(ConfirmTitle), question));
     if (!answer.IsYes()) co_return Window::Stays;
 
     tutorial.CheckTapAndStopTutorial(TutorialDefs::TapTiming::TapBoardItemUseYes);

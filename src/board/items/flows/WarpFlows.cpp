@@ -18,6 +18,7 @@ namespace {
 
 using namespace MasterTextHomeDefine;
 constexpr auto Player = BoardItemManager::ItemUserType::player;
+constexpr int ConfirmTitle = 701003;
 
 std::optional<SelectCityData> RandomSelectCityFromRegion(AreaDefs::Region region) {
     auto cities = Master().GetMasterCityDataListFromRegion(region);
@@ -60,7 +61,7 @@ RoutineOf<bool> ConfirmWarp(std::string question, int effectNote) {
     }
     if (!names.empty()) question += "\r\n\r\n" + Format(HomeText(effectNote), names);
 
-    if (!co_await AskYesNo("確認", question)) co_return false;
+    if (!co_await AskYesNo(SystemText(ConfirmTitle), question)) co_return false;
     if (MyProfile().NumMove() > 0) co_return true;
     co_await StaminaRefill::OpenShortageWindow(StaminaRefill::AfterRefill::Quiet);
     co_return false;

@@ -10,6 +10,12 @@
 #include "engine/util/Format.h"
 #include "ui/screens/MenuUtility.h"
 
+namespace {
+
+constexpr int ChooseCityText = 701002;
+
+} // namespace
+
 DESCRIBE(SelectCityWindow, MenuDialogBase) {
     FIELD(m_Scroll);
     FIELD(m_ExplainText);
@@ -25,8 +31,7 @@ void SelectCityWindow::SetCustomParam(const DialogValue& arg) {
     const auto* given = arg.As<OpenParameter>();
     if (!given || !given->BoardItemData) return;
     m_ItemId = given->BoardItemData->Id;
-    m_ExplainText->SetText(given->UseItemName +
-                           "を使用します。\r\n行き先を選んでください\r\n\r\n※目的地、マルチ目的地には行けません");
+    m_ExplainText->SetText(Format(SystemText(ChooseCityText), given->UseItemName));
 
     const auto choose = [this](const SelectCityData& city) { StartRoutine(OpenUseWarpWindow(city)); };
     m_Scroll->LoadData(given->SelectRegion, {this, choose});

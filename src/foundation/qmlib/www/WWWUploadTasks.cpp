@@ -1,5 +1,6 @@
 #include "foundation/qmlib/www/WWWUploadTasks.h"
 
+#include "engine/text/LineBreaking.h"
 #include "engine/util/Digest.h"
 
 namespace QMLib {
@@ -30,9 +31,10 @@ HttpRequest Multipart(std::string uri, const std::vector<FormSection>& sections)
 
 } // namespace
 
+// The phrase marks of our texts are for drawing only, and stay behind.
 std::string EscapeURL(std::string_view text) {
     std::string escaped;
-    for (const char byte : text) {
+    for (const char byte : WithoutPhraseMarks(text)) {
         const bool isPlain =
             std::isalnum(static_cast<unsigned char>(byte)) || std::string_view("-._~").find(byte) != text.npos;
         escaped += isPlain ? std::string(1, byte) : '%' + Digest::Hex({&byte, 1});
@@ -58,7 +60,7 @@ WWWPostTask::WWWPostTask(std::string uri, const std::string& body)
     : WWWTask(Upload(std::move(uri), FormType, EscapeURL(body))) {}
 
 WWWPostTask::WWWPostTask(std::string uri, const Value& json)
-    : WWWTask(Upload(std::move(uri), "application/json", json.Dump())) {}
+    : WWWTask(Upload(std::move(uri), "application/json", WithoutPhraseMarks(json.Dump()))) {}
 
 WWWPutTask::WWWPutTask(std::string uri, std::string data)
     : WWWTask(Upload(std::move(uri), "application/octet-stream", std::move(data))) {
