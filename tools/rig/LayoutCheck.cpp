@@ -1,12 +1,12 @@
 #include "tools/rig/LayoutCheck.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
-#include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
