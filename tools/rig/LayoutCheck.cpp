@@ -80,8 +80,18 @@ bool IsWithin(const Object& object, const Object& root) {
     return false;
 }
 
-/// A window's close button that lies over that of another window still on the screen, as a profile's over the bar of
-/// the friend list: the player cannot tell which window it closes.
+/// In screen pixels: what rounding may leave of a control beyond one of the same size over it.
+constexpr float RoundingSlack = 1;
+
+bool HidesWhole(const Rect& upper, const Rect& lower) {
+    const Rect grown{upper.x - RoundingSlack, upper.y - RoundingSlack, upper.width + 2 * RoundingSlack,
+                     upper.height + 2 * RoundingSlack};
+    return grown.Contains(lower.Min()) && grown.Contains(lower.Max());
+}
+
+/// A window's close button that lies over part of that of another window still on the screen, as a profile's over the
+/// bar of the friend list: the player cannot tell which window it closes. One that hides the other whole, as a window
+/// of the same frame opened over another does, leaves no doubt.
 std::vector<std::string> CloseButtonClashes(Object& root) {
     std::vector<Object*> others;
     World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
@@ -90,8 +100,10 @@ std::vector<std::string> CloseButtonClashes(Object& root) {
     std::vector<std::string> clashes;
     root.ForEachInTree(Search::ActiveOnly, [&](Object& object) {
         if (!IsCloseButton(object)) return;
+        const Rect mine = ScreenRect(object);
         for (Object* other : others) {
-            if (ScreenRect(object).Overlaps(ScreenRect(*other)))
+            const Rect theirs = ScreenRect(*other);
+            if (mine.Overlaps(theirs) && !HidesWhole(mine, theirs))
                 clashes.push_back(object.Path() + ": the close button lies over " + other->Path());
         }
     });
