@@ -33,7 +33,7 @@ constexpr int RenderingHelpers = 3;
 constexpr float LetterSideBearing = 0.035f;
 /// A side that is an upright stem, as either side of "I" or the left of "D", gets up to this much more room: two stems
 /// set with the room of two curves read as one letter.
-constexpr float StemSideExtra = 0.045f;
+constexpr float StemSideExtra = 0.065f;
 /// The size, in pixels to the em, at which a letter's sides are measured, and how near its outermost ink a row's ink
 /// must come, as a share of the font size, for the row to count towards a stem.
 constexpr int SideMeasureSize = 64;
