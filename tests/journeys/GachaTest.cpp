@@ -73,6 +73,17 @@ protected:
         WaitUntil(EnumName(state), [state] { return Machine() && Machine()->State() == state; });
     }
 
+    /// Plays eleven for tickets and skips the machine, up to the window of the prizes.
+    void SkipToTheElevenPrizes() {
+        StartWith(0, 10);
+        OpenList();
+        Play("multi");
+        Tap("rightBox");
+        WaitForMachine(Phase::WaitForResult);
+        Tap("skipAll");
+        WaitForDialog(MenuDialogId::GachaResultViewMulti);
+    }
+
     /// Plays the first gacha's button, and waits until its boxes may be chosen.
     void Play(std::string_view button) {
         Tap(button);
@@ -216,13 +227,7 @@ TEST_F(GachaJourney, ASinglePlayOpensTheChosenBoxAndReturnsWithItsPrize) {
 }
 
 TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
-    StartWith(0, 10);
-    OpenList();
-    Play("multi");
-    Tap("rightBox");
-    WaitForMachine(Phase::WaitForResult);
-    Tap("skipAll");
-    WaitForDialog(MenuDialogId::GachaResultViewMulti);
+    SkipToTheElevenPrizes();
     Look("GachaResultViewMulti");
     int shown = 0;
     for (int prize = 1; prize <= 11; ++prize) {
@@ -242,13 +247,7 @@ TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
 // Back from the gacha scene, the loading screen stays until the list covers the board, which does not show through the
 // list as it fades in: each frame at a point of the list's backdrop is a blend of the loading screen and the list.
 TEST_F(GachaJourney, TheBoardDoesNotShowBetweenTheGachaSceneAndTheList) {
-    StartWith(0, 10);
-    OpenList();
-    Play("multi");
-    Tap("rightBox");
-    WaitForMachine(Phase::WaitForResult);
-    Tap("skipAll");
-    WaitForDialog(MenuDialogId::GachaResultViewMulti);
+    SkipToTheElevenPrizes();
     Tap("ok");
     WaitUntil("the board's loading", [] { return World::Current().SceneName() == "GameScene"; });
     const auto isListShown = [] {
