@@ -3,6 +3,7 @@
 #include "engine/core/WorkerCrew.h"
 #include "engine/text/LineBreaking.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -30,6 +31,15 @@ constexpr int RenderingHelpers = 3;
 /// shape instead, with this much room on either side, as a share of the font size; digits keep theirs, so that
 /// numbers that count up stay in place.
 constexpr float LetterSideBearing = 0.035f;
+/// A side that is an upright stem, as either side of "I" or the left of "D", gets up to this much more room: two stems
+/// set with the room of two curves read as one letter.
+constexpr float StemSideExtra = 0.065f;
+/// The size, in pixels to the em, at which a letter's sides are measured, and how near its outermost ink a row's ink
+/// must come, as a share of the font size, for the row to count towards a stem.
+constexpr int SideMeasureSize = 64;
+constexpr float StemReach = 0.02f;
+/// A side counts as a stem once this share of the letter's rows reach its edge; a curve reaches it with about a third.
+constexpr float StemStartsAt = 0.5f;
 constexpr float LatinSpaceAdvance = 0.3f;
 
 struct Character {
@@ -129,6 +139,48 @@ bool IsSetByItsShape(char32_t code) {
     return ascii || latinLetter;
 }
 
+struct SideRoom {
+    float left = LetterSideBearing;
+    float right = LetterSideBearing;
+};
+
+/// How much of an upright stem each side of a picture is: 0 for a curve or a slant, 1 for a stem as tall as the
+/// letter.
+std::pair<float, float> StemShares(const GlyphBitmap& picture) {
+    constexpr uint8_t Ink = 128;
+    std::vector<std::pair<int, int>> rows;
+    for (int y = 0; y < picture.height; ++y) {
+        int first = picture.width;
+        int last = -1;
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels[(y * picture.width + x) * 4 + 3] < Ink) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        if (last >= 0) rows.emplace_back(first, last);
+    }
+    if (rows.empty()) return {0, 0};
+    const int leftmost = std::ranges::min(rows, {}, &std::pair<int, int>::first).first;
+    const int rightmost = std::ranges::max(rows, {}, &std::pair<int, int>::second).second;
+    const float reach = StemReach * SideMeasureSize;
+    const auto share = [&rows](auto reachesEdge) {
+        const auto reaching = std::ranges::count_if(rows, reachesEdge);
+        const float part = static_cast<float>(reaching) / static_cast<float>(rows.size());
+        return std::clamp((part - StemStartsAt) / (1 - StemStartsAt), 0.0f, 1.0f);
+    };
+    return {share([&](const auto& row) { return row.first - leftmost <= reach; }),
+            share([&](const auto& row) { return rightmost - row.second <= reach; })};
+}
+
+/// The room on either side of a letter: more beside a stem than beside a curve.
+SideRoom RoomBeside(const Character& character) {
+    const FT_Face face = character.face;
+    if (FT_Set_Char_Size(face, 0, SideMeasureSize * FixedPointOne, 0, 0)) return {};
+    if (FT_Load_Glyph(face, character.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+    const auto [left, right] = StemShares(RenderSlot(face->glyph, 0));
+    return {LetterSideBearing + StemSideExtra * left, LetterSideBearing + StemSideExtra * right};
+}
+
 /// Gives a character of a typewriter face the width of its shape.
 void SetByShape(Character& character, char32_t code) {
     const FT_Face face = character.face;
@@ -136,11 +188,13 @@ void SetByShape(Character& character, char32_t code) {
         character.advance = LatinSpaceAdvance;
         return;
     }
-    if (!IsSetByItsShape(code) || FT_Load_Glyph(face, character.index, FT_LOAD_NO_SCALE)) return;
+    if (!IsSetByItsShape(code)) return;
+    const SideRoom room = RoomBeside(character);
+    if (FT_Load_Glyph(face, character.index, FT_LOAD_NO_SCALE)) return;
     const FT_Glyph_Metrics& metrics = face->glyph->metrics;
     const float em = static_cast<float>(face->units_per_EM);
-    character.advance = static_cast<float>(metrics.width) / em + 2 * LetterSideBearing;
-    character.shift = LetterSideBearing - static_cast<float>(metrics.horiBearingX) / em;
+    character.advance = static_cast<float>(metrics.width) / em + room.left + room.right;
+    character.shift = room.left - static_cast<float>(metrics.horiBearingX) / em;
 }
 
 GlyphBitmap RenderCharacter(const Character& character, const GlyphKey& key) {

@@ -1,3 +1,4 @@
+#include "engine/ui/ScreenSpace.h"
 #include "tests/support/FieldJourney.h"
 
 namespace {
@@ -53,6 +54,29 @@ TEST_F(FieldJourney, AStoredDecorationIsBuiltWhereTheCursorStandsAndItsLandIsPai
     Tap("toggle");
     Wait(0.5f);
     Look("DecorationBuilt");
+}
+
+// Near the top of the field, the cost that hangs above the cursor hides nothing of the header.
+TEST_F(FieldJourney, TheCostNearTheTopLeavesTheHeaderInSight) {
+    TakeGardenHouse(1, 6);
+    const auto nearTheTop = [](Cell cell) {
+        const Vec2 point = OnBaseScreen(ScreenOf(cell));
+        return point.x > 300 && point.x < 1050 && point.y > 450 && point.y < 660;
+    };
+    const auto spots = FreeSpots(2, {}, nearTheTop);
+    ASSERT_FALSE(spots.empty());
+    TapAt(ScreenOf(spots.front()));
+    Wait(0.5f);
+    ASSERT_EQ(Cursor().gridPos, spots.front());
+    Look("LayoutMenuNearTheTop");
+    const Rect cost = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/cost").at(0));
+    const auto headerParts = {"status/player",        "happy",      "status/counters/coins", "status/counters/apples",
+                              "status/counters/gems", "eventNotice"};
+    for (const std::string part : headerParts) {
+        const auto shown = FindAll(part);
+        ASSERT_FALSE(shown.empty()) << part;
+        EXPECT_FALSE(cost.Overlaps(ScreenRect(*shown.front()))) << "the cost covers " << part;
+    }
 }
 
 // A tap on another copy in the list while the layout menu is open moves the menu and its cursor to that one.

@@ -1,6 +1,8 @@
+#include "board/scene/GameSceneController.h"
 #include "board/turn/dice/DiceShotManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
@@ -10,6 +12,7 @@
 #include "shops/gacha/scene/GachaPhaseParts.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/Targets.h"
+#include "ui/screens/MenuDialogManager.h"
 #include "ui/widgets/MultiButton.h"
 
 namespace {
@@ -18,6 +21,25 @@ using server::RewardType;
 using Phase = GachaPartsDefs::GachaState;
 
 constexpr int SinglePrice = 50;
+
+constexpr int FrameLimit = 900;
+/// Left of the gacha list's cards, in pixels from the top left.
+constexpr std::pair BackdropPoint{40, 400};
+/// In levels of 0 to 255.
+constexpr float BlendSlack = 12;
+
+Vec3 ColourAt(const Bitmap& screen, std::pair<int, int> point) {
+    const Pixel pixel = screen.At(point.first, point.second);
+    return {pixel.r, pixel.g, pixel.b};
+}
+
+/// How far `colour` lies from every blend of `from` and `to`.
+float DistanceFromBlends(Vec3 colour, Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    const float length = glm::dot(way, way);
+    const float share = length > 0 ? std::clamp(glm::dot(colour - from, way) / length, 0.0f, 1.0f) : 0.0f;
+    return glm::length(colour - (from + share * way));
+}
 
 class GachaJourney : public BoardJourney {
 protected:
@@ -49,6 +71,17 @@ protected:
 
     void WaitForMachine(Phase state) {
         WaitUntil(EnumName(state), [state] { return Machine() && Machine()->State() == state; });
+    }
+
+    /// Plays eleven for tickets and skips the machine, up to the window of the prizes.
+    void SkipToTheElevenPrizes() {
+        StartWith(0, 10);
+        OpenList();
+        Play("multi");
+        Tap("rightBox");
+        WaitForMachine(Phase::WaitForResult);
+        Tap("skipAll");
+        WaitForDialog(MenuDialogId::GachaResultViewMulti);
     }
 
     /// Plays the first gacha's button, and waits until its boxes may be chosen.
@@ -194,13 +227,7 @@ TEST_F(GachaJourney, ASinglePlayOpensTheChosenBoxAndReturnsWithItsPrize) {
 }
 
 TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
-    StartWith(0, 10);
-    OpenList();
-    Play("multi");
-    Tap("rightBox");
-    WaitForMachine(Phase::WaitForResult);
-    Tap("skipAll");
-    WaitForDialog(MenuDialogId::GachaResultViewMulti);
+    SkipToTheElevenPrizes();
     Look("GachaResultViewMulti");
     int shown = 0;
     for (int prize = 1; prize <= 11; ++prize) {
@@ -215,6 +242,30 @@ TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
     WaitForDialog(MenuDialogId::GachaFull);
     EXPECT_EQ(MyProfile().m_Ticket, 0);
     ExpectHoldingsAsOnTheServer();
+}
+
+// Back from the gacha scene, the loading screen stays until the list covers the board, which does not show through the
+// list as it fades in: each frame at a point of the list's backdrop is a blend of the loading screen and the list.
+TEST_F(GachaJourney, TheBoardDoesNotShowBetweenTheGachaSceneAndTheList) {
+    SkipToTheElevenPrizes();
+    Tap("ok");
+    WaitUntil("the board's loading", [] { return World::Current().SceneName() == "GameScene"; });
+    const auto isListShown = [] {
+        const auto& dialogs = MenuDialogManager::Instance();
+        return GameSceneController::Instance()->IsLoaded() || dialogs->IsFindDialog(MenuDialogId::GachaResultMulti);
+    };
+    std::vector<Vec3> seen;
+    for (int frame = 0; frame < FrameLimit && !isListShown(); ++frame) {
+        seen.push_back(ColourAt(Host().Screenshot(), BackdropPoint));
+        Step();
+    }
+    ASSERT_TRUE(isListShown());
+    ASSERT_GT(seen.size(), 30u) << "the frames of the loading are seen";
+    for (size_t frame = 0; frame < seen.size(); ++frame) {
+        EXPECT_LT(DistanceFromBlends(seen[frame], seen.front(), seen.back()), BlendSlack) << "frame " << frame;
+    }
+    WaitForDialog(MenuDialogId::GachaResultMulti);
+    Look("GachaListBackFromThePlay");
 }
 
 TEST_F(GachaJourney, AMultiPlayShowsEachPrizeForThreeSeconds) {

@@ -1,9 +1,12 @@
 #include "board/items/BoardItemManager.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/GridPanel.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Camera.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -40,6 +43,34 @@ protected:
             [&](server::Player& player) { EXPECT_EQ(Held(player, server::RewardType::BoardItem, item), count); });
     }
 };
+
+/// The mean brightness, from 0 to 255, of the square of the screen that reaches `reach` pixels from the die's middle.
+float BrightnessAtTheDie(HeadlessHost& host) {
+    constexpr int Reach = 10;
+    const Ref<Object> die = FindAll("Die").at(0);
+    const Vec3 middle = GameCameraControllerUtil::GetDiceCamera()->WorldToScreen(die->WorldPosition());
+    const Bitmap screen = host.Screenshot();
+    float sum = 0;
+    int count = 0;
+    for (int y = -Reach; y <= Reach; ++y) {
+        for (int x = -Reach; x <= Reach; ++x) {
+            const Pixel pixel = screen.At(RoundToInt(middle.x) + x, screen.height - 1 - RoundToInt(middle.y) + y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3.0f;
+            ++count;
+        }
+    }
+    return sum / static_cast<float>(count);
+}
+
+// The die stands on the roll button: the dim behind the window lies over it as over the button.
+TEST_F(ItemWindowJourney, TheDieOnTheRollButtonIsDimmedWithTheBoard) {
+    StartTurns();
+    const float bright = BrightnessAtTheDie(Host());
+    OpenWindow();
+    Wait(1);
+    Look("ItemsOverTheDie");
+    EXPECT_LT(BrightnessAtTheDie(Host()), bright * 0.7f);
+}
 
 TEST_F(ItemWindowJourney, ADieDecidesTheRollAndLocksTheOtherItems) {
     OpenWith({BOARDITEM_DICE_1, BOARDITEM_DICE_6, BOARDITEM_DICE_1_3, BOARDITEM_DICE_DOUBLE, BOARDITEM_DICE_ADD_1});

@@ -1,11 +1,13 @@
 #include "tools/rig/LayoutCheck.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
@@ -63,13 +65,59 @@ std::string FlawOf(Object& object) {
     return text && text->IsEnabled() ? TextFlaw(*text) : "";
 }
 
+bool IsShown(Object& object) {
+    return CanvasGroup::EffectOn(object).alpha > 0;
+}
+
+bool IsCloseButton(Object& object) {
+    return object.Name() == "close" && object.Get<Button>() && IsShown(object);
+}
+
+bool IsWithin(const Object& object, const Object& root) {
+    for (const Object* above = &object; above; above = above->ParentPointer()) {
+        if (above == &root) return true;
+    }
+    return false;
+}
+
+/// In screen pixels: what rounding may leave of a control beyond one of the same size over it.
+constexpr float RoundingSlack = 1;
+
+bool HidesWhole(const Rect& upper, const Rect& lower) {
+    const Rect grown{upper.x - RoundingSlack, upper.y - RoundingSlack, upper.width + 2 * RoundingSlack,
+                     upper.height + 2 * RoundingSlack};
+    return grown.Contains(lower.Min()) && grown.Contains(lower.Max());
+}
+
+/// A window's close button that lies over part of that of another window still on the screen, as a profile's over the
+/// bar of the friend list: the player cannot tell which window it closes. One that hides the other whole, as a window
+/// of the same frame opened over another does, leaves no doubt.
+std::vector<std::string> CloseButtonClashes(Object& root) {
+    std::vector<Object*> others;
+    World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
+        if (IsCloseButton(object) && !IsWithin(object, root)) others.push_back(&object);
+    });
+    std::vector<std::string> clashes;
+    root.ForEachInTree(Search::ActiveOnly, [&](Object& object) {
+        if (!IsCloseButton(object)) return;
+        const Rect mine = ScreenRect(object);
+        for (Object* other : others) {
+            const Rect theirs = ScreenRect(*other);
+            if (mine.Overlaps(theirs) && !HidesWhole(mine, theirs))
+                clashes.push_back(object.Path() + ": the close button lies over " + other->Path());
+        }
+    });
+    return clashes;
+}
+
 } // namespace
 
 std::vector<std::string> FindLayoutFlaws(Object& root) {
     std::vector<std::string> flaws;
     root.ForEachInTree(Search::ActiveOnly, [&flaws](Object& object) {
         const std::string flaw = FlawOf(object);
-        if (!flaw.empty() && CanvasGroup::EffectOn(object).alpha > 0) flaws.push_back(object.Path() + ": " + flaw);
+        if (!flaw.empty() && IsShown(object)) flaws.push_back(object.Path() + ": " + flaw);
     });
+    std::ranges::move(CloseButtonClashes(root), std::back_inserter(flaws));
     return flaws;
 }

@@ -4,5 +4,5 @@
 
 /// What a player would call unfinished on or below `root`: a text id without a text, an argument that was not filled
 /// in, a missing picture, text that overflows its box, a control off the screen (scrolled content aside), and a cell
-/// that its list cuts off across the way that it scrolls.
+/// that its list cuts off across the way that it scrolls, and a close button that lies over that of another window.
 std::vector<std::string> FindLayoutFlaws(Object& root);

@@ -98,7 +98,8 @@ private:
     RoutineOf<bool> LoadWorld();
     RoutineOf<bool> LoadMapResource(std::string user_id);
     Routine SetUpBoard();
-    void PresentBoard();
+    /// True when it has opened the gacha list for the prizes of the gacha scene.
+    bool PresentBoard();
     void AnnounceMultiDistination();
 
     Routine CapturePartSequence();

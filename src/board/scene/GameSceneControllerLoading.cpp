@@ -124,13 +124,22 @@ bool OpenGachaResult() {
     return true;
 }
 
+/// The prizes come back to the gacha list: until the list and the backdrop behind it cover the board, the loading
+/// screen stays, so that the board does not show through them as they fade in.
+bool IsGachaListReady() {
+    const auto& dialogs = MenuDialogManager::Instance();
+    if (dialogs->IsOpenPending()) return false;
+    if (!dialogs->IsFindDialog(MenuDialogId::GachaFull)) return true;
+    return dialogs->IsForegroundReady() && !GameMenuController::Instance()->IsFadeIn();
+}
+
 } // namespace
 
 Routine GameSceneController::LoadResource() {
     Guard loadingScreen = ShowLoadingScreen();
     if (!co_await LoadWorld()) co_return;
     co_await SetUpBoard();
-    PresentBoard();
+    if (PresentBoard()) co_await Until(IsGachaListReady);
     loadingScreen.Release();
     co_await Until([] { return !SystemFade().IsFade() && SystemFade().FadeRange() <= 0; });
 
@@ -207,7 +216,7 @@ Routine GameSceneController::SetUpBoard() {
     if (hasNewDistinations) FieldMapController::Instance()->InitializeDistination();
 }
 
-void GameSceneController::PresentBoard() {
+bool GameSceneController::PresentBoard() {
     const bool isGachaResultShown = OpenGachaResult();
     const auto& hud = GameMenuController::Instance();
     if (const auto& missions = MissionManager::Instance()) missions->UpdateMissionBadge();
@@ -219,6 +228,7 @@ void GameSceneController::PresentBoard() {
         FieldMapController::Instance()->ModeChange(GamePhase::OtherMap);
         hud->UpdateHappyPointDisplay(static_cast<int>(AreaDefs::Region::All));
     }
+    return isGachaResultShown;
 }
 
 void GameSceneController::AnnounceMultiDistination() {

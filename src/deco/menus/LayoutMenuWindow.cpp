@@ -136,8 +136,9 @@ void LayoutMenuWindow::FollowCursor() {
     // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
     Vec2 lowest = frame->LowerLeft() + m_ReachBelowLeft;
     lowest.y = std::max(lowest.y, LowestAboveDecoList());
-    const Vec2 highest = frame->UpperRight() - m_ReachAboveRight;
+    Vec2 highest = frame->UpperRight() - m_ReachAboveRight;
     const float x = std::clamp(place->x, lowest.x, std::max(lowest.x, highest.x));
+    highest.y = std::min(highest.y, HighestBelowHeader(x));
     const float y = std::clamp(place->y, lowest.y, std::max(lowest.y, highest.y));
     m_Body->SetLocalPosition({x, y, 0});
 }
@@ -150,6 +151,24 @@ float LayoutMenuWindow::LowestAboveDecoList() const {
     const float buttonsBelow = LocalToScreen(*m_Body).y - ScreenRect(m_ButtonRoot->GetObject()).Min().y;
     const auto edge = ScreenToLocal(GetObject(), {0, *listTop + buttonsBelow});
     return edge ? edge->y : std::numeric_limits<float>::lowest();
+}
+
+// The cost hangs above the cursor: near the top of the field it would hide the counters or an event's notice.
+float LayoutMenuWindow::HighestBelowHeader(float x) const {
+    constexpr float Anywhere = std::numeric_limits<float>::max();
+    if (!m_PutCostDisp) return Anywhere;
+    const Vec2 body = LocalToScreen(*m_Body);
+    const Rect cost = ScreenRect(m_PutCostDisp->GetObject());
+    const float shift = LocalToScreen(GetObject(), {x, 0}).x - body.x;
+    const float costAbove = cost.Max().y - body.y;
+    std::optional<float> lowestEdge;
+    for (const Rect& part : GameMenuController::Instance()->HeaderTopRow()) {
+        const bool isAbove = part.Max().x > cost.Min().x + shift && part.Min().x < cost.Max().x + shift;
+        if (isAbove) lowestEdge = std::min(lowestEdge.value_or(part.Min().y), part.Min().y);
+    }
+    if (!lowestEdge) return Anywhere;
+    const auto edge = ScreenToLocal(GetObject(), {0, *lowestEdge - costAbove});
+    return edge ? edge->y : Anywhere;
 }
 
 void LayoutMenuWindow::ShowCost() {

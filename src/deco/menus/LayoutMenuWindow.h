@@ -45,6 +45,7 @@ private:
     void FollowCursor();
     /// The lowest place of the point that hangs at the cursor at which the buttons clear the decoration list.
     float LowestAboveDecoList() const;
+    float HighestBelowHeader(float x) const;
     void ShowCost();
     void GuideTutorial();
     void PlayCaution(int cost);

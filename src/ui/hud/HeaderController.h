@@ -51,6 +51,7 @@ public:
     Ref<StatusBar> UserStatus() const { return m_Statusbar; }
     Ref<MultiEventNotice> MultiEventNoticeCtrl() const { return m_MultiEventNotice; }
     Ref<LimitedEventNotice> LimitedEventNoticeCtrl() const { return m_LimitedEventNotice; }
+    Ref<HappyPointDisplay> HappyPoints() const { return m_HappyPoints; }
 
     void OnTargetDisplayButton();
     void OnDecoPartsDispOnOff();

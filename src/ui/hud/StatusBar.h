@@ -16,6 +16,10 @@ public:
     void BuildPhaseDisplay() { BoardPhaseDisplay(); }
     void SetInteractable(bool isActive);
     Ref<UserInfoDisplay> UserInfoDisp() const { return m_UserInfoDisp; }
+    /// The player's name and level.
+    Ref<Object> PlayerStatus() const { return m_UserStatus; }
+    /// The coins, apples and diamonds.
+    Ref<Object> ResourceStatus() const { return m_ResourceStatus; }
 
     void OnRenameButton();
 

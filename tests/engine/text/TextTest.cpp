@@ -119,6 +119,25 @@ TEST(Font, SetsLettersByTheirShapeAndDigitsAlike) {
     }
 }
 
+/// In pixels at `size`: from the last ink of `first` to the first ink of `second`, set one after the other.
+float InkGap(char32_t first, char32_t second, int size) {
+    Font& font = Font::Default();
+    const GlyphBitmap before = font.Render({first, size * GlyphKey::UnitsPerPixel});
+    const GlyphBitmap after = font.Render({second, size * GlyphKey::UnitsPerPixel});
+    return font.Advance(first) * static_cast<float>(size) - static_cast<float>(before.left + before.width) +
+           static_cast<float>(after.left);
+}
+
+// "ID" set with the room of two curves read as one letter.
+TEST(Font, GivesStemsMoreRoomThanCurvesOrSlants) {
+    constexpr int Size = 40;
+    const float stems = InkGap(U'I', U'D', Size);
+    EXPECT_GE(stems, 0.12f * Size);
+    EXPECT_GE(InkGap(U'l', U'l', Size), 0.12f * Size);
+    EXPECT_LT(InkGap(U'o', U'o', Size), stems * 0.7f);
+    EXPECT_LT(InkGap(U'V', U'A', Size), stems * 0.7f);
+}
+
 TEST(Font, FallsBackForCharactersThatItLacks) {
     const int size = 24 * GlyphKey::UnitsPerPixel;
     EXPECT_TRUE(Font::Default().Render({U'😺', size}).colored);

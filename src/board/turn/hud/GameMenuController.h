@@ -64,6 +64,8 @@ public:
     /// The height of the decoration list's top edge on the screen, as it stands now; nothing outside the decoration
     /// phase.
     std::optional<float> DecoPartsListTop() const;
+    /// On the screen, the header's player, happy points, counters and event notices, those that are shown.
+    std::vector<Rect> HeaderTopRow() const;
 
     // Between the decoration list and the layout menu.
     void SetUpdateDecoPartsList(DecoListUpdate update) { m_UpdateDeocpartsList = std::move(update); }

@@ -3,8 +3,13 @@
 #include "board/turn/hud/PhaseController.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoPartsListController.h"
+#include "engine/ui/ScreenSpace.h"
+#include "events/LimitedEventNotice.h"
 #include "ui/hud/FooterController.h"
 #include "ui/hud/HeaderController.h"
+#include "ui/hud/MultiEventNotice.h"
+#include "ui/hud/StatusBar.h"
+#include "ui/hud/header/HappyPointDisplay.h"
 #include "ui/screens/MenuManager.h"
 
 Ref<HeaderController> GameMenuController::Header() const {
@@ -105,6 +110,24 @@ std::optional<float> GameMenuController::DecoPartsListTop() const {
     const auto list = DecoList();
     if (!list) return std::nullopt;
     return list->ShownTop();
+}
+
+std::vector<Rect> GameMenuController::HeaderTopRow() const {
+    const auto header = Header();
+    if (!header) return {};
+    std::vector<Ref<Object>> parts;
+    if (const auto status = header->UserStatus()) {
+        parts.push_back(status->PlayerStatus());
+        parts.push_back(status->ResourceStatus());
+    }
+    if (const auto happy = header->HappyPoints()) parts.emplace_back(happy->GetObject());
+    if (const auto notice = header->LimitedEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
+    if (const auto notice = header->MultiEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
+    std::vector<Rect> shown;
+    for (const Ref<Object>& part : parts) {
+        if (part && part->IsActive()) shown.push_back(ScreenRect(*part));
+    }
+    return shown;
 }
 
 void GameMenuController::UpdateDecoPartsListDisplay(const MasterData::MasterDecopartsData* decoData, int level,
