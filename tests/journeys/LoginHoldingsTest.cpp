@@ -117,6 +117,11 @@ TEST_F(DamagedRowsJourney, ALoginWithDamagedRowsReachesTheBoardWithEveryOtherRow
     const auto unclocked = MyItems().GetDecopartsData(decorations.front()["id"].get<int>());
     ASSERT_TRUE(unclocked);
     EXPECT_EQ(unclocked->NowResource(), 0) << "its harvest clock starts now";
+    Look("DamagedRowsBoard");
+    Tap("items");
+    WaitForDialog(MenuDialogId::ItemUse);
+    EXPECT_TRUE(ReachOf("item100012").point) << "the other item is there to use";
+    Look("DamagedRowsItems");
 }
 
 } // namespace
