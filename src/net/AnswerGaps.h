@@ -2,6 +2,7 @@
 
 #include "engine/core/Record.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 

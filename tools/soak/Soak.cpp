@@ -53,6 +53,9 @@ constexpr double ShopChance = 0.7;
 constexpr double DecorateChance = 0.5;
 /// Game seconds within which a tapped button's dialog opens.
 constexpr float DialogPatience = 10;
+/// While the answers of a call are damaged, the client starts again this often, so that the login's calls take the
+/// damage with what the turns have brought.
+constexpr int TurnsBetweenDamagedLogins = 10;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
 
@@ -87,6 +90,7 @@ SoakReport Soak::Run() {
             PlayTurn();
             stuckInARow = 0;
             NoteFirstMeasure();
+            LoginAgainUnderTheDamage();
         } catch (const RigError& error) {
             NoteStuck(error);
             ++stuckInARow;
@@ -444,6 +448,13 @@ void Soak::StrikeWithFaults() {
     Server().AddFault(
         {.path = m_Options.damagedPath, .kind = server::Fault::Kind::DamagedAnswer, .value = m_Options.damage});
     m_IsDamaging = true;
+    Launch();
+}
+
+void Soak::LoginAgainUnderTheDamage() {
+    const bool isDue = m_Report.turns % TurnsBetweenDamagedLogins == 0 && m_Report.turns != m_TurnOfDamagedLogin;
+    if (!m_IsDamaging || !isDue) return;
+    m_TurnOfDamagedLogin = m_Report.turns;
     Launch();
 }
 

@@ -56,6 +56,7 @@ private:
     void PlanNextStop();
     void DamageAFile();
     void StrikeWithFaults();
+    void LoginAgainUnderTheDamage();
     void LoginAfterTheDamage();
     void CheckHoldings(std::string_view moment);
     void NoteCalledPaths();
@@ -81,6 +82,8 @@ private:
     int m_FramesUntilStop = 0;
     /// While the answers of the damaged call are damaged.
     bool m_IsDamaging = false;
+    /// The turn at which the client last started again under the damage.
+    int m_TurnOfDamagedLogin = 0;
     /// The device id of the account that the soak made.
     std::string m_Uiid;
     /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.
