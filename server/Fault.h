@@ -22,6 +22,18 @@ struct Fault {
         MangledAnswer,
         /// The request is not run, and is answered with TEXT.
         Answer,
+        /// The request is run, and its answer is damaged the same way every time, as VALUE, a Damage, says.
+        DamagedAnswer,
+    };
+    /// How a damaged answer differs from the one the call gave, each the same every time.
+    enum Damage {
+        /// In the first row of each list of records, and in each record, the first count ("..._num", "..._count")
+        /// is -1.
+        CountBelowZero,
+        /// The first row of each list of records lacks a key: its first date ("..._date"), or else its last key.
+        RowWithoutKey,
+        /// The first record of the answer, such as the player's "User_info", is left out.
+        RecordLeftOut,
     };
     static constexpr int Always = -1;
 

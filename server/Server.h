@@ -72,7 +72,8 @@ public:
     void ClearFaults();
     int StalledCount() const;
     /// How many answers so far a mangling fault gave a value that a client cannot tell from a real one: one of the
-    /// same type, and for a whole number a whole one, such as a count replaced by 0.
+    /// same type, and for a whole number a whole one, such as a count replaced by 0; or damaged in a row of a list,
+    /// which a client leaves out without knowing what it held.
     int MangledAsRealCount() const;
     void ReleaseStalled();
 

@@ -1,6 +1,7 @@
 #include "server/http/Faults.h"
 
 #include "server/core/Json.h"
+#include "server/http/Damage.h"
 
 namespace server {
 namespace {
@@ -9,12 +10,18 @@ namespace {
 constexpr double CutChance = 0.2;
 constexpr double MissingKeyChance = 0.3;
 
-void CollectValues(Json& json, std::vector<Json*>& values, std::vector<Json*>& objects) {
+/// A value of an answer, and whether it lies in a row of a list.
+struct Place {
+    Json* value;
+    bool isInList;
+};
+
+void CollectValues(Json& json, bool isInList, std::vector<Place>& values, std::vector<Place>& objects) {
     if (!json.is_structured()) return;
-    if (json.is_object() && !json.empty()) objects.push_back(&json);
+    if (json.is_object() && !json.empty()) objects.push_back({&json, isInList});
     for (Json& value : json) {
-        values.push_back(&value);
-        CollectValues(value, values, objects);
+        values.push_back({&value, isInList});
+        CollectValues(value, isInList || json.is_array(), values, objects);
     }
 }
 
@@ -45,6 +52,7 @@ Reply Faults::Apply(const std::string& path, const Run& run) {
     Reply reply = run({});
     reply.isLost = fault->kind == Fault::Kind::LostAnswer;
     if (fault->kind == Fault::Kind::MangledAnswer) reply.body = Mangle(reply.body);
+    if (fault->kind == Fault::Kind::DamagedAnswer) reply.body = Damaged(reply.body, Fault::Damage(fault->value));
     return reply;
 }
 
@@ -105,23 +113,25 @@ std::string Faults::Mangle(const std::string& body) {
     static const Json wrongValues = Json::parse(R"([null, -1, 0, 2147483647, 0.5, "", "?", [], {}, true])");
     const std::scoped_lock lock(m_Mutex);
     Json json = Json::parse(body, nullptr, false);
-    std::vector<Json*> values;
-    std::vector<Json*> objects;
-    CollectValues(json, values, objects);
+    std::vector<Place> values;
+    std::vector<Place> objects;
+    CollectValues(json, false, values, objects);
     if (values.empty() || m_Random.Chance(CutChance)) return body.substr(0, body.size() / 2);
 
+    // A client leaves a damaged row of a list out, and cannot know what the row held.
     if (m_Random.Chance(MissingKeyChance)) {
-        Json& object = *m_Random.Pick(objects);
+        const Place object = m_Random.Pick(objects);
         std::vector<std::string> keys;
-        for (const auto& [key, value] : object.items()) {
+        for (const auto& [key, value] : object.value->items()) {
             keys.push_back(key);
         }
-        object.erase(m_Random.Pick(keys));
+        object.value->erase(m_Random.Pick(keys));
+        if (object.isInList) ++m_MangledAsRealCount;
     } else {
-        Json& value = *m_Random.Pick(values);
+        const Place value = m_Random.Pick(values);
         const Json& replacement = m_Random.Pick(wrongValues);
-        if (LooksReal(replacement, value)) ++m_MangledAsRealCount;
-        value = replacement;
+        if (value.isInList || LooksReal(replacement, *value.value)) ++m_MangledAsRealCount;
+        *value.value = replacement;
     }
     return json.dump();
 }

@@ -24,7 +24,8 @@ public:
     void Clear();
     void SetSeed(std::uint64_t seed);
     int StalledCount();
-    /// How many answers so far were mangled with a value that looks real, such as a count replaced by 0 or -1.
+    /// How many answers so far were mangled with a value that looks real, such as a count replaced by 0 or -1, or in a
+    /// row of a list.
     int MangledAsRealCount();
     void ReleaseStalled();
 

@@ -3,13 +3,11 @@
 #include "data/user/MyData.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
+#include "net/AnswerRows.h"
 
-#include <array>
 #include <utility>
 
 namespace {
-
-constexpr std::array OwnRecordKeys = {"User_info", "user_info"};
 
 /// The counters that answers carry about the player and that their handlers write into the profile.
 std::vector<std::pair<const char*, int>> OwnCounters(const UserProfileData& profile) {
@@ -28,9 +26,13 @@ std::vector<std::pair<const char*, int>> OwnCounters(const UserProfileData& prof
     };
 }
 
-/// A counter is a whole number, never below zero.
-bool IsCount(const engine::Value* given) {
-    return given && given->IsInteger() && given->AsInt64() >= 0;
+/// The names that handlers copy from the record into the profile.
+std::vector<std::pair<const char*, std::string>> OwnNames(const UserProfileData& profile) {
+    return {
+        {"user_id", profile.m_UserID},
+        {"display_id", profile.m_UserDisplayID},
+        {"user_name", profile.m_UserName},
+    };
 }
 
 bool IsAboutSomeoneElse(const engine::Value& record, const UserProfileData& profile) {
@@ -38,19 +40,36 @@ bool IsAboutSomeoneElse(const engine::Value& record, const UserProfileData& prof
     return id && id->IsString() && !profile.m_UserID.empty() && id->AsString() != profile.m_UserID;
 }
 
+void FillCounters(engine::Value& record, const UserProfileData& profile) {
+    for (const auto& [name, held] : OwnCounters(profile)) {
+        const engine::Value* const given = record.Find(name);
+        const std::optional<int64_t> number = given ? AnswerRows::WholeNumberOf(*given) : std::nullopt;
+        if (!number) {
+            record.Set(name, held);
+        } else if (*number < 0) {
+            record.Set(name, int64_t{0});
+        }
+    }
+}
+
+void FillNames(engine::Value& record, const UserProfileData& profile) {
+    for (const auto& [name, held] : OwnNames(profile)) {
+        const engine::Value* const given = record.Find(name);
+        if (!given || !AnswerRows::IsText(*given)) record.Set(name, held);
+    }
+}
+
 } // namespace
 
 void FillOwnValueGaps(engine::Value& answer) {
     if (!UserDataManager::isExist() || !answer.IsObject()) return;
     const UserProfileData& profile = MyProfile();
-    for (const char* key : OwnRecordKeys) {
+    for (const std::string_view key : OwnRecordKeys) {
         const engine::Value* const found = answer.Find(key);
         if (!found || !found->IsObject() || IsAboutSomeoneElse(*found, profile)) continue;
         engine::Value record = *found;
-        for (const auto& [name, held] : OwnCounters(profile)) {
-            const engine::Value* const given = record.Find(name);
-            if (!IsCount(given)) record.Set(name, held);
-        }
+        FillCounters(record, profile);
+        FillNames(record, profile);
         answer.Set(key, std::move(record));
     }
 }

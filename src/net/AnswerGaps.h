@@ -1,9 +1,33 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "engine/core/Record.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+/// The keys under which an answer carries the player's own record.
+inline constexpr std::array OwnRecordKeys = {std::string_view("User_info"), std::string_view("user_info")};
 
 /// Gives the player's own record in ANSWER ("User_info" or "user_info") the value that the player holds for each of
-/// the counters that it lacks or carries as something other than a whole number of at least zero, so that the answer's
-/// handler writes back the value as it was rather than a record's default of 0: a missing key is not a zero. A record
-/// about another player, which names that player's id, is left as it is.
+/// the counters and names that it lacks or carries as something other than a number or a text, so that the answer's
+/// handler writes back the value as it was rather than a record's default of 0 or "": a missing key is not a zero. A
+/// counter below zero is taken as 0, as the counters of the player never go below it. A record about another player,
+/// which names that player's id, is left as it is.
 void FillOwnValueGaps(engine::Value& answer);
+
+/// Gives ANSWER an empty own record under each key where RESPONSE reads one and the answer has none, so that the gap
+/// filling keeps what the player holds: an answer that leaves the record out has said nothing of the player's values.
+template <class Response>
+void AddAbsentOwnRecords(engine::Value& answer) {
+    if (!answer.IsObject()) return;
+    Response blank{};
+    blank.VisitFields([&]<class Field>(std::string_view name, Field&) {
+        if constexpr (engine::Record<Field>) {
+            const bool isOwnRecord = std::ranges::find(OwnRecordKeys, name) != OwnRecordKeys.end();
+            const engine::Value* const given = answer.Find(name);
+            if (isOwnRecord && (!given || !given->IsObject()))
+                answer.Set(name, engine::Value(engine::Value::Members()));
+        }
+    });
+}

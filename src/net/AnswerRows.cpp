@@ -1,5 +1,9 @@
 #include "net/AnswerRows.h"
 
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+
 namespace AnswerRows {
 
 std::optional<int64_t> WholeNumberOf(const engine::Value& value) {
@@ -23,3 +27,7 @@ bool IsText(const engine::Value& value) {
 }
 
 } // namespace AnswerRows
+
+void LogDroppedRows(std::string_view path, std::string_view key, int count) {
+    engine::Log(engine::LogLevel::Info, fmt::format("{}: {} damaged rows of {} left out", path, count, key));
+}

@@ -49,7 +49,10 @@ struct AnswerFields<Transport> {
 ///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
 ///
 /// A handler that empties a record and fills it again from a list of the answer names that list in `Required`: an
-/// answer without it is not an empty list, and one with a damaged row (see AnswerRows.h) is no better.
+/// answer without it is not an empty list. Of a list so named, a damaged row is left out and the others are taken
+/// (see AnswerRows.h). A handler that writes the player's own record ("User_info") from an answer that leaves it out
+/// writes back what the player holds (see AnswerGaps.h); a call whose answer is about that record names it in
+/// `Required`.
 ///
 /// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
 template <class Transport>
@@ -72,8 +75,10 @@ public:
         if constexpr (requires { Transport::Required; }) {
             for (const char* key : Transport::Required) {
                 if (!HoldsUsable(json, key)) return false;
+                if (const int dropped = TakeUsableRows<Response>(json, key)) LogDroppedRows(Path(), key, dropped);
             }
         }
+        AddAbsentOwnRecords<Response>(json);
         FillOwnValueGaps(json);
         Response travelled;
         engine::FromValue(json, travelled);
@@ -119,14 +124,12 @@ private:
         return answer;
     }
 
-    /// The key is there, is an object or a list where the record expects one, and a list has no damaged row.
+    /// The key is there, and is an object or a list where the record expects one.
     static bool HoldsUsable(const engine::Value& json, std::string_view key) {
         static const engine::Value Blank = engine::ToValue(Response());
         const engine::Value& given = json[key];
         if (Blank[key].IsNull()) return !given.IsNull();
-        const bool isShaped =
-            !given.IsNull() && given.IsObject() == Blank[key].IsObject() && given.IsArray() == Blank[key].IsArray();
-        return isShaped && HoldsWholeRows<Response>(json, key);
+        return !given.IsNull() && given.IsObject() == Blank[key].IsObject() && given.IsArray() == Blank[key].IsArray();
     }
 
     Result m_ResponseData;

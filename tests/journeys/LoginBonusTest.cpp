@@ -218,4 +218,23 @@ TEST_F(LoginBonusJourney, AFailedReceiptShowsNoSheetAndLeavesTheLoopForTheNews) 
     EXPECT_FALSE(MyProfile().m_IsLoginBonus);
 }
 
+// The banners come last, and once in a login: a server that lists them again, as it does for a banner whose id did
+// not reach it and which it could not mark as seen, does not show them for ever.
+TEST_F(LoginBonusJourney, BannersThatTheServerListsAgainAreShownOnce) {
+    LaunchPrepared();
+    PrepareDue({}, true);
+    Server().AddFault({.path = "loginbonus/check",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RowWithoutKey});
+    EnterBoardBeforeLoginNotices();
+    for (int banner = 0; banner < 3; ++banner) {
+        WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
+        Tap("close");
+        WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });
+    }
+    CloseNews();
+    WaitForTurn();
+    EXPECT_EQ(CallCount("loginbonus/pickup/view"), 1);
+}
+
 } // namespace

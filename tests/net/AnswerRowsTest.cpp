@@ -9,86 +9,121 @@ namespace {
 
 struct Case {
     const char* json;
-    bool isWhole;
+    const char* taken; ///< The list as it is taken.
 };
 
 template <class Response>
 void ExpectRows(std::string_view key, std::initializer_list<Case> cases) {
     for (const Case& given : cases) {
-        const auto answer = engine::Value::Parse(given.json);
-        ASSERT_TRUE(answer) << given.json;
-        EXPECT_EQ(HoldsWholeRows<Response>(*answer, key), given.isWhole) << given.json;
+        auto answer = engine::Value::Parse(given.json);
+        const auto taken = engine::Value::Parse(given.taken);
+        ASSERT_TRUE(answer && taken) << given.json;
+        const int countBefore = static_cast<int>((*answer)[key].Items().size());
+        const int dropped = TakeUsableRows<Response>(*answer, key);
+        EXPECT_EQ((*answer)[key], *taken) << given.json << " gave " << (*answer)[key].Dump();
+        EXPECT_EQ(dropped, countBefore - static_cast<int>(taken->Items().size())) << given.json;
     }
 }
 
-/// The ways in which a damaged answer carries a row: a key gone, a value of another type, a count below zero.
-TEST(AnswerRowsTest, ListOfRecordsRefusesDamagedRows) {
-    ExpectRows<NWBoardItemGet::Response>("ItemList",
-                                         {
-                                             {R"({"ItemList": []})", true},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": 3}]})", true},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": "3"}]})", true},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": 0}]})", true},
-                                             {R"({"ItemList": [{"item_id": 7}]})", false},
-                                             {R"({"ItemList": [{"item_num": 3}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": null}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": -1}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": 0.5}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": ""}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": "?"}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": []}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": {}}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": true}]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": 3}, 5]})", false},
-                                             {R"({"ItemList": [{"item_id": 7, "item_num": 3}, {}]})", false},
-                                         });
+/// A damaged row (a key gone, a value of another type) is left out and the others are taken; a count below zero is
+/// taken as 0.
+TEST(AnswerRowsTest, ListOfHoldingsLeavesOutDamagedRowsAndFloorsCounts) {
+    constexpr auto Good = R"({"item_id": 8, "item_num": 2})";
+    const auto withGood = [Good](std::string_view row) {
+        return fmt::format(R"({{"ItemList": [{}, {}]}})", row, Good);
+    };
+    const std::string goodOnly = fmt::format("[{}]", Good);
+    const std::vector<std::string> damaged = {
+        R"({"item_id": 7})",
+        R"({"item_num": 3})",
+        R"({"item_id": 7, "item_num": null})",
+        R"({"item_id": 7, "item_num": 0.5})",
+        R"({"item_id": 7, "item_num": ""})",
+        R"({"item_id": 7, "item_num": "?"})",
+        R"({"item_id": 7, "item_num": []})",
+        R"({"item_id": 7, "item_num": {}})",
+        R"({"item_id": 7, "item_num": true})",
+        R"(5)",
+        R"({})",
+    };
+    std::vector<std::string> answers;
+    std::vector<Case> cases = {
+        {R"({"ItemList": []})", "[]"},
+        {R"({"ItemList": [{"item_id": 7, "item_num": 3}]})", R"([{"item_id": 7, "item_num": 3}])"},
+        {R"({"ItemList": [{"item_id": 7, "item_num": "3"}]})", R"([{"item_id": 7, "item_num": "3"}])"},
+        {R"({"ItemList": [{"item_id": 7, "item_num": -1}]})", R"([{"item_id": 7, "item_num": 0}])"},
+        {R"({"ItemList": [{"item_id": 7, "item_num": "-4"}]})", R"([{"item_id": 7, "item_num": 0}])"},
+    };
+    answers.reserve(damaged.size());
+    for (const std::string& row : damaged) {
+        answers.push_back(withGood(row));
+        cases.push_back({answers.back().c_str(), goodOnly.c_str()});
+    }
+    for (const Case& each : cases) {
+        ExpectRows<NWBoardItemGet::Response>("ItemList", {each});
+    }
 }
 
-/// A list of plain numbers has no record to say that they are counts: a number below zero passes.
-TEST(AnswerRowsTest, ListOfNumbersRefusesItemsOfAnotherType) {
+/// A list of plain numbers has no record to say that they are counts: a number below zero passes, and an item of
+/// another type is left out.
+TEST(AnswerRowsTest, ListOfNumbersLeavesOutItemsOfAnotherType) {
     ExpectRows<NWCordeListGet::Response>("HavingCorde", {
-                                                            {R"({"HavingCorde": [101, 205]})", true},
-                                                            {R"({"HavingCorde": [101, null]})", false},
-                                                            {R"({"HavingCorde": [101, -1]})", true},
-                                                            {R"({"HavingCorde": [101, 0.5]})", false},
-                                                            {R"({"HavingCorde": [101, "?"]})", false},
-                                                            {R"({"HavingCorde": [101, {}]})", false},
-                                                            {R"({"HavingCorde": [101, true]})", false},
+                                                            {R"({"HavingCorde": [101, 205]})", "[101, 205]"},
+                                                            {R"({"HavingCorde": [101, -1]})", "[101, -1]"},
+                                                            {R"({"HavingCorde": [101, null]})", "[101]"},
+                                                            {R"({"HavingCorde": [0.5, 101]})", "[101]"},
+                                                            {R"({"HavingCorde": ["?", 101, {}]})", "[101]"},
+                                                            {R"({"HavingCorde": [101, true]})", "[101]"},
                                                         });
 }
 
+/// A decoration may come without its harvest clock, which then starts now; without any other key it is left out.
 /// Text takes a number, as peers send one for the other; a field of text given a list is damage.
-TEST(AnswerRowsTest, RowsWithTextFields) {
+TEST(AnswerRowsTest, DecorationRows) {
     constexpr auto Whole = R"({"id": 1, "decoparts_id": 2, "world_id": 0, "region": 0, "reversal": 0,
         "position_x": 4, "position_y": 5, "level": 1, "harvest_count_offset": 0, "last_harvest_date": "2026-01-01"})";
-    const std::string whole = fmt::format(R"({{"DecoList": [{}]}})", Whole);
-    std::string numberAsText = whole;
-    numberAsText.replace(numberAsText.find(R"("2026-01-01")"), 12, "20260101");
-    std::string listAsText = whole;
-    listAsText.replace(listAsText.find(R"("2026-01-01")"), 12, "[]");
-    std::string withoutLevel = whole;
-    withoutLevel.replace(withoutLevel.find(R"("level": 1, )"), 12, "");
-    ExpectRows<NWDecoListGet::Response>("DecoList", {
-                                                        {whole.c_str(), true},
-                                                        {numberAsText.c_str(), true},
-                                                        {listAsText.c_str(), false},
-                                                        {withoutLevel.c_str(), false},
-                                                    });
+    const auto varied = [](std::string_view from, std::string_view to) {
+        std::string row = Whole;
+        row.replace(row.find(from), from.size(), to);
+        return row;
+    };
+    const struct {
+        std::string row;
+        bool isTaken;
+    } cases[] = {
+        {Whole, true},
+        {varied(R"("2026-01-01")", "20260101"), true},
+        {varied(R"(, "last_harvest_date": "2026-01-01")", ""), true},
+        {varied(R"("2026-01-01")", "[]"), false},
+        {varied(R"("level": 1, )", ""), false},
+        {varied(R"("position_x": 4, )", ""), false},
+    };
+    for (const auto& each : cases) {
+        const std::string answer = fmt::format(R"({{"DecoList": [{}]}})", each.row);
+        const std::string taken = each.isTaken ? fmt::format("[{}]", each.row) : "[]";
+        ExpectRows<NWDecoListGet::Response>("DecoList", {{answer.c_str(), taken.c_str()}});
+    }
 }
 
-/// A row whose keys may be left out keeps its defaults for them, but a value that it carries is still judged.
+/// A row whose keys may be left out keeps its defaults for them and its numbers below zero, but a value that it
+/// carries is still judged.
 TEST(AnswerRowsTest, RowThatMayLackKeys) {
-    ExpectRows<NWFriendListGet::Response>("NpcList",
-                                          {
-                                              {R"({"NpcList": [{"user_id": "12", "map_id": 3004}]})", true},
-                                              {R"({"NpcList": [{"user_id": "12", "cordeSet": "?"}]})", false},
-                                              {R"({"NpcList": [{"user_id": [], "map_id": 3004}]})", false},
-                                          });
+    ExpectRows<NWFriendListGet::Response>(
+        "NpcList",
+        {
+            {R"({"NpcList": [{"user_id": "12", "map_id": 3004}]})", R"([{"user_id": "12", "map_id": 3004}])"},
+            {R"({"NpcList": [{"user_id": "12", "map_id": -2}]})", R"([{"user_id": "12", "map_id": -2}])"},
+            {R"({"NpcList": [{"user_id": "12", "cordeSet": "?"}]})", "[]"},
+            {R"({"NpcList": [{"user_id": [], "map_id": 3004}]})", "[]"},
+        });
 }
 
-/// A key that holds no list has no rows to judge: its presence is checked elsewhere.
-TEST(AnswerRowsTest, KeyThatIsNoListPasses) {
-    ExpectRows<NWBoardItemEffect::Response>("BlockWay", {{R"({"BlockWay": -1})", true}});
+/// A key that holds no list has no rows: it is left as it is, and its presence is checked elsewhere.
+TEST(AnswerRowsTest, KeyThatIsNoListIsLeftAsItIs) {
+    auto answer = engine::Value::Parse(R"({"BlockWay": -1})");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(TakeUsableRows<NWBoardItemEffect::Response>(*answer, "BlockWay"), 0);
+    EXPECT_EQ((*answer)["BlockWay"].AsInt(), -1);
 }
 
 } // namespace

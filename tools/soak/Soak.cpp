@@ -53,6 +53,9 @@ constexpr double ShopChance = 0.7;
 constexpr double DecorateChance = 0.5;
 /// Game seconds within which a tapped button's dialog opens.
 constexpr float DialogPatience = 10;
+/// While the answers of a call are damaged, the client starts again this often, so that the login's calls take the
+/// damage with what the turns have brought.
+constexpr int TurnsBetweenDamagedLogins = 10;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
 
@@ -87,6 +90,7 @@ SoakReport Soak::Run() {
             PlayTurn();
             stuckInARow = 0;
             NoteFirstMeasure();
+            LoginAgainUnderTheDamage();
         } catch (const RigError& error) {
             NoteStuck(error);
             ++stuckInARow;
@@ -100,6 +104,7 @@ SoakReport Soak::Run() {
         NoteCalledPaths();
     }
     Server().ClearFaults();
+    if (!m_Options.damagedPath.empty()) LoginAfterTheDamage();
     m_Report.rssAtEnd = ResidentMegabytes();
     m_Report.regionsOpen = RegionsOpen();
     m_Report.appliedTwice = Server().AppliedTwice();
@@ -436,8 +441,35 @@ void Soak::DamageAFile() {
     if (!error) std::filesystem::resize_file(file, size / 2, error);
 }
 
+// A damaged call is damaged from a new start on, so that the login's own calls take their damage too.
 void Soak::StrikeWithFaults() {
     ::StrikeWithFaults(Server(), m_Options.faults);
+    if (m_Options.damagedPath.empty()) return;
+    Server().AddFault(
+        {.path = m_Options.damagedPath, .kind = server::Fault::Kind::DamagedAnswer, .value = m_Options.damage});
+    m_IsDamaging = true;
+    Launch();
+}
+
+void Soak::LoginAgainUnderTheDamage() {
+    const bool isDue = m_Report.turns % TurnsBetweenDamagedLogins == 0 && m_Report.turns != m_TurnOfDamagedLogin;
+    if (!m_IsDamaging || !isDue) return;
+    m_TurnOfDamagedLogin = m_Report.turns;
+    Launch();
+}
+
+// Whatever the damaged answers made the client believe, nothing that the player holds is lost: a start with the
+// server's answers whole shows every holding as the server keeps it.
+void Soak::LoginAfterTheDamage() {
+    try {
+        m_IsDamaging = false;
+        FinishStalledCalls();
+        Launch();
+        WaitForTurn();
+        CheckHoldings("a login after the damage");
+    } catch (const RigError& error) {
+        NoteStuck(error);
+    }
 }
 
 void Soak::CheckHoldings(std::string_view moment) {
@@ -445,8 +477,9 @@ void Soak::CheckHoldings(std::string_view moment) {
     std::vector<std::string> differences;
     Server().EditAccount(m_Uiid,
                          [&differences](server::Player& player) { differences = DifferencesFromServer(player); });
+    auto& found = m_IsDamaging ? m_Report.differencesUnderDamage : m_Report.mismatches;
     for (const std::string& difference : differences) {
-        m_Report.mismatches.push_back(fmt::format("turn {}, after {}: {}", m_Report.turns, moment, difference));
+        found.push_back(fmt::format("turn {}, after {}: {}", m_Report.turns, moment, difference));
     }
 }
 

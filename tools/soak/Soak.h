@@ -11,6 +11,9 @@
 /// Its share of faults is also about the chance of a stop and a restart in each turn.
 struct SoakOptions : RunOptions {
     int turns = 100;
+    /// A call whose every answer the stand-in damages the same way after the tutorial, or empty.
+    std::string damagedPath;
+    server::Fault::Damage damage = server::Fault::CountBelowZero;
 };
 
 /// Plays the real client against the real server by taps alone, from a new account, for a number of turns, and
@@ -53,6 +56,8 @@ private:
     void PlanNextStop();
     void DamageAFile();
     void StrikeWithFaults();
+    void LoginAgainUnderTheDamage();
+    void LoginAfterTheDamage();
     void CheckHoldings(std::string_view moment);
     void NoteCalledPaths();
     void NoteFirstMeasure();
@@ -75,6 +80,10 @@ private:
     StallRelease m_StallRelease;
     /// Counts down to the next stop; 0 is none.
     int m_FramesUntilStop = 0;
+    /// While the answers of the damaged call are damaged.
+    bool m_IsDamaging = false;
+    /// The turn at which the client last started again under the damage.
+    int m_TurnOfDamagedLogin = 0;
     /// The device id of the account that the soak made.
     std::string m_Uiid;
     /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.

@@ -8,6 +8,7 @@ std::string SoakReport::ToJson() const {
         {"stuck", stuck.size()},
         {"errors", errors.size()},
         {"mismatches", mismatches.size()},
+        {"differences_under_damage", differencesUnderDamage.size()},
         {"regions_open", regionsOpen},
         {"paths_called", pathsCalled.size()},
         {"applied_twice", appliedTwice},

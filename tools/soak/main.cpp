@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <map>
 
 int main(int argc, char** argv) {
     StartWithoutThreadCaches(argv);
@@ -13,6 +14,17 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Purrel by taps against the stand-in server, and reports where it got stuck or went wrong.");
     app.add_option("--turns", options.turns, "How many turns to play")->check(CLI::PositiveNumber);
     AddRunOptions(app, options, "the moments when the game got stuck");
+    app.add_option("--damage", options.damagedPath,
+                   "A call whose every answer the server damages the same way after the tutorial, such as item/list");
+    const std::map<std::string, server::Fault::Damage> damages = {
+        {"count-below-zero", server::Fault::CountBelowZero},
+        {"row-without-key", server::Fault::RowWithoutKey},
+        {"record-left-out", server::Fault::RecordLeftOut},
+    };
+    app.add_option("--damage-kind", options.damage, "How the answers of --damage are damaged")
+        ->transform(CLI::CheckedTransformer(damages));
+    bool isPrintingPaths = false;
+    app.add_flag("--print-paths", isPrintingPaths, "Prints the paths of the calls made, one a line, before the report");
     CLI11_PARSE(app, argc, argv);
 
     SoakReport report;
@@ -21,9 +33,13 @@ int main(int argc, char** argv) {
         Soak soak(BuiltContent(), folder.Path(), options);
         report = soak.Run();
     }
-    for (const auto& list : {report.stuck, report.errors, report.mismatches}) {
+    for (const auto& list : {report.stuck, report.errors, report.mismatches, report.differencesUnderDamage}) {
         for (const std::string& line : list)
             fmt::print(stderr, "{}\n", line);
+    }
+    if (isPrintingPaths) {
+        for (const std::string& path : report.pathsCalled)
+            fmt::print("{}\n", path);
     }
     fmt::print("{}\n", report.ToJson());
     return report.IsClean() ? 0 : 1;

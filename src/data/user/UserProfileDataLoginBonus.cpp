@@ -98,12 +98,16 @@ Routine UserProfileData::GerLoginBonusFlow() {
     if (menu) menu->OpenBackground(true);
     while (m_IsLoginBonus) {
         const bool isSheetDue = m_LoginBonusInfo && m_LoginBonusInfo->login_bonus_id >= 0;
+        const bool areBannersDue = !m_LoginBonusInfo && !m_LoginBonusPickups.empty();
         co_await GetLoginBonusData();
         // A get that failed leaves the bonus due; showing an earlier pass's answer would stamp a false day.
         if (isSheetDue && m_IsLoginBonus) break;
         co_await LoginBonusDisplayFlow();
         co_await CheckLoginBonusData();
         co_await NextFrame();
+        // The banners come last, once: a server that lists them again, as one whose view it could not book, would
+        // otherwise show them for ever.
+        if (areBannersDue) break;
     }
     co_await OpenNews(false);
     if (m_IsNoticeOtokuBonusFlag && !m_IsAlreadyReadOtokuBonusFlag) co_await OpenOtokuBonusNotice(false);

@@ -2,9 +2,14 @@
 
 #include "engine/core/Record.h"
 
+#include <array>
+#include <string_view>
+
 /// One decoration in a list of the server's.
 struct DecoRow {
-    static constexpr bool IsSentWhole = true; ///< A row that lacks a key is damaged.
+    /// A row that lacks a key is damaged, but for its harvest clock, which then starts now.
+    static constexpr bool IsSentWhole = true;
+    static constexpr std::array MayLack = {std::string_view("last_harvest_date")};
 
     int id = 0;
     int decoparts_id = 0;

@@ -18,9 +18,11 @@ int PresentItemData::OverCap() const {
     return std::max(0, ItemNum + HaveNum - LimitNum);
 }
 
+// A count below zero, which only a damaged list can carry, grants nothing: a receipt never takes away.
 int PresentItemData::GrantedNum() const {
-    if (Status != static_cast<int>(MenuDefs::PresentStatus::CanReceiveOverDelete)) return ItemNum;
-    return std::clamp(LimitNum - HaveNum, 0, ItemNum);
+    const int count = std::max(0, ItemNum);
+    if (Status != static_cast<int>(MenuDefs::PresentStatus::CanReceiveOverDelete)) return count;
+    return std::clamp(LimitNum - HaveNum, 0, count);
 }
 
 PresentBoxItemData::PresentBoxItemData(std::optional<PresentItemData> first, std::optional<PresentItemData> second,

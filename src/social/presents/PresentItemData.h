@@ -27,7 +27,7 @@ struct PresentItemData {
     /// The part above the cap that receiving would discard; never below 0.
     int OverCap() const;
     /// What a receipt adds to the player's holdings: all of it, or for a present that discards its surplus only what
-    /// fits under the cap.
+    /// fits under the cap; never below 0.
     int GrantedNum() const;
 };
 
