@@ -3,6 +3,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Decorations.h"
 #include "shops/gacha/GachaFullWindow.h"
@@ -142,6 +143,23 @@ TEST_F(GachaJourney, AButtonThatCannotBePaidIsSwitchedOffAndGrey) {
         EXPECT_EQ(button->GetImage()->sprite->Name(), FindAsset<Sprite>("Button_grayL")->Name());
         EXPECT_FALSE(ReachOf(button->GetObject()).point);
     }
+}
+
+// The second gacha's single play is free once a day: its button says so alone, without a count, a price or a bonus.
+TEST_F(GachaJourney, AFreeButtonShowsOnlyThatItIsFree) {
+    StartWith(1000, 0);
+    OpenList();
+    int free = 0;
+    for (const auto& buyButton : FindComponents<GachaBuyButton>()) {
+        const Object& button = buyButton->GetObject();
+        if (!button.IsActive() || !button.FindChild("free")->IsActive()) continue;
+        ++free;
+        EXPECT_EQ(button.FindChild("free")->Get<Text>()->GetText(), "むりょう");
+        for (const char* part : {"count", "price", "bonus"}) {
+            EXPECT_FALSE(button.FindChild(part)->IsActive()) << part;
+        }
+    }
+    EXPECT_EQ(free, 1);
 }
 
 TEST_F(GachaJourney, TheEndedNoticeClosesOnItsButton) {

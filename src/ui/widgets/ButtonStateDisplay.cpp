@@ -19,11 +19,12 @@ namespace {
 
 constexpr Color DisabledOutline{0.42f, 0.39f, 0.37f, 1};
 
-/// The tint of a colour in which half brightness changes nothing.
+constexpr std::string_view PictureAsDrawn = "#808080FF";
+
+/// The default of both colours leaves the picture as it is drawn; any other colour tints it as it stands.
 Color TintOf(std::string_view colorText) {
-    const Color color = Color::Parse(colorText).value_or(Color::White());
-    const auto doubled = [](float channel) { return std::min(channel * 2, 1.0f); };
-    return {doubled(color.r), doubled(color.g), doubled(color.b), color.a};
+    if (colorText == PictureAsDrawn) return Color::White();
+    return Color::Parse(colorText).value_or(Color::White());
 }
 
 } // namespace
