@@ -19,12 +19,15 @@ namespace {
 
 constexpr Color DisabledOutline{0.42f, 0.39f, 0.37f, 1};
 
-constexpr std::string_view PictureAsDrawn = "#808080FF";
+/// The colours of the setup are on a scale on which the default, "#808080FF" for both looks, leaves the picture as it
+/// is drawn: a channel tints by its share of that middle value, so that "#606060FF" draws the picture at three
+/// quarters.
+constexpr float Neutral = 128;
 
-/// The default of both colours leaves the picture as it is drawn; any other colour tints it as it stands.
 Color TintOf(std::string_view colorText) {
-    if (colorText == PictureAsDrawn) return Color::White();
-    return Color::Parse(colorText).value_or(Color::White());
+    const Color color = Color::Parse(colorText).value_or(Color::White());
+    const auto share = [](float channel) { return std::min(std::round(channel * 255) / Neutral, 1.0f); };
+    return {share(color.r), share(color.g), share(color.b), color.a};
 }
 
 } // namespace

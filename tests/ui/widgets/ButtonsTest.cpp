@@ -69,8 +69,8 @@ TEST_F(ButtonsTest, ASwitchedOffButtonIsGreyAndDeaf) {
     EXPECT_EQ(button->GetImage()->color, Color::White());
 }
 
-// The shops' "#606060FF" draws the grey picture at 0x60 of its own shade; the default grey and the live look draw the
-// picture as it is.
+// The default "#808080FF" of both looks draws the picture as it is, and the shops' "#606060FF" darkens the grey picture
+// to three quarters of its shade.
 TEST_F(ButtonsTest, AGreyedButtonIsDrawnInTheShadeOfItsColour) {
     const Rect rect = ScreenRect(*Part("buy"));
     // Left of the label, on the button's picture alone.
@@ -91,8 +91,8 @@ TEST_F(ButtonsTest, AGreyedButtonIsDrawnInTheShadeOfItsColour) {
     look->Setup(ButtonStateDisplay::SetupParameter::ForShortage());
     button->SetEnabled(false);
     const Pixel shortage = seen();
-    EXPECT_NEAR(shortage.r, asDrawn.r * 0x60 / 255.0, 2);
-    EXPECT_NEAR(shortage.g, asDrawn.g * 0x60 / 255.0, 2);
+    EXPECT_NEAR(shortage.r, asDrawn.r * 0x60 / 0x80, 2);
+    EXPECT_NEAR(shortage.g, asDrawn.g * 0x60 / 0x80, 2);
 
     button->SetEnabled(true);
     EXPECT_EQ(button->GetImage()->color, Color::White());
