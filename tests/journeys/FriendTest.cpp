@@ -196,6 +196,7 @@ TEST_F(FriendJourney, AGoodBurstsOverItsButtonBeforeTheFooterAnswersAgain) {
     const Ref<Object> button = FindAll("good").at(0);
     EXPECT_TRUE(burst->IsUnder(*button));
     EXPECT_EQ(burst->Layer(), button->Layer());
+    Look("GoodBurst");
     EXPECT_EQ(CallCount("friend/good"), 1);
     EXPECT_FALSE(ReachOf("goHome").point);
     WaitUntil("the burst to fade", [] { return FindAll("EF_good").empty(); });

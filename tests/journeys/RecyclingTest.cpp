@@ -106,6 +106,7 @@ TEST_F(RecyclingJourney, TradesUntilSoldOutAndShufflesForItsPrice) {
     EXPECT_TRUE(IsTextShown("交換ずみ"));
     TapAt(ScreenRect(*FirstCell()).Center(), LongPressSeconds);
     WaitForDialog(MenuDialogId::CrystalDetail);
+    Look("SoldOutTradesCrystal");
     Tap("close");
     WaitForDialog(MenuDialogId::RecyclingShop);
     ExpectHoldingsAsOnTheServer();
