@@ -62,17 +62,6 @@ protected:
         WaitForMachine(Phase::TapMachine);
     }
 
-    /// Visits the map of the player at the top of the festival's ranking, who is no friend.
-    void VisitTheTopOfTheRanking() {
-        Tap("eventNotice");
-        WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
-        Tap("ranking");
-        WaitForDialog(MenuDialogId::LimitedEventRanking);
-        Tap("トップ");
-        Tap("LimitedEventRankingScrollItem/map");
-        WaitForScene("OtherUserScene");
-    }
-
     /// The strip of banners turns by itself, so the player taps each in turn until one opens the gachas.
     void OpenListFromBanner() {
         for (int tries = 0; tries < 6; ++tries) {

@@ -23,16 +23,9 @@ struct OpenedOnAVisit {
 
 class VisitBackKeyJourney : public BoardJourney {
 protected:
-    /// Visits the map of the player at the top of the festival's ranking, who is no friend, and hears out the first
-    /// visit's explanation.
-    void VisitTheTopOfTheRanking() {
-        Tap("eventNotice");
-        WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
-        Tap("ranking");
-        WaitForDialog(MenuDialogId::LimitedEventRanking);
-        Tap("トップ");
-        Tap("LimitedEventRankingScrollItem/map");
-        WaitForScene("OtherUserScene");
+    /// Visits the top of the festival's ranking and hears out the first visit's explanation.
+    void VisitAndHearOut() {
+        VisitTheTopOfTheRanking();
         WaitUntil("the visited map", [this] {
             if (ReachOf("nextLine").point) Tap("nextLine");
             return ReadyDialog() == MenuDialogId::None && ReachOf("eventNotice").point.has_value();
@@ -93,7 +86,7 @@ TEST_F(VisitBackKeyJourney, TheBackKeyClosesTheWindowInFrontOfTheVisitedMap) {
         {"the friend request's notice", {{"request", Decide}}, {None}},
     };
     StartTurns();
-    VisitTheTopOfTheRanking();
+    VisitAndHearOut();
     for (const OpenedOnAVisit& window : windows) {
         SCOPED_TRACE(window.name);
         Open(window);
