@@ -346,6 +346,32 @@ TEST_F(ChanceJourney, TheStationCardJumpsToAStationAndStopsThere) {
     });
 }
 
+// The first red slot's tip covers its reel. However long the player reads it, the taps that turn its lines neither
+// stop the reel nor use up the time in which the player may stop it.
+TEST_F(ChanceJourney, TheFirstRedSlotWaitsForItsStopWhileItsTipIsRead) {
+    constexpr float LongerThanTheReelSpinsAlone = 12;
+    LandOn(CellType::Red, 0, [](server::Player&) {
+        MyProfile().m_FirstInfoFlag[static_cast<int>(MenuDefs::FirstInfoType::RedPanel)] = false;
+    });
+    const auto reel = [] {
+        const auto slot = MenuDialogManager::Instance()->GetOpenDialog(MenuDialogId::RedSlot);
+        return slot->GetObject().GetInChildren<RouletteReelScroll>();
+    };
+    for (const char* line : {"あちゃー", "運だめし"}) {
+        WaitUntil(line, [line] { return IsTextShown(line); });
+        Wait(LongerThanTheReelSpinsAlone / 2);
+        Look("RedSlotTip");
+        TapAt(ScreenRect(*FindAll("words").front()).Center());
+    }
+    WaitForDialog(MenuDialogId::RedSlot);
+    EXPECT_TRUE(reel()->CanPushStopButton()) << "The reel was stopped while the tip covered it.";
+    EXPECT_EQ(MyProfile().m_Coin, StartCoins);
+
+    TapMiddle();
+    const int shown = WatchReel("RedSlotAfterItsTip");
+    EXPECT_EQ(OnServer(RewardType::Coin), StartCoins + shown);
+}
+
 TEST(SlotPayout, FollowsTheItemInForce) {
     using enum SlotWindow::SlotType;
     EXPECT_EQ(SlotWindow::Payout(Blue, true, -20), -40);

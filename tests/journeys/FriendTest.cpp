@@ -3,6 +3,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
 #include "server/player/Missions.h"
@@ -203,14 +204,23 @@ TEST_F(FriendJourney, AVisitEndedAtTheTitleIsOverAtTheNextStart) {
     EXPECT_EQ(CallCount("board/gamedata"), loads + 1) << "the player's own data is loaded";
 }
 
-// A "good" bursts over its button, and the footer answers again only once the burst has faded.
+// A "good" counts up at once and bursts from its button, which it follows on the footer; the footer answers again
+// only once the burst has faded.
 TEST_F(FriendJourney, AGoodBurstsOverItsButtonBeforeTheFooterAnswersAgain) {
     Tap(m_Names[0]);
     WaitForDialog(MenuDialogId::Profile);
     Tap("マップへあそびに行く");
     WaitUntil("the visit", [] { return ReachOf("good").point.has_value(); });
+    const auto goodCount = [] { return FindAll("goodCount").at(0)->Get<Text>()->GetText(); };
+    const int before = std::stoi(goodCount());
     Tap("good");
     WaitUntil("the burst", [] { return !FindAll("EF_good").empty(); });
+    EXPECT_EQ(goodCount(), std::to_string(before + 1));
+    const Ref<Object> burst = FindAll("EF_good").at(0);
+    const Ref<Object> button = FindAll("good").at(0);
+    EXPECT_TRUE(burst->IsUnder(*button));
+    EXPECT_EQ(burst->Layer(), button->Layer());
+    Look("GoodBurst");
     EXPECT_EQ(CallCount("friend/good"), 1);
     EXPECT_FALSE(ReachOf("goHome").point);
     WaitUntil("the burst to fade", [] { return FindAll("EF_good").empty(); });

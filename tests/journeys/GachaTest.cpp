@@ -5,6 +5,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Decorations.h"
 #include "shops/gacha/GachaFullWindow.h"
@@ -94,17 +95,6 @@ protected:
         WaitForMachine(Phase::TapMachine);
     }
 
-    /// Visits the map of the player at the top of the festival's ranking, who is no friend.
-    void VisitTheTopOfTheRanking() {
-        Tap("eventNotice");
-        WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
-        Tap("ranking");
-        WaitForDialog(MenuDialogId::LimitedEventRanking);
-        Tap("トップ");
-        Tap("LimitedEventRankingScrollItem/map");
-        WaitForScene("OtherUserScene");
-    }
-
     /// The strip of banners turns by itself, so the player taps each in turn until one opens the gachas.
     void OpenListFromBanner() {
         for (int tries = 0; tries < 6; ++tries) {
@@ -175,6 +165,23 @@ TEST_F(GachaJourney, AButtonThatCannotBePaidIsSwitchedOffAndGrey) {
         EXPECT_EQ(button->GetImage()->sprite->Name(), FindAsset<Sprite>("Button_grayL")->Name());
         EXPECT_FALSE(ReachOf(button->GetObject()).point);
     }
+}
+
+// The second gacha's single play is free once a day: its button says so alone, without a count, a price or a bonus.
+TEST_F(GachaJourney, AFreeButtonShowsOnlyThatItIsFree) {
+    StartWith(1000, 0);
+    OpenList();
+    int free = 0;
+    for (const auto& buyButton : FindComponents<GachaBuyButton>()) {
+        const Object& button = buyButton->GetObject();
+        if (!button.IsActive() || !button.FindChild("free")->IsActive()) continue;
+        ++free;
+        EXPECT_EQ(button.FindChild("free")->Get<Text>()->GetText(), "むりょう");
+        for (const char* part : {"count", "price", "bonus"}) {
+            EXPECT_FALSE(button.FindChild(part)->IsActive()) << part;
+        }
+    }
+    EXPECT_EQ(free, 1);
 }
 
 TEST_F(GachaJourney, TheEndedNoticeClosesOnItsButton) {

@@ -1,6 +1,7 @@
 #include "board/items/BoardItemManager.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/GridPanel.h"
+#include "data/master/MasterDataManager.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserItemData.h"
@@ -10,6 +11,7 @@
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
+#include "ui/screens/MenuSysManager.h"
 
 namespace {
 
@@ -70,6 +72,23 @@ TEST_F(ItemWindowJourney, TheDieOnTheRollButtonIsDimmedWithTheBoard) {
     Wait(1);
     Look("ItemsOverTheDie");
     EXPECT_LT(BrightnessAtTheDie(Host()), bright * 0.7f);
+}
+
+// An item whose time is over is refused with a notice, after which the game goes back to the title through black.
+TEST_F(ItemWindowJourney, AnItemPastItsTimeLeadsToTheTitleThroughBlack) {
+    OpenWith({BOARDITEM_DICE_6});
+    auto& record = const_cast<MasterData::MasterBoardItemData&>(*Master().GetMasterBoarditemData(BOARDITEM_DICE_6));
+    record.EndTime = "2020/01/01 00:00:00";
+    SystemFade().SetFadeColor(UIFade::ColorTypes::White);
+    Tap(Cell(BOARDITEM_DICE_6));
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_EQ(CallCount("boarditem/use"), 0);
+    Tap("OK");
+    WaitUntil("the fade",
+              [] { return SystemFade().BaseColor().r < 1 || World::Current().SceneName() == "TitleScene"; });
+    EXPECT_EQ(World::Current().SceneName(), "GameScene");
+    EXPECT_EQ(SystemFade().BaseColor().r, 0) << "The board fades out in black.";
+    WaitForScene("TitleScene");
 }
 
 TEST_F(ItemWindowJourney, ADieDecidesTheRollAndLocksTheOtherItems) {

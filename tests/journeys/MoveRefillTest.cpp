@@ -1,5 +1,6 @@
 #include "data/master/ids/MasterBoarditemsDefine.h"
 #include "data/user/UserProfileData.h"
+#include "engine/audio/AudioDevice.h"
 #include "server/Feature.h"
 #include "server/player/Board.h"
 #include "server/player/Holdings.h"
@@ -36,6 +37,8 @@ protected:
     }
 
     static constexpr auto RefillReport = "サイコロが回復しました！";
+
+    static long TimesHappyHeard() { return std::ranges::count(Service<AudioDevice>().Played(), "SE_happy"); }
 };
 
 TEST_F(MoveRefillJourney, TheRollButtonAsksWithTheTimeAndTellsTheMovesAfterwards) {
@@ -48,6 +51,28 @@ TEST_F(MoveRefillJourney, TheRollButtonAsksWithTheTimeAndTellsTheMovesAfterwards
     EXPECT_TRUE(IsTextShown("0/20 → 20/20"));
     EXPECT_EQ(MyProfile().NumMove(), 20);
     EXPECT_EQ(MyProfile().m_RecoveryTicket, 1);
+}
+
+// The happy sound belongs to a refill that worked: a refused one is answered by its error alone.
+TEST_F(MoveRefillJourney, OnlyARefillThatWorkedSoundsHappy) {
+    StartWithoutMoves();
+    Server().AddFault({.path = "dice/recovery", .kind = server::Fault::Kind::Status, .value = 3000, .times = 1});
+    Tap("roll");
+    ExpectTheQuestion();
+    const long before = TimesHappyHeard();
+    Tap("yes");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    WaitForNoDialog();
+    Wait(1);
+    EXPECT_EQ(TimesHappyHeard(), before);
+    EXPECT_EQ(MyProfile().NumMove(), 0);
+
+    Tap("roll");
+    ExpectTheQuestion();
+    Tap("yes");
+    WaitUntil("the refill's report", [] { return IsTextShown(RefillReport); });
+    EXPECT_EQ(TimesHappyHeard(), before + 1);
 }
 
 // The item window offers a warp only while moves are left, so here the last one goes while its question is open.

@@ -4,6 +4,7 @@
 #include "board/turn/BoardStage.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/ScreenSpace.h"
 #include "server/Feature.h"
 #include "shops/recycle/RecyclingShopItem.h"
 #include "tests/support/BoardJourney.h"
@@ -103,6 +104,11 @@ TEST_F(RecyclingJourney, TradesUntilSoldOutAndShufflesForItsPrice) {
     }
     EXPECT_FALSE(ReachOf(*FirstCell()).point) << "The trade is sold out.";
     EXPECT_TRUE(IsTextShown("交換ずみ"));
+    TapAt(ScreenRect(*FirstCell()).Center(), LongPressSeconds);
+    WaitForDialog(MenuDialogId::CrystalDetail);
+    Look("SoldOutTradesCrystal");
+    Tap("close");
+    WaitForDialog(MenuDialogId::RecyclingShop);
     ExpectHoldingsAsOnTheServer();
 
     EditAccount([](server::Player& player) { player.State<server::Wallet>().coins = 120; });

@@ -18,6 +18,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "shops/CrystalDetailWindow.h"
@@ -285,6 +286,35 @@ TEST_F(StationJourney, ARefusedPurchaseChangesNothingAndLeavesTheShopUsable) {
     Tap("buy");
     WaitUntil("the order", [this] { return CallCount("shop/buy") > 0; });
     WaitForTurn();
+    EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 0);
+    ExpectHoldingsAsOnTheServer();
+}
+
+// The header and the shelf show what is held after any purchase: a refused one pays nothing, and brings up to date
+// what changed while the shop was open.
+TEST_F(StationJourney, ARefusedPurchaseShowsWhatIsHeldInTheHeaderAndOnTheShelf) {
+    StartShopping();
+    const auto shown = [](const char* part) { return FindAll(part).front()->Get<Text>()->GetText(); };
+    ASSERT_EQ(shown("counters/coins/value"), "5000");
+    constexpr int CoinsNow = 4200;
+    constexpr int CrystalsNow = 7;
+    EditAccount([](server::Player& player) {
+        player.State<server::Wallet>().coins = CoinsNow;
+        player.State<server::Inventory>().crystals[SkyCrystal] = CrystalsNow;
+    });
+    MyProfile().m_Coin = CoinsNow;
+    MyItems().SetCrystalData(SkyCrystal, CrystalsNow);
+    Server().AddFault({.path = "shop/buy", .value = server::Status::NotEnough, .times = 1});
+
+    Tap("庭つきの家");
+    Tap("buy");
+    WaitUntil("the refusal", [this] { return CallCount("shop/buy") > 0 && ReadyDialog() == MenuDialogId::Decide; });
+    Tap("OK");
+    WaitForDialog(MenuDialogId::CityShop);
+    WaitUntil("the coins held in the header",
+              [&] { return shown("counters/coins/value") == std::to_string(CoinsNow); });
+    Look("CityShopAfterARefusal");
+    EXPECT_TRUE(IsTextShown(std::to_string(CrystalsNow))) << "the crystals held, beside those needed";
     EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 0);
     ExpectHoldingsAsOnTheServer();
 }

@@ -28,6 +28,16 @@ void BoardJourney::WaitForTurnByBackKey() {
     ASSERT_TRUE(BoardPlay::IsWaitingForRoll()) << "the back key left the board at " << Situation();
 }
 
+void BoardJourney::VisitTheTopOfTheRanking() {
+    Tap("eventNotice");
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Tap("ranking");
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    Tap("トップ");
+    Tap("LimitedEventRankingScrollItem/map");
+    WaitForScene("OtherUserScene");
+}
+
 void BoardJourney::ExpectPicturesNamedAhead(MenuDialogId window, const DialogValue& openedWith) {
     const auto dialog = MenuDialogManager::Instance()->GetOpenDialog(window);
     ASSERT_TRUE(dialog);

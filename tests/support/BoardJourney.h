@@ -26,6 +26,8 @@ protected:
     /// Presses nothing but the back key, and declines the question whether to quit that it brings where nothing else
     /// takes it, until the board waits for a roll.
     void WaitForTurnByBackKey();
+    /// Visits the map of the player at the top of the festival's ranking, who is no friend.
+    void VisitTheTopOfTheRanking();
 
     /// The open window's pictures are decoded before it is made only if it names, ahead, the sprites that its item
     /// pictures show when it is opened with `openedWith`, beyond the pages that the rest of the screen shows.

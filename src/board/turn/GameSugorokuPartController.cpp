@@ -177,6 +177,5 @@ bool GameSugorokuPartController::ABUpdateCheckAndInfo() {
 }
 
 void GameSugorokuPartController::TitleJump() {
-    SystemFade().SetFadeColor(UIFade::ColorTypes::Black);
-    BoardScene().GotoTitle();
+    BoardScene().TitleJump();
 }

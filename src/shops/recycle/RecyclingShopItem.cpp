@@ -27,8 +27,9 @@ void RecyclingShopItem::OnItemClick() {
     if (DataIndex != NoRow) m_ItemData.ClickAction(m_ItemData);
 }
 
+// A sold-out trade still shows its crystal's detail.
 void RecyclingShopItem::OnLongPress() {
-    if (DataIndex != NoRow && !m_ItemData.IsSoldOut()) m_ItemData.LongPressAction(m_ItemData);
+    if (DataIndex != NoRow) m_ItemData.LongPressAction(m_ItemData);
 }
 
 void RecyclingShopScroll::LoadData(std::vector<RecycleShopItemData> items,

@@ -8,21 +8,27 @@
 #include "data/user/OtherUserDataManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Describe.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Format.h"
+#include "foundation/effects/EffectManager.h"
 #include "foundation/sound/SoundUtil.h"
 #include "missions/MissionManager.h"
 #include "social/FriendAPI.h"
 #include "social/NetworkRequestFriendGood.h"
-#include "ui/hud/HeaderController.h"
 #include "ui/hud/RotationBannerParts.h"
 #include "ui/hud/ShownPlayer.h"
 #include "ui/screens/MenuSysManager.h"
+#include "ui/screens/MenuUtilityObjects.h"
 
 namespace {
 
 enum FriendStatus { Stranger, Friend, HasAskedMe, AskedByMe };
+
+constexpr auto GoodEffectName = "EF_good";
+/// The bursts are made in units of the effect camera, which shows a hundred pixels of the canvas to the unit.
+constexpr float EffectScaleOnCanvas = 100;
 
 } // namespace
 
@@ -143,10 +149,22 @@ Routine FooterController::SoGood(std::shared_ptr<OtherUserData> userData) {
         missions->AddCount_Get(MissionDefs::ItemType::FriendPoint, 0, answer.Friend_point);
     userData->SetGoodEnable(false);
     ++userData->Profile().m_GoodPoint;
+    m_GoodCount->SetText(std::to_string(userData->Profile().m_GoodPoint));
+    co_await BurstFromGoodButton();
+}
+
+// The burst is the button's own child on its layer, so that it goes wherever the footer takes the button; the footer
+// comes back once it has faded.
+Routine FooterController::BurstFromGoodButton() {
+    const Ref<Object> original = FindTemplate(GoodEffectName);
+    if (!original || !m_GoodButton) co_return;
+    Object& button = m_GoodButton->GetObject();
+    const Ref<Object> effect = EffectManager::Instance()->Create(original, Ref<Object>(&button), true);
+    effect->SetLocalPosition(Vec3(0));
+    effect->SetLocalScale(Vec3(EffectScaleOnCanvas));
+    MenuUtility::SetLayerChildren(*effect, button.Layer());
     SoundUtil::PlaySE("SE_happy");
-    // The footer comes back once the burst over the button has faded.
-    const Ref<Object> effect = HeaderController::CreateEffect("EF_good", m_GoodButton->GetObject().WorldPosition());
-    const Ref<ParticleSystem> particles = effect ? effect->Get<ParticleSystem>() : nullptr;
+    const Ref<ParticleSystem> particles = effect->Get<ParticleSystem>();
     co_await NextFrame();
     co_await While([particles] { return particles && particles->IsAlive(); });
     if (effect) effect->Destroy();

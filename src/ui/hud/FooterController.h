@@ -36,6 +36,7 @@ private:
     Routine RequestFlow(std::shared_ptr<OtherUserData> userData);
     Routine ApproveFlow(std::shared_ptr<OtherUserData> userData);
     Routine SoGood(std::shared_ptr<OtherUserData> userData);
+    Routine BurstFromGoodButton();
 
     Ref<PhaseController> m_PhaseController;
     Ref<RotationBannerParts> m_RotationBannerParts;

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "tests/ui/widgets/WidgetTest.h"
@@ -65,6 +66,35 @@ TEST_F(ButtonsTest, ASwitchedOffButtonIsGreyAndDeaf) {
 
     button->SetEnabled(true);
     EXPECT_EQ(button->GetImage()->sprite->Name(), "Button_coral");
+    EXPECT_EQ(button->GetImage()->color, Color::White());
+}
+
+// The default "#808080FF" of both looks draws the picture as it is, and the shops' "#606060FF" darkens the grey picture
+// to three quarters of its shade.
+TEST_F(ButtonsTest, AGreyedButtonIsDrawnInTheShadeOfItsColour) {
+    const Rect rect = ScreenRect(*Part("buy"));
+    // Left of the label, on the button's picture alone.
+    const Vec2 onPicture{rect.x + 14, rect.Center().y};
+    const auto seen = [this, onPicture] {
+        host.Step();
+        const Bitmap screen = host.Screenshot();
+        return screen.At(RoundToInt(onPicture.x), screen.height - 1 - RoundToInt(onPicture.y));
+    };
+    const auto look = Part("buy")->Get<ButtonStateDisplay>();
+
+    button->SetEnabled(false);
+    const Pixel asDrawn = seen();
+    ASSERT_GT(asDrawn.r, 100);
+    EXPECT_EQ(button->GetImage()->color, Color::White());
+
+    button->SetEnabled(true);
+    look->Setup(ButtonStateDisplay::SetupParameter::ForShortage());
+    button->SetEnabled(false);
+    const Pixel shortage = seen();
+    EXPECT_NEAR(shortage.r, asDrawn.r * 0x60 / 0x80, 2);
+    EXPECT_NEAR(shortage.g, asDrawn.g * 0x60 / 0x80, 2);
+
+    button->SetEnabled(true);
     EXPECT_EQ(button->GetImage()->color, Color::White());
 }
 

@@ -62,8 +62,9 @@ Routine RouletteReelScroll::SpinUntilStopped() {
     const Guard silence = Finally([rattle] { SoundManager::Stop(rattle); });
 
     m_CanPushStopButton = true;
-    for (float elapsed = 0; m_CanPushStopButton && elapsed < WaitTimeMax; elapsed += Time::Delta()) {
+    for (float elapsed = 0; m_CanPushStopButton && elapsed < WaitTimeMax;) {
         co_await Roll(1);
+        if (!m_IsTimeLimitHeld()) elapsed += Time::Delta();
     }
     ReelStop();
 }

@@ -9,6 +9,8 @@ public:
     Routine RollFlow(Callback<void()> stopCallback);
     void ReelStop() { m_CanPushStopButton = false; }
     void BeginReelStopAction(Callback<void()> action) { m_BeginReelStopAction = std::move(action); }
+    /// While this answers yes, the time after which the reel stops by itself stands still.
+    void HoldTheTimeLimitWhile(Callback<bool()> isHeld) { m_IsTimeLimitHeld = std::move(isHeld); }
 
     bool CanPushStopButton() const { return m_CanPushStopButton; }
     int ResultValue() const { return m_ResultValue; }
@@ -27,4 +29,5 @@ private:
     int m_ResultValue = 0;
     bool m_CanPushStopButton = false;
     Callback<void()> m_BeginReelStopAction;
+    Callback<bool()> m_IsTimeLimitHeld;
 };

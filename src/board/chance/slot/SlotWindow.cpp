@@ -17,6 +17,7 @@
 #include "foundation/effects/EffectUtility.h"
 #include "missions/MissionManager.h"
 #include "ui/hud/FirstInfo.h"
+#include "ui/screens/MenuDialogManager.h"
 #include "ui/screens/MenuUtilityObjects.h"
 #include "ui/widgets/touch/InputReceiver.h"
 
@@ -68,6 +69,8 @@ const MasterData::MasterRouletteData* SlotWindow::MasterReel(int slotId) const {
 void SlotWindow::Open(const DialogValue& arg) {
     MenuDialogBaseEx::Open(arg);
     m_ReelScroll->BeginReelStopAction({this, [this] { BeginReelStop(); }});
+    // A talk over the slot covers its reel: the reel does not run out its time while the player reads it.
+    m_ReelScroll->HoldTheTimeLimitWhile({this, [this] { return !IsInFront(); }});
     m_Receiver->BeginTouchAction = {this, [this] { TouchDown(); }};
     m_Receiver->EndTouchAction = {this, [this] { TouchUp(); }};
     m_Receiver->SetTutorialMaskTapOnce(true);
@@ -77,6 +80,10 @@ void SlotWindow::Open(const DialogValue& arg) {
 
 void SlotWindow::OnOpenAnimEnd() {
     if (m_SlotType == SlotType::Red) PlayFirstInfo(MenuDefs::FirstInfoType::RedPanel);
+}
+
+bool SlotWindow::IsInFront() const {
+    return MenuDialogManager::Instance()->GetForegroundDialog() == this;
 }
 
 void SlotWindow::TouchUp() {

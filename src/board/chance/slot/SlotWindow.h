@@ -43,6 +43,7 @@ private:
     DESCRIBED;
 
     const MasterData::MasterRouletteData* MasterReel(int slotId) const;
+    bool IsInFront() const;
     /// A touch does nothing until it is lifted, so that a finger resting on the reel stops nothing.
     void TouchDown() {}
     void TouchUp();

@@ -124,12 +124,14 @@ RoutineOf<bool> CityShopWindow::ServerWait(BoardShopItemData item, int quantity)
     const Guard indicator = ShowBusy();
     const int mapId = App::ToMapId(Turn().PlayerPosition());
     const auto answer = co_await Call<NetworkRequestShopBuy>(mapId, item.MasterData.Id, quantity, item.CityId);
-    if (!answer) co_return false;
-
-    TakeDelivery(item.MasterData, quantity, answer.Deco_list);
-    SoundUtil::PlaySE("SE_purchase");
+    if (answer) {
+        TakeDelivery(item.MasterData, quantity, answer.Deco_list);
+        SoundUtil::PlaySE("SE_purchase");
+    }
+    // Whatever the answer, the header and the shelf show what is held now.
     Hud().UpdateDataDisplay();
-    co_return true;
+    m_Scroll->UpdateContents();
+    co_return static_cast<bool>(answer);
 }
 
 void CityShopWindow::CountPurchase(int row, int quantity) {

@@ -26,7 +26,7 @@ constexpr int ConfirmTitle = 701003;
 RoutineOf<Window> RefuseExpired(int itemId) {
     const std::string notice = Format(HomeText(MY_ITEM_USE_DISABLE), MenuUtility::GetBoardItemName(itemId));
     co_await ShowMessage(HomeText(MY_ITEM_USE_TITLE), notice);
-    BoardScene().GotoTitle();
+    BoardScene().TitleJump();
     co_return Window::Closes;
 }
 

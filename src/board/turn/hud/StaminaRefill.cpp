@@ -34,7 +34,8 @@ Routine Recovery(bool useTicket, StaminaRefill::AfterRefill after) {
     const Guard lock = hud->LockInput();
     const auto answer = co_await Call<NetworkRequestDiceRecovery>(useTicket);
     hud->UpdateDataDisplay();
-    if (answer && after == StaminaRefill::AfterRefill::ShowMoves) {
+    if (!answer) co_return;
+    if (after == StaminaRefill::AfterRefill::ShowMoves) {
         OpenMessage(HomeText(DICE_RECOVERY_TITLE),
                     HomeText(DICE_SUPPLEMENT_MESSAGE, MovesOfCap(before, most), MovesOfCap(before + most, most)));
     }

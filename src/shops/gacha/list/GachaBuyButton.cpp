@@ -71,6 +71,7 @@ void GachaBuyButton::Display() {
 
     const bool isFree = button.IsFree == 1;
     m_FreeText->GetObject().SetActive(isFree);
+    m_PlayNumText->GetObject().SetActive(!isFree);
     m_PriceRoot->SetActive(!isFree);
     m_MessageText->SetActive(!isFree && m_PlayBonusNum > 0);
     if (const auto look = m_Button->GetObject().Get<ButtonStateDisplay>())
