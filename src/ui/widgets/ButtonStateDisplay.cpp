@@ -19,15 +19,11 @@ namespace {
 
 constexpr Color DisabledOutline{0.42f, 0.39f, 0.37f, 1};
 
-/// The colours of the setup are on a scale on which the default, "#808080FF" for both looks, leaves the picture as it
-/// is drawn: a channel tints by its share of that middle value, so that "#606060FF" draws the picture at three
-/// quarters.
-constexpr float Neutral = 128;
-
+/// The tint of a colour in which half brightness changes nothing.
 Color TintOf(std::string_view colorText) {
     const Color color = Color::Parse(colorText).value_or(Color::White());
-    const auto share = [](float channel) { return std::min(std::round(channel * 255) / Neutral, 1.0f); };
-    return {share(color.r), share(color.g), share(color.b), color.a};
+    const auto doubled = [](float channel) { return std::min(channel * 2, 1.0f); };
+    return {doubled(color.r), doubled(color.g), doubled(color.b), color.a};
 }
 
 } // namespace

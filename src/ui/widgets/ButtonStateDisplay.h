@@ -11,7 +11,7 @@ class Text;
 /// Gives the MultiButton on its object a grey look for as long as that component is switched off.
 class ButtonStateDisplay : public Component {
 public:
-    /// In the two colours, "#808080FF" leaves the picture as it is drawn, and a darker colour darkens it in proportion.
+    /// In the two colours, "#808080FF" leaves the picture as it is drawn.
     struct SetupParameter {
         /// The look of the buy and shuffle buttons of the shops, which grey when the player cannot pay.
         static SetupParameter ForShortage() {

@@ -97,9 +97,7 @@ bool RouteToBars(const MenuManager& screens) {
 
 bool RouteBackKey() {
     if (NetWorkHelper::isExist() && NetWorkHelper::Instance()->GetConnectCntExclude() > 0) return true;
-    // A friend's map is a board too, and its windows close as they do at home.
-    const std::string_view scene = World::Current().SceneName();
-    if (scene != "GameScene" && scene != "OtherUserScene") return false;
+    if (World::Current().SceneName() != "GameScene") return false;
     if (TutorialManager::isExist() && TutorialManager::Instance()->IsNowEnableTutorial()) return false;
     return RouteBackKeyOnBoard();
 }
