@@ -48,7 +48,8 @@ void Renderer::Draw(RenderTexture& screen) {
     const auto cameras = Camera::All();
     if (gpu) {
         m_Statistics = {};
-        gpu->FreeUnusedTextures(World::Current().FrameClock().sceneLoadedAt);
+        const World::Times& clock = World::Current().FrameClock();
+        gpu->FreeUnusedTextures(clock.sceneLoadedAt, clock.unscaledNow);
         DecodingPool::Shared().ForgetWaitingLongerThan(PictureWaitLimit);
         GatherDrawables();
         if (cameras.empty() || !ClearsScreen(cameras.front())) gpu->Clear(screen, {0, 0, 0, 1});

@@ -48,7 +48,8 @@ public:
     /// Whether the workers have decoded every picture queued so far, so that what is drawn next waits for none.
     static bool IsDecodingAheadDone();
     /// Sends the picture to the graphics device now, if the device lacks it, so that the frame that first draws it
-    /// need not. True when it did; a run that has drawn nothing has no device, and nothing happens.
+    /// need not: a large picture a part at a time, one part at each call. True when it sent any, false once the device
+    /// has it all; a run that has drawn nothing has no device, and nothing happens.
     bool UploadAhead() const;
     /// Main thread only. The answer holds until the texture is next drawn or changed. Throws std::logic_error for a
     /// patched texture.

@@ -131,6 +131,12 @@ TexturePicture::Levels TexturePicture::TakeDecodedAhead() {
     return std::exchange(m_DecodedAhead, {});
 }
 
+void TexturePicture::ForgetUpload() {
+    const std::scoped_lock lock(m_Mutex);
+    m_IsTaken = false;
+    m_IsQueued = false;
+}
+
 bool TexturePicture::ForgetIfWaitingSince(std::chrono::steady_clock::time_point time) {
     const std::scoped_lock lock(m_Mutex);
     if (!m_DecodedAhead.empty() && m_DecodedAt < time) {

@@ -39,6 +39,8 @@ public:
     /// The picture for an upload and `count` levels of it in all, with their colours multiplied by alpha: the ones
     /// made ahead, or else ones made now. Ends the decoding ahead.
     Levels TakeForUpload(int count = 1);
+    /// The graphics device has let its copy go: the picture may be decoded ahead again for its next upload.
+    void ForgetUpload();
     /// Lets go of the picture decoded ahead if it has waited for its upload since before `time`, as its texture may
     /// never be drawn. Answers whether it still waits. Any thread.
     bool ForgetIfWaitingSince(std::chrono::steady_clock::time_point time);

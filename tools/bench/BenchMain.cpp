@@ -100,6 +100,7 @@ int BenchMain(int argc, char** argv) {
         {"start_ms", start.at("start_ms").get<double>() - start.at("server_ms").get<double>()},
         {"board_load_ms", game.boardLoadMilliseconds},
         {"rss_mb", game.peakMegabytes},
+        {"rss_mb_after_turns", game.peakAfterTurnsMegabytes},
     };
     fmt::print("{}\n", figures.dump());
     return 0;

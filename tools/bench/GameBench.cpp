@@ -58,6 +58,7 @@ GameBench::Figures GameBench::Run() {
     figures.peakMegabytes = PeakResidentMegabytes();
 
     figures.worstFrameMilliseconds = WorstFrameOfTurns();
+    figures.peakAfterTurnsMegabytes = PeakResidentMegabytes();
     NoteMemory("the turns");
     Shoot("after-turns");
     return figures;
@@ -134,6 +135,8 @@ double GameBench::WorstFrameOfTurns() {
     m_IsTiming = m_IsNotingSlowFrames = true;
     for (int turn = 0; turn < BenchAccount::Turns; ++turn) {
         PlayTurnWithThreeDice();
+        // The stand-in keeps every call and its answer for the rig, which the turns need no more than a player does.
+        Server().ForgetRequests();
     }
     m_IsTiming = m_IsNotingSlowFrames = false;
     for (const auto& [milliseconds, situation] : m_Slow) {

@@ -13,7 +13,9 @@ public:
         double logicFrameMilliseconds = 0;
         double worstFrameMilliseconds = 0;
         double boardLoadMilliseconds = 0;
+        /// The most memory held on the board before the turns, and by their end.
         double peakMegabytes = 0;
+        double peakAfterTurnsMegabytes = 0;
     };
 
     /// `shots` is a folder for a picture of each measured view, or empty.

@@ -29,9 +29,11 @@ public:
     /// Waits until everything drawn so far is on its target, so that a frame's cost can be timed.
     void Finish();
     void CompileShaders();
-    /// Frees the copies of the textures that are gone, and of all that a new scene may not draw.
-    void FreeUnusedTextures(double sceneLoadedAt) { m_Textures.Sweep(sceneLoadedAt); }
-    /// Uploads a texture that the device lacks before anything draws it. True when it did.
+    /// Frees the copies of the textures that are gone, of all that a new scene may not draw, and beyond the budget of
+    /// those not drawn for a while. `now` is in seconds, on a clock that goes on across scenes.
+    void FreeUnusedTextures(double sceneLoadedAt, double now) { m_Textures.Sweep(sceneLoadedAt, now); }
+    void SetTextureBudget(std::int64_t bytes) { m_Textures.SetBudget(bytes); }
+    /// Uploads a part of a texture that the device lacks before anything draws it. True when it sent any.
     bool UploadAhead(const Texture& texture) { return m_Textures.UploadAhead(texture); }
     /// What the device keeps of the textures, in bytes.
     std::int64_t TextureBytes() const { return m_Textures.Bytes(); }

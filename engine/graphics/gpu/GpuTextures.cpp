@@ -5,12 +5,21 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
 constexpr std::int64_t BytesPerPixel = 4;
+/// The board's own pictures, which it draws in every frame, take about 60 MB on a screen of 1334 × 750; a window or two
+/// over it fit beside them.
+constexpr std::int64_t DefaultBudget = std::int64_t{72} << 20;
+/// A picture drawn within this many seconds is kept whatever the budget, as what is on the screen now would otherwise
+/// be sent again and again.
+constexpr double UndrawnSeconds = 10;
+/// What a picture sent ahead sends in one frame: a large page takes several.
+constexpr std::int64_t BytesSentAheadPerFrame = std::int64_t{2} << 20;
 
 int LevelCountOf(const Texture& texture) {
     return TexturePicture::LevelCountFor(texture.Width(), texture.Height(), texture.filter == TextureFilter::Mipmapped);
@@ -91,13 +100,18 @@ void UploadTransparent(const Texture& texture) {
 
 } // namespace
 
+GpuTextures::GpuTextures() : m_Budget(DefaultBudget) {}
+
 GpuTextures::~GpuTextures() {
     for (const auto& [owner, copy] : m_Copies)
         Free(copy);
 }
 
 void GpuTextures::Bind(const Texture& texture) {
-    const bool isDrawnInto = BindCopy(texture).framebuffer != 0;
+    Copy& copy = BindCopy(texture);
+    // Drawn before all of it was sent ahead, it is sent whole now.
+    if (!copy.unsent.empty()) SendUnsent(copy, std::numeric_limits<std::int64_t>::max());
+    const bool isDrawnInto = copy.framebuffer != 0;
     const auto stale = std::exchange(*texture.m_StaleRows, {});
     if (texture.IsPatched()) {
         UploadPatches(texture);
@@ -114,12 +128,45 @@ void GpuTextures::DecodeAhead(const Texture& texture) {
     if (!m_Copies.contains(texture.m_StaleRows) && !dynamic_cast<const RenderTexture*>(&texture)) texture.DecodeAhead();
 }
 
-// What is drawn into or patched is made on the device, and has nothing to send ahead.
+// What is drawn into or patched is made on the device, and has nothing to send ahead. A picture that is still only
+// stored is sent level by level and rows at a time; one whose pixels are held, as a whole.
 bool GpuTextures::UploadAhead(const Texture& texture) {
-    if (m_Copies.contains(texture.m_StaleRows) || texture.IsPatched() || dynamic_cast<const RenderTexture*>(&texture))
-        return false;
-    Bind(texture);
+    if (const auto found = m_Copies.find(texture.m_StaleRows); found != m_Copies.end()) {
+        if (found->second.unsent.empty()) return false;
+        glBindTexture(GL_TEXTURE_2D, found->second.texture);
+        SendUnsent(found->second, BytesSentAheadPerFrame);
+        found->second.drawnAt = m_Now;
+        return true;
+    }
+    if (texture.IsPatched() || dynamic_cast<const RenderTexture*>(&texture)) return false;
+    if (!texture.m_Picture || texture.HoldsPixels()) {
+        Bind(texture);
+        return true;
+    }
+    Copy& copy = BindCopy(texture);
+    *texture.m_StaleRows = {};
+    copy.unsent = texture.m_Picture->TakeForUpload(LevelCountOf(texture));
+    SendUnsent(copy, BytesSentAheadPerFrame);
     return true;
+}
+
+void GpuTextures::SendUnsent(Copy& copy, std::int64_t bytes) {
+    while (bytes > 0 && copy.unsentLevel < static_cast<int>(copy.unsent.size())) {
+        const Bitmap& level = copy.unsent[copy.unsentLevel];
+        const std::int64_t rowBytes = BytesPerPixel * std::max(level.width, 1);
+        const int rows = static_cast<int>(std::clamp<std::int64_t>(bytes / rowBytes, 1, level.height - copy.unsentRow));
+        glTexSubImage2D(GL_TEXTURE_2D, copy.unsentLevel, 0, copy.unsentRow, level.width, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE,
+                        level.pixels.data() + static_cast<std::ptrdiff_t>(copy.unsentRow) * level.width);
+        bytes -= rows * rowBytes;
+        copy.unsentRow += rows;
+        if (copy.unsentRow < level.height) continue;
+        ++copy.unsentLevel;
+        copy.unsentRow = 0;
+    }
+    if (copy.unsentLevel < static_cast<int>(copy.unsent.size())) return;
+    copy.unsent.clear();
+    copy.unsentLevel = 0;
 }
 
 std::int64_t GpuTextures::Bytes() const {
@@ -135,13 +182,35 @@ unsigned GpuTextures::Framebuffer(const RenderTexture& target) {
 
 // A new scene starts without the old one's copies: it uploads again, in its first frame, what it draws. Only what is
 // drawn into lives on the device alone, and stays.
-void GpuTextures::Sweep(double sceneLoadedAt) {
+void GpuTextures::Sweep(double sceneLoadedAt, double now) {
+    m_Now = now;
     const bool isNewScene = std::exchange(m_SceneLoadedAt, sceneLoadedAt) != sceneLoadedAt;
     std::erase_if(m_Copies, [isNewScene](const auto& entry) {
         const bool isFreed = entry.first.expired() || (isNewScene && !entry.second.isDeviceOnly);
         if (isFreed) Free(entry.second);
         return isFreed;
     });
+    KeepWithinBudget();
+}
+
+void GpuTextures::KeepWithinBudget() {
+    std::int64_t bytes = 0;
+    std::vector<decltype(m_Copies)::iterator> undrawn;
+    for (auto entry = m_Copies.begin(); entry != m_Copies.end(); ++entry) {
+        const Copy& copy = entry->second;
+        if (copy.isDeviceOnly) continue;
+        bytes += copy.bytes;
+        if (m_Now - copy.drawnAt > UndrawnSeconds) undrawn.push_back(entry);
+    }
+    if (bytes <= m_Budget) return;
+    std::ranges::sort(undrawn, {}, [](const auto& entry) { return entry->second.drawnAt; });
+    for (const auto& entry : undrawn) {
+        if (bytes <= m_Budget) break;
+        bytes -= entry->second.bytes;
+        if (const auto picture = entry->second.picture.lock()) picture->ForgetUpload();
+        Free(entry->second);
+        m_Copies.erase(entry);
+    }
 }
 
 void GpuTextures::UploadPatches(const Texture& texture) {
@@ -167,6 +236,7 @@ void GpuTextures::Upload(const Texture& texture, int firstRow, int endRow) {
 
 GpuTextures::Copy& GpuTextures::BindCopy(const Texture& texture) {
     Copy& copy = m_Copies[texture.m_StaleRows];
+    copy.drawnAt = m_Now;
     const bool isNew = copy.texture == 0;
     if (isNew) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -178,6 +248,7 @@ GpuTextures::Copy& GpuTextures::BindCopy(const Texture& texture) {
     // A patched texture is transparent where no patch has come yet.
     if (texture.IsPatched()) UploadTransparent(texture);
     copy.isDeviceOnly = copy.framebuffer != 0 || texture.IsPatched();
+    copy.picture = texture.m_Picture;
     return copy;
 }
 

@@ -105,8 +105,10 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     const auto pictures = LookUpPictures(*parameter);
     const double latest = Time::UnscaledNow() + LongestPictureWait;
     co_await Until([latest] { return Texture::IsDecodingAheadDone() || Time::UnscaledNow() >= latest; });
-    // Sent to the device a frame before the dialog is made, they leave its first frame less to do.
-    if (UploadPictures(pictures)) co_await NextFrame();
+    // Sent to the device in the frames before the dialog is made, a few megabytes in each, they leave its first frame
+    // less to do.
+    while (UploadPictures(pictures))
+        co_await NextFrame();
 
     if (const auto dialog = FindDialog(parameter->DialogId)) {
         StartDialog(dialog, *parameter);

@@ -131,6 +131,39 @@ TEST_F(TextureTest, SentAheadToTheDeviceItIsSentOnceAndDrawsAsAtItsFirstDrawing)
     EXPECT_EQ(decodings, 1);
 }
 
+// A page of a few megabytes is sent in parts, one at each call, and its parts meet where the rows of each part end.
+TEST_F(TextureTest, ALargePictureSentAheadIsSentInPartsAndDrawsAsAWholeOne) {
+    constexpr int Large = 1024;
+    Bitmap rows(Large, Large);
+    for (int y = 0; y < Large; ++y) {
+        for (int x = 0; x < Large; ++x)
+            rows.Set(x, y, {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 2), 90, 255});
+    }
+    std::atomic<int> largeDecodings = 0;
+    const auto whole = std::make_shared<Texture>(rows);
+    const auto ahead = std::make_shared<Texture>(Large, Large, [png = rows.EncodePng(), &largeDecodings] {
+        ++largeDecodings;
+        return Bitmap::Decode(png);
+    });
+    for (const auto& texture : {whole, ahead})
+        texture->filter = TextureFilter::Point;
+
+    host->StartGraphics();
+    int parts = 0;
+    while (ahead->UploadAhead())
+        ++parts;
+    EXPECT_GT(parts, 1);
+    EXPECT_FALSE(ahead->UploadAhead());
+
+    // Each shown on the whole screen in turn, at one texel to a unit, around the rows where the parts meet.
+    const Ref<SpriteRenderer> shown = AddAt<SpriteRenderer>({0, 0, 0});
+    shown->sprite = SpriteAt(whole, 10);
+    const Bitmap wholeSeen = host->Screenshot();
+    shown->sprite = SpriteAt(ahead, 10);
+    EXPECT_EQ(host->Screenshot().pixels, wholeSeen.pixels);
+    EXPECT_EQ(largeDecodings, 1);
+}
+
 TEST_F(TextureTest, LetsItsPixelsGoOnceUploadedAndDecodesThemAgainForAChange) {
     const auto texture = StoredTexture(picture, decodings);
     Show(texture, {0, 0});
@@ -155,11 +188,38 @@ TEST_F(TextureTest, ANewSceneKeepsOnlyWhatItDrawsAndWhatIsDrawnInto) {
     Gpu& gpu = *Gpu::Current();
     const std::int64_t withTexture = gpu.TextureBytes();
 
-    gpu.FreeUnusedTextures(1);
+    gpu.FreeUnusedTextures(1, World::Current().FrameClock().unscaledNow);
     EXPECT_LT(gpu.TextureBytes(), withTexture);
     EXPECT_EQ(gpu.TextureBytes(), ScreenWidth * ScreenHeight * 4);
     EXPECT_EQ(SeenAt(host->Screenshot(), {0, 0}), before);
     EXPECT_EQ(decodings, 2);
+}
+
+// What is on the screen stays whatever the budget; a picture that is held but hidden goes once it has been undrawn for
+// a while, and comes back as it was when it is drawn again.
+TEST_F(TextureTest, BeyondTheBudgetTheDeviceLetsGoOfWhatHasNotBeenDrawnForAWhile) {
+    const auto hiddenTexture = StoredTexture(picture, decodings);
+    const Ref<SpriteRenderer> hidden = AddAt<SpriteRenderer>({-5, 0, 0});
+    hidden->sprite = SpriteOf(hiddenTexture);
+    Show(StoredTexture(picture, decodings), {5, 0});
+    const std::vector<Pixel> before = SeenAt(host->Screenshot(), {-5, 0});
+    Gpu& gpu = *Gpu::Current();
+    gpu.SetTextureBudget(0);
+    const std::int64_t withBoth = gpu.TextureBytes();
+    const auto framesOf = [](float seconds) { return RoundToInt(seconds / HeadlessHost::FrameSeconds); };
+
+    hidden->GetObject().SetActive(false);
+    host->Step(framesOf(5));
+    host->Screenshot();
+    EXPECT_EQ(gpu.TextureBytes(), withBoth);
+    host->Step(framesOf(6));
+    host->Screenshot();
+    EXPECT_EQ(gpu.TextureBytes(), withBoth - Side * Side * 4);
+
+    hidden->GetObject().SetActive(true);
+    EXPECT_EQ(SeenAt(host->Screenshot(), {-5, 0}), before);
+    EXPECT_EQ(gpu.TextureBytes(), withBoth);
+    EXPECT_EQ(decodings, 3);
 }
 
 TEST_F(TextureTest, IsLeftToItsFirstDrawingByAHostThatDrawsOnlyNowAndThen) {
@@ -194,7 +254,7 @@ TEST_F(TextureTest, APatchedTextureDrawsAsTheWholePictureWouldAndKeepsItOnTheDev
 
     // The patch reaches one column past the edge, which is cut off, and a new scene keeps what the device holds.
     patched->SetPixels(2, 0, Columns(picture, 2, 3));
-    Gpu::Current()->FreeUnusedTextures(1);
+    Gpu::Current()->FreeUnusedTextures(1, World::Current().FrameClock().unscaledNow);
     screen = host->Screenshot();
     EXPECT_EQ(SeenAt(screen, {-5, 0}), whole);
     EXPECT_EQ(Texture::HeldPixelBytes(), heldBefore);
