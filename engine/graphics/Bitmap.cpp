@@ -3,9 +3,12 @@
 #include "engine/graphics/PngReading.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -121,6 +124,19 @@ Color Bitmap::Sample(Vec2 uv) const {
     };
     const Vec4 sample = glm::mix(sampleRow(corner.y), sampleRow(corner.y + 1), weight.y);
     return {sample.r, sample.g, sample.b, sample.a};
+}
+
+// Only the pages that lie wholly within the rows go: a page shared with a row that is kept keeps its pixels.
+void Bitmap::ReleaseRows(int firstRow, int endRow) {
+    firstRow = std::clamp(firstRow, 0, height);
+    endRow = std::clamp(endRow, firstRow, height);
+    const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data() + static_cast<std::ptrdiff_t>(firstRow) * width);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + static_cast<std::ptrdiff_t>(endRow) * width);
+    const std::uintptr_t firstPage = (start + pageBytes - 1) / pageBytes * pageBytes;
+    const std::uintptr_t endPage = end / pageBytes * pageBytes;
+    if (firstPage >= endPage) return;
+    madvise(reinterpret_cast<void*>(firstPage), endPage - firstPage, MADV_DONTNEED);
 }
 
 } // namespace engine

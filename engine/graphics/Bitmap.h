@@ -25,6 +25,10 @@ struct Bitmap {
     void Set(int x, int y, Pixel pixel);
     /// The bilinear sample at a texture coordinate: (0, 0) is the top left corner, (1, 1) the bottom right.
     Color Sample(Vec2 uv) const;
+    /// Gives the memory of the rows from `firstRow` up to `endRow` back to the system, in whole pages of it, while the
+    /// picture keeps its size: for rows that are read no more, such as those of a large picture already sent to the
+    /// graphics device while the rest waits. What those rows hold is lost.
+    void ReleaseRows(int firstRow, int endRow);
 
     int width = 0;
     int height = 0;

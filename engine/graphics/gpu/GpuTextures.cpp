@@ -20,6 +20,9 @@ constexpr std::int64_t DefaultBudget = std::int64_t{72} << 20;
 constexpr double UndrawnSeconds = 10;
 /// What a picture sent ahead sends in one frame: a large page takes several.
 constexpr std::int64_t BytesSentAheadPerFrame = std::int64_t{2} << 20;
+/// A picture is sent this much at a time, and each part's memory goes back to the system once it is sent: a large
+/// page is never held whole both here and on the device, which software GL keeps in the process's memory too.
+constexpr std::int64_t BytesSentAtOnce = std::int64_t{1} << 20;
 
 int LevelCountOf(const Texture& texture) {
     return TexturePicture::LevelCountFor(texture.Width(), texture.Height(), texture.filter == TextureFilter::Mipmapped);
@@ -50,15 +53,6 @@ void UploadRows(const Texture& texture, int firstRow, const std::vector<Pixel>& 
     const int rowCount = width == 0 ? 0 : static_cast<int>(rows.size()) / width;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-// Each level as it was made with the decoding, so that the device need not make the smaller ones.
-void UploadLevels(const TexturePicture::Levels& levels) {
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const Bitmap& picture = levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, picture.width, picture.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, picture.pixels.data());
-    }
 }
 
 std::vector<Pixel> PremultipliedRows(const Bitmap& bitmap, int firstRow, int endRow) {
@@ -118,7 +112,7 @@ void GpuTextures::Bind(const Texture& texture) {
         return;
     }
     if (isDrawnInto || stale.first >= stale.end) return;
-    Upload(texture, stale.first, stale.end);
+    Upload(copy, texture, stale.first, stale.end);
     // The device has all of it now. Whoever wants the pixels again decodes them anew.
     texture.ReleasePixels();
 }
@@ -152,12 +146,15 @@ bool GpuTextures::UploadAhead(const Texture& texture) {
 
 void GpuTextures::SendUnsent(Copy& copy, std::int64_t bytes) {
     while (bytes > 0 && copy.unsentLevel < static_cast<int>(copy.unsent.size())) {
-        const Bitmap& level = copy.unsent[copy.unsentLevel];
+        Bitmap& level = copy.unsent[copy.unsentLevel];
         const std::int64_t rowBytes = BytesPerPixel * std::max(level.width, 1);
-        const int rows = static_cast<int>(std::clamp<std::int64_t>(bytes / rowBytes, 1, level.height - copy.unsentRow));
+        const std::int64_t partBytes = std::min(bytes, BytesSentAtOnce);
+        const int rows =
+            static_cast<int>(std::clamp<std::int64_t>(partBytes / rowBytes, 1, level.height - copy.unsentRow));
         glTexSubImage2D(GL_TEXTURE_2D, copy.unsentLevel, 0, copy.unsentRow, level.width, rows, GL_RGBA,
                         GL_UNSIGNED_BYTE,
                         level.pixels.data() + static_cast<std::ptrdiff_t>(copy.unsentRow) * level.width);
+        level.ReleaseRows(copy.unsentRow, copy.unsentRow + rows);
         bytes -= rows * rowBytes;
         copy.unsentRow += rows;
         if (copy.unsentRow < level.height) continue;
@@ -223,12 +220,13 @@ void GpuTextures::UploadPatches(const Texture& texture) {
     if (!patches.empty() && texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-// A picture that is still only stored is decoded straight for the device, or taken from the decoding ahead, and no copy
-// of it stays behind.
-void GpuTextures::Upload(const Texture& texture, int firstRow, int endRow) {
+// A picture that is still only stored is decoded straight for the device, or taken from the decoding ahead, each level
+// as it was made with the decoding so that the device need not make the smaller ones, and no copy of it stays behind.
+void GpuTextures::Upload(Copy& copy, const Texture& texture, int firstRow, int endRow) {
     const bool isWhole = firstRow == 0 && endRow == texture.Height();
     if (isWhole && texture.m_Picture && !texture.HoldsPixels()) {
-        UploadLevels(texture.m_Picture->TakeForUpload(LevelCountOf(texture)));
+        copy.unsent = texture.m_Picture->TakeForUpload(LevelCountOf(texture));
+        SendUnsent(copy, std::numeric_limits<std::int64_t>::max());
     } else {
         UploadRows(texture, firstRow, PremultipliedRows(texture.Pixels(), firstRow, endRow));
     }

@@ -54,11 +54,11 @@ private:
         int unsentRow = 0;
     };
 
-    static void Upload(const Texture& texture, int firstRow, int endRow);
+    static void Upload(Copy& copy, const Texture& texture, int firstRow, int endRow);
     static void UploadPatches(const Texture& texture);
     Copy& BindCopy(const Texture& texture);
     static void Free(const Copy& copy);
-    /// Sends the next rows of the levels that wait, up to `bytes`, or all of them.
+    /// Sends the next rows of the levels that wait, up to `bytes`, or all of them, and lets go of the rows sent.
     static void SendUnsent(Copy& copy, std::int64_t bytes);
     /// Frees the longest undrawn copies beyond the budget.
     void KeepWithinBudget();

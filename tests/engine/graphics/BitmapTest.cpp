@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -28,6 +31,17 @@ constexpr std::string_view KeyedPng =
     "\x97\x2e\x2d\x00\x00\x00\x0f\x49\x44\x41\x54\x78\x9c\x63\xe0\x12\x91\xd3\x30\xb2\x01\x00\x02\x37"
     "\x00\xd3\x5b\x56\x51\xd8\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
 
+/// How many of the pages that hold the rows from `firstRow` up to `endRow` are in memory.
+int ResidentPages(const Bitmap& bitmap, int firstRow, int endRow) {
+    const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bitmap.pixels.data() + firstRow * bitmap.width);
+    const auto end = reinterpret_cast<std::uintptr_t>(bitmap.pixels.data() + endRow * bitmap.width);
+    const std::uintptr_t firstPage = start / pageBytes * pageBytes;
+    std::vector<unsigned char> resident((end - firstPage + pageBytes - 1) / pageBytes);
+    EXPECT_EQ(mincore(reinterpret_cast<void*>(firstPage), end - firstPage, resident.data()), 0);
+    return static_cast<int>(std::ranges::count_if(resident, [](unsigned char page) { return page & 1; }));
+}
+
 } // namespace
 
 TEST(Bitmap, SurvivesPngAndRefusesWhatIsDamagedOrHuge) {
@@ -50,6 +64,24 @@ TEST(Bitmap, ReadsPicturesWithoutAlphaWithAPaletteOrWithAColourForTransparency) 
                               Case{"keyed", KeyedPng, Pixel{40, 50, 60, 0}}};
     for (const auto& [kind, file, expected] : cases)
         EXPECT_EQ(Bitmap::Decode(file).value_or(Bitmap()).pixels, (std::vector{first, expected})) << kind;
+}
+
+// Rows of a page each, so that the page which the kept rows start in is shared with the last released row.
+TEST(Bitmap, GivesTheMemoryOfReleasedRowsBackAndKeepsTheOtherRowsPixels) {
+    const int pageBytes = static_cast<int>(sysconf(_SC_PAGESIZE));
+    constexpr int Rows = 256;
+    constexpr Pixel Fill = {10, 20, 30, 40};
+    Bitmap bitmap(pageBytes / static_cast<int>(sizeof(Pixel)), Rows, Fill);
+    ASSERT_EQ(ResidentPages(bitmap, 0, Rows), Rows + 1);
+
+    // Only the pages at the two ends, each shared with what is kept, stay.
+    bitmap.ReleaseRows(0, Rows / 2);
+    EXPECT_LE(ResidentPages(bitmap, 0, Rows / 2), 2);
+    EXPECT_EQ(ResidentPages(bitmap, Rows / 2, Rows), Rows / 2 + 1);
+    const std::vector<Pixel> kept(bitmap.pixels.begin() + Rows / 2 * bitmap.width, bitmap.pixels.end());
+    EXPECT_EQ(kept, std::vector<Pixel>(kept.size(), Fill));
+    bitmap.ReleaseRows(Rows, Rows * 2);
+    EXPECT_EQ(ResidentPages(bitmap, Rows / 2, Rows), Rows / 2 + 1);
 }
 
 TEST(Bitmap, SamplesBetweenPixelCentresAndHoldsTheEdges) {

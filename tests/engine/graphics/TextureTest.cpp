@@ -131,21 +131,26 @@ TEST_F(TextureTest, SentAheadToTheDeviceItIsSentOnceAndDrawsAsAtItsFirstDrawing)
     EXPECT_EQ(decodings, 1);
 }
 
-// A page of a few megabytes is sent in parts, one at each call, and its parts meet where the rows of each part end.
-TEST_F(TextureTest, ALargePictureSentAheadIsSentInPartsAndDrawsAsAWholeOne) {
-    constexpr int Large = 1024;
+// A page of a few megabytes is sent in parts, ahead one at each call or all at its first drawing, each part's memory
+// let go once it is sent, and its parts meet where the rows of each part end.
+TEST_F(TextureTest, ALargePictureIsSentInPartsAheadOrAtItsFirstDrawingAndDrawsAsAWholeOne) {
+    static constexpr int Large = 1024;
     Bitmap rows(Large, Large);
     for (int y = 0; y < Large; ++y) {
         for (int x = 0; x < Large; ++x)
             rows.Set(x, y, {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 2), 90, 255});
     }
     std::atomic<int> largeDecodings = 0;
+    const auto stored = [png = rows.EncodePng(), &largeDecodings] {
+        return std::make_shared<Texture>(Large, Large, [png, &largeDecodings] {
+            ++largeDecodings;
+            return Bitmap::Decode(png);
+        });
+    };
     const auto whole = std::make_shared<Texture>(rows);
-    const auto ahead = std::make_shared<Texture>(Large, Large, [png = rows.EncodePng(), &largeDecodings] {
-        ++largeDecodings;
-        return Bitmap::Decode(png);
-    });
-    for (const auto& texture : {whole, ahead})
+    const auto ahead = stored();
+    const auto firstDrawn = stored();
+    for (const auto& texture : {whole, ahead, firstDrawn})
         texture->filter = TextureFilter::Point;
 
     host->StartGraphics();
@@ -159,9 +164,11 @@ TEST_F(TextureTest, ALargePictureSentAheadIsSentInPartsAndDrawsAsAWholeOne) {
     const Ref<SpriteRenderer> shown = AddAt<SpriteRenderer>({0, 0, 0});
     shown->sprite = SpriteAt(whole, 10);
     const Bitmap wholeSeen = host->Screenshot();
-    shown->sprite = SpriteAt(ahead, 10);
-    EXPECT_EQ(host->Screenshot().pixels, wholeSeen.pixels);
-    EXPECT_EQ(largeDecodings, 1);
+    for (const auto& texture : {ahead, firstDrawn}) {
+        shown->sprite = SpriteAt(texture, 10);
+        EXPECT_EQ(host->Screenshot().pixels, wholeSeen.pixels);
+    }
+    EXPECT_EQ(largeDecodings, 2);
 }
 
 TEST_F(TextureTest, LetsItsPixelsGoOnceUploadedAndDecodesThemAgainForAChange) {
