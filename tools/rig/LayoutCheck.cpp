@@ -116,6 +116,13 @@ bool IsTitlePlate(Object& object) {
     return object.Name() == "plate" && window && window->FindChild("frame") && IsShown(object);
 }
 
+/// Whether what is drawn of `part` reaches into `area`: a mask shows only what lies within it.
+bool IsSeenOver(Object& part, const Rect& area) {
+    if (!ScreenRect(part).Overlaps(area)) return false;
+    const auto mask = part.GetInParents<ClipMask>();
+    return !mask || ScreenRect(mask->GetObject()).Overlaps(area);
+}
+
 /// A picture that the window draws after its title plate and over part of it cuts the ribbon and its words.
 std::vector<std::string> TitleCovers(Object& root) {
     std::vector<std::string> covers;
@@ -129,7 +136,7 @@ std::vector<std::string> TitleCovers(Object& root) {
             sibling->ForEachInTree(Search::ActiveOnly, [&](Object& part) {
                 const auto image = part.Get<Image>();
                 if (!image || !image->IsEnabled() || image->color.a == 0 || !IsShown(part)) return;
-                if (ScreenRect(part).Overlaps(ribbon)) covers.push_back(part.Path() + ": the picture covers the title");
+                if (IsSeenOver(part, ribbon)) covers.push_back(part.Path() + ": the picture covers the title");
             });
         }
     });
