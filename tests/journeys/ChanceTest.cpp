@@ -1,6 +1,8 @@
 #include "board/chance/slot/RouletteReelScroll.h"
 #include "board/chance/slot/SlotWindow.h"
 #include "board/items/BoardItemManager.h"
+#include "board/pieces/rival/RosamelPiece.h"
+#include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
@@ -232,6 +234,29 @@ TEST_F(ChanceJourney, AnyCardTurnsUpTheServersWinner) {
     EXPECT_TRUE(IsTextShown(Master().GetText(TextCategory::BoarditemDescription, description)));
     WaitForTurn();
     EXPECT_EQ(CallCount("board/turnend"), 1);
+}
+
+// The cards are dealt over the dim of the board, which lies over the rival's piece as over the rest of the board.
+TEST_F(ChanceJourney, TheRivalDimsWithTheBoardBehindTheCards) {
+    constexpr int RivalLevel = 5;
+    constexpr float MiddleOfTheBody = 0.95f;
+    LandOn(CellType::Lucky, 0, [this](server::Player& player) {
+        const auto& start = server::RouteCellAt(player.game, m_Cell.neighbours[0]);
+        const auto behind = std::ranges::find_if(start.neighbours, [this](int cell) { return cell != m_Cell.mapId; });
+        player.State<server::Profile>().level = RivalLevel;
+        player.State<server::Rival>() = {.isOnBoard = true, .position = *behind};
+    });
+    WaitForDialog(MenuDialogId::LuckeyEvent);
+    Wait(1);
+    Look("LuckyDealWithTheRival");
+    const Vec3 feet = FindComponent<RosamelPiece>()->GetObject().WorldPosition();
+    const Vec2 body = GameCameraController::Instance()->GetWorld2Screen(feet.x, feet.y + MiddleOfTheBody);
+    const float dimmed = BrightnessAround(body, 8);
+    const Ref<Object> dim = FindAll("dimmer").at(0);
+    dim->SetActive(false);
+    Step(1);
+    EXPECT_LT(dimmed, BrightnessAround(body, 8) * 0.7f);
+    dim->SetActive(true);
 }
 
 class LuckyCardJourney : public ChanceJourney, public testing::WithParamInterface<int> {};

@@ -7,11 +7,11 @@
 #include "deco/DecoCursol.h"
 #include "deco/DecoPartsListController.h"
 #include "deco/menus/DecoPartsItem.h"
-#include "engine/core/Log.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Button.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/FaultWatch.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
@@ -340,17 +340,15 @@ TEST_F(DecorationListJourney, TheDetailOfAPlacedCopyCountsItsStockUpToItsLevelsM
     TapAt(CellOnScreen(FreeCell));
     WaitForDialog(MenuDialogId::LayoutMenu);
     Wait(0.5f);
-    auto warnings = std::make_shared<std::vector<std::string>>();
-    const auto former = std::make_shared<engine::LogSink>();
-    *former = engine::SetLogSink([warnings, former](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Warning) warnings->emplace_back(line);
-        (*former)(level, line);
-    });
-    Tap("info");
-    WaitForDialog(MenuDialogId::DecoPartsDetial);
-    engine::SetLogSink(*former);
+    std::vector<std::string> warnings;
+    {
+        const CollectedWarnings collected;
+        Tap("info");
+        WaitForDialog(MenuDialogId::DecoPartsDetial);
+        warnings = collected.lines;
+    }
     // The house has no character: its line reads "-", and no text is missing for it.
-    EXPECT_THAT(*warnings, testing::Each(testing::Not(testing::HasSubstr("GetMasterTextData Not Data"))));
+    EXPECT_THAT(warnings, testing::Each(testing::Not(testing::HasSubstr("GetMasterTextData Not Data"))));
     EXPECT_TRUE(IsTextShown("120"));
     EXPECT_TRUE(IsTextShown("180"));
     EXPECT_FALSE(IsTextShown("(MAX)"));

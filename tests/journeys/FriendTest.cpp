@@ -11,6 +11,7 @@
 #include "social/FriendPosDisplay.h"
 #include "social/profile/ProfileStatusDisplay.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/FaultWatch.h"
 #include "ui/hud/MenuTab.h"
 #include "ui/hud/MenuTabController.h"
 #include "ui/widgets/MultiButton.h"
@@ -131,8 +132,13 @@ TEST_F(FriendJourney, SearchesByDisplayIdAndAsksFromTheProfile) {
     EXPECT_TRUE(IsTextShown("自分のIDです。"));
     Tap("OK");
 
-    Search("123");
-    WaitForDialog(MenuDialogId::Decide);
+    {
+        // The server's answer for an unknown id has a text of its own.
+        const CollectedWarnings warnings;
+        Search("123");
+        WaitForDialog(MenuDialogId::Decide);
+        EXPECT_THAT(warnings.lines, testing::Each(testing::Not(testing::HasSubstr("GetMasterTextData Not Data"))));
+    }
     EXPECT_TRUE(IsTextShown("ID入力エラー"));
     Tap("OK");
     EXPECT_EQ(CallCount("friend/search"), 1);

@@ -6,7 +6,6 @@
 #include "data/user/UserDataManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
-#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
@@ -46,32 +45,20 @@ protected:
     }
 };
 
-/// The mean brightness, from 0 to 255, of the square of the screen that reaches `reach` pixels from the die's middle.
-float BrightnessAtTheDie(HeadlessHost& host) {
-    constexpr int Reach = 10;
+/// Where the die stands on the screen.
+Vec2 TheDie() {
     const Ref<Object> die = FindAll("Die").at(0);
-    const Vec3 middle = GameCameraControllerUtil::GetDiceCamera()->WorldToScreen(die->WorldPosition());
-    const Bitmap screen = host.Screenshot();
-    float sum = 0;
-    int count = 0;
-    for (int y = -Reach; y <= Reach; ++y) {
-        for (int x = -Reach; x <= Reach; ++x) {
-            const Pixel pixel = screen.At(RoundToInt(middle.x) + x, screen.height - 1 - RoundToInt(middle.y) + y);
-            sum += (pixel.r + pixel.g + pixel.b) / 3.0f;
-            ++count;
-        }
-    }
-    return sum / static_cast<float>(count);
+    return GameCameraControllerUtil::GetDiceCamera()->WorldToScreen(die->WorldPosition());
 }
 
 // The die stands on the roll button: the dim behind the window lies over it as over the button.
 TEST_F(ItemWindowJourney, TheDieOnTheRollButtonIsDimmedWithTheBoard) {
     StartTurns();
-    const float bright = BrightnessAtTheDie(Host());
+    const float bright = BrightnessAround(TheDie());
     OpenWindow();
     Wait(1);
     Look("ItemsOverTheDie");
-    EXPECT_LT(BrightnessAtTheDie(Host()), bright * 0.7f);
+    EXPECT_LT(BrightnessAround(TheDie()), bright * 0.7f);
 }
 
 // An item whose time is over is refused with a notice, after which the game goes back to the title through black.

@@ -17,6 +17,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
@@ -196,6 +197,22 @@ TEST_F(StationJourney, BuyingTakesCoinsAndCrystalsAndClosesTheShop) {
     EXPECT_EQ(MyItems().GetDecoPartsNum(GardenHouse), 2);
     EXPECT_EQ(MyProfile().m_Coin, 2000);
     ExpectHoldingsAsOnTheServer();
+}
+
+// The question over the shop dims all of the shop behind it, its keeper and the keeper's words too.
+TEST_F(StationJourney, TheShopsKeeperDimsBehindThePurchaseQuestion) {
+    StartShopping();
+    Wait(1);
+    const Vec2 keeper = ScreenRect(*FindAll("keeper").at(0)).Center();
+    const Vec2 words = ScreenRect(*FindAll("greeting").at(0)).Center();
+    const float brightKeeper = BrightnessAround(keeper);
+    const float brightWords = BrightnessAround(words);
+    Tap("庭つきの家");
+    WaitForDialog(MenuDialogId::ShopItemBuy);
+    Wait(1);
+    Look("CityShopQuestion");
+    EXPECT_LT(BrightnessAround(keeper), brightKeeper * 0.7f);
+    EXPECT_LT(BrightnessAround(words), brightWords * 0.7f);
 }
 
 // A shelf may sell one item on two rows, here once without a limit and once limited to three: a purchase counts on the

@@ -10,8 +10,10 @@
 namespace {
 
 ExpectedFaults* g_Expected = nullptr;
+CollectedWarnings* g_Warnings = nullptr;
 
 void OnLogLine(engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning && g_Warnings) g_Warnings->lines.emplace_back(line);
     if (level != engine::LogLevel::Fault) {
         if (std::getenv("PURREL_LOG")) std::cerr << line << '\n';
     } else if (g_Expected) {
@@ -33,4 +35,12 @@ ExpectedFaults::ExpectedFaults() {
 
 ExpectedFaults::~ExpectedFaults() {
     g_Expected = nullptr;
+}
+
+CollectedWarnings::CollectedWarnings() {
+    g_Warnings = this;
+}
+
+CollectedWarnings::~CollectedWarnings() {
+    g_Warnings = nullptr;
 }

@@ -14,3 +14,12 @@ public:
 
     std::vector<std::string> lines;
 };
+
+/// While it lives, the engine's warnings are collected here as well.
+class CollectedWarnings {
+public:
+    CollectedWarnings();
+    ~CollectedWarnings();
+
+    std::vector<std::string> lines;
+};

@@ -1,6 +1,7 @@
 #include "tests/support/Journey.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/scene/Template.h"
 #include "tests/support/BuiltContent.h"
 #include "tools/rig/BoardPlay.h"
@@ -64,6 +65,20 @@ void Journey::Shoot(const std::string& name) {
     if (!ShotFolder()) return;
     std::filesystem::create_directories(ShotFolder());
     EXPECT_TRUE(Host().SaveScreenshot(std::filesystem::path(ShotFolder()) / (name + ".png")));
+}
+
+float Journey::BrightnessAround(Vec2 middle, int reach) {
+    const Bitmap screen = Host().Screenshot();
+    float sum = 0;
+    int count = 0;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const Pixel pixel = screen.At(RoundToInt(middle.x) + x, screen.height - 1 - RoundToInt(middle.y) + y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3.0f;
+            ++count;
+        }
+    }
+    return sum / static_cast<float>(count);
 }
 
 Ref<Object> Journey::ShowSample(const char* sample) {

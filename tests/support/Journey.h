@@ -23,6 +23,9 @@ protected:
     void CrossTheDayBorderInAPause();
     /// Starts the game on a sample window of the kit's controls, with every pack open, and lets it settle.
     Ref<Object> ShowSample(const char* sample);
+    /// The mean brightness, from 0 to 255, of the square of the drawn screen that reaches `reach` pixels from `middle`,
+    /// a screen point counted from the lower left.
+    float BrightnessAround(Vec2 middle, int reach = 10);
 
 private:
     void OnOpened(Object& window) override;

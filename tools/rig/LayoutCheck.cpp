@@ -110,6 +110,39 @@ std::vector<std::string> CloseButtonClashes(Object& root) {
     return clashes;
 }
 
+/// A window's title plate: the kit puts it beside the window's frame.
+bool IsTitlePlate(Object& object) {
+    const Object* window = object.ParentPointer();
+    return object.Name() == "plate" && window && window->FindChild("frame") && IsShown(object);
+}
+
+/// Whether what is drawn of `part` reaches into `area`: a mask shows only what lies within it.
+bool IsSeenOver(Object& part, const Rect& area) {
+    if (!ScreenRect(part).Overlaps(area)) return false;
+    const auto mask = part.GetInParents<ClipMask>();
+    return !mask || ScreenRect(mask->GetObject()).Overlaps(area);
+}
+
+/// A picture that the window draws after its title plate and over part of it cuts the ribbon and its words.
+std::vector<std::string> TitleCovers(Object& root) {
+    std::vector<std::string> covers;
+    root.ForEachInTree(Search::ActiveOnly, [&](Object& plate) {
+        if (!IsTitlePlate(plate)) return;
+        const Rect ribbon = ScreenRect(plate);
+        bool isAfter = false;
+        for (const Ref<Object>& sibling : plate.ParentPointer()->Children()) {
+            if (sibling == &plate) isAfter = true;
+            if (!isAfter || sibling == &plate || IsCloseButton(*sibling)) continue;
+            sibling->ForEachInTree(Search::ActiveOnly, [&](Object& part) {
+                const auto image = part.Get<Image>();
+                if (!image || !image->IsEnabled() || image->color.a == 0 || !IsShown(part)) return;
+                if (IsSeenOver(part, ribbon)) covers.push_back(part.Path() + ": the picture covers the title");
+            });
+        }
+    });
+    return covers;
+}
+
 } // namespace
 
 std::vector<std::string> FindLayoutFlaws(Object& root) {
@@ -119,5 +152,6 @@ std::vector<std::string> FindLayoutFlaws(Object& root) {
         if (!flaw.empty() && IsShown(object)) flaws.push_back(object.Path() + ": " + flaw);
     });
     std::ranges::move(CloseButtonClashes(root), std::back_inserter(flaws));
+    std::ranges::move(TitleCovers(root), std::back_inserter(flaws));
     return flaws;
 }
