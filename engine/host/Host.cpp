@@ -17,6 +17,7 @@ namespace {
 
 /// Larger blocks than this get pages of their own.
 constexpr int LargeBlockBytes = 1 << 20;
+constexpr auto FreedPagesInterval = std::chrono::seconds(1);
 
 } // namespace
 
@@ -64,6 +65,14 @@ void Host::RunFrame(float seconds) {
     Service<Input>().BeginFrame();
     Renderer::Current().BeginFrame();
     m_World.RunFrame(seconds);
+    GiveBackFreedPages();
+}
+
+void Host::GiveBackFreedPages() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_FreedPagesGivenAt < FreedPagesInterval) return;
+    m_FreedPagesGivenAt = now;
+    malloc_trim(0);
 }
 
 RenderTexture& Host::ScreenTarget() {

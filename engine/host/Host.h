@@ -5,6 +5,8 @@
 #include "engine/io/Folders.h"
 #include "engine/scene/World.h"
 
+#include <chrono>
+
 namespace engine {
 
 class RenderTexture;
@@ -39,7 +41,12 @@ protected:
     RenderTexture& ScreenTarget();
 
 private:
+    /// Small blocks freed amid the allocator's heap, as a closed window's objects leave them, keep their pages until
+    /// the allocator is told to give those back: the host tells it at most once a second.
+    void GiveBackFreedPages();
+
     World m_World;
+    std::chrono::steady_clock::time_point m_FreedPagesGivenAt;
     std::unique_ptr<RenderTexture> m_ScreenTarget;
     bool m_IsPaused = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/screens/MenuLists.h"
 #include "ui/screens/MenuSysManager.h"
 #include "ui/screens/dialogs/DialogOpenData.h"
@@ -119,8 +120,9 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     if (IsOpen()) Entry(m_DialogOpenDataList.back())->DialogShow();
 }
 
-// A resident dialog's pictures are held by the scene already, beyond those that its opening looks up. A picture that
-// was looked up before may have waited so long for its drawing that its decoding was let go: it is asked for again.
+// The dialog's own pictures and those that its opening looks up. The device may have let go of a page that was drawn
+// before, as a closed window's is after a while: the page is asked for again, so that it is decoded by a worker rather
+// than by the dialog's first frame.
 MenuDialogManager::HeldPictures MenuDialogManager::LookUpPictures(const DialogOpenParameter& parameter) const {
     HeldPictures held;
     Ref<MenuDialogBehaviour> dialog;
@@ -131,22 +133,24 @@ MenuDialogManager::HeldPictures MenuDialogManager::LookUpPictures(const DialogOp
         if (held.prefab) dialog = held.prefab->Get<MenuDialogBehaviour>();
     }
     if (!dialog) return held;
-    for (const std::string& name : dialog->PicturesShownAtOpening(parameter.AnyOpenParameter)) {
-        auto sprite = FindAsset<Sprite>(name);
-        if (!sprite) continue;
-        if (const auto& texture = sprite->GetTexture()) texture->DecodeAhead();
-        held.sprites.push_back(std::move(sprite));
+    for (const Ref<Image>& image : dialog->GetObject().GetAllInChildren<Image>()) {
+        if (image->sprite) held.Add(image->sprite->GetTexture());
     }
+    for (const std::string& name : dialog->PicturesShownAtOpening(parameter.AnyOpenParameter)) {
+        if (const auto sprite = FindAsset<Sprite>(name)) held.Add(sprite->GetTexture());
+    }
+    for (const AssetPtr<Texture>& page : held.pages)
+        page->DecodeAhead();
     return held;
 }
 
+void MenuDialogManager::HeldPictures::Add(const AssetPtr<Texture>& page) {
+    if (page && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+}
+
+// One page at a time, so that a frame allocates no more than one page on the device.
 bool MenuDialogManager::UploadPictures(const HeldPictures& pictures) {
-    bool isUploaded = false;
-    for (const AssetPtr<Sprite>& sprite : pictures.sprites) {
-        const auto& texture = sprite->GetTexture();
-        if (texture && texture->UploadAhead()) isUploaded = true;
-    }
-    return isUploaded;
+    return std::ranges::any_of(pictures.pages, [](const AssetPtr<Texture>& page) { return page->UploadAhead(); });
 }
 
 void MenuDialogManager::StartDialog(const Ref<MenuDialogBehaviour>& dialog, const DialogOpenParameter& parameter) {

@@ -9,7 +9,7 @@
 namespace engine {
 class Camera;
 class CanvasScaler;
-class Sprite;
+class Texture;
 } // namespace engine
 
 /// The scene's stack of open dialogs. It makes each from the template "MenuDialog" + the id's name, leads it through
@@ -87,9 +87,13 @@ private:
 
     Routine OpenRoutine(Pending parameter);
     /// What a dialog about to be made shows. Looking it up has the workers decode its pictures; holding it keeps them.
+    /// What a dialog shows at its opening, held until the dialog holds it itself.
     struct HeldPictures {
         Ref<Object> prefab;
-        std::vector<AssetPtr<Sprite>> sprites;
+        /// Each page once.
+        std::vector<AssetPtr<Texture>> pages;
+
+        void Add(const AssetPtr<Texture>& page);
     };
     HeldPictures LookUpPictures(const DialogOpenParameter& parameter) const;
     static bool UploadPictures(const HeldPictures& pictures);

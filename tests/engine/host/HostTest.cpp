@@ -12,6 +12,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -27,6 +32,15 @@ struct Diarist : Component {
     void OnResumed() override { Note("resumed "); }
     void OnQuitting() override { Note("quit"); }
 };
+
+/// The memory that the process holds now, in kilobytes, as the system counts it.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -86,4 +100,30 @@ TEST(Config, ReadsSettingsAndNamesTheLineThatIsWrong) {
     EXPECT_EQ(config.Get("store"), "https://host/?a=b#c");
     EXPECT_EQ(config.Get("base"), "two");
     EXPECT_EQ(config.Get("other", "fallback"), "fallback");
+}
+
+// As a closed window's objects leave them: most blocks of a stretch of the heap freed, and some kept between them.
+TEST_F(HostTest, GivesThePagesOfSmallBlocksFreedAmidTheHeapBackToTheSystem) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator holds freed blocks back on purpose.";
+#endif
+#endif
+    constexpr std::size_t BlockBytes = 16 << 10;
+    constexpr int Blocks = 4096;
+    constexpr int KeptEvery = 16;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int block = 0; block < Blocks; ++block) {
+        blocks.push_back(std::make_unique<char[]>(BlockBytes));
+        std::memset(blocks.back().get(), 1, BlockBytes);
+    }
+    for (int block = 0; block < Blocks; ++block) {
+        if (block % KeptEvery != 0) blocks[block].reset();
+    }
+    const long withFreedBlocks = ResidentKilobytes();
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    host->Step();
+    const long freedKilobytes = Blocks / KeptEvery * (KeptEvery - 1) * (BlockBytes >> 10);
+    EXPECT_GT(withFreedBlocks - ResidentKilobytes(), freedKilobytes * 3 / 4);
 }

@@ -1,6 +1,9 @@
 #include "engine/graphics/DecodingPool.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/gpu/Gpu.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "shops/CrystalHintItem.h"
 #include "tests/ui/screens/ScreensTest.h"
@@ -23,7 +26,10 @@ Routine Ask(Answers* answers) {
 /// Writes down what the stack tells it.
 class WatchedDialog : public MenuDialogBehaviour {
 public:
-    void Open(const DialogValue&) override { calls += "open "; }
+    void Open(const DialogValue&) override {
+        calls += "open ";
+        if (const Gpu* gpu = Gpu::Current()) deviceBytesAtOpening = gpu->TextureBytes();
+    }
     void OnShow() override { calls += "show "; }
     void OnOpenAnimEnd() override { calls += "ready "; }
     void OnHide(Callback<void()>) override { calls += "hide "; }
@@ -35,6 +41,7 @@ public:
 
     std::string calls;
     bool closesInFront = false;
+    std::int64_t deviceBytesAtOpening = 0;
 };
 
 /// A picture that the shared workers decode only once it is let go, as a large one that takes a while.
@@ -179,6 +186,32 @@ TEST_F(DialogStackTest, ADialogIsMadeOnceThePicturesBeingDecodedAreDone) {
     Stack().OpenDialog(MenuDialogId::Profile);
     Wait(0.6f);
     EXPECT_EQ(Stack().GetForgroundDialogId(), MenuDialogId::Profile);
+}
+
+// Its first frame would otherwise decode the page, or wait for a worker to, and send it whole.
+TEST_F(DialogStackTest, AWindowsOwnPageThatTheDeviceLetGoOfIsSentAgainBeforeTheWindowIsMade) {
+    Host().SetDrawingEveryFrame(true);
+    Gpu& gpu = *Gpu::Current();
+    const auto dialog = PlaceWatched();
+    constexpr int Side = 256;
+    const auto page = std::make_shared<Texture>(
+        Side, Side, [] { return std::optional(Bitmap(Side, Side, Pixel{200, 120, 40, 255})); });
+    Object::Create("picture", dialog->GetObject())->Add<Image>()->sprite = std::make_shared<Sprite>(page);
+    const auto pageBytesSentBeforeTheOpening = [&] {
+        Step(2);
+        const std::int64_t before = gpu.TextureBytes();
+        Stack().OpenDialog(MenuDialogId::Profile);
+        WaitForDialog(MenuDialogId::Profile);
+        Stack().CloseDialog();
+        WaitForNoDialog();
+        return dialog->deviceBytesAtOpening - before;
+    };
+    constexpr std::int64_t PageBytes = std::int64_t{Side} * Side * 4;
+    EXPECT_EQ(pageBytesSentBeforeTheOpening(), PageBytes);
+
+    gpu.SetTextureBudget(0);
+    Wait(11);
+    EXPECT_EQ(pageBytesSentBeforeTheOpening(), PageBytes);
 }
 
 TEST_F(DialogStackTest, ACloseCallbackMayChangeTheStack) {
