@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
+#include "tests/support/FaultWatch.h"
 #include "tests/support/Journey.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Targets.h"
@@ -222,6 +223,30 @@ TEST_F(Tutorial, KeepsThePlacementWhenTheHeaderIsTapped) {
     Wait(1);
     FollowTutorial("the tree put", [this] { return CallCount("deco/build") == 1; });
     FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
+}
+
+// As the real window played it, where the placement's answer takes a moment: the step after the put button is
+// played once, whether the tree's placement is answered before the guide's talk or after it.
+TEST_F(Tutorial, PlaysTheTalkAfterThePlacementOnceWhenTheAnswerIsSlow) {
+    StartAsNewPlayer();
+    FollowTutorial("the decoration phase", [] {
+        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
+    });
+    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
+    FollowTutorial("the finger on the put button",
+                   [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
+    Server().AddFault({.path = "deco/build", .kind = server::Fault::Kind::Stall, .times = 1});
+    const CollectedWarnings warnings;
+    FollowTutorial("the tree put", [this] { return Server().StalledCount() == 1; });
+    WaitUntil("the step after the put button", [] { return LastStep() == 17; });
+    Wait(0.5f);
+    Server().ReleaseStalled();
+
+    FollowTutorial("the way back to the board", [] { return LastStep() >= 19; });
+    EXPECT_EQ(MyProfile().m_TutorialID, 18);
+    EXPECT_THAT(warnings.lines, testing::Not(testing::Contains(testing::HasSubstr("Multiple Count up"))));
+    FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
+    EXPECT_EQ(CallCount("deco/build"), 1);
 }
 
 } // namespace
