@@ -241,6 +241,9 @@ TEST_F(Tutorial, PlaysTheTalkAfterThePlacementOnceWhenTheAnswerIsSlow) {
     WaitUntil("the step after the put button", [] { return LastStep() == 17; });
     Wait(0.5f);
     Server().ReleaseStalled();
+    WaitUntil("the guide's praise", [] { return IsTextShown("すてきな町になったね"); });
+    Wait(1);
+    Look("TutorialTalkAfterThePlacement");
 
     FollowTutorial("the way back to the board", [] { return LastStep() >= 19; });
     EXPECT_EQ(MyProfile().m_TutorialID, 18);
