@@ -38,6 +38,17 @@ protected:
         m_Play.FollowTutorial(what, isDone, TutorialPatience);
     }
 
+    /// A new player's tutorial, up to the finger on the layout menu's put button.
+    void PlayToThePutButton() {
+        StartAsNewPlayer();
+        FollowTutorial("the decoration phase", [] {
+            return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
+        });
+        FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
+        FollowTutorial("the finger on the put button",
+                       [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
+    }
+
     /// A button that the guide names as 「words」ボタン must be on the screen with those words while it says so, and
     /// the finger never points at a button that cannot be pressed.
     void OnStepped() override {
@@ -208,13 +219,7 @@ TEST_F(Tutorial, ShowsTheWayOntoFreeLandBeforeThePutButton) {
 // As the crawl played it: while the finger waits on the put button, the mission button, which the large hole of the
 // placement leaves open, is tapped, then the event notice. The layout menu must stay, and the tree be put.
 TEST_F(Tutorial, KeepsThePlacementWhenTheHeaderIsTapped) {
-    StartAsNewPlayer();
-    FollowTutorial("the decoration phase", [] {
-        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
-    });
-    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
-    FollowTutorial("the finger on the put button",
-                   [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
+    PlayToThePutButton();
     Tap("MenuManager/bars/header/menu/missions");
     Wait(1);
     EXPECT_TRUE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu));
@@ -225,16 +230,10 @@ TEST_F(Tutorial, KeepsThePlacementWhenTheHeaderIsTapped) {
     FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
 }
 
-// As the real window played it, where the placement's answer takes a moment: the step after the put button is
-// played once, whether the tree's placement is answered before the guide's talk or after it.
+// As the real window played it, where the placement's answer takes a moment: the step after the put button is played
+// once, though the placement is answered only after the tutorial has moved on to that step.
 TEST_F(Tutorial, PlaysTheTalkAfterThePlacementOnceWhenTheAnswerIsSlow) {
-    StartAsNewPlayer();
-    FollowTutorial("the decoration phase", [] {
-        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
-    });
-    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
-    FollowTutorial("the finger on the put button",
-                   [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
+    PlayToThePutButton();
     Server().AddFault({.path = "deco/build", .kind = server::Fault::Kind::Stall, .times = 1});
     const CollectedWarnings warnings;
     FollowTutorial("the tree put", [this] { return Server().StalledCount() == 1; });
