@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
+#include "tests/support/FaultWatch.h"
 #include "tests/support/Journey.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Targets.h"
@@ -35,6 +36,17 @@ protected:
 
     void FollowTutorial(std::string_view what, const std::function<bool()>& isDone) {
         m_Play.FollowTutorial(what, isDone, TutorialPatience);
+    }
+
+    /// A new player's tutorial, up to the finger on the layout menu's put button.
+    void PlayToThePutButton() {
+        StartAsNewPlayer();
+        FollowTutorial("the decoration phase", [] {
+            return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
+        });
+        FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
+        FollowTutorial("the finger on the put button",
+                       [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
     }
 
     /// A button that the guide names as 「words」ボタン must be on the screen with those words while it says so, and
@@ -207,13 +219,7 @@ TEST_F(Tutorial, ShowsTheWayOntoFreeLandBeforeThePutButton) {
 // As the crawl played it: while the finger waits on the put button, the mission button, which the large hole of the
 // placement leaves open, is tapped, then the event notice. The layout menu must stay, and the tree be put.
 TEST_F(Tutorial, KeepsThePlacementWhenTheHeaderIsTapped) {
-    StartAsNewPlayer();
-    FollowTutorial("the decoration phase", [] {
-        return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
-    });
-    FollowTutorial("the placement", [this] { return ReadyDialog() == MenuDialogId::LayoutMenu; });
-    FollowTutorial("the finger on the put button",
-                   [] { return LastStep() == 16 && !FindAll("TutorialFinger").empty(); });
+    PlayToThePutButton();
     Tap("MenuManager/bars/header/menu/missions");
     Wait(1);
     EXPECT_TRUE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::LayoutMenu));
@@ -222,6 +228,27 @@ TEST_F(Tutorial, KeepsThePlacementWhenTheHeaderIsTapped) {
     Wait(1);
     FollowTutorial("the tree put", [this] { return CallCount("deco/build") == 1; });
     FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
+}
+
+// As the real window played it, where the placement's answer takes a moment: the step after the put button is played
+// once, though the placement is answered only after the tutorial has moved on to that step.
+TEST_F(Tutorial, PlaysTheTalkAfterThePlacementOnceWhenTheAnswerIsSlow) {
+    PlayToThePutButton();
+    Server().AddFault({.path = "deco/build", .kind = server::Fault::Kind::Stall, .times = 1});
+    const CollectedWarnings warnings;
+    FollowTutorial("the tree put", [this] { return Server().StalledCount() == 1; });
+    WaitUntil("the step after the put button", [] { return LastStep() == 17; });
+    Wait(0.5f);
+    Server().ReleaseStalled();
+    WaitUntil("the guide's praise", [] { return IsTextShown("すてきな町になったね"); });
+    Wait(1);
+    Look("TutorialTalkAfterThePlacement");
+
+    FollowTutorial("the way back to the board", [] { return LastStep() >= 19; });
+    EXPECT_EQ(MyProfile().m_TutorialID, 18);
+    EXPECT_THAT(warnings.lines, testing::Not(testing::Contains(testing::HasSubstr("Multiple Count up"))));
+    FollowTutorial("the end of the tutorial", [] { return !TutorialManager::Instance()->IsNowEnableTutorial(); });
+    EXPECT_EQ(CallCount("deco/build"), 1);
 }
 
 } // namespace
