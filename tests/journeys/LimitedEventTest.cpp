@@ -5,6 +5,7 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -18,9 +19,11 @@
 #include "server/player/Missions.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/LayoutCheck.h"
 #include "tools/rig/Targets.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/MenuDialogManager.h"
 #include "ui/widgets/MultiButton.h"
 
 #include <algorithm>
@@ -36,6 +39,8 @@ constexpr int MoonFestival = 800002;
 constexpr int DaysToTheMonthsEnd = 13;
 constexpr int BlossomHairpin = 6000501;
 constexpr float TouchGuard = 0.7f;
+/// In screen pixels: half the side of the square whose brightness is read on a title ribbon's end.
+constexpr int PeekReach = 6;
 constexpr int FestivalSheet = 3;
 constexpr int FiftyPetals = 7400001;
 /// From the month's end to the first of the next month, when the blossom festival opens again.
@@ -214,6 +219,61 @@ TEST_F(LimitedEventJourney, RewardsStandTwoToAColumnMarkedUpToThePointsAndAnOutf
     EXPECT_TRUE(IsTextShown("51位〜"));
     Look("LimitedEventRewardRanking");
 }
+
+/// How the top's title ribbon is painted while the reward list lies over the top.
+struct RibbonLayout {
+    const char* name;
+    bool hasCanvasOfItsOwn;
+};
+
+class RibbonBeneathJourney : public LimitedEventJourney, public testing::WithParamInterface<RibbonLayout> {};
+
+// The reward list opens over the top with a narrower title: the ends of the top's title ribbon show beside the list's,
+// beneath the list's dim, and are dimmed with the rest of the top. Painted on a canvas of its own, the ribbon would
+// stay bright over the dim, and the journeys' check names it.
+TEST_P(RibbonBeneathJourney, TheTopsTitleShowsDimmedBesideTheRewardListsTitle) {
+    StartWithPetals(200);
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Tap("rewards");
+    WaitForDialog(MenuDialogId::LimitedEventReward);
+    Wait(TouchGuard);
+    const auto& dialogs = MenuDialogManager::Instance();
+    Object& top = dialogs->GetOpenDialog(MenuDialogId::LimitedEventTopForRanking)->GetObject();
+    Object& rewards = dialogs->GetOpenDialog(MenuDialogId::LimitedEventReward)->GetObject();
+    Object& ribbon = *top.FindChild("plate");
+    if (GetParam().hasCanvasOfItsOwn) {
+        const auto canvas = ribbon.Add<Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = 1;
+        Step(1);
+    }
+    Look(std::string("LimitedEventRewardOverTheTop") + (GetParam().hasCanvasOfItsOwn ? "WithItsOwnCanvas" : ""));
+
+    // Left of the list's ribbon, just above the list's frame.
+    const Rect lower = ScreenRect(ribbon);
+    const Rect upper = ScreenRect(*rewards.FindChild("plate"));
+    const Rect frame = ScreenRect(*rewards.FindChild("frame"));
+    ASSERT_LT(lower.Min().x, upper.Min().x - 2 * PeekReach) << "the list's title covers the top's";
+    ASSERT_GT(lower.Max().y, frame.Max().y + 2 * PeekReach) << "the list's frame covers the top's title";
+    const Vec2 peek{upper.Min().x - PeekReach - 1, frame.Max().y + PeekReach + 1};
+    const float dimmed = BrightnessAround(peek, PeekReach);
+    Object& dim = *rewards.ParentPointer()->ChildList().at(rewards.SiblingIndex() - 1);
+    dim.SetActive(false);
+    Step(1);
+    const float bright = BrightnessAround(peek, PeekReach);
+    dim.SetActive(true);
+
+    const bool isNamed = std::ranges::any_of(
+        FindLayoutFlaws(rewards), [&ribbon](const std::string& flaw) { return flaw.starts_with(ribbon.Path() + ":"); });
+    EXPECT_EQ(dimmed < bright * 0.7f, !GetParam().hasCanvasOfItsOwn) << dimmed << " dimmed, " << bright << " bright";
+    EXPECT_EQ(isNamed, GetParam().hasCanvasOfItsOwn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RibbonBeneathJourney,
+                         testing::Values(RibbonLayout{"AsTheKitLaysIt", false},
+                                         RibbonLayout{"OnACanvasOfItsOwn", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
     // Eleventh, at the top of the second page.

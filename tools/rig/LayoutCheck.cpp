@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/screens/MenuDialogManager.h"
 #include "ui/widgets/TableView.h"
 
 namespace {
@@ -143,6 +145,77 @@ std::vector<std::string> TitleCovers(Object& root) {
     return covers;
 }
 
+/// Every object on a canvas, in the order in which the screen paints them: canvas by canvas, back to front, and within
+/// one, parents before children and siblings in order.
+std::vector<Object*> PaintingOrder() {
+    std::vector<Object*> order;
+    const std::function<void(Object&)> visit = [&order, &visit](Object& object) {
+        order.push_back(&object);
+        for (const auto& child : object.ChildList()) {
+            if (IsPaintedWithParent(*child)) visit(*child);
+        }
+    };
+    const std::vector<Canvas*> frontFirst = Canvas::FrontToBack();
+    for (auto canvas = frontFirst.rbegin(); canvas != frontFirst.rend(); ++canvas) {
+        visit((*canvas)->GetObject());
+    }
+    return order;
+}
+
+/// The dim that the stack lays right behind a window opened over others, or null when it opened without one.
+Object* DimBehind(Object& window) {
+    const auto dialogs = MenuDialogManager::Instance();
+    const Object* parent = window.ParentPointer();
+    if (!dialogs->DialogBackground() || !parent) return nullptr;
+    Object* before = nullptr;
+    for (const auto& sibling : parent->ChildList()) {
+        if (sibling.get() == &window) break;
+        before = sibling.get();
+    }
+    const bool isDim = before && before->IsActive() && before->Name() == dialogs->DialogBackground()->Name();
+    return isDim ? before : nullptr;
+}
+
+/// The windows that the stack holds beneath `window`, bottom first.
+std::vector<Object*> WindowsBeneath(const Object& window) {
+    const auto dialogs = MenuDialogManager::Instance();
+    std::vector<Object*> beneath;
+    for (const MenuDialogId id : dialogs->OpenDialogIds()) {
+        const auto dialog = dialogs->GetOpenDialog(id);
+        if (!dialog || &dialog->GetObject() == &window) break;
+        beneath.push_back(&dialog->GetObject());
+    }
+    return beneath;
+}
+
+bool IsDrawnPicture(Object& part) {
+    const auto image = part.Get<Image>();
+    const auto text = part.Get<Text>();
+    const bool isDrawn =
+        (image && image->IsEnabled() && image->color.a > 0) || (text && text->IsEnabled() && !text->GetText().empty());
+    return isDrawn && IsShown(part);
+}
+
+/// A window left open beneath another stays on the screen under the dim of the one above, its title ribbon too: what
+/// of it is painted after that dim stands out bright, and over the window on top where the two meet.
+std::vector<std::string> WindowsBeneathOverTheDim(Object& root) {
+    if (!MenuDialogManager::isExist()) return {};
+    Object* dim = DimBehind(root);
+    if (!dim) return {};
+    const std::vector<Object*> beneath = WindowsBeneath(root);
+    const auto isBeneath = [&beneath](Object& part) {
+        return std::ranges::any_of(beneath, [&part](const Object* window) { return IsWithin(part, *window); });
+    };
+    const std::vector<Object*> order = PaintingOrder();
+    std::vector<std::string> flaws;
+    for (auto painted = std::ranges::find(order, dim); painted != order.end(); ++painted) {
+        Object& part = **painted;
+        if (isBeneath(part) && IsDrawnPicture(part))
+            flaws.push_back(part.Path() + ": the window beneath lies over the dim of " + root.Name());
+    }
+    return flaws;
+}
+
 } // namespace
 
 std::vector<std::string> FindLayoutFlaws(Object& root) {
@@ -153,5 +226,6 @@ std::vector<std::string> FindLayoutFlaws(Object& root) {
     });
     std::ranges::move(CloseButtonClashes(root), std::back_inserter(flaws));
     std::ranges::move(TitleCovers(root), std::back_inserter(flaws));
+    std::ranges::move(WindowsBeneathOverTheDim(root), std::back_inserter(flaws));
     return flaws;
 }
