@@ -96,6 +96,14 @@ void HeaderController::UpdateUserDataDisplay(AreaDefs::Region targetAreaType) {
     m_HappyPoints->Refresh(targetAreaType);
 }
 
+std::vector<Ref<Object>> HeaderController::ViewButtons() const {
+    std::vector<Ref<Object>> buttons;
+    for (const Ref<Button>& button : {m_TargetButton, m_DecoDispButton, m_ShuffleButton}) {
+        if (button) buttons.emplace_back(button->GetObject());
+    }
+    return buttons;
+}
+
 void HeaderController::OpenGlobalMenu() {
     m_GlobalMenu->OpenMenu();
 }

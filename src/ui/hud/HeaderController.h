@@ -52,6 +52,9 @@ public:
     Ref<MultiEventNotice> MultiEventNoticeCtrl() const { return m_MultiEventNotice; }
     Ref<LimitedEventNotice> LimitedEventNoticeCtrl() const { return m_LimitedEventNotice; }
     Ref<HappyPointDisplay> HappyPoints() const { return m_HappyPoints; }
+    Ref<MenuGlobal> GlobalMenu() const { return m_GlobalMenu; }
+    /// The buttons down the right side that change what the board shows.
+    std::vector<Ref<Object>> ViewButtons() const;
 
     void OnTargetDisplayButton();
     void OnDecoPartsDispOnOff();
