@@ -5,12 +5,8 @@
 #include "deco/DecoPartsListController.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
-#include "events/LimitedEventNotice.h"
 #include "ui/hud/FooterController.h"
 #include "ui/hud/HeaderController.h"
-#include "ui/hud/MultiEventNotice.h"
-#include "ui/hud/StatusBar.h"
-#include "ui/hud/header/HappyPointDisplay.h"
 #include "ui/hud/header/MenuGlobal.h"
 #include "ui/screens/MenuManager.h"
 
@@ -117,17 +113,9 @@ std::optional<float> GameMenuController::DecoPartsListTop() const {
 std::vector<Rect> GameMenuController::HeaderTopRow() const {
     const auto header = Header();
     if (!header) return {};
-    std::vector<Ref<Object>> parts;
-    if (const auto status = header->UserStatus()) {
-        parts.push_back(status->PlayerStatus());
-        parts.push_back(status->ResourceStatus());
-    }
-    if (const auto happy = header->HappyPoints()) parts.emplace_back(happy->GetObject());
-    if (const auto notice = header->LimitedEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
-    if (const auto notice = header->MultiEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
     std::vector<Rect> shown;
-    for (const Ref<Object>& part : parts) {
-        if (part && part->IsActive()) shown.push_back(ScreenRect(*part));
+    for (const Ref<Object>& part : header->TopRow()) {
+        if (part->IsActive()) shown.push_back(ScreenRect(*part));
     }
     return shown;
 }
@@ -135,20 +123,14 @@ std::vector<Rect> GameMenuController::HeaderTopRow() const {
 std::vector<Rect> GameMenuController::HeaderParts() const {
     const auto header = Header();
     if (!header) return {};
-    std::vector<Ref<Object>> parts = header->ViewButtons();
-    if (const auto status = header->UserStatus()) {
-        parts.push_back(status->PlayerStatus());
-        parts.push_back(status->ResourceStatus());
-    }
-    if (const auto happy = header->HappyPoints()) parts.emplace_back(happy->GetObject());
-    if (const auto notice = header->LimitedEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
-    if (const auto notice = header->MultiEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
+    std::vector<Ref<Object>> parts = header->TopRow();
+    std::ranges::copy(header->ViewButtons(), std::back_inserter(parts));
     if (const auto menu = header->GlobalMenu())
         std::ranges::copy(menu->ButtonsOverTheBoard(), std::back_inserter(parts));
     // A part's pictures may reach beyond its own rectangle, as a plate's shadow does.
     std::vector<Rect> drawn;
     for (const Ref<Object>& part : parts) {
-        if (!part || !part->IsActive()) continue;
+        if (!part->IsActive()) continue;
         for (const Ref<Image>& picture : part->GetAllInChildren<Image>()) {
             drawn.push_back(ScreenRect(picture->GetObject()));
         }
