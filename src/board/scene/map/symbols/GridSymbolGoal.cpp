@@ -2,6 +2,7 @@
 #include "board/scene/map/symbols/GridSymbol.h"
 #include "board/turn/hud/GameMenuController.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Describe.h"
 
@@ -47,7 +48,8 @@ public:
     bool onWakeUp() const override { return !m_Hide && (IsIn("Standby") || IsIn("Start")); }
     bool gotoDead() const override { return m_Term; }
 
-    void OnStarted() override { m_Rest = GetObject().LocalPosition(); }
+    /// Called once the symbol has placed it.
+    void Initialize() override { m_Rest = GetObject().LocalPosition(); }
 
     void Update() override {
         if (!m_Hide && IsIn("Standby")) m_Animator->Play("Start");
@@ -64,18 +66,20 @@ private:
     // Near the top of the screen the balloon would lie under the header. It sinks until it clears the header's parts,
     // at most until its tip rests on the station.
     void KeepClearOfTheHeader() {
-        GetObject().SetLocalPosition(m_Rest);
+        if (!m_Rest) return;
+        GetObject().SetLocalPosition(*m_Rest);
         const auto camera = GameCameraController::Instance();
         const auto hud = GameMenuController::Instance();
         if (!camera || !hud || !m_Balloon || !m_Balloon->sprite) return;
 
         const Rect drawn = DrawnAtFullSize(*camera);
+        if (!drawn.Overlaps(Rect::FromCorners(Vec2(0), Service<Screen>().Size()))) return;
         const Vec3 station = GetObject().Parent()->WorldPosition();
         const float deepest = drawn.Min().y - camera->GetWorld2Screen(station.x, station.y).y;
         const float sink = SinkBelow(drawn, hud->HeaderParts(), std::max(deepest, 0.0f));
         if (sink <= 0) return;
         const float units = camera->GetScreen2World(0, sink).y / GetObject().Parent()->WorldScale().y;
-        GetObject().SetLocalPosition(m_Rest - Vec3(0, units, 0));
+        GetObject().SetLocalPosition(*m_Rest - Vec3(0, units, 0));
     }
 
     /// On the screen, the balloon once it has popped up, wherever its animation has it now.
@@ -90,7 +94,8 @@ private:
 
     Ref<Animator> m_Animator;
     Ref<SpriteRenderer> m_Balloon;
-    Vec3 m_Rest{};
+    /// Where the symbol placed it.
+    std::optional<Vec3> m_Rest;
     bool m_Term = false;
     bool m_Hide = false;
 };
