@@ -120,19 +120,23 @@ std::vector<Rect> GameMenuController::HeaderTopRow() const {
     return shown;
 }
 
-std::vector<Rect> GameMenuController::HeaderParts() const {
+std::vector<Rect> GameMenuController::HeaderPictures(const Rect& within) const {
+    // Pixels by which a part's pictures may reach beyond its own rectangle, as a plate's shadow does.
+    constexpr float PictureReach = 8;
     const auto header = Header();
     if (!header) return {};
     std::vector<Ref<Object>> parts = header->TopRow();
     std::ranges::copy(header->ViewButtons(), std::back_inserter(parts));
     if (const auto menu = header->GlobalMenu())
         std::ranges::copy(menu->ButtonsOverTheBoard(), std::back_inserter(parts));
-    // A part's pictures may reach beyond its own rectangle, as a plate's shadow does.
     std::vector<Rect> drawn;
     for (const Ref<Object>& part : parts) {
-        if (!part->IsActive()) continue;
+        const Rect own = ScreenRect(*part);
+        const Rect reach = Rect::FromCorners(own.Min() - PictureReach, own.Max() + PictureReach);
+        if (!part->IsActive() || !reach.Overlaps(within)) continue;
         for (const Ref<Image>& picture : part->GetAllInChildren<Image>()) {
-            drawn.push_back(ScreenRect(picture->GetObject()));
+            const Rect shown = ScreenRect(picture->GetObject());
+            if (shown.Overlaps(within)) drawn.push_back(shown);
         }
     }
     return drawn;

@@ -75,8 +75,10 @@ private:
         const Rect drawn = DrawnAtFullSize(*camera);
         if (!drawn.Overlaps(Rect::FromCorners(Vec2(0), Service<Screen>().Size()))) return;
         const Vec3 station = GetObject().Parent()->WorldPosition();
-        const float deepest = drawn.Min().y - camera->GetWorld2Screen(station.x, station.y).y;
-        const float sink = SinkBelow(drawn, hud->HeaderParts(), std::max(deepest, 0.0f));
+        const float stationY = camera->GetWorld2Screen(station.x, station.y).y;
+        // The balloon, and the way down that it may sink.
+        const Rect way = Rect::FromCorners({drawn.x, std::min(stationY, drawn.y)}, drawn.Max());
+        const float sink = SinkBelow(drawn, hud->HeaderPictures(way), std::max(drawn.y - stationY, 0.0f));
         if (sink <= 0) return;
         const float units = camera->GetScreen2World(0, sink).y / GetObject().Parent()->WorldScale().y;
         GetObject().SetLocalPosition(*m_Rest - Vec3(0, units, 0));
