@@ -236,6 +236,54 @@ TEST_F(ChanceJourney, AnyCardTurnsUpTheServersWinner) {
     EXPECT_EQ(CallCount("board/turnend"), 1);
 }
 
+// The cards on the screen, left to right.
+std::vector<Rect> CardRects() {
+    constexpr int Cards = 5;
+    std::vector<Rect> cards;
+    for (int n = 1; n <= Cards; ++n) {
+        cards.push_back(ScreenRect(*FindAll(fmt::format("card{}", n)).front()));
+    }
+    return cards;
+}
+
+// Upright at their full height, side by side, none over another.
+bool LieInARow(const std::vector<Rect>& cards) {
+    constexpr float Upright = 0.95f * 280 / 200;
+    for (size_t n = 0; n < cards.size(); ++n) {
+        if (cards[n].height < cards[n].width * Upright) return false;
+        if (n > 0 && cards[n].Overlaps(cards[n - 1])) return false;
+    }
+    return true;
+}
+
+bool StandStill(const std::vector<Rect>& now, const std::vector<Rect>& before) {
+    constexpr float Stillness = 1; // pixels that a card may move between two frames and still look at rest
+    if (now.size() != before.size()) return false;
+    for (size_t n = 0; n < now.size(); ++n) {
+        const bool hasMoved = glm::distance(now[n].Min(), before[n].Min()) >= Stillness ||
+                              glm::distance(now[n].Max(), before[n].Max()) >= Stillness;
+        if (hasMoved) return false;
+    }
+    return true;
+}
+
+// Cards that lie face down in a row and stand still look ready to be chosen: from the deal's first such frame on, the
+// first tap on one chooses it.
+TEST_F(ChanceJourney, TheFirstTapOnACardThatLooksReadyChoosesIt) {
+    LandOn(CellType::Lucky);
+    WaitUntil("the deal", [] { return !FindAll("card1").empty(); });
+    std::vector<Rect> before;
+    WaitUntil("the cards face down and at rest in their row", [&before] {
+        const std::vector<Rect> now = CardRects();
+        const bool looksReady = LieInARow(now) && StandStill(now, before) && FindAll("body/face").empty();
+        before = now;
+        return looksReady;
+    });
+    Look("LuckyCardsLookReady");
+    TapAt(ScreenRect(*FindAll("card2").front()).Center());
+    WaitUntil("the other cards to close", [] { return FindAll("card1/body").empty(); }, 3);
+}
+
 // The cards are dealt over the dim of the board, which lies over the rival's piece as over the rest of the board.
 TEST_F(ChanceJourney, TheRivalDimsWithTheBoardBehindTheCards) {
     constexpr int RivalLevel = 5;

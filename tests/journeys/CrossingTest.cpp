@@ -3,6 +3,8 @@
 #include "data/user/MyData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/text/LineBreaking.h"
+#include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "server/player/Neighbours.h"
@@ -39,6 +41,16 @@ protected:
         WaitUntil("the balloon", [] { return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::FriendCross); });
     }
 
+    /// The words of the balloon, one line each.
+    static std::string BalloonWords() {
+        const auto balloon = MenuDialogManager::Instance()->GetOpenDialog(MenuDialogId::FriendCross);
+        std::string words;
+        for (const Ref<Text>& text : balloon->GetObject().GetAllInChildren<Text>()) {
+            words += WithoutPhraseMarks(text->GetText()) + "\n";
+        }
+        return words;
+    }
+
     App::Vector2i m_Cell;
     int m_Points = 0;
 };
@@ -47,7 +59,7 @@ TEST_F(CrossingJourney, PassingAFriendBringsTwentyPoints) {
     Meet(true);
     Step(10);
     Look("FriendCrossFriend");
-    EXPECT_TRUE(IsTextShown("+20"));
+    EXPECT_EQ(BalloonWords(), "フレンドポイント\n+20\n");
     EXPECT_EQ(MyProfile().m_FriendPoint, m_Points + 20);
     WaitUntil("the balloon to close",
               [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::FriendCross); });
@@ -56,7 +68,8 @@ TEST_F(CrossingJourney, PassingAFriendBringsTwentyPoints) {
 TEST_F(CrossingJourney, PassingAStrangerBringsFive) {
     Meet(false);
     Step(10);
-    EXPECT_TRUE(IsTextShown("+5"));
+    Look("FriendCrossStranger");
+    EXPECT_EQ(BalloonWords(), "フレンドポイント\n+5\n");
     EXPECT_EQ(MyProfile().m_FriendPoint, m_Points + 5);
 }
 

@@ -180,10 +180,13 @@ protected:
     }
 
     /// Drags the field until the cell stands in the middle of the screen.
-    void BringIntoView(Cell cell) {
+    void BringIntoView(Cell cell) { DragCellTo(cell, ScreenMiddle() + Vec2(0, 45)); }
+
+    /// Drags the field, from around the middle of the screen, until the cell stands within `reach` pixels of `point`.
+    void DragCellTo(Cell cell, Vec2 point, float reach = 40) {
         const Vec2 middle = ScreenMiddle() + Vec2(0, 45);
-        for (int drag = 0; drag < 6 && glm::distance(ScreenOf(cell), middle) > 40; ++drag) {
-            const Vec2 move = glm::clamp(middle - ScreenOf(cell), Vec2(-400, -200), Vec2(400, 200));
+        for (int drag = 0; drag < 8 && glm::distance(ScreenOf(cell), point) > reach; ++drag) {
+            const Vec2 move = glm::clamp(point - ScreenOf(cell), Vec2(-400, -200), Vec2(400, 200));
             Drag(middle - move / 2.0f, middle + move / 2.0f, 10);
             Wait(0.5f);
         }

@@ -96,6 +96,27 @@ void HeaderController::UpdateUserDataDisplay(AreaDefs::Region targetAreaType) {
     m_HappyPoints->Refresh(targetAreaType);
 }
 
+std::vector<Ref<Object>> HeaderController::TopRow() const {
+    std::vector<Ref<Object>> parts;
+    if (m_Statusbar) {
+        parts.push_back(m_Statusbar->PlayerStatus());
+        parts.push_back(m_Statusbar->ResourceStatus());
+    }
+    if (m_HappyPoints) parts.emplace_back(m_HappyPoints->GetObject());
+    if (m_LimitedEventNotice) parts.emplace_back(m_LimitedEventNotice->GetObject());
+    if (m_MultiEventNotice) parts.emplace_back(m_MultiEventNotice->GetObject());
+    std::erase_if(parts, [](const Ref<Object>& part) { return !part; });
+    return parts;
+}
+
+std::vector<Ref<Object>> HeaderController::ViewButtons() const {
+    std::vector<Ref<Object>> buttons;
+    for (const Ref<Button>& button : {m_TargetButton, m_DecoDispButton, m_ShuffleButton}) {
+        if (button) buttons.emplace_back(button->GetObject());
+    }
+    return buttons;
+}
+
 void HeaderController::OpenGlobalMenu() {
     m_GlobalMenu->OpenMenu();
 }

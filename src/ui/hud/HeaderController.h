@@ -52,6 +52,11 @@ public:
     Ref<MultiEventNotice> MultiEventNoticeCtrl() const { return m_MultiEventNotice; }
     Ref<LimitedEventNotice> LimitedEventNoticeCtrl() const { return m_LimitedEventNotice; }
     Ref<HappyPointDisplay> HappyPoints() const { return m_HappyPoints; }
+    Ref<MenuGlobal> GlobalMenu() const { return m_GlobalMenu; }
+    /// The player, the counters, the happy points and the notices of events.
+    std::vector<Ref<Object>> TopRow() const;
+    /// The buttons down the right side that change what the board shows.
+    std::vector<Ref<Object>> ViewButtons() const;
 
     void OnTargetDisplayButton();
     void OnDecoPartsDispOnOff();

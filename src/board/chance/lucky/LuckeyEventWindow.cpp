@@ -24,6 +24,7 @@ DESCRIBE(LuckeyEventWindow, MenuDialogBaseEx) {
 
 namespace {
 
+constexpr std::string_view DealState = "Deal";
 constexpr float PresentedScale = 1.5f;
 constexpr float PresentSeconds = 0.5f;
 constexpr float PauseSeconds = 0.5f;
@@ -106,8 +107,16 @@ void LuckeyEventWindow::CardClick(Ref<LuckeyCard> card) {
     if (m_IsOpenEnd && !m_ChosenCard) m_ChosenCard = card;
 }
 
+// The deal is the window's opening. Its cards take touches from the very frame in which it lays them down, since a
+// routine would only hear of its end in the next frame, after that frame's touches.
+void LuckeyEventWindow::LateUpdate() {
+    if (m_IsOpenEnd) return;
+    const bool isDealt = m_DialogAnimator->StateName() == DealState && m_DialogAnimator->NormalizedTime() >= 1;
+    if (isDealt) OfferCards();
+}
+
 Routine LuckeyEventWindow::Flow() {
-    co_await MenuUtility::PlayAnimation(m_DialogAnimator, "Deal");
+    m_DialogAnimator->Play(DealState);
     co_await WaitForChoice();
     m_ChosenCard->SetCardData(m_Winner.effect_type);
     co_await CardSelectEffect(m_ChosenCard);
@@ -118,7 +127,7 @@ Routine LuckeyEventWindow::Flow() {
     CloseSelf();
 }
 
-Routine LuckeyEventWindow::WaitForChoice() {
+void LuckeyEventWindow::OfferCards() {
     m_CardSelectText->SetActive(true);
     for (const Ref<LuckeyCard>& card : m_CardList) {
         card->SetTouchEnable(true);
@@ -126,7 +135,9 @@ Routine LuckeyEventWindow::WaitForChoice() {
     }
     PlayFirstInfo(MenuDefs::FirstInfoType::LuckyPanel);
     m_IsOpenEnd = true;
+}
 
+Routine LuckeyEventWindow::WaitForChoice() {
     co_await Until([this] { return static_cast<bool>(m_ChosenCard); });
     m_CardSelectText->SetActive(false);
 }

@@ -28,6 +28,7 @@ public:
     void OnAndroidBackButton() override;
     /// Shows or hides the faces of all the cards.
     void DispCardEventImage(bool isShown);
+    void LateUpdate() override;
 
 private:
     DESCRIBED;
@@ -35,6 +36,8 @@ private:
     void DrawLocally();
     void Deal();
     void CardClick(Ref<LuckeyCard> card);
+    /// Lets the cards be chosen, and says so.
+    void OfferCards();
 
     Routine Flow();
     Routine WaitForChoice();

@@ -66,6 +66,9 @@ public:
     std::optional<float> DecoPartsListTop() const;
     /// On the screen, the header's player, happy points, counters and event notices, those that are shown.
     std::vector<Rect> HeaderTopRow() const;
+    /// On the screen, the pictures of the header's shown parts that reach into `within`: those of the top row, and of
+    /// the buttons on either side below it.
+    std::vector<Rect> HeaderPictures(const Rect& within) const;
 
     // Between the decoration list and the layout menu.
     void SetUpdateDecoPartsList(DecoListUpdate update) { m_UpdateDeocpartsList = std::move(update); }

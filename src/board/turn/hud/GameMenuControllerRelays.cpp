@@ -4,12 +4,10 @@
 #include "data/user/UserProfileData.h"
 #include "deco/DecoPartsListController.h"
 #include "engine/ui/ScreenSpace.h"
-#include "events/LimitedEventNotice.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/hud/FooterController.h"
 #include "ui/hud/HeaderController.h"
-#include "ui/hud/MultiEventNotice.h"
-#include "ui/hud/StatusBar.h"
-#include "ui/hud/header/HappyPointDisplay.h"
+#include "ui/hud/header/MenuGlobal.h"
 #include "ui/screens/MenuManager.h"
 
 Ref<HeaderController> GameMenuController::Header() const {
@@ -115,19 +113,33 @@ std::optional<float> GameMenuController::DecoPartsListTop() const {
 std::vector<Rect> GameMenuController::HeaderTopRow() const {
     const auto header = Header();
     if (!header) return {};
-    std::vector<Ref<Object>> parts;
-    if (const auto status = header->UserStatus()) {
-        parts.push_back(status->PlayerStatus());
-        parts.push_back(status->ResourceStatus());
-    }
-    if (const auto happy = header->HappyPoints()) parts.emplace_back(happy->GetObject());
-    if (const auto notice = header->LimitedEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
-    if (const auto notice = header->MultiEventNoticeCtrl()) parts.emplace_back(notice->GetObject());
     std::vector<Rect> shown;
-    for (const Ref<Object>& part : parts) {
-        if (part && part->IsActive()) shown.push_back(ScreenRect(*part));
+    for (const Ref<Object>& part : header->TopRow()) {
+        if (part->IsActive()) shown.push_back(ScreenRect(*part));
     }
     return shown;
+}
+
+std::vector<Rect> GameMenuController::HeaderPictures(const Rect& within) const {
+    // Pixels by which a part's pictures may reach beyond its own rectangle, as a plate's shadow does.
+    constexpr float PictureReach = 8;
+    const auto header = Header();
+    if (!header) return {};
+    std::vector<Ref<Object>> parts = header->TopRow();
+    std::ranges::copy(header->ViewButtons(), std::back_inserter(parts));
+    if (const auto menu = header->GlobalMenu())
+        std::ranges::copy(menu->ButtonsOverTheBoard(), std::back_inserter(parts));
+    std::vector<Rect> drawn;
+    for (const Ref<Object>& part : parts) {
+        const Rect own = ScreenRect(*part);
+        const Rect reach = Rect::FromCorners(own.Min() - PictureReach, own.Max() + PictureReach);
+        if (!part->IsActive() || !reach.Overlaps(within)) continue;
+        for (const Ref<Image>& picture : part->GetAllInChildren<Image>()) {
+            const Rect shown = ScreenRect(picture->GetObject());
+            if (shown.Overlaps(within)) drawn.push_back(shown);
+        }
+    }
+    return drawn;
 }
 
 void GameMenuController::UpdateDecoPartsListDisplay(const MasterData::MasterDecopartsData* decoData, int level,

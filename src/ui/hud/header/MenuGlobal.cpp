@@ -106,6 +106,16 @@ void MenuGlobal::SetVisibleLinksDelay(bool isVisible) {
     if (!isVisible) SetVisibleLinks(false);
 }
 
+std::vector<Ref<Object>> MenuGlobal::ButtonsOverTheBoard() const {
+    std::vector<Ref<Object>> buttons;
+    if (m_OpenButton) buttons.emplace_back(m_OpenButton->GetObject());
+    if (m_MissionButton) buttons.emplace_back(m_MissionButton->GetObject());
+    for (const Ref<GlobalMenuButton>& link : m_Links) {
+        if (link) buttons.emplace_back(link->GetObject());
+    }
+    return buttons;
+}
+
 void MenuGlobal::Update() {
     if (!m_IsDispLinkCountDown) return;
     m_DispLinkTimer -= Time::Delta();

@@ -24,6 +24,8 @@ public:
     void SetVisibleLinks(bool isVisible);
     /// They come in after two seconds, and the rotation banner with them.
     void SetVisibleLinksDelay(bool isVisible);
+    /// The open button, the mission button and the links, which stand over the board while the panel is closed.
+    std::vector<Ref<Object>> ButtonsOverTheBoard() const;
 
     void OnOpenButton();
     void OnMissionListButton();
