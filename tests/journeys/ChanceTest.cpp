@@ -114,6 +114,22 @@ TEST_F(ChanceJourney, TheBlueSlotPaysDoubleUnderItsCharmAsTheServerDoes) {
     EXPECT_TRUE(IsSpent());
 }
 
+// The slot's stop button looks ready while its yellow plate beats in the slot's window, opened in front: from the
+// first such frame on, the first tap stops the reel.
+TEST_F(ChanceJourney, TheFirstTapOnAStopButtonThatLooksReadyStopsTheReel) {
+    LandOn(CellType::Blue);
+    WaitUntil("the stop button ready in front", [this] {
+        return ReadyDialog() == MenuDialogId::BlueSlot && !FindAll("machine/stop").empty();
+    });
+    Look("SlotStopLooksReady");
+    TapAt(ScreenRect(*FindAll("machine/stop").front()).Center());
+    EXPECT_FALSE(FindAll("machine/stopped").empty()) << "The stop button still looks ready after the tap.";
+    constexpr float LongerThanTheSpinUp = 0.6f;
+    Wait(LongerThanTheSpinUp);
+    EXPECT_FALSE(Reel()->CanPushStopButton()) << "The tap was lost: the reel still waits for a stop.";
+    WatchReel("SlotStoppedAtOnce");
+}
+
 TEST_F(ChanceJourney, AnUntouchedRedSlotStopsByItself) {
     LandOn(CellType::Red);
     WaitForDialog(MenuDialogId::RedSlot);

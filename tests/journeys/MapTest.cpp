@@ -1,11 +1,8 @@
 #include "board/scene/map/FieldMapController.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/ui/ScreenSpace.h"
-#include "engine/ui/graphics/Image.h"
 #include "tests/support/FieldJourney.h"
 #include "tests/support/Journey.h"
-#include "ui/hud/HeaderController.h"
 
 #include <fmt/format.h>
 
@@ -36,32 +33,9 @@ protected:
     static Rect BalloonRect() {
         const GridPanel* station = Map().SearchStationGrid(Sapporo);
         const auto balloon = station->childSymbol->GetObject().GetInChildren<SpriteRenderer>();
-        const Vec2 size = balloon->sprite->WorldSize();
-        const Vec2 lowerLeft = Vec2(balloon->GetObject().WorldPosition()) - size * balloon->sprite->Layout().pivot;
-        const auto& camera = *GameCameraController::Instance();
-        const Vec2 from = camera.GetWorld2Screen(lowerLeft.x, lowerLeft.y);
-        const Vec2 to = camera.GetWorld2Screen(lowerLeft.x + size.x, lowerLeft.y + size.y);
-        EXPECT_GE(from.y, ScreenOf(station->Cell()).y - 1) << "The balloon has sunk below its station.";
-        return Rect::FromCorners(from, to);
-    }
-
-    /// Every picture that the header draws over the board.
-    static std::vector<Rect> HeaderPictures() {
-        std::vector<Rect> pictures;
-        for (const Ref<Image>& image : FindComponent<HeaderController>()->GetObject().GetAllInChildren<Image>()) {
-            pictures.push_back(ScreenRect(image->GetObject()));
-        }
-        return pictures;
-    }
-
-    /// The lowest edge of the header's pictures that stand within the balloon's width of a point of the screen.
-    static float HeaderBottomAbove(const Rect& balloon, float x) {
-        float bottom = Service<Screen>().Size().y;
-        for (const Rect& picture : HeaderPictures()) {
-            const bool isAbove = picture.Max().x > x - balloon.width / 2 && picture.Min().x < x + balloon.width / 2;
-            if (isAbove && picture.Max().y > Service<Screen>().Size().y / 2) bottom = std::min(bottom, picture.Min().y);
-        }
-        return bottom;
+        const Rect drawn = DrawnAtFullSize(*balloon, Vec2(1));
+        EXPECT_GE(drawn.y, ScreenOf(station->Cell()).y - 1) << "The balloon has sunk below its station.";
+        return drawn;
     }
 };
 
@@ -73,18 +47,11 @@ TEST_F(DestinationJourney, TheBalloonOfAStationNearTheTopLiesClearOfTheHeader) {
     const Cell station = Map().SearchStationGrid(Sapporo)->Cell();
     const Rect resting = BalloonRect();
     const float riseAboveStation = resting.Min().y - ScreenOf(station).y;
-    const float screenWidth = Service<Screen>().Size().x;
-    for (const float x : {screenWidth * 0.35f, screenWidth * 0.94f}) {
-        const float bottom = HeaderBottomAbove(resting, x);
-        DragCellTo(station, {x, bottom - resting.height - riseAboveStation / 2}, 8);
+    for (const Vec2 point : PointsJustUnderTheHeader(resting, riseAboveStation)) {
+        DragCellTo(station, point, 8);
         Wait(1.5f);
-        Look(fmt::format("DestinationNearTheHeader{}", static_cast<int>(x)));
-        const Rect balloon = BalloonRect();
-        for (const Rect& picture : HeaderPictures()) {
-            EXPECT_FALSE(balloon.Overlaps(picture))
-                << fmt::format("at x {}: the balloon from y {} to {} lies under a picture from y {} to {}", x,
-                               balloon.Min().y, balloon.Max().y, picture.Min().y, picture.Max().y);
-        }
+        Look(fmt::format("DestinationNearTheHeader{}", static_cast<int>(point.x)));
+        ExpectClearOfTheHeader(BalloonRect(), point.x);
     }
 }
 

@@ -14,10 +14,15 @@
 #include "deco/field/GridPanelDeco.h"
 #include "deco/harvest/DecoBatchRender.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/graphics/Image.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
+#include "ui/hud/HeaderController.h"
 #include "ui/screens/MenuDialogManager.h"
+
+#include <fmt/format.h>
 
 /// The decorations and the land of the field, played with the finger.
 class FieldJourney : public BoardJourney {
@@ -43,6 +48,54 @@ protected:
         constexpr float BalloonHeight = 1.6f;
         const Vec3 world = Vec3(Map().GetWorldPosition(cell.x, cell.y), 0) + Map().GetObject().WorldPosition();
         return GameCameraController::Instance()->GetWorld2Screen(world.x, world.y + BalloonHeight);
+    }
+
+    /// On the screen, a balloon's picture where it stands, at `scale` times the size of its parent's.
+    static Rect DrawnAtFullSize(const SpriteRenderer& balloon, Vec2 scale) {
+        const Vec2 size = balloon.sprite->WorldSize() * scale;
+        const Vec2 lowerLeft = Vec2(balloon.GetObject().WorldPosition()) - size * balloon.sprite->Layout().pivot;
+        const auto& camera = *GameCameraController::Instance();
+        return Rect::FromCorners(camera.GetWorld2Screen(lowerLeft.x, lowerLeft.y),
+                                 camera.GetWorld2Screen(lowerLeft.x + size.x, lowerLeft.y + size.y));
+    }
+
+    /// Every picture that the header draws over the board.
+    static std::vector<Rect> HeaderPictures() {
+        std::vector<Rect> pictures;
+        for (const Ref<Image>& image : FindComponent<HeaderController>()->GetObject().GetAllInChildren<Image>()) {
+            pictures.push_back(ScreenRect(image->GetObject()));
+        }
+        return pictures;
+    }
+
+    /// The lowest edge of the header's pictures that stand within the balloon's width of a point of the screen.
+    static float HeaderBottomAbove(const Rect& balloon, float x) {
+        float bottom = Service<Screen>().Size().y;
+        for (const Rect& picture : HeaderPictures()) {
+            const bool isAbove = picture.Max().x > x - balloon.width / 2 && picture.Min().x < x + balloon.width / 2;
+            if (isAbove && picture.Max().y > Service<Screen>().Size().y / 2) bottom = std::min(bottom, picture.Min().y);
+        }
+        return bottom;
+    }
+
+    /// The points, just under the header on its left and on its right, at which a balloon's foot of `rise` stands when
+    /// its head would reach under the header's lowest parts there.
+    static std::vector<Vec2> PointsJustUnderTheHeader(const Rect& balloon, float rise) {
+        const float screenWidth = Service<Screen>().Size().x;
+        std::vector<Vec2> points;
+        for (const float x : {screenWidth * 0.35f, screenWidth * 0.94f}) {
+            points.emplace_back(x, HeaderBottomAbove(balloon, x) - balloon.height - rise / 2);
+        }
+        return points;
+    }
+
+    /// Fails where the balloon lies under one of the header's pictures.
+    static void ExpectClearOfTheHeader(const Rect& balloon, float x) {
+        for (const Rect& picture : HeaderPictures()) {
+            EXPECT_FALSE(balloon.Overlaps(picture))
+                << fmt::format("at x {}: the balloon from y {} to {} lies under a picture from y {} to {}", x,
+                               balloon.Min().y, balloon.Max().y, picture.Min().y, picture.Max().y);
+        }
     }
 
     /// Clear of the header, the footer and the layout menu's buttons below the cursor.

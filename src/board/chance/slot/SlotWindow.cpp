@@ -92,9 +92,16 @@ void SlotWindow::TouchUp() {
     PlaySE("SE_roulette_start");
 }
 
+// The stop button looks ready only while a tap stops the reel: neither while the reel spins up nor once it stops. The
+// reel's routine lets it be stopped before this frame is drawn, so the button looks ready from the very frame after
+// whose touches a tap is taken.
+void SlotWindow::LateUpdate() {
+    const bool isReady = m_ReelScroll->CanPushStopButton();
+    m_StopButton_Before->SetActive(isReady);
+    m_StopButton_After->SetActive(!isReady);
+}
+
 void SlotWindow::BeginReelStop() {
-    m_StopButton_Before->SetActive(false);
-    m_StopButton_After->SetActive(true);
     TutorialManager::Instance()->CheckTapAndStopTutorial(TutorialDefs::TapTiming::TapBlueRouletteStop);
 }
 

@@ -38,6 +38,7 @@ public:
     void SetCustomParam(const DialogValue& arg) override;
     void OnOpenAnimEnd() override;
     void OnAndroidBackButton() override { TouchUp(); }
+    void LateUpdate() override;
 
 private:
     DESCRIBED;
