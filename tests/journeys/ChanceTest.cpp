@@ -118,9 +118,8 @@ TEST_F(ChanceJourney, TheBlueSlotPaysDoubleUnderItsCharmAsTheServerDoes) {
 // first such frame on, the first tap stops the reel.
 TEST_F(ChanceJourney, TheFirstTapOnAStopButtonThatLooksReadyStopsTheReel) {
     LandOn(CellType::Blue);
-    WaitUntil("the stop button ready in front", [this] {
-        return ReadyDialog() == MenuDialogId::BlueSlot && !FindAll("machine/stop").empty();
-    });
+    WaitUntil("the stop button ready in front",
+              [this] { return ReadyDialog() == MenuDialogId::BlueSlot && !FindAll("machine/stop").empty(); });
     Look("SlotStopLooksReady");
     TapAt(ScreenRect(*FindAll("machine/stop").front()).Center());
     EXPECT_FALSE(FindAll("machine/stopped").empty()) << "The stop button still looks ready after the tap.";
