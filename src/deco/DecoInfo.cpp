@@ -3,7 +3,6 @@
 #include "board/scene/GameSceneController.h"
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
-#include "board/scene/map/symbols/BalloonClearance.h"
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/master/records/MasterDecopartsData.h"
@@ -107,35 +106,6 @@ void DecoInfo::Initialize(const std::shared_ptr<UserDecopartsData>& data) {
     GetObject().SetActive(true);
 }
 
-void DecoInfo::Rest(float height) {
-    m_Rest = GetObject().LocalPosition();
-    m_Height = height;
-}
-
-float DecoInfo::HeaderSink() const {
-    const auto picture = GetObject().Get<SpriteRenderer>();
-    const Ref<Object> parent = GetObject().Parent();
-    if (!m_Rest || !picture || !parent) return 0;
-    const Vec2 scale(parent->WorldScale());
-    const Vec2 rest = Vec2(parent->WorldPosition()) + Vec2(*m_Rest) * scale;
-    return SinkUnderTheHeader(*picture, rest, scale, rest.y - m_Height * scale.y);
-}
-
-// Near the top of the screen the balloon would lie under the header. It sinks until it clears the header's parts, at
-// most until its tip rests on its decoration.
-void DecoInfo::KeepClearOfTheHeader() {
-    if (!m_Rest) return;
-    const float sink = HeaderSink();
-    const float units = sink > 0 ? sink / GetObject().Parent()->WorldScale().y : 0;
-    GetObject().SetLocalPosition(*m_Rest - Vec3(0, units, 0));
-}
-
-void DecoInfo::JoinTheBatchWhenClear() {
-    if (HeaderSink() > 0) return;
-    if (m_Rest) GetObject().SetLocalPosition(*m_Rest);
-    SetBatchObjectActive(true);
-}
-
 std::shared_ptr<UserDecopartsData> DecoInfo::Record() const {
     const auto& scene = GameSceneController::Instance();
     if (!scene || scene->IsNowMyMap()) return MyItems().GetDecopartsData(m_UniqueId);
@@ -190,11 +160,7 @@ void DecoInfo::Update() {
         if (ItemOf(*record) != m_ItemId) Initialize(record);
     }
     if (m_Disp && scale >= 1) {
-        if (ReadyOf(*record) <= 0 || ItemOf(*record) != m_ItemId) {
-            m_Disp = false;
-        } else {
-            JoinTheBatchWhenClear();
-        }
+        if (ReadyOf(*record) <= 0 || ItemOf(*record) != m_ItemId) m_Disp = false;
         return;
     }
     if (m_Disp) {
@@ -211,7 +177,7 @@ void DecoInfo::Grow(float seconds) {
     // Full grown; shrinking later starts from the whole time.
     m_Timer = PopSeconds;
     SetScale(1);
-    JoinTheBatchWhenClear();
+    SetBatchObjectActive(true);
 }
 
 void DecoInfo::Shrink(float seconds) {
@@ -223,7 +189,7 @@ void DecoInfo::Shrink(float seconds) {
 bool DecoInfo::UpdateCheck() const {
     if (!m_Disp || Scale() < 1) return false;
     const auto record = Record();
-    return record && (ReadyOf(*record) <= 0 || ItemOf(*record) != m_ItemId || HeaderSink() > 0);
+    return record && (ReadyOf(*record) <= 0 || ItemOf(*record) != m_ItemId);
 }
 
 void DecoInfo::SetBatchObjectActive(bool isActive) {

@@ -19,8 +19,6 @@ public:
     static constexpr float PopSeconds = 0.5f;
 
     void Initialize(const std::shared_ptr<UserDecopartsData>& data);
-    /// Takes where it stands now as its resting place, `height` over its decoration.
-    void Rest(float height);
     /// `showCaution` warns and stops at the stock limit, `send` queues the harvest for the server, `playSound` plays
     /// the pick-up sound.
     void Harvest(bool showCaution, bool send, bool playSound);
@@ -41,7 +39,6 @@ public:
 protected:
     void OnCreated() override;
     void Update() override;
-    void LateUpdate() override { KeepClearOfTheHeader(); }
 
 private:
     DESCRIBED;
@@ -56,12 +53,6 @@ private:
     /// A hidden balloon looks at its decoration on one frame in `HiddenLookFrames`, spread over the balloons.
     bool IsLookingWhileHidden() const;
     static Routine Warn(std::string itemName);
-    /// How far, in world units, it must sink from where it rests to clear the header.
-    float HeaderSink() const;
-    /// Batched, a balloon stays where it rests: one that would lie under the header stays out of the batch, and
-    /// joins it once clear.
-    void JoinTheBatchWhenClear();
-    void KeepClearOfTheHeader();
 
     int m_UniqueId = 0;
     Ref<SpriteRenderer> m_Icon;
@@ -70,6 +61,4 @@ private:
     bool m_Disp = false;
     float m_Timer = 0;
     int m_ItemId = 0;
-    std::optional<Vec3> m_Rest;
-    float m_Height = 0;
 };

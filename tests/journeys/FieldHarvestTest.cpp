@@ -2,8 +2,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "tests/support/FieldJourney.h"
 
-#include <fmt/format.h>
-
 namespace {
 
 TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
@@ -60,45 +58,6 @@ bool IsBalloonShown(int uniqueId) {
         return isBatched || isDrawn;
     }
     return false;
-}
-
-class HarvestBalloonJourney : public FieldJourney {
-protected:
-    /// On the screen, the harvest balloon of a decoration where it is drawn, on its own or in the balloons' batch.
-    static Rect DrawnBalloon(int uniqueId) {
-        for (const Ref<DecoInfo>& balloon : FindComponents<DecoInfo>(Search::IncludeInactive)) {
-            if (balloon->UniqueId() != uniqueId) continue;
-            const Object& object = balloon->GetObject();
-            return DrawnAtFullSize(*object.Get<SpriteRenderer>(), Vec2(object.Parent()->WorldScale()));
-        }
-        ADD_FAILURE() << "No balloon for decoration " << uniqueId;
-        return {};
-    }
-};
-
-// Where a ripe decoration stands just below the header, its balloon would reach up under the counters or the buttons
-// on the right; it sinks until it clears them, no lower than its decoration, and a tap on it harvests.
-TEST_F(HarvestBalloonJourney, TheBalloonOfADecorationNearTheTopLiesClearOfTheHeader) {
-    Cell cell;
-    int tulips = 0;
-    StartTurns([&](server::Player& player) {
-        cell = LandInARow(player, 1).front();
-        tulips = Plant(player, Tulips, cell, player.game.now - TulipSeconds);
-    });
-    BringIntoView(cell);
-    Wait(2);
-    const Rect resting = DrawnBalloon(tulips);
-    const float riseAboveDecoration = resting.Min().y - ScreenOf(cell).y;
-    for (const Vec2 point : PointsJustUnderTheHeader(resting, riseAboveDecoration)) {
-        DragCellTo(cell, point, 8);
-        Wait(1.5f);
-        Look(fmt::format("HarvestBalloonNearTheHeader{}", static_cast<int>(point.x)));
-        const Rect balloon = DrawnBalloon(tulips);
-        ExpectClearOfTheHeader(balloon, point.x);
-        EXPECT_GE(balloon.y, ScreenOf(cell).y - 1) << "The balloon has sunk below its decoration.";
-    }
-    TapAt(DrawnBalloon(tulips).Center());
-    WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
 }
 
 // A balloon that is not shown leaves the drawing and the touches, and comes back as its decoration ripens.

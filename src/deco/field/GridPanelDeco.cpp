@@ -83,7 +83,6 @@ void GridPanelDeco::InitializePosition(int x, int y, MapDrawer& batchDrawer, Vec
     }
     if (m_InfoBaroon) {
         m_InfoBaroon->SetLocalPosition({point.x, point.y + BalloonHeight, MapPlane::DepthAt(point.y + BalloonSetBack)});
-        if (const auto info = m_InfoBaroon->Get<DecoInfo>()) info->Rest(BalloonHeight);
     }
     if (m_SubSprite) {
         m_SubSprite->GetObject().Parent()->SetLocalPosition({point, MapPlane::DepthAt(point.y + SubLayerSetBack)});
