@@ -73,8 +73,10 @@ bool Texture::IsDecodingAheadDone() {
     return !g_IsDecodingAhead || DecodingPool::Shared().IsIdle();
 }
 
+// A picture that the device has is kept there, so that its budget does not let it go just before the drawing.
 void Texture::DecodeAhead() const {
     if (!g_IsDecodingAhead) return;
+    if (Gpu* const gpu = Gpu::Current(); gpu && gpu->KeepForDrawing(*this)) return;
     if (!m_Picture || m_HoldsPixels) return;
     m_Picture->SetLevelCount(TexturePicture::LevelCountFor(m_Width, m_Height, filter == TextureFilter::Mipmapped));
     if (m_Picture->StartsQueueing()) DecodingPool::Shared().Queue(m_Picture);

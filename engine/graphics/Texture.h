@@ -40,7 +40,8 @@ public:
     Vec2 Size() const { return {m_Width, m_Height}; }
 
     /// Has a worker decode the picture now, so that its first drawing need not. Does nothing for a picture that is
-    /// decoded or the texture's own.
+    /// decoded or the texture's own; a picture that the graphics device has stays there a while, whatever its budget,
+    /// as it is about to be drawn.
     void DecodeAhead() const;
     /// Whether DecodeAhead does anything. It is worth its memory only where frames are drawn one after another: a
     /// host that draws now and then leaves each picture to its first drawing, as a picture waits for that unused.

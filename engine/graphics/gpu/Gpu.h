@@ -35,6 +35,9 @@ public:
     void SetTextureBudget(std::int64_t bytes) { m_Textures.SetBudget(bytes); }
     /// Uploads a part of a texture that the device lacks before anything draws it. True when it sent any.
     bool UploadAhead(const Texture& texture) { return m_Textures.UploadAhead(texture); }
+    /// Keeps the device's copy of a texture that is about to be drawn, whatever the budget, for a while. False when
+    /// the device has none.
+    bool KeepForDrawing(const Texture& texture) { return m_Textures.KeepForDrawing(texture); }
     /// What the device keeps of the textures, in bytes.
     std::int64_t TextureBytes() const { return m_Textures.Bytes(); }
 

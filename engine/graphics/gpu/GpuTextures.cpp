@@ -122,6 +122,13 @@ void GpuTextures::DecodeAhead(const Texture& texture) {
     if (!m_Copies.contains(texture.m_StaleRows) && !dynamic_cast<const RenderTexture*>(&texture)) texture.DecodeAhead();
 }
 
+bool GpuTextures::KeepForDrawing(const Texture& texture) {
+    const auto found = m_Copies.find(texture.m_StaleRows);
+    if (found == m_Copies.end()) return false;
+    found->second.drawnAt = m_Now;
+    return true;
+}
+
 // What is drawn into or patched is made on the device, and has nothing to send ahead. A picture that is still only
 // stored is sent level by level and rows at a time; one whose pixels are held, as a whole.
 bool GpuTextures::UploadAhead(const Texture& texture) {

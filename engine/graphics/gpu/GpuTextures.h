@@ -21,6 +21,9 @@ public:
     void Bind(const Texture& texture);
     /// Has a worker decode the texture's picture, if it is not on the device yet, so that its binding need not.
     void DecodeAhead(const Texture& texture);
+    /// Counts the texture's copy as drawn now, so that the budget keeps it for a while: it is about to be drawn. False
+    /// when the device has no copy.
+    bool KeepForDrawing(const Texture& texture);
     /// Sends a part of the texture that the device lacks, a few megabytes at most, so that a large picture is spread
     /// over several frames. True when it sent any; false once the device has it all. It leaves the texture bound.
     bool UploadAhead(const Texture& texture);

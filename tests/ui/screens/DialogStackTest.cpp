@@ -90,7 +90,29 @@ protected:
         return dialog;
     }
 
+    /// A watched dialog that shows a page of its own, on a host that draws every frame, as the game's does.
+    Ref<WatchedDialog> PlaceWatchedWithPage() {
+        Host().SetDrawingEveryFrame(true);
+        const auto dialog = PlaceWatched();
+        const auto page = std::make_shared<Texture>(PageSide, PageSide, [this, main = std::this_thread::get_id()] {
+            if (std::this_thread::get_id() == main) ++pageDecodingsOnTheMainThread;
+            return std::optional(Bitmap(PageSide, PageSide, Pixel{200, 120, 40, 255}));
+        });
+        Object::Create("picture", dialog->GetObject())->Add<Image>()->sprite = std::make_shared<Sprite>(page);
+        return dialog;
+    }
+
+    void OpenAndCloseWatched() {
+        Stack().OpenDialog(MenuDialogId::Profile);
+        WaitForDialog(MenuDialogId::Profile);
+        Stack().CloseDialog();
+        WaitForNoDialog();
+    }
+
+    static constexpr int PageSide = 256;
+    static constexpr std::int64_t PageBytes = std::int64_t{PageSide} * PageSide * 4;
     Answers answers;
+    std::atomic<int> pageDecodingsOnTheMainThread = 0;
 };
 
 TEST_F(DialogStackTest, TheFirstPressDecidesAndTheWindowBelowIsBlockedMeanwhile) {
@@ -190,28 +212,34 @@ TEST_F(DialogStackTest, ADialogIsMadeOnceThePicturesBeingDecodedAreDone) {
 
 // Its first frame would otherwise decode the page, or wait for a worker to, and send it whole.
 TEST_F(DialogStackTest, AWindowsOwnPageThatTheDeviceLetGoOfIsSentAgainBeforeTheWindowIsMade) {
-    Host().SetDrawingEveryFrame(true);
-    Gpu& gpu = *Gpu::Current();
-    const auto dialog = PlaceWatched();
-    constexpr int Side = 256;
-    const auto page = std::make_shared<Texture>(
-        Side, Side, [] { return std::optional(Bitmap(Side, Side, Pixel{200, 120, 40, 255})); });
-    Object::Create("picture", dialog->GetObject())->Add<Image>()->sprite = std::make_shared<Sprite>(page);
+    const auto dialog = PlaceWatchedWithPage();
     const auto pageBytesSentBeforeTheOpening = [&] {
         Step(2);
-        const std::int64_t before = gpu.TextureBytes();
-        Stack().OpenDialog(MenuDialogId::Profile);
-        WaitForDialog(MenuDialogId::Profile);
-        Stack().CloseDialog();
-        WaitForNoDialog();
+        const std::int64_t before = Gpu::Current()->TextureBytes();
+        OpenAndCloseWatched();
         return dialog->deviceBytesAtOpening - before;
     };
-    constexpr std::int64_t PageBytes = std::int64_t{Side} * Side * 4;
     EXPECT_EQ(pageBytesSentBeforeTheOpening(), PageBytes);
 
-    gpu.SetTextureBudget(0);
+    Gpu::Current()->SetTextureBudget(0);
     Wait(11);
     EXPECT_EQ(pageBytesSentBeforeTheOpening(), PageBytes);
+    EXPECT_EQ(pageDecodingsOnTheMainThread, 0);
+}
+
+// The opening waits here for another picture, and the device's ten seconds for an undrawn page run out meanwhile.
+TEST_F(DialogStackTest, AWindowsPageThatTheDeviceIsAboutToLetGoOfIsKeptForTheOpening) {
+    PlaceWatchedWithPage();
+    OpenAndCloseWatched();
+    Gpu::Current()->SetTextureBudget(0);
+    Wait(9.8f);
+    {
+        const HeldPicture other;
+        Stack().OpenDialog(MenuDialogId::Profile);
+        Wait(0.4f);
+    }
+    WaitForDialog(MenuDialogId::Profile);
+    EXPECT_EQ(pageDecodingsOnTheMainThread, 0);
 }
 
 TEST_F(DialogStackTest, ACloseCallbackMayChangeTheStack) {
