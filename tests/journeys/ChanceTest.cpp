@@ -129,6 +129,21 @@ TEST_F(ChanceJourney, TheFirstTapOnAStopButtonThatLooksReadyStopsTheReel) {
     WatchReel("SlotStoppedAtOnce");
 }
 
+// The board's dim goes with the slot's window: nothing is left dimmed once the window is gone.
+TEST_F(ChanceJourney, TheBoardIsBrightAgainAsSoonAsTheSlotIsGone) {
+    LandOn(CellType::Blue);
+    WaitForDialog(MenuDialogId::BlueSlot);
+    WaitUntil("the stop button ready", [] { return Reel()->CanPushStopButton(); });
+    TapMiddle();
+    WaitUntil("the window gone", [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::BlueSlot); });
+    Step(2);
+    Look("SlotGone");
+    const Vec2 board = Service<Screen>().Size() * Vec2(0.75f, 0.5f);
+    const float justAfter = BrightnessAround(board);
+    WaitForTurn();
+    EXPECT_GT(justAfter, BrightnessAround(board) * 0.9f) << "A dim is left over the board with nothing on it.";
+}
+
 TEST_F(ChanceJourney, AnUntouchedRedSlotStopsByItself) {
     LandOn(CellType::Red);
     WaitForDialog(MenuDialogId::RedSlot);

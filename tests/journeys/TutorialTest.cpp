@@ -132,6 +132,20 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     // The whole card of the apple tree takes the touch: its price, far from the finger, as well.
     Tap(FindAll("TutorialObject_AppleTree").front()->Parent()->FindDescendant("price"));
     WaitForDialog(MenuDialogId::ShopItemBuy);
+    // The question's dim lies over the shopkeeper and the greeting as over the rest of the shop.
+    Wait(1);
+    Look("TutorialPurchaseQuestion");
+    const Rect body = ScreenRect(*FindAll("MenuDialogCityShop/keeper").at(0));
+    const Vec2 belly{body.Center().x, body.Min().y + body.Size().y * 0.25f};
+    const Vec2 words = ScreenRect(*FindAll("MenuDialogCityShop/greeting").at(0)).Center();
+    const float dimmedKeeper = BrightnessAround(belly);
+    const float dimmedWords = BrightnessAround(words);
+    const Ref<Object> dim = FindAll("DialogBackground").at(0);
+    dim->SetActive(false);
+    Step(1);
+    EXPECT_LT(dimmedKeeper, BrightnessAround(belly) * 0.7f) << "The shopkeeper stays bright over the question's dim.";
+    EXPECT_LT(dimmedWords, BrightnessAround(words) * 0.7f) << "The shopkeeper's words stay bright over the dim.";
+    dim->SetActive(true);
     FollowTutorial("the purchase", [this] { return CallCount("shop/buy") == 1 && LastStep() >= 11; });
     FollowTutorial("the decoration phase", [] {
         return GameSceneController::Instance()->currentPhase() == GameSceneController::GamePhase::Deco;
