@@ -187,8 +187,7 @@ TEST_F(ShopsTest, AFestivalsSetAndGachaAreOfferedWhileItIsOpenUntilTheEndOfItsPe
         EXPECT_NE(StatusOf("gshop/recommend/buy", {{"shop_contents_id", festival.otherSet}, {"count", 1}}),
                   Status::Success);
         EXPECT_NE(StatusOf("gacha/play", {{"gacha_id", festival.otherGacha}, {"button", 1}}), Status::Success);
-        EXPECT_EQ(StatusOf("gshop/recommend/buy", {{"shop_contents_id", festival.set}, {"count", 1}}),
-                  Status::Success);
+        EXPECT_EQ(StatusOf("gshop/recommend/buy", {{"shop_contents_id", festival.set}, {"count", 1}}), Status::Success);
         EXPECT_EQ(StatusOf("gacha/play", {{"gacha_id", festival.gacha}, {"button", 1}}), Status::Success);
         Wait(ToTheMonthsEnd);
     }
