@@ -14,6 +14,7 @@
 #include "events/limited/LimitedEventRewardItems.h"
 #include "foundation/InGameDateTime.h"
 #include "server/Feature.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Holdings.h"
 #include "server/player/LoginBonuses.h"
 #include "server/player/Missions.h"
@@ -391,6 +392,7 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
     WaitForDialog(MenuDialogId::LimitedEventReward);
     Wait(TouchGuard);
     EXPECT_TRUE(IsTextShown("達成！")) << "the rewards up to 120 dumplings are marked";
+    EXPECT_FALSE(IsTextShown("ランキングのごほうび")) << "no tab for the rewards of a ranking that is not held";
     Look("LimitedEventRewardWithoutRanking");
     Tap("MenuDialogLimitedEventReward/close");
     WaitForDialog(MenuDialogId::LimitedEventTop);
@@ -400,6 +402,50 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
     WaitForDialog(MenuDialogId::LimitedEventDetail);
     WaitUntil("the event's page", [] { return IsTextShown("おだんごを集めよう"); });
     Look("LimitedEventDetailWithoutRanking");
+}
+
+class MoonFestivalJourney : public LimitedEventJourney {
+protected:
+    void OpenTheMoonFestivalsTop() {
+        StartWithPetals(0);
+        SkipDays(DaysToTheMonthsEnd);
+        StartTurns();
+        OpenEvent();
+        WaitForDialog(MenuDialogId::LimitedEventTop);
+    }
+
+    /// The last moment of the festival's period, as the lineups date its goods.
+    std::string FestivalsEnd() {
+        std::string end;
+        EditAccount([&](server::Player& player) { end = server::OpenEventPeriod(player.game).end; });
+        return end;
+    }
+};
+
+// The festival's own buttons lead to the shop and the gacha list, and there the festival's set and gacha are offered.
+TEST_F(MoonFestivalJourney, TheFestivalsShopButtonLeadsToItsSet) {
+    OpenTheMoonFestivalsTop();
+    Tap("defaultShop");
+    WaitForDialog(MenuDialogId::ShopTop);
+    Wait(TouchGuard);
+    Tap("osusume");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    WaitUntil("the festival's set", [] { return IsTextShown("つきみまつりセット"); });
+    EXPECT_FALSE(IsTextShown("さくらまつりセット")) << "the blossom festival's set waits for its festival";
+    Wait(1);
+    Look("GameMoneyShopRecommendAtTheMoonFestival");
+}
+
+TEST_F(MoonFestivalJourney, TheFestivalsGachaButtonLeadsToItsGacha) {
+    OpenTheMoonFestivalsTop();
+    Tap("gacha");
+    WaitForDialog(MenuDialogId::GachaFull);
+    WaitUntil("the lineup", [this] { return CallCount("gacha/list") > 0 && IsTextShown("中身を見る"); });
+    const std::string end = FestivalsEnd();
+    ASSERT_FALSE(end.empty());
+    WaitUntil("the festival's gacha", [&] { return IsTextShown(end); });
+    Wait(1);
+    Look("GachaFullAtTheMoonFestival");
 }
 
 // The two festivals follow each other with no day between. Each one's missions ask for its own points alone, in its
