@@ -161,6 +161,7 @@ template <class Row>
 RowTaken TakeRecordRow(const engine::Value& row) {
     if (!row.IsObject()) return {};
     const std::string_view idKey = IdKeyOf<Row>();
+    const bool isWhole = IsWholeRecord<Row>(row);
     bool hasId = false;
     engine::Value held;
     Row blank{};
@@ -168,7 +169,7 @@ RowTaken TakeRecordRow(const engine::Value& row) {
         const engine::Value* const given = row.Find(key);
         if (key != idKey || !given || given->IsNull() || !IsWhole<Field>(*given)) return;
         hasId = true;
-        held = HeldRowNamed<Row, Field>(*given);
+        if (!isWhole) held = HeldRowNamed<Row, Field>(*given);
     });
     if (!hasId) return {};
     RowTaken taken;
