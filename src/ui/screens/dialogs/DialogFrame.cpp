@@ -2,7 +2,9 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/screens/MenuDialogManager.h"
 
 DESCRIBE(DialogFrame, Component) {
     FIELD(title);
@@ -20,9 +22,46 @@ constexpr float FrameMargin = 140;
 
 void DialogFrame::LateUpdate() {
     if (!plate) return;
-    if (m_LeastPlateWidth == 0) m_LeastPlateWidth = plate->Width();
-    plate->GetObject().SetActive(!title->GetText().empty());
+    plate->GetObject().SetActive(!title->GetText().empty() && !IsWordsCutFromAbove());
+    FitPlate();
+}
 
+bool DialogFrame::IsPlateShown() const {
+    return plate && plate->GetObject().IsActive();
+}
+
+// The text's box spans the plate; its letters take their own width and height in the middle of it.
+Rect DialogFrame::WordsOnScreen() const {
+    const Rect box = ScreenRect(title->GetObject());
+    const RectTransform& local = title->GetRect();
+    if (local.Width() <= 0 || local.Height() <= 0) return box;
+    const Vec2 scale = box.Size() / Vec2(local.Width(), local.Height());
+    const Vec2 letters = glm::min(Vec2(title->PreferredWidth(), title->PreferredHeight()) * scale, box.Size());
+    return {box.Center().x - letters.x / 2, box.Center().y - letters.y / 2, letters.x, letters.y};
+}
+
+// Windows above this one on the stack, bottom first.
+bool DialogFrame::IsWordsCutFromAbove() const {
+    const auto& dialogs = MenuDialogManager::Instance();
+    if (!dialogs) return false;
+    const Rect words = WordsOnScreen();
+    bool isAbove = false;
+    for (const Ref<MenuDialogBehaviour>& dialog : dialogs->OpenDialogs()) {
+        if (!dialog) continue;
+        if (&dialog->GetObject() == &GetObject()) {
+            isAbove = true;
+            continue;
+        }
+        const auto frame = isAbove ? dialog->GetObject().Get<DialogFrame>() : nullptr;
+        if (frame && frame.Get() != this && frame->IsPlateShown() &&
+            ScreenRect(frame->plate->GetObject()).Overlaps(words))
+            return true;
+    }
+    return false;
+}
+
+void DialogFrame::FitPlate() {
+    if (m_LeastPlateWidth == 0) m_LeastPlateWidth = plate->Width();
     const float room = RectTransform::Of(GetObject()).Width() - FrameMargin;
     const float width = std::max(m_LeastPlateWidth, std::min(title->PreferredWidth() + PlatePadding, room));
     if (width != plate->Width()) plate->SetWidth(width);
