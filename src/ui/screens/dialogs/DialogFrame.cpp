@@ -18,6 +18,11 @@ constexpr float PlatePadding = 88;
 /// What the plate leaves free of the frame's width, for the corners and the close button.
 constexpr float FrameMargin = 140;
 
+/// A plate that hides the words whole cuts none of them: only the ends of their own plate show beside it.
+bool IsPartlyOver(const Rect& plate, const Rect& words) {
+    return plate.Overlaps(words) && !(plate.Contains(words.Min()) && plate.Contains(words.Max()));
+}
+
 } // namespace
 
 void DialogFrame::LateUpdate() {
@@ -28,6 +33,10 @@ void DialogFrame::LateUpdate() {
 
 bool DialogFrame::IsPlateShown() const {
     return plate && plate->GetObject().IsActive();
+}
+
+Rect DialogFrame::PlateOnScreen() const {
+    return ScreenRect(plate->GetObject());
 }
 
 // The text's box spans the plate; its letters take their own width and height in the middle of it.
@@ -53,8 +62,7 @@ bool DialogFrame::IsWordsCutFromAbove() const {
             continue;
         }
         const auto frame = isAbove ? dialog->GetObject().Get<DialogFrame>() : nullptr;
-        if (frame && frame.Get() != this && frame->IsPlateShown() &&
-            ScreenRect(frame->plate->GetObject()).Overlaps(words))
+        if (frame && frame.Get() != this && frame->IsPlateShown() && IsPartlyOver(frame->PlateOnScreen(), words))
             return true;
     }
     return false;
