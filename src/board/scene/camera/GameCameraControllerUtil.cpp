@@ -5,6 +5,8 @@
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "foundation/SceneNodeUtil.h"
 #include "outfits/AvatarCordeSelector.h"
 
@@ -13,6 +15,10 @@ namespace {
 
 constexpr float CenteringSeconds = 0.5f;
 constexpr int DispStateWithoutDecorations = 2;
+
+Rect Enclosing(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
 
 // The pieces are looked for in every frame, by the marks and balloons over them, and a search of the scene walks
 // every object of the board, decorations included. So a piece once found is kept while it lives and is active.
@@ -42,6 +48,19 @@ void ShowPiece(const Ref<Object>& piece, float time) {
 Vec3 ToScreen(Vec3 world) {
     const auto& camera = GameCameraController::Instance();
     return camera ? Vec3(camera->GetWorld2Screen(world.x, world.y), 0) : Vec3(0);
+}
+
+/// The box on the screen around a picture of the map, as its object turns, scales and places it.
+Rect ScreenBoxOf(const SpriteRenderer& picture, const GameCameraController& camera) {
+    const Mat4 toWorld = glm::scale(picture.GetObject().LocalToWorld(), picture.scale);
+    std::optional<Rect> box;
+    for (const Vertex& corner : picture.sprite->Geometry().vertices) {
+        const Vec4 world = toWorld * Vec4(corner.position, 1);
+        const Vec2 shown = camera.GetWorld2Screen(world.x, world.y);
+        const Rect point{shown.x, shown.y, 0, 0};
+        box = box ? Enclosing(*box, point) : point;
+    }
+    return box.value_or(Rect{});
 }
 
 } // namespace
@@ -103,6 +122,19 @@ Vec3 GetPlayerOverheadScreenPosition(const std::string& userId) {
     const auto player = piece->Get<PlayerPiece>();
     const bool hasAvatar = player && player->cordeSelector();
     return ToScreen(hasAvatar ? player->cordeSelector()->overheadPosition() : piece->WorldPosition());
+}
+
+Rect GetPlayerScreenRect() {
+    const Ref<Object> piece = FindPiece();
+    const auto& camera = GameCameraController::Instance();
+    if (!piece || !camera) return {};
+    std::optional<Rect> box;
+    for (const Ref<SpriteRenderer>& picture : piece->GetAllInChildren<SpriteRenderer>()) {
+        if (!picture->sprite) continue;
+        const Rect drawn = ScreenBoxOf(*picture, *camera);
+        box = box ? Enclosing(*box, drawn) : drawn;
+    }
+    return box.value_or(Rect{});
 }
 
 Vec3 GetPlayerLocalPos(const Ref<Object>& piece) {

@@ -30,6 +30,8 @@ bool IsDecoDisp();
 Vec3 GetPlayerScreenPosition();
 /// Of a friend's piece, or without an id the player's.
 Vec3 GetPlayerOverheadScreenPosition(const std::string& userId = {});
+/// The box on the screen around the pictures of the player's piece; empty without a piece.
+Rect GetPlayerScreenRect();
 /// The point of the field at which the view aims to show a piece.
 Vec3 GetPlayerLocalPos(const Ref<Object>& piece);
 
