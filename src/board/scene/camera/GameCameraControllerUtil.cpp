@@ -50,19 +50,6 @@ Vec3 ToScreen(Vec3 world) {
     return camera ? Vec3(camera->GetWorld2Screen(world.x, world.y), 0) : Vec3(0);
 }
 
-/// The box on the screen around a picture of the map, as its object turns, scales and places it.
-Rect ScreenBoxOf(const SpriteRenderer& picture, const GameCameraController& camera) {
-    const Mat4 toWorld = glm::scale(picture.GetObject().LocalToWorld(), picture.scale);
-    std::optional<Rect> box;
-    for (const Vertex& corner : picture.sprite->Geometry().vertices) {
-        const Vec4 world = toWorld * Vec4(corner.position, 1);
-        const Vec2 shown = camera.GetWorld2Screen(world.x, world.y);
-        const Rect point{shown.x, shown.y, 0, 0};
-        box = box ? Enclosing(*box, point) : point;
-    }
-    return box.value_or(Rect{});
-}
-
 } // namespace
 
 void SetCameraToMyPlayer() {
@@ -126,13 +113,26 @@ Vec3 GetPlayerOverheadScreenPosition(const std::string& userId) {
 
 Rect GetPlayerScreenRect() {
     const Ref<Object> piece = FindPiece();
-    const auto& camera = GameCameraController::Instance();
-    if (!piece || !camera) return {};
+    if (!piece) return {};
     std::optional<Rect> box;
     for (const Ref<SpriteRenderer>& picture : piece->GetAllInChildren<SpriteRenderer>()) {
         if (!picture->sprite) continue;
-        const Rect drawn = ScreenBoxOf(*picture, *camera);
+        const Mat4 toWorld = glm::scale(picture->GetObject().LocalToWorld(), picture->scale);
+        const Rect drawn = GetSpriteScreenRect(*picture->sprite, toWorld);
         box = box ? Enclosing(*box, drawn) : drawn;
+    }
+    return box.value_or(Rect{});
+}
+
+Rect GetSpriteScreenRect(const Sprite& sprite, const Mat4& toWorld) {
+    const auto& camera = GameCameraController::Instance();
+    if (!camera) return {};
+    std::optional<Rect> box;
+    for (const Vertex& corner : sprite.Geometry().vertices) {
+        const Vec4 world = toWorld * Vec4(corner.position, 1);
+        const Vec2 shown = camera->GetWorld2Screen(world.x, world.y);
+        const Rect point{shown.x, shown.y, 0, 0};
+        box = box ? Enclosing(*box, point) : point;
     }
     return box.value_or(Rect{});
 }
