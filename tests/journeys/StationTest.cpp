@@ -29,6 +29,8 @@
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
 
+#include <set>
+
 namespace {
 
 using server::RewardType;
@@ -479,18 +481,22 @@ TEST_F(StationJourney, AStationsNameLetsTheLitPanelsBesideItShowThrough) {
     const float before = BoardCamera().GetOrthographicSize();
     WaitUntil("the zoom", [&] { return BoardCamera().GetOrthographicSize() > before + 0.2f; });
     Wait(1);
-    int covered = 0;
+    std::vector<Rect> rings;
     for (const GridPanel* panel : LitPanels()) {
-        const Rect ring = DrawnAtFullSize(*RingOf(*panel), Vec2(1));
-        for (const Ref<Object>& plate : FindAll("CityNamePlate")) {
-            if (!ScreenRect(*plate).Overlaps(ring)) continue;
-            ++covered;
-            EXPECT_LT(CanvasGroup::EffectOn(*plate).alpha, Faint)
-                << "the name " << plate->GetInChildren<Text>()->GetText() << " hides the lit panel at "
-                << panel->Cell().x << ", " << panel->Cell().y;
-        }
+        rings.push_back(DrawnAtFullSize(*RingOf(*panel), Vec2(1)));
     }
-    EXPECT_GT(covered, 0) << "no name lies over a lit panel here";
+    std::set<std::string> faint;
+    std::set<std::string> whole;
+    for (const Ref<Object>& plate : FindAll("CityNamePlate")) {
+        const Rect shown = ScreenRect(*plate);
+        const bool isOverALitPanel = std::ranges::any_of(rings, [&](const Rect& ring) { return ring.Overlaps(shown); });
+        const std::string name = plate->GetInChildren<Text>()->GetText();
+        (isOverALitPanel ? faint : whole).insert(name);
+        EXPECT_EQ(CanvasGroup::EffectOn(*plate).alpha < Faint, isOverALitPanel)
+            << "the name " << name << (isOverALitPanel ? " hides a lit panel" : " fades where nothing is lit");
+    }
+    EXPECT_THAT(faint, testing::ElementsAre("札幌"));
+    EXPECT_FALSE(whole.empty());
     Look("NameOverLitPanels");
 
     WalkTo(*LitPanels().front());
