@@ -308,6 +308,22 @@ TEST_F(GachaJourney, AMachineToldToWaitForATapGoesOnWhenTheSkipAreaIsTapped) {
     WaitForMachine(Phase::WaitForResult);
 }
 
+// The prizes are the point of a play: an answer that leaves out the player's record still shows them, and the wallet
+// is the server's, from which the price was taken.
+TEST_F(GachaJourney, APlayAnsweredWithoutThePlayersRecordShowsItsPrizes) {
+    Server().AddFault(
+        {.path = "gacha/play", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    SkipToTheElevenPrizes();
+    EXPECT_FALSE(FindAll("p11").empty());
+    Tap("ok");
+    WaitForScene("GameScene");
+    WaitForDialog(MenuDialogId::GachaResultMulti);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::GachaFull);
+    EXPECT_EQ(MyProfile().m_Ticket, 0);
+    ExpectHoldingsAsOnTheServer();
+}
+
 TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
     StartWith(1000, 0);
     OpenList();

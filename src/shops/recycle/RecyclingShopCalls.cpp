@@ -17,14 +17,30 @@ void TakeWallet(const NWRecycleLineupGet::UserInfo& wallet) {
     MyProfile().m_Coin = wallet.purrel_coins_num;
 }
 
+/// What a price of the shop takes from the player's record.
+CallPrice PriceOf(MenuDefs::PaymentType type, int price) {
+    const std::string_view counter = type == MenuDefs::PaymentType::Diamond ? "purrel_gems_num" : "purrel_coins_num";
+    return {counter, std::max(price, 0)};
+}
+
 void UpdateHeader() {
     if (const auto hud = GameMenuController::Instance()) hud->UpdateHappyPointDisplay(0);
 }
 
 } // namespace
 
+NetworkRequestRecycleLineupGet::NetworkRequestRecycleLineupGet(int excute, MenuDefs::PaymentType priceType, int price)
+    : NetworkRequest(excute) {
+    if (excute == 1) SetPrice(PriceOf(priceType, price));
+}
+
 void NetworkRequestRecycleLineupGet::Perther(const Response& answer) {
     TakeWallet(answer.User_info);
+}
+
+NetworkRequestRecycleTrade::NetworkRequestRecycleTrade(int recycleId, MenuDefs::PaymentType priceType, int price)
+    : NetworkRequest(recycleId) {
+    SetPrice(PriceOf(priceType, price));
 }
 
 void NetworkRequestRecycleTrade::Perther(const Response& answer) {
@@ -33,15 +49,16 @@ void NetworkRequestRecycleTrade::Perther(const Response& answer) {
 
 namespace RecyclingShopAPI {
 
-RoutineOf<NetworkRequestRecycleLineupGet::Result> CallShopLineupGet(int excute) {
-    const auto answer = co_await Call<NetworkRequestRecycleLineupGet>(excute);
+RoutineOf<NetworkRequestRecycleLineupGet::Result> CallShopLineupGet(int excute, MenuDefs::PaymentType priceType,
+                                                                    int price) {
+    const auto answer = co_await Call<NetworkRequestRecycleLineupGet>(excute, priceType, price);
     UpdateHeader();
     co_return answer;
 }
 
 RoutineOf<NetworkRequestRecycleTrade::Result> CallTradeAPI(RecycleShopItemData data) {
     const Guard indicator = ShowBusy();
-    const auto answer = co_await Call<NetworkRequestRecycleTrade>(data.ShopItemId);
+    const auto answer = co_await Call<NetworkRequestRecycleTrade>(data.ShopItemId, data.PaymentType, data.Price);
     if (answer && MenuUtility::GetRewardItemType(data.Id) == GameDefs::RewardItemType::Crystal) {
         MyItems().AddCrystalData(data.Id, data.Amount);
         if (const auto missions = MissionManager::Instance()) {
