@@ -191,7 +191,8 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
 TEST_F(FriendJourney, APlayerWhoHasGoneIsNotTakenForAMistypedId) {
     constexpr int Gone = 1040;
     const auto expectGone = [this] {
-        WaitUntil("the notice", [] { return IsTextShown("そのプレイヤーは見つかりませんでした。"); });
+        WaitForDialog(MenuDialogId::Decide);
+        EXPECT_TRUE(IsTextShown("そのプレイヤーは見つかりませんでした。"));
         EXPECT_FALSE(IsTextShown("入力したIDが正しくありません。"));
         Look("PlayerGone");
         Tap("OK");
@@ -208,6 +209,19 @@ TEST_F(FriendJourney, APlayerWhoHasGoneIsNotTakenForAMistypedId) {
     Server().AddFault({.path = "friend/good", .value = Gone, .times = 1});
     Tap("good");
     expectGone();
+}
+
+// The same of a friend call whose own refusals the friend notices explain, here a request from a found profile.
+TEST_F(FriendJourney, ARequestToAPlayerWhoHasGoneSaysSo) {
+    Tap("ID検索");
+    Search(m_Stranger);
+    WaitForDialog(MenuDialogId::Profile);
+    Server().AddFault({.path = "friend/request", .value = 1040, .times = 1});
+    Tap("フレンド申請");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("そのプレイヤーは見つかりませんでした。"));
+    EXPECT_FALSE(IsTextShown("ID入力エラー"));
+    Tap("OK");
 }
 
 // A visit that ends at the title, here at the day border, is over: the next start opens the player's own board, with

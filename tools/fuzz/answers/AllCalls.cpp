@@ -111,7 +111,7 @@ std::vector<Making> EveryCall() {
         Maker<NetworkRequestFriendRequestAccept>(),
         Maker<NetworkRequestFriendRequestCancel>(),
         Maker<NetworkRequestFriendRequestRefusal>(),
-        Maker<NetworkRequestFriendSearch>(),
+        Maker<NetworkRequestFriendSearch>(std::string("12345678")),
         Maker<NetworkRequestFriendTabListGet>(),
         Maker<NetworkRequestFriendWishAccept>(),
         Maker<NetworkRequestFriendWishDiceGet>(),
