@@ -1,5 +1,6 @@
 #include "net/AnswerGaps.h"
 
+#include "data/defs/MenuDefs.h"
 #include "data/user/MyData.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
@@ -70,6 +71,16 @@ void FillNames(engine::Value& record, const UserProfileData& profile) {
 }
 
 } // namespace
+
+CallPrice PriceIn(MenuDefs::PaymentType type, int amount) {
+    const int charged = std::max(amount, 0);
+    switch (type) {
+    case MenuDefs::PaymentType::Gold: return {"purrel_coins_num", charged};
+    case MenuDefs::PaymentType::Diamond: return {"purrel_gems_num", charged};
+    case MenuDefs::PaymentType::Apple: return {"apples_num", charged};
+    }
+    return {};
+}
 
 ChargedAnswerScope::ChargedAnswerScope(std::optional<CallPrice> price) : m_Outer(ChargeOfTheAnswer) {
     ChargeOfTheAnswer = price;

@@ -10,12 +10,19 @@
 /// The keys under which an answer carries the player's own record.
 inline constexpr std::array OwnRecordKeys = {std::string_view("User_info"), std::string_view("user_info")};
 
+namespace MenuDefs {
+enum class PaymentType;
+} // namespace MenuDefs
+
 /// What a call charges the player, by the key of the counter in the player's record ("purrel_gems_num") and the
 /// amount taken from it.
 struct CallPrice {
     std::string_view counter;
     int amount = 0;
 };
+
+/// AMOUNT of the currency TYPE, as a call charges it.
+CallPrice PriceIn(MenuDefs::PaymentType type, int amount);
 
 /// While it lives, the answer being read is that of a call that charged PRICE (none for a call that charges nothing):
 /// a counter that the answer's own record leaves out is then what the player held less that price, because the server

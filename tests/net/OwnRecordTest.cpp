@@ -1,6 +1,7 @@
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "deco/menus/DecoLevelUpCalls.h"
 #include "server/Feature.h"
 #include "shops/ShopCalls.h"
 #include "shops/gacha/GachaCalls.h"
@@ -79,6 +80,14 @@ TEST_F(OwnRecordTest, AChargeAnsweredWithoutTheRecordTakesItsPrice) {
     Answer("recycle/trade", server::Json::object(),
            std::make_shared<NetworkRequestRecycleTrade>(3, PaymentType::Gold, 80));
     EXPECT_EQ(MyProfile().m_Coin, 0) << "never below 0";
+
+    // What was bought or grown is the point of these calls, not the record.
+    Answer("shop/buy", {{"Deco_list", server::Json::array()}},
+           std::make_shared<NetworkRequestShopBuy>(101001, 1, 2, PriceIn(PaymentType::Diamond, 10)));
+    EXPECT_EQ(MyProfile().m_Gem, 20);
+    Answer("deco/strengthen", {{"Deco", {{"id", 1}, {"level", 2}}}},
+           std::make_shared<NetworkRequestDecoLevelUp>(1, 2, 25));
+    EXPECT_EQ(MyProfile().m_Apple, 35);
 }
 
 // The prizes are the point of a play: an answer without the record gives them, and keeps the holdings from which the
@@ -99,7 +108,7 @@ TEST_F(OwnRecordTest, APlayAnsweredWithoutTheRecordGivesItsPrizes) {
 // A record that leaves out the player's names does not empty them; a count below zero is 0, a missing one kept.
 TEST_F(OwnRecordTest, ARecordKeepsWhatItLeavesOutAndFloorsCountsBelowZero) {
     Answer("shop/buy", {{"User_info", {{"purrel_coins_num", -20}, {"purrel_gems_num", 30}}}},
-           std::make_shared<NetworkRequestShopBuy>(101001, 1, 1));
+           std::make_shared<NetworkRequestShopBuy>(101001, 1, 1, CallPrice{"purrel_coins_num", 100}));
     EXPECT_EQ(MyProfile().m_UserName, "みかん");
     EXPECT_EQ(MyProfile().m_UserID, m_HeldId);
     EXPECT_EQ(MyProfile().m_Coin, 0);

@@ -17,12 +17,6 @@ void TakeWallet(const NWRecycleLineupGet::UserInfo& wallet) {
     MyProfile().m_Coin = wallet.purrel_coins_num;
 }
 
-/// What a price of the shop takes from the player's record.
-CallPrice PriceOf(MenuDefs::PaymentType type, int price) {
-    const std::string_view counter = type == MenuDefs::PaymentType::Diamond ? "purrel_gems_num" : "purrel_coins_num";
-    return {counter, std::max(price, 0)};
-}
-
 void UpdateHeader() {
     if (const auto hud = GameMenuController::Instance()) hud->UpdateHappyPointDisplay(0);
 }
@@ -31,7 +25,7 @@ void UpdateHeader() {
 
 NetworkRequestRecycleLineupGet::NetworkRequestRecycleLineupGet(int excute, MenuDefs::PaymentType priceType, int price)
     : NetworkRequest(excute) {
-    if (excute == 1) SetPrice(PriceOf(priceType, price));
+    if (excute == 1) SetPrice(PriceIn(priceType, price));
 }
 
 void NetworkRequestRecycleLineupGet::Perther(const Response& answer) {
@@ -40,7 +34,7 @@ void NetworkRequestRecycleLineupGet::Perther(const Response& answer) {
 
 NetworkRequestRecycleTrade::NetworkRequestRecycleTrade(int recycleId, MenuDefs::PaymentType priceType, int price)
     : NetworkRequest(recycleId) {
-    SetPrice(PriceOf(priceType, price));
+    SetPrice(PriceIn(priceType, price));
 }
 
 void NetworkRequestRecycleTrade::Perther(const Response& answer) {
