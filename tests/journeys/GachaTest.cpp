@@ -85,6 +85,17 @@ protected:
         WaitForDialog(MenuDialogId::GachaResultViewMulti);
     }
 
+    /// Closes the eleven prizes, and finds the list again with the tickets spent and the server's holdings.
+    void ReturnWithTheElevenPrizes() {
+        Tap("ok");
+        WaitForScene("GameScene");
+        WaitForDialog(MenuDialogId::GachaResultMulti);
+        Tap("ok");
+        WaitForDialog(MenuDialogId::GachaFull);
+        EXPECT_EQ(MyProfile().m_Ticket, 0);
+        ExpectHoldingsAsOnTheServer();
+    }
+
     /// Plays the first gacha's button, and waits until its boxes may be chosen.
     void Play(std::string_view button) {
         Tap(button);
@@ -242,13 +253,7 @@ TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
     }
     EXPECT_EQ(shown, 11);
     EXPECT_TRUE(IsTextShown("NEW！"));
-    Tap("ok");
-    WaitForScene("GameScene");
-    WaitForDialog(MenuDialogId::GachaResultMulti);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::GachaFull);
-    EXPECT_EQ(MyProfile().m_Ticket, 0);
-    ExpectHoldingsAsOnTheServer();
+    ReturnWithTheElevenPrizes();
 }
 
 // Back from the gacha scene, the loading screen stays until the list covers the board, which does not show through the
@@ -315,13 +320,7 @@ TEST_F(GachaJourney, APlayAnsweredWithoutThePlayersRecordShowsItsPrizes) {
         {.path = "gacha/play", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
     SkipToTheElevenPrizes();
     EXPECT_FALSE(FindAll("p11").empty());
-    Tap("ok");
-    WaitForScene("GameScene");
-    WaitForDialog(MenuDialogId::GachaResultMulti);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::GachaFull);
-    EXPECT_EQ(MyProfile().m_Ticket, 0);
-    ExpectHoldingsAsOnTheServer();
+    ReturnWithTheElevenPrizes();
 }
 
 TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
