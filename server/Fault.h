@@ -34,6 +34,12 @@ struct Fault {
         RowWithoutKey,
         /// The first record of the answer, such as the player's "User_info", is left out.
         RecordLeftOut,
+        /// In the first row of each list of records, and in each record, one field that is not an id ("id",
+        /// "..._id") is null: the first text, or else the first field.
+        NullValue,
+        /// In the first row of each list of records, and in each record, the first whole number that is not an id
+        /// is sent as its text, such as "7".
+        NumberAsText,
     };
     static constexpr int Always = -1;
 

@@ -11,6 +11,8 @@ constexpr int InflationItem = 100105;
 constexpr int BargainItem = 100107;
 constexpr int SecondPriceParameter = 1;
 constexpr int BoardItemCategory = 2;
+/// The board items of this type are the tickets to a region.
+constexpr int WarpItemType = 3;
 constexpr int MostInOneOrder = 999;
 /// A city sells each player only a few of its rarest decorations.
 constexpr int LimitedRarity = 4;
@@ -36,11 +38,19 @@ struct Offer {
     int Id() const { return goods.value("Id", 0); }
 };
 
-std::vector<Offer> OffersOf(Game& game, const RouteCell& shop) {
+/// A ticket to a region can be used only once every region is open, and is sold no sooner.
+bool CanUseYet(Player& player, const Json& goods) {
+    const Json* item = player.game.tables.Find("master_boarditems", goods.value("Id", 0));
+    const bool isTicket = item && item->value("ItemType", 0) == WarpItemType;
+    return !isTicket || player.State<Board>().AreAllRegionsOpen();
+}
+
+std::vector<Offer> OffersOf(Player& player, const RouteCell& shop) {
+    Game& game = player.game;
     std::vector<Offer> offers;
     if (shop.type == CellType::ItemShop) {
         for (const Json& goods : game.tables.Rows("master_shopitems")) {
-            if (goods.value("Category", 0) == BoardItemCategory) offers.push_back({goods});
+            if (goods.value("Category", 0) == BoardItemCategory && CanUseYet(player, goods)) offers.push_back({goods});
         }
         return offers;
     }
@@ -85,7 +95,7 @@ Json Describe(Player& player, const RouteCell& shop, const Offer& offer) {
 Json Lineup(Call& call) {
     const RouteCell& shop = RouteCellAt(call.game, call.Int("map_id"));
     Json lineup = Json::array();
-    for (const Offer& offer : OffersOf(call.game, shop)) {
+    for (const Offer& offer : OffersOf(call.Caller(), shop)) {
         lineup.push_back(Describe(call.Caller(), shop, offer));
     }
     return {{"Lineup", lineup}};
@@ -127,7 +137,7 @@ Json Buy(Call& call) {
     Player& player = call.Caller();
     const RouteCell& shop = RouteCellAt(call.game, call.Int("map_id"));
     const int quantity = call.Int("quantity");
-    const std::vector<Offer> offers = OffersOf(call.game, shop);
+    const std::vector<Offer> offers = OffersOf(call.Caller(), shop);
     const auto offer = std::ranges::find(offers, call.Int("shop_item_id"), &Offer::Id);
     Require(offer != offers.end() && quantity >= 1 && quantity <= MostInOneOrder && !IsInForce(player, ShopClosedItem));
 

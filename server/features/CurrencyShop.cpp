@@ -2,6 +2,7 @@
 // Diamond packs are limited by the player's age, month by month.
 
 #include "server/Feature.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Spending.h"
 
 namespace server {
@@ -62,9 +63,17 @@ bool IsBuyable(const ShopPurchases& account, const Json& goods) {
     return limit == 0 || account.BoughtOf(goods.value("Id", 0)) < limit;
 }
 
+/// A festival's goods are sold while it is open; goods that need every region open, such as the tickets to a
+/// region, once they can be used.
+bool IsOnOffer(Player& player, const Json& goods) {
+    const bool needsAllRegions = goods.value("NeedsAllRegions", false);
+    return IsOfferedNow(player.game, goods) && (!needsAllRegions || player.State<Board>().AreAllRegionsOpen());
+}
+
 /// The fields that sets and handy items share, for the lineup.
-Json Offer(const ShopPurchases& account, const Json& goods) {
+Json Offer(Game& game, const ShopPurchases& account, const Json& goods) {
     const int id = goods.value("Id", 0);
+    const EventPeriod period = OfferPeriodOf(game, goods, "start", "end");
     const int limit = goods.value("LimitNum", 0);
     const int bought = account.BoughtOf(id);
     return {{"shop_contents_id", id},
@@ -77,8 +86,8 @@ Json Offer(const ShopPurchases& account, const Json& goods) {
             {"limit_num", limit},
             {"sale_type", goods.value("SaleType", 0)},
             {"sale_value", goods.value("SaleValue", 0)},
-            {"exist_start_date", ""},
-            {"exist_end_date", ""},
+            {"exist_start_date", period.start},
+            {"exist_end_date", period.end},
             {"buy_enable", IsBuyable(account, goods)},
             {"buy_num", bought},
             {"rest_buy", limit == 0 ? 0 : limit - bought}};
@@ -147,7 +156,8 @@ Json ListSets(Call& call) {
     Json sets = Json::array();
     Json contents = Json::array();
     for (const Json& set : call.game.tables.Rows(SetTable)) {
-        sets.push_back(Offer(account, set));
+        if (!IsOnOffer(call.Caller(), set)) continue;
+        sets.push_back(Offer(call.game, account, set));
         sets.back()["set_id"] = set.value("SetId", 0);
         for (const Json& content : set.value("Contents", Json::array())) {
             contents.push_back({{"set_id", set.value("SetId", 0)},
@@ -163,7 +173,8 @@ Json ListHandyItems(Call& call) {
     ShopPurchases& account = call.Caller().State<ShopPurchases>();
     Json items = Json::array();
     for (const Json& item : call.game.tables.Rows(HandyTable)) {
-        items.push_back(Offer(account, item));
+        if (!IsOnOffer(call.Caller(), item)) continue;
+        items.push_back(Offer(call.game, account, item));
         items.back()["category"] = item.value("Category", 0);
         items.back()["item_id"] = item.value("ItemId", 0);
         items.back()["count"] = item.value("Count", 0);
@@ -176,7 +187,7 @@ Json ListHandyItems(Call& call) {
 void Charge(Call& call, const Json& goods) {
     Require(call.Int("count") == 1, Status::InvalidRequest);
     ShopPurchases& account = call.Caller().State<ShopPurchases>();
-    Require(IsBuyable(account, goods));
+    Require(IsOnOffer(call.Caller(), goods) && IsBuyable(account, goods));
     Spend(call.Caller(), {CurrencyOf(goods.value("PriceType", 0)), 0, goods.value("Price", 0)});
     ++account.bought[goods.value("Id", 0)];
 }

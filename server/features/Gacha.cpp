@@ -1,5 +1,6 @@
 // The gachas: their lineup, what each can give, and a play.
 #include "server/Feature.h"
+#include "server/player/EventPoints.h"
 
 namespace server {
 namespace {
@@ -43,6 +44,7 @@ bool IsFreeNow(Player& player, const Json& gacha, int button) {
 
 Json DescribeButton(Player& player, const Json& gacha, int button) {
     const Json& entry = Buttons(gacha).at(button - 1);
+    const EventPeriod period = OfferPeriodOf(player.game, gacha, "start", "end");
     return {{"gacha_id", gacha.value("id", 0)},
             {"button", button},
             {"priority", gacha.value("priority", 0)},
@@ -51,8 +53,8 @@ Json DescribeButton(Player& player, const Json& gacha, int button) {
             {"currency", entry.value("currency", 0)},
             {"price", entry.value("price", 0)},
             {"daily_free", entry.value("daily_free", 0)},
-            {"exist_start_date", gacha.value("start", "")},
-            {"exist_end_date", gacha.value("end", "")},
+            {"exist_start_date", period.start},
+            {"exist_end_date", period.end},
             {"week_day", ""},
             {"month_day", ""},
             {"open_time", ""},
@@ -66,6 +68,7 @@ Json List(Call& call) {
     Json entries = Json::array();
     Json banners = Json::array();
     for (const Json& gacha : call.game.tables.Rows("gachas")) {
+        if (!IsOfferedNow(call.game, gacha)) continue;
         for (int button = 1; button <= static_cast<int>(Buttons(gacha).size()); ++button) {
             entries.push_back(DescribeButton(player, gacha, button));
         }
@@ -74,9 +77,10 @@ Json List(Call& call) {
     return {{"Banner", banners}, {"List", entries}, {"User_info", UserInfo(player)}};
 }
 
+/// A festival's gacha is played only while its festival is open.
 const Json& GachaOf(Game& game, int id) {
     for (const Json& gacha : game.tables.Rows("gachas")) {
-        if (gacha.value("id", 0) == id) return gacha;
+        if (gacha.value("id", 0) == id && IsOfferedNow(game, gacha)) return gacha;
     }
     Refuse();
 }

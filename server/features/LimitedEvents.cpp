@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
@@ -22,6 +24,9 @@ constexpr int OwnPage = -1;
 /// The event status of the periods, as the client's master detail records also give them.
 constexpr int StatusCloseReward = 2;
 constexpr int RankingPresentText = 20;
+/// The game's day begins at 04:00; the goods of a period are offered until the evening of its last day.
+constexpr auto DayStart = "04:00";
+constexpr auto DayEnd = "23:59";
 
 struct Standing {
     int userId = 0;
@@ -45,6 +50,15 @@ int DayOfMonth(Time now) {
 
 int CycleOf(Time now) {
     return std::stoi(FormatTime(now, "%Y%m"));
+}
+
+/// The day before the first of the next month is the last of this one.
+int DaysInMonthOf(Time now) {
+    Time day = now;
+    while (FormatTime(day + Day, "%m") == FormatTime(now, "%m")) {
+        day += Day;
+    }
+    return DayOfMonth(day);
 }
 
 const Json* CurrentPeriod(Game& game) {
@@ -225,6 +239,24 @@ void AddEventPoints(Player& player, int count) {
 
 int EventPointsOf(Player& player, int eventId) {
     return Held(player, RewardType::Crystal, eventId);
+}
+
+bool IsOfferedNow(Game& game, const Json& row) {
+    return !row.contains("event_id") || row.at("event_id") == OpenEventId(game);
+}
+
+EventPeriod OpenEventPeriod(Game& game) {
+    const Json* period = CurrentPeriod(game);
+    if (!period || !IsOpenPeriod(game, *period)) return {};
+    const std::string month = FormatTime(game.now, "%Y/%m/");
+    const int lastDay = std::min(period->at("to_day").get<int>(), DaysInMonthOf(game.now));
+    return {fmt::format("{}{:02} {}", month, period->at("from_day").get<int>(), DayStart),
+            fmt::format("{}{:02} {}", month, lastDay, DayEnd)};
+}
+
+EventPeriod OfferPeriodOf(Game& game, const Json& row, const char* startKey, const char* endKey) {
+    if (row.contains("event_id")) return OpenEventPeriod(game);
+    return {row.value(startKey, ""), row.value(endKey, "")};
 }
 
 } // namespace server

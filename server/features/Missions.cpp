@@ -2,6 +2,7 @@
 #include "server/player/Missions.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
+#include "server/player/EventPoints.h"
 
 namespace server {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr auto MissionTable = "master_mission";
 constexpr int MainCategory = 0;
 constexpr int CharacterCategory = 2;
+/// The unlock entry that ties a mission to the limited event of its table id.
+constexpr int LimitedEventUnlock = 18;
 /// The reward type whose value is an area level.
 constexpr int OpenArea = 10;
 constexpr int LastAreaLevel = 7;
@@ -57,12 +60,24 @@ Json Delete(Call& call) {
     return {};
 }
 
+/// The client lists a mission of a limited event only while that event runs.
+bool IsListedNow(Game& game, const Json* row) {
+    if (!row) return true;
+    for (const Json& entry : row->value("UnlockDataList", Json::array())) {
+        if (entry.value("Type", 0) == LimitedEventUnlock && entry.value("TableId", 0) != RunningEventId(game))
+            return false;
+    }
+    return true;
+}
+
+// A tab that the player leaves has been seen, apart from the missions that it did not list.
 Json ResetCategory(Call& call) {
     const int seen = call.Int("category");
     for (auto& [id, mission] : MissionsOf(call)) {
         const Json* row = call.game.tables.Find(MissionTable, id);
         const int category = row ? row->value("Category", MainCategory) : MainCategory;
         if (category != seen && !(seen == MainCategory && category == CharacterCategory)) continue;
+        if (!IsListedNow(call.game, row)) continue;
         mission.indicate_new = 0;
         mission.indicate_notice = 0;
     }

@@ -24,6 +24,38 @@ void SetFirstCountBelowZero(Json& record) {
     }
 }
 
+bool IsKey(const std::string& key) {
+    return key == "id" || key.ends_with("_id");
+}
+
+void SetAValueNull(Json& record) {
+    Json* chosen = nullptr;
+    for (auto& [key, value] : record.items()) {
+        if (IsKey(key) || value.is_null()) continue;
+        if (value.is_string()) {
+            value = nullptr;
+            return;
+        }
+        if (!chosen) chosen = &value;
+    }
+    if (chosen) *chosen = nullptr;
+}
+
+void SendANumberAsText(Json& record) {
+    for (auto& [key, value] : record.items()) {
+        if (!IsKey(key) && value.is_number_integer()) {
+            value = std::to_string(value.get<long long>());
+            return;
+        }
+    }
+}
+
+void DamageRecord(Json& record, Fault::Damage damage) {
+    if (damage == Fault::CountBelowZero) SetFirstCountBelowZero(record);
+    if (damage == Fault::NullValue) SetAValueNull(record);
+    if (damage == Fault::NumberAsText) SendANumberAsText(record);
+}
+
 void RemoveAKey(Json& row) {
     if (row.empty()) return;
     for (const auto& [key, value] : row.items()) {
@@ -54,9 +86,9 @@ std::string Damaged(const std::string& body, Fault::Damage damage) {
         return answer.dump();
     }
     for (auto& [key, value] : answer.items()) {
-        if (damage == Fault::CountBelowZero && value.is_object()) SetFirstCountBelowZero(value);
+        if (value.is_object()) DamageRecord(value, damage);
         if (!IsListOfRecords(value)) continue;
-        if (damage == Fault::CountBelowZero) SetFirstCountBelowZero(value.front());
+        DamageRecord(value.front(), damage);
         if (damage == Fault::RowWithoutKey) RemoveAKey(value.front());
     }
     return answer.dump();

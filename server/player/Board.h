@@ -30,6 +30,10 @@ struct Board {
 
     int RankOf(int city) const { return cityRanks.contains(city) ? cityRanks.at(city) : 1; }
 
+    /// The tickets to a region take the player anywhere only once every region is open.
+    static constexpr int RegionCount = 8;
+    bool AreAllRegionsOpen() const { return areaLevel + 1 >= RegionCount; }
+
     STORED(Board, position, destinations, turnsToDestination, shuffledAt, areaLevel, cityRanks, spentCells,
            developedCells, ownedCells)
 };

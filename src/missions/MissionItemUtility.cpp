@@ -6,6 +6,7 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "foundation/DebugCommon.h"
 #include "missions/MissionManager.h"
 
 using GameDefs::RewardItemType;
@@ -18,14 +19,24 @@ void Report(ItemType type, int id, int count) {
     if (const auto& missions = MissionManager::Instance()) missions->AddCount_Get(type, id, count);
 }
 
-int AppleCapOfRank() {
-    const auto* rank = Master().GetMasterHappyPointData(MyProfile().m_HappyPoint[0]);
-    return rank ? rank->AppleMax : 0;
+/// Nothing without a rank for the player's happy points.
+std::optional<int> AppleCapOfRank() {
+    const int points = MyProfile().m_HappyPoint[0];
+    const auto* rank = Master().GetMasterHappyPointData(points);
+    if (!rank) {
+        DebugCommon::Log(fmt::format("MasterHappyPointData.... error.: {}", points));
+        return std::nullopt;
+    }
+    return rank->AppleMax;
 }
 
-void AddApples(int count, int cap) {
+void AddApples(int count, std::optional<int> cap) {
     UserProfileData& profile = MyProfile();
-    if (count > cap - profile.m_Apple) return;
+    if (!cap) return;
+    if (count > *cap - profile.m_Apple) {
+        DebugCommon::Log(fmt::format("Reached Apple Max : {}", *cap));
+        return;
+    }
     profile.SetApple(std::max(profile.m_Apple + count, 0));
     Report(ItemType::Apple, 0, count);
 }
@@ -66,7 +77,9 @@ void AddItem(RewardItemType type, int id, int count) {
         MyItems().AddAvatarPartsData(id, true);
         Report(ItemType::CharaCord, id, 1);
         break;
-    case RewardItemType::Apple: AddApples(count, profile.m_MaxApple > 0 ? profile.m_MaxApple : AppleCapOfRank()); break;
+    case RewardItemType::Apple:
+        AddApples(count, profile.m_MaxApple > 0 ? std::optional(profile.m_MaxApple) : AppleCapOfRank());
+        break;
     case RewardItemType::DecoParts: AddDecorations(id, count); break;
     case RewardItemType::Dice: profile.AddMoveNum(count); break;
     case RewardItemType::GachaTicket: profile.AddTicket(count); break;

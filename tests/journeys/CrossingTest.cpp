@@ -15,6 +15,9 @@ namespace {
 
 /// As many others as come to the first region, so that the server adds nobody.
 constexpr size_t CompanySize = 3;
+/// The walk waits at a traveller only for the short pop-up of the points, not for the long hold of what a panel or a
+/// card gives.
+constexpr double MostSecondsAtATraveller = 1.5;
 
 /// One other player stands on the cell after the player's, so a throw of 1 passes them.
 class CrossingJourney : public BoardJourney {
@@ -57,12 +60,14 @@ protected:
 
 TEST_F(CrossingJourney, PassingAFriendBringsTwentyPoints) {
     Meet(true);
+    const double shownAt = Time::Now();
     Step(10);
     Look("FriendCrossFriend");
     EXPECT_EQ(BalloonWords(), "フレンドポイント\n+20\n");
     EXPECT_EQ(MyProfile().m_FriendPoint, m_Points + 20);
     WaitUntil("the balloon to close",
               [] { return !MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::FriendCross); });
+    EXPECT_LE(Time::Now() - shownAt, MostSecondsAtATraveller);
 }
 
 TEST_F(CrossingJourney, PassingAStrangerBringsFive) {

@@ -161,8 +161,11 @@ TEST_F(GachaJourney, TicketsTakeThePlaceOfDiamondsAndTheDetailShowsTheRates) {
 }
 
 // With 300 friend points the ten draws for friend points, for 2000 in the first gacha and 1000 in the third, cannot be
-// paid: those two buttons are switched off and grey.
+// paid: those two buttons are switched off and grey. A week on from the rig's 15th no festival is open, so no
+// festival's gacha stands between them.
 TEST_F(GachaJourney, AButtonThatCannotBePaidIsSwitchedOffAndGrey) {
+    StartWith(1000, 0);
+    SkipTime(TimeSpan::FromDays(7));
     StartWith(1000, 0);
     OpenList();
     std::vector<Ref<MultiButton>> off;

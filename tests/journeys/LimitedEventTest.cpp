@@ -1,6 +1,8 @@
 #include "board/scene/GameSceneController.h"
 #include "board/turn/BoardStage.h"
 #include "data/defs/MissionDefs.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/MasterTime.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserMissionData.h"
@@ -13,12 +15,15 @@
 #include "events/limited/LimitedEventRankingWindow.h"
 #include "events/limited/LimitedEventRewardItems.h"
 #include "foundation/InGameDateTime.h"
+#include "missions/MissionManager.h"
 #include "server/Feature.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Holdings.h"
 #include "server/player/LoginBonuses.h"
 #include "server/player/Missions.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/FaultWatch.h"
 #include "tools/rig/LayoutCheck.h"
 #include "tools/rig/Targets.h"
 #include "ui/hud/MultiEventNotice.h"
@@ -45,6 +50,11 @@ constexpr int FestivalSheet = 3;
 constexpr int FiftyPetals = 7400001;
 /// From the month's end to the first of the next month, when the blossom festival opens again.
 constexpr int DaysToTheNextMonth = 3;
+constexpr int Sapporo = 1100001;
+/// The first level that shows six missions of a kind.
+constexpr int RoomForSixMissions = 30;
+/// From the rig's date to the last day of its month of thirty days.
+constexpr int DaysToTheLastDay = 15;
 
 /// How a colour lights a screen, as the rules for readable text measure it: 0 for black, 1 for white.
 double RelativeLuminance(const Color& color) {
@@ -129,6 +139,17 @@ protected:
             if (row && row->value("Category", 0) == static_cast<int>(MissionDefs::Category::Event)) ids.push_back(id);
         }
         return ids;
+    }
+
+    /// The blossom festival's pooled missions that the server holds, with their progress.
+    static std::map<int, int> PooledProgressOnTheServer(server::Player& player) {
+        std::map<int, int> progress;
+        for (const int id : EventMissionsHeldOnTheServer(player)) {
+            const nlohmann::json& row = *player.game.tables.Find("master_mission", id);
+            const bool isPooled = row.value("SubCategory", 0) == static_cast<int>(MissionDefs::SubCategory::Common);
+            if (isPooled) progress[id] = player.State<server::Missions>().held.at(id).current_value;
+        }
+        return progress;
     }
 
     static Color ColorOf(const std::string& query) {
@@ -391,6 +412,7 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
     WaitForDialog(MenuDialogId::LimitedEventReward);
     Wait(TouchGuard);
     EXPECT_TRUE(IsTextShown("達成！")) << "the rewards up to 120 dumplings are marked";
+    EXPECT_FALSE(IsTextShown("ランキングのごほうび")) << "no tab for the rewards of a ranking that is not held";
     Look("LimitedEventRewardWithoutRanking");
     Tap("MenuDialogLimitedEventReward/close");
     WaitForDialog(MenuDialogId::LimitedEventTop);
@@ -400,6 +422,50 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
     WaitForDialog(MenuDialogId::LimitedEventDetail);
     WaitUntil("the event's page", [] { return IsTextShown("おだんごを集めよう"); });
     Look("LimitedEventDetailWithoutRanking");
+}
+
+class MoonFestivalJourney : public LimitedEventJourney {
+protected:
+    void OpenTheMoonFestivalsTop() {
+        StartWithPetals(0);
+        SkipDays(DaysToTheMonthsEnd);
+        StartTurns();
+        OpenEvent();
+        WaitForDialog(MenuDialogId::LimitedEventTop);
+    }
+
+    /// The last moment of the festival's period, as the lineups date its goods.
+    std::string FestivalsEnd() {
+        std::string end;
+        EditAccount([&](server::Player& player) { end = server::OpenEventPeriod(player.game).end; });
+        return end;
+    }
+};
+
+// The festival's own buttons lead to the shop and the gacha list, and there the festival's set and gacha are offered.
+TEST_F(MoonFestivalJourney, TheFestivalsShopButtonLeadsToItsSet) {
+    OpenTheMoonFestivalsTop();
+    Tap("defaultShop");
+    WaitForDialog(MenuDialogId::ShopTop);
+    Wait(TouchGuard);
+    Tap("osusume");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    WaitUntil("the festival's set", [] { return IsTextShown("つきみまつりセット"); });
+    EXPECT_FALSE(IsTextShown("さくらまつりセット")) << "the blossom festival's set waits for its festival";
+    Wait(1);
+    Look("GameMoneyShopRecommendAtTheMoonFestival");
+}
+
+TEST_F(MoonFestivalJourney, TheFestivalsGachaButtonLeadsToItsGacha) {
+    OpenTheMoonFestivalsTop();
+    Tap("gacha");
+    WaitForDialog(MenuDialogId::GachaFull);
+    WaitUntil("the lineup", [this] { return CallCount("gacha/list") > 0 && IsTextShown("中身を見る"); });
+    const std::string end = FestivalsEnd();
+    ASSERT_FALSE(end.empty());
+    WaitUntil("the festival's gacha", [&] { return IsTextShown(end); });
+    Wait(1);
+    Look("GachaFullAtTheMoonFestival");
 }
 
 // The two festivals follow each other with no day between. Each one's missions ask for its own points alone, in its
@@ -458,6 +524,80 @@ TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndKeepsTheOthersForI
     EXPECT_TRUE(IsTextShown("花びらを300枚集める")) << "the chain goes on where it stood";
     EXPECT_FALSE(IsTextShown("花びらを50枚集める"));
     EXPECT_FALSE(IsTextShown("つきみだんご"));
+}
+
+// The stand-in turns to the blossom festival at midnight, and the client's day goes on until four: the festival comes
+// back while the game runs, after a board load under the moon-viewing festival. Its pooled missions go on from where
+// they stood, on the device and on the server, and no more are drawn beside them.
+TEST_F(LimitedEventJourney, AFestivalBackWhileTheGameRunsKeepsTheProgressOfItsPooledMissions) {
+    // With the festival's chain done and room for six missions, the festival's return opens all that its pools draw.
+    StartTurns([](server::Player& player) {
+        player.State<server::Profile>().level = RoomForSixMissions;
+        for (const int id : {FiftyPetals, FiftyPetals + 1, FiftyPetals + 2})
+            player.State<server::Missions>().held[id] = {.mission_id = id, .achieved = 1, .rewarded = 1};
+    });
+    std::map<int, int> progress;
+    EditAccount([&](server::Player& player) {
+        for (const auto& [id, value] : PooledProgressOnTheServer(player)) {
+            const int target = player.game.tables.Find("master_mission", id)->value("TargetValue", 0);
+            progress[id] = std::max(target / 2, 1);
+            player.State<server::Missions>().held.at(id).current_value = progress[id];
+        }
+    });
+    ASSERT_EQ(progress.size(), 3u) << "two missions of one pool and one of the other";
+
+    SkipDays(DaysToTheLastDay);
+    SkipTime(TimeSpan::FromHours(11));
+    StartTurns();
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), MoonFestival);
+    SkipTime(TimeSpan::FromHours(2));
+    OpenTheEventsMissions(MenuDialogId::LimitedEventTopForRanking, "rankingMission");
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
+    Look("MissionEventOfTheReturningBlossomFestival");
+    Tap("MenuDialogMission/close");
+    WaitForNoDialog();
+    Roll();
+    WalkTo(*LitPanels().front());
+    WaitForTurn();
+    // A stop at a station, whose count goes to the server.
+    MissionManager& counts = *MissionManager::Instance();
+    counts.AddCount_Stop(Sapporo);
+    WaitUntil("the update", [&] { return !counts.IsMissionUpdating(); });
+
+    for (const auto& [id, value] : progress) {
+        const auto held = MyMissions().MissionGet(id);
+        ASSERT_TRUE(held) << "the client forgot the pooled mission " << id;
+        EXPECT_GE(held->CurrentValue, value) << "the client lowered the progress of " << id;
+    }
+    EditAccount([&](server::Player& player) {
+        const std::map<int, int> now = PooledProgressOnTheServer(player);
+        EXPECT_EQ(now.size(), progress.size()) << "more missions were drawn beside the held ones";
+        for (const auto& [id, value] : progress) {
+            ASSERT_TRUE(now.contains(id)) << "the server forgot the pooled mission " << id;
+            EXPECT_GE(now.at(id), value) << "the server lowered the progress of " << id;
+        }
+    });
+}
+
+// Maintenance at the next board load, here on coming home from another player's map, deletes a pooled mission whose
+// window has passed, on both sides, and says so in the log.
+TEST_F(LimitedEventJourney, APooledMissionPastItsWindowIsDeletedAtTheNextBoardLoad) {
+    StartTurns();
+    int ended = 0;
+    EditAccount([&](server::Player& player) { ended = PooledProgressOnTheServer(player).begin()->first; });
+    auto& master = const_cast<MasterData::MasterMissionData&>(*Master().GetMasterMissionData(ended));
+    master.UnlockTimeFinish = MasterData::ToSerialDay(GameNow().AddSeconds(-1));
+    const CollectedLines log;
+    VisitTheTopOfTheRanking();
+    Tap("goHome");
+    WaitForScene("GameScene");
+    WaitForTurn();
+
+    const std::vector<std::string> said = {fmt::format("Event Mission ID: {} is Cleared", ended),
+                                           "MissionDelete Result:SUCCESS", "MissionDelete SUCCESS"};
+    EXPECT_THAT(log.Lines(), testing::IsSupersetOf(said));
+    EXPECT_FALSE(MyMissions().MissionGet(ended));
+    EditAccount([&](server::Player& player) { EXPECT_FALSE(player.State<server::Missions>().held.contains(ended)); });
 }
 
 } // namespace

@@ -260,7 +260,8 @@ TEST_F(LoginBonusJourney, ASheetDueAfterTheBannersIsShownInTheSameLogin) {
 }
 
 // The banners come last, and once in a login: a server that lists them again, as it does for a banner whose id did
-// not reach it and which it could not mark as seen, does not show them for ever.
+// not reach it and which it could not mark as seen, does not show them for ever. The banner that came without its id
+// names nothing and is left out; the other two are shown.
 TEST_F(LoginBonusJourney, BannersThatTheServerListsAgainAreShownOnce) {
     LaunchPrepared();
     PrepareDue({}, true);
@@ -268,7 +269,7 @@ TEST_F(LoginBonusJourney, BannersThatTheServerListsAgainAreShownOnce) {
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = server::Fault::RowWithoutKey});
     EnterBoardBeforeLoginNotices();
-    for (int banner = 0; banner < 3; ++banner) {
+    for (int banner = 0; banner < 2; ++banner) {
         WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
         Tap("close");
         WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });

@@ -9,6 +9,7 @@
 #include "server/Feature.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/FaultWatch.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -216,9 +217,12 @@ TEST_F(MissionJourney, TheDailyRestartOpensTheDailyMissionsAfresh) {
     missions.AddCount_DiceShrow();
     WaitUntil("the update", [&] { return !missions.IsMissionUpdating(); });
 
+    const CollectedLines log;
     MyProfile().m_IsResetDailyMission = true;
     missions.StartRoutine(MyMissions().RestartDailyMissionDataFlow());
     WaitUntil("the restart", [&] { return !MyProfile().m_IsResetDailyMission && !missions.IsMissionRegisting(); });
+    EXPECT_THAT(log.Lines(), testing::IsSupersetOf({"Daily Mission ID: 7200001 is Cleared",
+                                                    "MissionDelete Result:SUCCESS", "MissionDelete SUCCESS"}));
     EXPECT_EQ(MyMissions().MissionGet(DailyRolls)->CurrentValue, 0);
     EXPECT_TRUE(MyMissions().MissionGet(DailyRolls)->IsRegisted);
     EXPECT_EQ(MyMissions().MissionGet(RollThreeTimes)->CurrentValue, 1);

@@ -17,7 +17,8 @@ TEST(DamageTest, DamagesOnlyWhatItSays) {
     const Json whole = Json::parse(Answer);
     const struct {
         Fault::Damage damage;
-        std::vector<std::pair<Json::json_pointer, Json>> changes; ///< A null value: the key is gone.
+        /// A null value: the key is gone; an empty record: the value is null.
+        std::vector<std::pair<Json::json_pointer, Json>> changes;
     } cases[] = {
         {Fault::CountBelowZero,
          {{Json::json_pointer("/CrystalList/0/crystal_num"), -1}, {Json::json_pointer("/User_info/apples_num"), -1}}},
@@ -25,12 +26,22 @@ TEST(DamageTest, DamagesOnlyWhatItSays) {
          {{Json::json_pointer("/CrystalList/0/crystal_num"), nullptr},
           {Json::json_pointer("/DecoList/0/last_harvest_date"), nullptr}}},
         {Fault::RecordLeftOut, {{Json::json_pointer("/User_info"), nullptr}}},
+        {Fault::NullValue,
+         {{Json::json_pointer("/CrystalList/0/crystal_num"), Json::object()},
+          {Json::json_pointer("/DecoList/0/last_harvest_date"), Json::object()},
+          {Json::json_pointer("/User_info/apples_num"), Json::object()}}},
+        {Fault::NumberAsText,
+         {{Json::json_pointer("/CrystalList/0/crystal_num"), "7"},
+          {Json::json_pointer("/DecoList/0/level"), "2"},
+          {Json::json_pointer("/User_info/apples_num"), "60"}}},
     };
     for (const auto& each : cases) {
         Json expected = whole;
         for (const auto& [place, value] : each.changes) {
             if (value.is_null()) {
                 expected[place.parent_pointer()].erase(place.back());
+            } else if (value == Json::object()) {
+                expected[place] = nullptr;
             } else {
                 expected[place] = value;
             }

@@ -1,6 +1,7 @@
 #include "server/player/EventPoints.h"
 #include "server/player/FriendBonus.h"
 #include "server/player/LoginBonuses.h"
+#include "server/player/Missions.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -159,6 +160,29 @@ TEST_F(ServerLimitedEvents, AtTheMonthsEndTheMoonFestivalRunsWithItsBannersAndOn
     EXPECT_EQ(detail["EventDetail"]["event_detail_id"], 1) << "the blossom festival comes back on the first";
     EXPECT_EQ(detail["Point"], 30) << "only the petals of the open festival count";
     EXPECT_EQ(BannerAt(10), "/images/banners/event_top.png");
+}
+
+// The client shows only the running festival's missions, so leaving the event tab marks only those as seen: the other
+// festival's keep their marks for the day the player sees them.
+TEST_F(ServerLimitedEvents, LeavingTheEventTabKeepsTheMarksOfTheOtherFestivalsMissions) {
+    constexpr int FiftyPetals = 7'400'001;
+    constexpr int ThirtyDumplings = 7'401'001;
+    for (const int id : {FiftyPetals, ThirtyDumplings})
+        Post("mission/register", {{"mission_id", id}, {"base_value", 0}});
+    const auto isMarkedNew = [this](int id) {
+        bool isNew = false;
+        Edit([&](Player& player) { isNew = player.State<Missions>().held.at(id).indicate_new == 1; });
+        return isNew;
+    };
+    const Json leavingTheEventTab = {{"category", "3"}};
+
+    Post("mission/categoryreset", leavingTheEventTab);
+    EXPECT_FALSE(isMarkedNew(FiftyPetals));
+    EXPECT_TRUE(isMarkedNew(ThirtyDumplings)) << "the moon-viewing festival's mission was not shown";
+
+    Wait(14 * Day);
+    Post("mission/categoryreset", leavingTheEventTab);
+    EXPECT_FALSE(isMarkedNew(ThirtyDumplings));
 }
 
 // Its sheet, its banners and its points belong to the open festival; the notice says what the festival is doing.

@@ -9,6 +9,15 @@ constexpr int CoinPack = 102;
 constexpr int ThousandYenPack = 3;
 constexpr int RedRibbon = 6000901;
 constexpr int BlossomHairpin = 6000501;
+constexpr int HokkaidoTicketGoods = 24;
+constexpr int HokkaidoTicket = 100026;
+constexpr int ItemShopCell = MapId(104, 131);
+constexpr int BlossomSet = 15;
+constexpr int MoonSet = 16;
+constexpr int BlossomGacha = 4;
+constexpr int MoonGacha = 5;
+/// From the clock's 15th of April to the 28th, when the moon-viewing festival opens.
+constexpr Time ToTheMonthsEnd = 13 * Day;
 
 class ShopsTest : public ServerTest {
 protected:
@@ -26,6 +35,8 @@ protected:
         }
         return Json::object();
     }
+
+    static bool Lists(const Json& list, const char* key, int value) { return !RowOf(list, key, value).empty(); }
 
     int HeldOf(RewardType type, int id = 0) {
         int held = 0;
@@ -126,6 +137,60 @@ TEST_F(ShopsTest, ASpendingCallWithoutAKeyIsCountedAsAppliedTwiceAndAReadIsNot) 
     ASSERT_EQ(StatusOf("gshop/recommend/buy", buy), Status::Success);
     ASSERT_EQ(StatusOf("gshop/recommend/list"), Status::Success);
     EXPECT_EQ(m_Server.AppliedTwice(), 2);
+}
+
+} // namespace
+} // namespace server
+
+namespace server {
+namespace {
+
+// A ticket to a region takes the player anywhere only once every region is open: no shop sells it before.
+TEST_F(ShopsTest, ATicketToARegionIsSoldOnlyOnceEveryRegionIsOpen) {
+    Hold(10'000, 0);
+    const Json handyItem = {{"shop_contents_id", HokkaidoTicketGoods}, {"count", 1}};
+    const Json fromThePanel = {{"map_id", ItemShopCell}, {"shop_item_id", HokkaidoTicket}, {"quantity", 1}};
+    Edit([](Player& player) { player.State<Board>().position = ItemShopCell; });
+
+    EXPECT_FALSE(Lists(Post("gshop/utility/list")["List"], "shop_contents_id", HokkaidoTicketGoods));
+    EXPECT_FALSE(Lists(Post("shop/lineup", {{"map_id", ItemShopCell}})["Lineup"], "shop_item_id", HokkaidoTicket));
+    EXPECT_NE(StatusOf("gshop/utility/buy", handyItem), Status::Success);
+    EXPECT_NE(StatusOf("shop/buy", fromThePanel), Status::Success);
+    EXPECT_EQ(HeldOf(RewardType::BoardItem, HokkaidoTicket), 0);
+
+    Edit([](Player& player) { player.State<Board>().areaLevel = Board::RegionCount - 1; });
+    EXPECT_TRUE(Lists(Post("gshop/utility/list")["List"], "shop_contents_id", HokkaidoTicketGoods));
+    EXPECT_TRUE(Lists(Post("shop/lineup", {{"map_id", ItemShopCell}})["Lineup"], "shop_item_id", HokkaidoTicket));
+    EXPECT_EQ(StatusOf("gshop/utility/buy", handyItem), Status::Success);
+    EXPECT_EQ(StatusOf("shop/buy", fromThePanel), Status::Success);
+    EXPECT_EQ(HeldOf(RewardType::BoardItem, HokkaidoTicket), 2);
+}
+
+// Each festival's set and gacha are offered while it is open, dated to the last day of its period (April has 30).
+TEST_F(ShopsTest, AFestivalsSetAndGachaAreOfferedWhileItIsOpenUntilTheEndOfItsPeriod) {
+    Hold(0, 1000);
+    struct Festival {
+        int set, gacha, otherSet, otherGacha;
+        const char* end;
+    };
+    for (const Festival& festival : {Festival{BlossomSet, BlossomGacha, MoonSet, MoonGacha, "2025/04/20 23:59"},
+                                     Festival{MoonSet, MoonGacha, BlossomSet, BlossomGacha, "2025/04/30 23:59"}}) {
+        SCOPED_TRACE(festival.end);
+        const Json sets = Post("gshop/recommend/list")["List"];
+        EXPECT_EQ(RowOf(sets, "shop_contents_id", festival.set)["exist_end_date"], festival.end);
+        EXPECT_FALSE(Lists(sets, "shop_contents_id", festival.otherSet));
+        const Json gachas = Post("gacha/list")["List"];
+        EXPECT_EQ(RowOf(gachas, "gacha_id", festival.gacha)["exist_end_date"], festival.end);
+        EXPECT_FALSE(Lists(gachas, "gacha_id", festival.otherGacha));
+        EXPECT_EQ(RowOf(sets, "shop_contents_id", TravelSet)["exist_end_date"], "") << "other goods have no period";
+
+        EXPECT_NE(StatusOf("gshop/recommend/buy", {{"shop_contents_id", festival.otherSet}, {"count", 1}}),
+                  Status::Success);
+        EXPECT_NE(StatusOf("gacha/play", {{"gacha_id", festival.otherGacha}, {"button", 1}}), Status::Success);
+        EXPECT_EQ(StatusOf("gshop/recommend/buy", {{"shop_contents_id", festival.set}, {"count", 1}}), Status::Success);
+        EXPECT_EQ(StatusOf("gacha/play", {{"gacha_id", festival.gacha}, {"button", 1}}), Status::Success);
+        Wait(ToTheMonthsEnd);
+    }
 }
 
 } // namespace

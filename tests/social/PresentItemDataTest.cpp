@@ -1,5 +1,6 @@
 #include "social/presents/PresentItemData.h"
 #include "data/defs/MenuDefs.h"
+#include "social/presents/PresentBoxAllReceiveWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,29 @@ TEST(PresentItemData, GrantsWhatFitsAndNeverTakesAway) {
         present.HaveNum = each.have;
         present.LimitNum = each.cap;
         EXPECT_EQ(present.GrantedNum(), each.granted) << each.count << " with " << each.have << " of " << each.cap;
+    }
+}
+
+// The receipt of all sums the presents of one item; a damaged one below zero counts as nothing, not against the rest.
+TEST(PresentItemData, TheReceiptOfAllFloorsEachPresentBeforeTheSum) {
+    const struct {
+        std::vector<int> counts;
+        int granted;
+    } cases[] = {
+        {{-3, 5}, 5},
+        {{5, -3}, 5},
+        {{-3, -2}, 0},
+        {{2, 3}, 5},
+    };
+    for (const auto& each : cases) {
+        std::vector<PresentItemData> received;
+        for (const int count : each.counts) {
+            received.emplace_back(100011, count, "");
+        }
+        const auto merged = PresentBoxAllReceiveWindow::Merge(received);
+        ASSERT_EQ(merged.size(), 1u);
+        EXPECT_EQ(merged.front().ItemNum, each.granted) << testing::PrintToString(each.counts);
+        EXPECT_EQ(merged.front().GrantedNum(), each.granted) << testing::PrintToString(each.counts);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Makes every engine fault fail the running test, and keeps the other log lines quiet unless PURREL_LOG is set.
@@ -22,4 +23,20 @@ public:
     ~CollectedWarnings();
 
     std::vector<std::string> lines;
+};
+
+/// While it lives, the log's plain lines, which the debug log writes, are collected here, from any thread.
+class CollectedLines {
+public:
+    CollectedLines();
+    ~CollectedLines();
+
+    /// The lines so far.
+    std::vector<std::string> Lines() const;
+
+    /// Takes one line; the log calls it under the lock that guards the lines.
+    void Add(std::string_view line);
+
+private:
+    std::vector<std::string> m_Lines;
 };

@@ -6,11 +6,15 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
+#include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
+#include "missions/MissionManager.h"
+#include "missions/MissionRules.h"
 #include "server/core/BoardMap.h"
 #include "server/player/Board.h"
 #include "server/player/Decorations.h"
 #include "server/player/Holdings.h"
+#include "server/player/Missions.h"
 #include "server/player/Moves.h"
 
 #include <fmt/format.h>
@@ -101,6 +105,40 @@ public:
         Compare("position", server::MapId(cell.x, cell.y), m_Player.State<server::Board>().position);
     }
 
+    // Every mission that either side holds, by its id, its progress and whether its reward was received. A mission
+    // that the server has not registered yet, or whose progress is still to be sent, is on its way, not lost.
+    void CompareMissions() {
+        const auto& manager = MissionManager::Instance();
+        if (manager && (manager->IsMissionUpdating() || manager->IsMissionRegisting())) return;
+        const auto& theirs = m_Player.State<server::Missions>().held;
+        for (const auto& [id, mission] : theirs) {
+            const auto mine = MyMissions().MissionGet(id);
+            if (!mine) {
+                m_Differences.push_back(fmt::format("mission {} is not held here, and held on the server", id));
+                continue;
+            }
+            CompareMissionProgress(*mine, mission);
+            Compare(fmt::format("mission {} received", id), mine->IsRewardReceived, mission.rewarded != 0);
+        }
+        for (const auto& mine : MyMissions().GetAllList()) {
+            if (mine->IsRegisted && !theirs.contains(mine->Id)) {
+                m_Differences.push_back(fmt::format("mission {} is held here, and not on the server", mine->Id));
+            }
+        }
+    }
+
+    // A mission that measures a state, such as the coins held, shows what it measures now and tells the server only
+    // of a rise: the server keeps the last value that it heard, as the device notes it.
+    void CompareMissionProgress(const UserMissionData::UserMissionInfo& mine, const server::Mission& theirs) {
+        const auto* master = mine.MasterData();
+        if (master && MissionRules::IsMeasured(*master)) {
+            Compare(fmt::format("mission {} progress last sent", mine.Id), mine.OldValue, theirs.current_value);
+            return;
+        }
+        if (mine.IsDirty && mine.CurrentValue >= theirs.current_value) return;
+        Compare(fmt::format("mission {} progress", mine.Id), mine.CurrentValue, theirs.current_value);
+    }
+
     std::vector<std::string> Differences() && { return std::move(m_Differences); }
 
 private:
@@ -116,6 +154,7 @@ std::vector<std::string> DifferencesFromServer(server::Player& player) {
     comparison.CompareMoves();
     comparison.CompareItems();
     comparison.CompareDecorations();
+    comparison.CompareMissions();
     comparison.CompareDestinations();
     comparison.ComparePosition();
     return std::move(comparison).Differences();

@@ -58,6 +58,9 @@ constexpr float DialogPatience = 10;
 constexpr int TurnsBetweenDamagedLogins = 10;
 /// A run that gets stuck this often in a row goes no further.
 constexpr int MaxStuckInARow = 3;
+/// The damage waits for the account to hold pooled event missions and decorations, which it must not cost, but not
+/// longer than this.
+constexpr int MostTurnsBeforeTheDamage = 20;
 
 bool IsOnBoard() {
     return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
@@ -90,6 +93,7 @@ SoakReport Soak::Run() {
             PlayTurn();
             stuckInARow = 0;
             NoteFirstMeasure();
+            StartTheDamageOnceHeld();
             LoginAgainUnderTheDamage();
         } catch (const RigError& error) {
             NoteStuck(error);
@@ -441,14 +445,34 @@ void Soak::DamageAFile() {
     if (!error) std::filesystem::resize_file(file, size / 2, error);
 }
 
-// A damaged call is damaged from a new start on, so that the login's own calls take their damage too.
 void Soak::StrikeWithFaults() {
     ::StrikeWithFaults(Server(), m_Options.faults);
-    if (m_Options.damagedPath.empty()) return;
+    StartTheDamageOnceHeld();
+}
+
+// A damaged call is damaged from a new start on, so that the login's own calls take their damage too. It begins once
+// the account holds what a damaged answer could cost it, as a player does who has played a while under a festival.
+void Soak::StartTheDamageOnceHeld() {
+    if (m_Options.damagedPath.empty() || m_Report.heldAtDamage) return;
+    NoteHeldAtTheDamage();
+    const bool isHeld = m_Report.heldAtDamage->pooledEventMissions > 0 && m_Report.heldAtDamage->decorations > 0;
+    if (!isHeld && m_Report.turns < MostTurnsBeforeTheDamage) {
+        m_Report.heldAtDamage.reset();
+        return;
+    }
     Server().AddFault(
         {.path = m_Options.damagedPath, .kind = server::Fault::Kind::DamagedAnswer, .value = m_Options.damage});
     m_IsDamaging = true;
+    m_TurnOfDamagedLogin = m_Report.turns;
     Launch();
+}
+
+void Soak::NoteHeldAtTheDamage() {
+    Server().EditAccount(m_Uiid, [this](server::Player& player) {
+        m_KeptAtTheDamage = KeepingsOf(player);
+        m_Report.heldAtDamage = SoakReport::Held{.pooledEventMissions = PooledEventMissionCount(player),
+                                                 .decorations = static_cast<int>(m_KeptAtTheDamage.decorations.size())};
+    });
 }
 
 void Soak::LoginAgainUnderTheDamage() {
@@ -470,6 +494,17 @@ void Soak::LoginAfterTheDamage() {
     } catch (const RigError& error) {
         NoteStuck(error);
     }
+    CheckNothingLost();
+}
+
+void Soak::CheckNothingLost() {
+    NoteCalledPaths();
+    std::vector<std::string> lost;
+    Server().EditAccount(
+        m_Uiid, [this, &lost](server::Player& player) { lost = LostSince(m_KeptAtTheDamage, player, m_GivenUp); });
+    for (std::string& line : lost) {
+        m_Report.lost.push_back(std::move(line));
+    }
 }
 
 void Soak::CheckHoldings(std::string_view moment) {
@@ -486,6 +521,7 @@ void Soak::CheckHoldings(std::string_view moment) {
 void Soak::NoteCalledPaths() {
     for (const auto& request : Server().Requests()) {
         if (!request.path.starts_with('/')) m_Report.pathsCalled.insert(request.path);
+        m_GivenUp.Note(request);
     }
     m_ForgottenTurnEnds += static_cast<int>(Server().Requests("board/turnend").size());
     Server().ForgetRequests();

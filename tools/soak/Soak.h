@@ -2,6 +2,7 @@
 
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/Faults.h"
+#include "tools/rig/LostHoldings.h"
 #include "tools/rig/RunOptions.h"
 #include "tools/soak/Decorator.h"
 #include "tools/soak/SoakReport.h"
@@ -56,9 +57,12 @@ private:
     void PlanNextStop();
     void DamageAFile();
     void StrikeWithFaults();
+    void StartTheDamageOnceHeld();
+    void NoteHeldAtTheDamage();
     void LoginAgainUnderTheDamage();
     void LoginAfterTheDamage();
     void CheckHoldings(std::string_view moment);
+    void CheckNothingLost();
     void NoteCalledPaths();
     void NoteFirstMeasure();
     void NoteStuck(const RigError& error);
@@ -82,6 +86,9 @@ private:
     int m_FramesUntilStop = 0;
     /// While the answers of the damaged call are damaged.
     bool m_IsDamaging = false;
+    /// What the server held when the damage began, and what the player gave up himself since.
+    ServerKeepings m_KeptAtTheDamage;
+    GivenUp m_GivenUp;
     /// The turn at which the client last started again under the damage.
     int m_TurnOfDamagedLogin = 0;
     /// The device id of the account that the soak made.

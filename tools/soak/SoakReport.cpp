@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 std::string SoakReport::ToJson() const {
-    const nlohmann::json line = {
+    nlohmann::json line = {
         {"turns", turns},
         {"stuck", stuck.size()},
         {"errors", errors.size()},
         {"mismatches", mismatches.size()},
         {"differences_under_damage", differencesUnderDamage.size()},
+        {"lost", lost.size()},
         {"regions_open", regionsOpen},
         {"paths_called", pathsCalled.size()},
         {"applied_twice", appliedTwice},
@@ -16,5 +17,9 @@ std::string SoakReport::ToJson() const {
         {"rss_mb_end", rssAtEnd},
         {"seconds", seconds},
     };
+    if (heldAtDamage) {
+        line["held_at_damage"] = {{"pooled_event_missions", heldAtDamage->pooledEventMissions},
+                                  {"decorations", heldAtDamage->decorations}};
+    }
     return line.dump();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,14 @@ struct SoakReport {
     /// The differences from the server's holdings while the answers of a call were damaged, which the client could
     /// not have known: what it was told differs from what the server holds. They are not faults of the client.
     std::vector<std::string> differencesUnderDamage;
+    /// What the server held when the damage began and no longer holds after it, though the player gave none of it up.
+    std::vector<std::string> lost;
+    /// What the account held on the server when the damage began, in a run with damage.
+    struct Held {
+        int pooledEventMissions = 0;
+        int decorations = 0;
+    };
+    std::optional<Held> heldAtDamage;
     int regionsOpen = 0;
     std::set<std::string> pathsCalled;
     /// The server's count of calls that changed what it stores more than once for one action, or without a key.
@@ -21,7 +30,9 @@ struct SoakReport {
     double rssAtEnd = 0;
     double seconds = 0;
 
-    bool IsClean() const { return stuck.empty() && errors.empty() && mismatches.empty() && appliedTwice == 0; }
+    bool IsClean() const {
+        return stuck.empty() && errors.empty() && mismatches.empty() && lost.empty() && appliedTwice == 0;
+    }
     /// One line of JSON.
     std::string ToJson() const;
 };

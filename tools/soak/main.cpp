@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
         {"count-below-zero", server::Fault::CountBelowZero},
         {"row-without-key", server::Fault::RowWithoutKey},
         {"record-left-out", server::Fault::RecordLeftOut},
+        // The two forms of a value of the wrong type.
+        {"value-of-wrong-type-null", server::Fault::NullValue},
+        {"value-of-wrong-type-text", server::Fault::NumberAsText},
     };
     app.add_option("--damage-kind", options.damage, "How the answers of --damage are damaged")
         ->transform(CLI::CheckedTransformer(damages));
@@ -33,7 +36,8 @@ int main(int argc, char** argv) {
         Soak soak(BuiltContent(), folder.Path(), options);
         report = soak.Run();
     }
-    for (const auto& list : {report.stuck, report.errors, report.mismatches, report.differencesUnderDamage}) {
+    for (const auto& list :
+         {report.stuck, report.errors, report.mismatches, report.differencesUnderDamage, report.lost}) {
         for (const std::string& line : list)
             fmt::print(stderr, "{}\n", line);
     }

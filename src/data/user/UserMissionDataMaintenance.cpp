@@ -5,6 +5,7 @@
 #include "data/user/MissionUnlock.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
+#include "foundation/DebugCommon.h"
 #include "missions/MissionCalls.h"
 #include "missions/MissionManager.h"
 
@@ -12,15 +13,56 @@ using MasterData::MasterMissionData;
 
 namespace {
 
-/// Removes the missions whose rows pass the test, and gives their ids.
-std::vector<int> RemoveWhere(UserMissionData& missions, const auto& passes) {
+constexpr std::pair<ErrorStatus, std::string_view> ResultNames[] = {
+    {ErrorStatus::SUCCESS, "SUCCESS"},
+    {ErrorStatus::USER_ID_NO_INPUT, "USER_ID_NO_INPUT"},
+    {ErrorStatus::UIID_NO_INPUT, "UIID_NO_INPUT"},
+    {ErrorStatus::UIID_REJECT, "UIID_REJECT"},
+    {ErrorStatus::USER_ID_REJECT, "USER_ID_REJECT"},
+    {ErrorStatus::PASSWORD_NO_INPUT, "PASSWORD_NO_INPUT"},
+    {ErrorStatus::PASSWORD_REJECT, "PASSWORD_REJECT"},
+    {ErrorStatus::NOT_LOGIN, "NOT_LOGIN"},
+    {ErrorStatus::DOUBLE_LOGIN, "DOUBLE_LOGIN"},
+    {ErrorStatus::LOGIN_BANNED, "LOGIN_BANNED"},
+    {ErrorStatus::CLIENT_VERSION_ERROR, "CLIENT_VERSION_ERROR"},
+    {ErrorStatus::DATA_UPDATED_ERROR, "DATA_UPDATED_ERROR"},
+    {ErrorStatus::INVALID_REQUEST_FORMAT, "INVALID_REQUEST_FORMAT"},
+    {ErrorStatus::UNDER_MAINTENANCE, "UNDER_MAINTENANCE"},
+    {ErrorStatus::UNKNOWN_ERROR, "UNKNOWN_ERROR"},
+    {ErrorStatus::APP_ERROR_TOP, "APP_ERROR_TOP"},
+    {ErrorStatus::TRANSPORT_ERROR, "TRANSPORT_ERROR"},
+    {ErrorStatus::HTTP_ERROR, "HTTP_ERROR"},
+    {ErrorStatus::TIMEOUT, "TIMEOUT"},
+    {ErrorStatus::NO_NETWORK_CONNECTION, "NO_NETWORK_CONNECTION"},
+    {ErrorStatus::ERROR_TEST, "ERROR_TEST"},
+};
+
+/// The result's name, or its number where it has none: a feature's own code from the server.
+std::string NameOf(ErrorStatus result) {
+    const auto* named = std::ranges::find(ResultNames, result, &std::pair<ErrorStatus, std::string_view>::first);
+    if (named == std::end(ResultNames)) return std::to_string(static_cast<int>(result));
+    return std::string(named->second);
+}
+
+/// Removes the missions whose rows pass the test, naming each in the log as a mission of `kind`, and gives their ids.
+std::vector<int> RemoveWhere(UserMissionData& missions, std::string_view kind, const auto& passes) {
     std::vector<int> ids;
     for (const auto& mission : missions.GetAllList()) {
         const MasterMissionData* master = mission->MasterData();
-        if (master && std::invoke(passes, *master)) ids.push_back(mission->Id);
+        if (!master || !std::invoke(passes, *master)) continue;
+        ids.push_back(mission->Id);
+        DebugCommon::Log(fmt::format("{} Mission ID: {} is Cleared", kind, mission->Id));
     }
     missions.RemoveCommonMissionData(ids);
     return ids;
+}
+
+/// Deletes the missions on the server, and says in the log how that went.
+RoutineOf<bool> DeleteOnServer(std::vector<int> ids) {
+    const auto answer = co_await Call<NetworkRequestMissionDelete>(std::move(ids));
+    DebugCommon::Log("MissionDelete Result:" + NameOf(answer.result_code));
+    DebugCommon::Log(answer ? "MissionDelete SUCCESS" : "MissionDelete ERROR");
+    co_return static_cast<bool>(answer);
 }
 
 void OpenMissions() {
@@ -30,12 +72,12 @@ void OpenMissions() {
 } // namespace
 
 Routine UserMissionData::RestartDailyMissionDataFlow() {
-    const std::vector<int> ids = RemoveWhere(*this, &MasterMissionData::DailyMission);
+    const std::vector<int> ids = RemoveWhere(*this, "Daily", &MasterMissionData::DailyMission);
     if (ids.empty()) {
         MyProfile().m_IsResetDailyMission = false;
         co_return;
     }
-    if (co_await Call<NetworkRequestMissionDelete>(ids)) {
+    if (co_await DeleteOnServer(ids)) {
         MyProfile().m_IsResetDailyMission = false;
         MyData().SaveData();
     }
@@ -46,7 +88,7 @@ Routine UserMissionData::DeleteOutOfDateEventMissionFlow(bool isOpen) {
     if (!UserDataManager::isExist()) co_return;
     // While an event is open, only the pooled missions whose window has passed go. A mission of another event, a chain
     // of its own above all, keeps its progress for that event's next days, and is only left out of the lists meanwhile.
-    const std::vector<int> ids = RemoveWhere(*this, [isOpen](const MasterMissionData& master) {
+    const std::vector<int> ids = RemoveWhere(*this, "Event", [isOpen](const MasterMissionData& master) {
         if (!master.UnlockTimeUsed || master.Category != MissionDefs::Category::Event) return false;
         return !isOpen || (master.SubCategory == MissionDefs::SubCategory::Common && !IsInTimeWindow(master));
     });
@@ -57,10 +99,10 @@ Routine UserMissionData::DeleteOutOfDateEventMissionFlow(bool isOpen) {
 }
 
 Routine UserMissionData::RemoveCommonMissionDataFlow(std::vector<int> deleteId) {
-    co_await Call<NetworkRequestMissionDelete>(deleteId);
+    co_await DeleteOnServer(std::move(deleteId));
 }
 
 void UserMissionData::DebugRestartDailyMissionData() {
-    RemoveWhere(*this, &MasterMissionData::DailyMission);
+    RemoveWhere(*this, "Daily", &MasterMissionData::DailyMission);
     OpenMissions();
 }

@@ -34,12 +34,28 @@ bool HasRunOut(const UserMissionData::UserMissionInfo& state) {
     return !master || ((state.IsRegisted || state.IsDirty) && !IsInTimeWindow(*master));
 }
 
+/// A mission that the player works on is never drawn over its progress; one given up or rewarded has none to lose.
+bool IsHeld(const Span& span, int id) {
+    if (Contains(span.ChosenMissions, id)) return true;
+    const auto state = MyMissions().MissionGet(id);
+    return state && !state->IsRewardReceived && !Contains(span.DropMissions, id);
+}
+
+/// The pools whose missions the player holds while they wait, within their window, for their event's next days.
+std::set<int> WaitingKinds(const UserMissionData& missions) {
+    std::set<int> kinds;
+    for (const auto& state : missions.GetCurrentDisplayListEventCommon()) {
+        if (IsInTimeWindow(*state->MasterData())) kinds.insert(state->MasterData()->SpanKind);
+    }
+    return kinds;
+}
+
 /// A loop runs through held and dropped missions too, so that it keeps its place.
 std::vector<int> Candidates(const Span& span) {
     std::vector<int> ids;
     for (const MasterMissionData* mission : RunningMissions()) {
         if (mission->SpanKind != span.SpanKind) continue;
-        const bool isTaken = Contains(span.ChosenMissions, mission->Id) || Contains(span.DropMissions, mission->Id);
+        const bool isTaken = IsHeld(span, mission->Id) || Contains(span.DropMissions, mission->Id);
         if (isTaken && span.SpanMethod != SpanMethodDefine::Loop) continue;
         if (MeetsUnlockEntries(*mission)) ids.push_back(mission->Id);
     }
@@ -51,7 +67,7 @@ std::optional<int> NextInLoop(const Span& span, std::vector<int> candidates) {
     const auto last = std::ranges::find(candidates, span.LastChooseMissionId);
     if (last != candidates.end()) std::ranges::rotate(candidates, std::next(last));
     for (const int id : candidates) {
-        if (!Contains(span.ChosenMissions, id)) return id;
+        if (!IsHeld(span, id)) return id;
     }
     return std::nullopt;
 }
@@ -123,13 +139,15 @@ void UserMissionData::SetDeleteEventCommonMission(int deleteId) {
     if (Span* span = master ? FindSpan(master->SpanKind) : nullptr) span->RemoveChosenMission(deleteId);
 }
 
+// The pool of another event keeps what it holds and waits with its missions, so that it does not draw afresh over them
+// when that event comes back while the game runs.
 void UserMissionData::RefleshSpanEventCommonMission() {
-    std::set<int> runningKinds;
+    std::set<int> keptKinds = WaitingKinds(*this);
     for (const MasterMissionData* mission : RunningMissions()) {
-        runningKinds.insert(mission->SpanKind);
+        keptKinds.insert(mission->SpanKind);
         CheckAndOpenSpanEventCommonMissions(mission->Id);
     }
-    std::erase_if(EventCommonMissions, [&](const Span& span) { return !runningKinds.contains(span.SpanKind); });
+    std::erase_if(EventCommonMissions, [&](const Span& span) { return !keptKinds.contains(span.SpanKind); });
 }
 
 void UserMissionData::CheckAndRestoreEventCommonMissions() {

@@ -37,6 +37,14 @@ void LimitedEventRewardWindow::SetCustomParam(const DialogValue& arg) {
 void LimitedEventRewardWindow::Open(const DialogValue& arg) {
     MenuDialogBase::Open(arg);
     m_TabList = m_TabRoot->GetAllInChildren<LimitedEventRewardTab>();
+    if (m_CustomParam && m_CustomParam->RankingRewardDataList.empty()) HideRankingTab();
+}
+
+void LimitedEventRewardWindow::HideRankingTab() {
+    // An event that ranks nobody pays no ranking rewards: a tab for them would open an empty panel.
+    for (const auto& tab : m_TabList) {
+        if (tab->Category() == LimitedEventRewardCategory::Ranking) tab->GetObject().SetActive(false);
+    }
 }
 
 void LimitedEventRewardWindow::OnOpenAnimEnd() {

@@ -35,6 +35,7 @@ private:
     DESCRIBED;
 
     Routine ShowTab(MenuDefs::LimitedEventRewardCategory category);
+    void HideRankingTab();
 
     Ref<LimitedEventUserInfoDisplay> m_UserEventInfoDisplay;
     Ref<LimitedEventPointRewardScroll> m_PointRewardScroll;

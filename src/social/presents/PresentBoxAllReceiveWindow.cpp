@@ -9,9 +9,12 @@ DESCRIBE(PresentBoxAllReceiveWindow, MenuDialogBase) {
     HANDLER(OnCloseButton);
 }
 
+// Each present is floored at 0 before it joins its row: a count below zero, which only a damaged answer carries, must
+// not eat into the good presents of the same item.
 std::vector<PresentItemData> PresentBoxAllReceiveWindow::Merge(const std::vector<PresentItemData>& received) {
     std::vector<PresentItemData> merged;
-    for (const PresentItemData& present : received) {
+    for (PresentItemData present : received) {
+        present.ItemNum = std::max(0, present.ItemNum);
         const auto same = std::ranges::find_if(merged, [&](const PresentItemData& known) {
             return known.Category == present.Category && known.ItemId == present.ItemId;
         });

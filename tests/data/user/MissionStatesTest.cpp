@@ -3,6 +3,8 @@
 #include "data/master/MasterTime.h"
 #include "data/user/MissionUnlock.h"
 
+#include <gmock/gmock.h>
+
 using namespace MasterData;
 using namespace MissionDefs;
 
@@ -107,6 +109,19 @@ TEST_F(MissionStates, ARandomDrawAvoidsHeldAndDroppedMissions) {
     EXPECT_TRUE(missions.IsNeedLotteryEventCommonMission());
 }
 
+// A pool that knows nothing of a mission that the player holds, as a pool made afresh, does not draw it again over its
+// progress, whether it draws at random or takes turns.
+TEST_F(MissionStates, ADrawLeavesOutAMissionThatThePlayerHolds) {
+    for (const auto method : {SpanMethodDefine::Random, SpanMethodDefine::Loop}) {
+        missions.DeleteAllSpanEventCommonMission();
+        SetPool(method, 2);
+        Restore(1);
+        missions.RefleshSpanEventCommonMission();
+        const Ids drawn = CheckAndDraw();
+        EXPECT_THAT(drawn, testing::UnorderedElementsAre(2, 3)) << EnumName(method);
+    }
+}
+
 TEST_F(MissionStates, APoolEndsJustAfterItsWindow) {
     SetPool(SpanMethodDefine::Loop, 2);
     missions.RefleshSpanEventCommonMission();
@@ -139,12 +154,16 @@ TEST_F(MissionStates, APoolOfAnotherEventWaitsWithItsProgressForThatEventsNextDa
     EXPECT_EQ(CheckAndDraw(), Ids{}) << "nothing of the blossoms is drawn";
     EXPECT_EQ(missions.CheckAndGetDeleteMissionIds(), Ids{}) << "nor dropped";
     missions.RefleshSpanEventCommonMission();
-    EXPECT_TRUE(missions.EventCommonMissions.empty());
+    ASSERT_EQ(missions.EventCommonMissions.size(), 1u) << "the pool waits with its missions";
+    EXPECT_EQ(missions.EventCommonMissions[0].ChosenMissions, (Ids{1, 2}));
+
+    // The blossoms back while the game runs, with no new load of the board.
+    MyProfile().SetNowLimitedEventId(Blossoms);
+    EXPECT_EQ(CheckAndDraw(), Ids{}) << "the two held are still chosen";
     ASSERT_TRUE(missions.MissionGet(1));
     EXPECT_EQ(missions.MissionGet(1)->CurrentValue, 4);
 
     // The board's next load under the blossoms.
-    MyProfile().SetNowLimitedEventId(Blossoms);
     missions.CheckAndRestoreEventCommonMissions();
     missions.RefleshSpanEventCommonMission();
     EXPECT_EQ(CheckAndDraw(), Ids{}) << "the two held are chosen again";
