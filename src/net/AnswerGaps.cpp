@@ -1,5 +1,6 @@
 #include "net/AnswerGaps.h"
 
+#include "data/defs/MenuDefs.h"
 #include "data/user/MyData.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
@@ -8,6 +9,9 @@
 #include <utility>
 
 namespace {
+
+/// The price of the call whose answer is being read.
+std::optional<CallPrice> ChargeOfTheAnswer;
 
 /// The counters that answers carry about the player and that their handlers write into the profile.
 std::vector<std::pair<const char*, int>> OwnCounters(const UserProfileData& profile) {
@@ -40,12 +44,19 @@ bool IsAboutSomeoneElse(const engine::Value& record, const UserProfileData& prof
     return id && id->IsString() && !profile.m_UserID.empty() && id->AsString() != profile.m_UserID;
 }
 
+/// What the server holds of the counter NAME when its answer does not say: what the device holds, less the price that
+/// the call has charged of it.
+int64_t HeldAfterTheCharge(std::string_view name, int held) {
+    if (!ChargeOfTheAnswer || ChargeOfTheAnswer->counter != name) return held;
+    return std::max<int64_t>(int64_t{held} - ChargeOfTheAnswer->amount, 0);
+}
+
 void FillCounters(engine::Value& record, const UserProfileData& profile) {
     for (const auto& [name, held] : OwnCounters(profile)) {
         const engine::Value* const given = record.Find(name);
         const std::optional<int64_t> number = given ? AnswerRows::WholeNumberOf(*given) : std::nullopt;
         if (!number) {
-            record.Set(name, held);
+            record.Set(name, HeldAfterTheCharge(name, held));
         } else if (*number < 0) {
             record.Set(name, int64_t{0});
         }
@@ -60,6 +71,24 @@ void FillNames(engine::Value& record, const UserProfileData& profile) {
 }
 
 } // namespace
+
+CallPrice PriceIn(MenuDefs::PaymentType type, int amount) {
+    const int charged = std::max(amount, 0);
+    switch (type) {
+    case MenuDefs::PaymentType::Gold: return {"purrel_coins_num", charged};
+    case MenuDefs::PaymentType::Diamond: return {"purrel_gems_num", charged};
+    case MenuDefs::PaymentType::Apple: return {"apples_num", charged};
+    }
+    return {};
+}
+
+ChargedAnswerScope::ChargedAnswerScope(std::optional<CallPrice> price) : m_Outer(ChargeOfTheAnswer) {
+    ChargeOfTheAnswer = price;
+}
+
+ChargedAnswerScope::~ChargedAnswerScope() {
+    ChargeOfTheAnswer = m_Outer;
+}
 
 void FillOwnValueGaps(engine::Value& answer) {
     if (!UserDataManager::isExist() || !answer.IsObject()) return;
