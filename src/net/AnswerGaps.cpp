@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The price of the call whose answer is being read.
-std::optional<CallPrice> ChargeOfTheAnswer;
-
 /// The counters that answers carry about the player and that their handlers write into the profile.
 std::vector<std::pair<const char*, int>> OwnCounters(const UserProfileData& profile) {
     return {
@@ -46,17 +43,17 @@ bool IsAboutSomeoneElse(const engine::Value& record, const UserProfileData& prof
 
 /// What the server holds of the counter NAME when its answer does not say: what the device holds, less the price that
 /// the call has charged of it.
-int64_t HeldAfterTheCharge(std::string_view name, int held) {
-    if (!ChargeOfTheAnswer || ChargeOfTheAnswer->counter != name) return held;
-    return std::max<int64_t>(int64_t{held} - ChargeOfTheAnswer->amount, 0);
+int64_t HeldAfterTheCharge(std::string_view name, int held, const std::optional<CallPrice>& charged) {
+    if (!charged || charged->counter != name) return held;
+    return std::max<int64_t>(int64_t{held} - charged->amount, 0);
 }
 
-void FillCounters(engine::Value& record, const UserProfileData& profile) {
+void FillCounters(engine::Value& record, const UserProfileData& profile, const std::optional<CallPrice>& charged) {
     for (const auto& [name, held] : OwnCounters(profile)) {
         const engine::Value* const given = record.Find(name);
         const std::optional<int64_t> number = given ? AnswerRows::WholeNumberOf(*given) : std::nullopt;
         if (!number) {
-            record.Set(name, HeldAfterTheCharge(name, held));
+            record.Set(name, HeldAfterTheCharge(name, held, charged));
         } else if (*number < 0) {
             record.Set(name, int64_t{0});
         }
@@ -82,22 +79,14 @@ CallPrice PriceIn(MenuDefs::PaymentType type, int amount) {
     return {};
 }
 
-ChargedAnswerScope::ChargedAnswerScope(std::optional<CallPrice> price) : m_Outer(ChargeOfTheAnswer) {
-    ChargeOfTheAnswer = price;
-}
-
-ChargedAnswerScope::~ChargedAnswerScope() {
-    ChargeOfTheAnswer = m_Outer;
-}
-
-void FillOwnValueGaps(engine::Value& answer) {
+void FillOwnValueGaps(engine::Value& answer, const std::optional<CallPrice>& charged) {
     if (!UserDataManager::isExist() || !answer.IsObject()) return;
     const UserProfileData& profile = MyProfile();
     for (const std::string_view key : OwnRecordKeys) {
         const engine::Value* const found = answer.Find(key);
         if (!found || !found->IsObject() || IsAboutSomeoneElse(*found, profile)) continue;
         engine::Value record = *found;
-        FillCounters(record, profile);
+        FillCounters(record, profile, charged);
         FillNames(record, profile);
         answer.Set(key, std::move(record));
     }

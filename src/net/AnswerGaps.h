@@ -24,27 +24,13 @@ struct CallPrice {
 /// AMOUNT of the currency TYPE, as a call charges it.
 CallPrice PriceIn(MenuDefs::PaymentType type, int amount);
 
-/// While it lives, the answer being read is that of a call that charged PRICE (none for a call that charges nothing):
-/// a counter that the answer's own record leaves out is then what the player held less that price, because the server
-/// has taken it all the same.
-class ChargedAnswerScope {
-public:
-    explicit ChargedAnswerScope(std::optional<CallPrice> price);
-    ~ChargedAnswerScope();
-    ChargedAnswerScope(const ChargedAnswerScope&) = delete;
-    ChargedAnswerScope& operator=(const ChargedAnswerScope&) = delete;
-
-private:
-    std::optional<CallPrice> m_Outer;
-};
-
 /// Gives the player's own record in ANSWER ("User_info" or "user_info") the value that the player holds for each of
 /// the counters and names that it lacks or carries as something other than a number or a text, so that the answer's
 /// handler writes back the value as it was rather than a record's default of 0 or "": a missing key is not a zero (nor,
-/// for the counter that the call charged, the count before the price). A counter below zero is taken as 0, as the
-/// counters of the player never go below it. A record about another player, which names that player's id, is left as it
-/// is.
-void FillOwnValueGaps(engine::Value& answer);
+/// for the counter of CHARGED, the price that the call took, the count before it). A counter below zero is taken as 0,
+/// as the counters of the player never go below it. A record about another player, which names that player's id, is
+/// left as it is.
+void FillOwnValueGaps(engine::Value& answer, const std::optional<CallPrice>& charged = std::nullopt);
 
 /// Gives ANSWER an empty own record under each key where RESPONSE reads one and the answer has none, so that the gap
 /// filling keeps what the player holds: an answer that leaves the record out has said nothing of the player's values.

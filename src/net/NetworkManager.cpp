@@ -100,10 +100,7 @@ void NetworkManager::OnNetworkCommonSuccess(int handle) {
     if (!found) return;
     NetworkRequestBase& request = *found;
     bool isUsable = true;
-    RunGuarded(request.Path(), [&] {
-        const ChargedAnswerScope charged(request.Price());
-        isUsable = request.TakeAnswer(request.NWObj());
-    });
+    RunGuarded(request.Path(), [&] { isUsable = request.TakeAnswer(request.NWObj()); });
     if (isUsable) {
         request.Done();
     } else {

@@ -82,7 +82,7 @@ public:
         if (HasEmptiedARequiredList(rows)) return false;
         m_ShortenedLists = rows.shortened;
         AddAbsentOwnRecords<Response>(json);
-        FillOwnValueGaps(json);
+        FillOwnValueGaps(json, Price());
         Response travelled;
         engine::FromValue(json, travelled);
         if (!IsUsable(travelled)) return false;
