@@ -225,6 +225,37 @@ TEST_F(MissionJourney, TheTapsThatLeadTheStoryOnOpenNothingBeneathIt) {
     EXPECT_EQ(ReadyDialog(), MenuDialogId::Mission);
 }
 
+// A player who taps twice to hurry a talk along meets the card under it with the second tap, a frame or a few after
+// the first has ended the talk: that tap belongs to the talk too. A tap that comes later is the player's own.
+TEST_F(MissionJourney, ATapRightAfterTheOneThatEndsATalkOpensNothingBeneathIt) {
+    struct Case {
+        float after;
+        MenuDialogId opened;
+    };
+    const Case cases[] = {{0, MenuDialogId::Mission},
+                          {0.13f, MenuDialogId::Mission},
+                          {0.3f, MenuDialogId::Mission},
+                          {TouchGuardSeconds, MenuDialogId::MissionDetail}};
+    StartTurns();
+    OpenList();
+    const Rect beneath = ScreenRect(*FindAll("card").at(2));
+    const Vec2 low{beneath.Center().x, beneath.Min().y + beneath.height * 0.1f};
+    for (const auto& [after, opened] : cases) {
+        Tap(FindAll("listen").front());
+        WaitUntil("the story", [] { return TalkCharacterManager::Instance()->IsPlaying(); });
+        while (TalkCharacterManager::Instance()->IsPlaying()) {
+            Wait(0.3f);
+            TapAt(low);
+        }
+        Wait(after);
+        TapAt(low);
+        Wait(1);
+        EXPECT_EQ(ReadyDialog(), opened) << "a tap " << after << " s after the talk ended";
+        if (ReadyDialog() == MenuDialogId::MissionDetail) PressKey(Key::Back);
+        WaitForDialog(MenuDialogId::Mission);
+    }
+}
+
 TEST_F(MissionJourney, WhatIsCountedDuringAnUpdateIsNotLost) {
     StartTurns();
     MissionManager& missions = *MissionManager::Instance();

@@ -2,6 +2,7 @@
 
 #include "app/tutorial/TutorialManager.h"
 #include "app/tutorial/TutorialTapMaskManager.h"
+#include "board/scene/GameSceneController.h"
 #include "data/master/MasterDataManager.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/CanvasScaler.h"
@@ -28,6 +29,13 @@ Ref<TutorialTapMaskManager> TutorialMask() {
 
 void BlockTutorialTaps() {
     if (const auto mask = TutorialMask()) mask->DisableTapAll();
+}
+
+/// A player who hurries a talk taps twice, and the second tap, close behind the one that ends the talk, would reach
+/// what the talk uncovers. The board's touch guard makes that tap the talk's too, as it does for a window's closing
+/// button.
+void HoldOffTheTapsBeneath() {
+    if (const auto& board = GameSceneController::Instance()) board->SetNowTouch();
 }
 
 } // namespace
@@ -145,6 +153,7 @@ Routine TalkCharacterManager::FinishLine(bool waitForTap, TapAction tapAction) {
 
     m_InputRecever->SetTutorialMaskTapOnce(false);
     BlockTutorialTaps();
+    HoldOffTheTapsBeneath();
     SoundUtil::PlaySystemSE(SoundUtil::SystemSE::Switch);
     tapAction();
 }
