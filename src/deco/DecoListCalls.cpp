@@ -3,6 +3,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserDataManager.h"
 #include "data/user/UserItemData.h"
 #include "foundation/InGameDateTime.h"
 
@@ -18,7 +19,8 @@ DateTime HarvestClockOf(const DecoRow& row) {
 } // namespace
 
 void NetworkRequestDecoListGet::Perther(const Response& answer) {
-    MyItems().ClearUserDecopartsData();
+    // A decoration left out keeps its place and its id, which the client must not give to another.
+    if (!HasLeftRowsOut()) MyItems().ClearUserDecopartsData();
     for (const DecoRow& row : answer.DecoList) {
         MyItems().RestoreUserDecopartsData(row.decoparts_id, row.id, row.world_id, AreaDefs::Region(row.region),
                                            row.reversal != 0, row.position_x, row.position_y, row.level, 0,
@@ -26,15 +28,22 @@ void NetworkRequestDecoListGet::Perther(const Response& answer) {
     }
 }
 
+std::optional<NWCrystalGet::Row> NWCrystalGet::Row::Held(int id) {
+    if (!UserDataManager::isExist()) return std::nullopt;
+    const UserCrystalData* held = MyItems().GetCrystalData(id);
+    if (!held) return std::nullopt;
+    return Row{.crystal_id = id, .crystal_num = held->Num()};
+}
+
 void NetworkRequestCrystalGet::Perther(const Response& answer) {
-    MyItems().Initialize_Crystal();
+    if (!HasLeftRowsOut()) MyItems().Initialize_Crystal();
     for (const NWCrystalGet::Row& row : answer.CrystalList) {
         MyItems().SetCrystalData(row.crystal_id, row.crystal_num);
     }
 }
 
 void NetworkRequestFieldListGet::Perther(const Response& answer) {
-    MyBoard().ClearFieldOwnership();
+    if (!HasLeftRowsOut()) MyBoard().ClearFieldOwnership();
     for (const int mapId : answer.field_list) {
         MyBoard().AddFieldOwnership(mapId);
     }

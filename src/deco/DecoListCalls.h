@@ -30,6 +30,9 @@ struct NWCrystalGet {
         int crystal_id = 0;
         int crystal_num = 0;
         FIELDS(crystal_id, crystal_num)
+
+        /// The crystal ID as the device holds it, if it does.
+        static std::optional<Row> Held(int id);
     };
 
     struct Response {

@@ -1,6 +1,7 @@
 #include "missions/MissionCalls.h"
 
 #include "app/platform/Analytics.h"
+#include "data/user/UserDataManager.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "missions/MissionItemUtility.h"
@@ -32,8 +33,23 @@ void Take(const MissionEntry& entry, decltype(&UserMissionData::RestoreUserMissi
 
 } // namespace
 
+std::optional<MissionEntry> MissionEntry::Held(int id) {
+    if (!UserDataManager::isExist()) return std::nullopt;
+    const auto held = MyMissions().MissionGet(id);
+    if (!held) return std::nullopt;
+    return MissionEntry{.mission_id = id,
+                        .achieved = held->IsClear ? 1 : 0,
+                        .rewarded = held->IsRewardReceived ? 1 : 0,
+                        .current_value = held->CurrentValue,
+                        .base_value = held->BaseValue,
+                        .reg_time = held->RegestTime,
+                        .indicate_new = held->IsNew ? 1 : 0,
+                        .indicate_notice = held->IsNotice ? 1 : 0};
+}
+
 void NetworkRequestMissionListGet::Perther(const Response& answer) {
-    MyMissions().ClearUserMissionsData();
+    // A mission left out is kept with its progress: it must not be drawn again nor deleted at the server.
+    if (!HasLeftRowsOut()) MyMissions().ClearUserMissionsData();
     for (const MissionEntry& entry : answer.MissionList) {
         Take(entry, &UserMissionData::RestoreUserMissionsData);
         if (entry.indicate_new == 1) SendUsageEvent("MissionOpen", "MissionNo", entry.mission_id);

@@ -15,6 +15,9 @@ struct MissionEntry {
     int indicate_new = 0;
     int indicate_notice = 0;
     FIELDS(mission_id, achieved, rewarded, current_value, base_value, reg_time, indicate_new, indicate_notice)
+
+    /// The mission ID as the device holds it, if it does.
+    static std::optional<MissionEntry> Held(int id);
 };
 
 struct MissionListResponse {

@@ -152,9 +152,13 @@ Routine MissionScrollWindow::ChangeScrollItems(bool useSort) {
     m_EmptyNote->SetActive(m_ItemDataList.empty());
 }
 
+// A story asks the player to do what its mission counts, so that of a mission already cleared is not told: the list
+// sorts cleared missions first, and the story of the one still to do would otherwise wait behind it.
 void MissionScrollWindow::TellNewStory() {
-    const auto row = std::ranges::find_if(
-        m_ItemDataList, [](const MissionScrollItemData& one) { return one.IsImportant() && one.m_MissionInfo->IsNew; });
+    const auto isUntoldAndToDo = [](const MissionScrollItemData& one) {
+        return one.IsImportant() && one.m_MissionInfo->IsNew && !one.m_MissionInfo->IsClear;
+    };
+    const auto row = std::ranges::find_if(m_ItemDataList, isUntoldAndToDo);
     const int id = row == m_ItemDataList.end() ? -1 : row->m_MissionInfo->Id;
     const bool isUntold = std::exchange(m_MainMissionId, id) != id;
     if (isUntold && id > 0 && !IsInTutorial()) StartRoutine(MissionWindowUtility::TellStory(id));

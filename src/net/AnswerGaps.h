@@ -4,17 +4,33 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 /// The keys under which an answer carries the player's own record.
 inline constexpr std::array OwnRecordKeys = {std::string_view("User_info"), std::string_view("user_info")};
 
+namespace MenuDefs {
+enum class PaymentType;
+} // namespace MenuDefs
+
+/// What a call charges the player, by the key of the counter in the player's record ("purrel_gems_num") and the
+/// amount taken from it.
+struct CallPrice {
+    std::string_view counter;
+    int amount = 0;
+};
+
+/// AMOUNT of the currency TYPE, as a call charges it.
+CallPrice PriceIn(MenuDefs::PaymentType type, int amount);
+
 /// Gives the player's own record in ANSWER ("User_info" or "user_info") the value that the player holds for each of
 /// the counters and names that it lacks or carries as something other than a number or a text, so that the answer's
-/// handler writes back the value as it was rather than a record's default of 0 or "": a missing key is not a zero. A
-/// counter below zero is taken as 0, as the counters of the player never go below it. A record about another player,
-/// which names that player's id, is left as it is.
-void FillOwnValueGaps(engine::Value& answer);
+/// handler writes back the value as it was rather than a record's default of 0 or "": a missing key is not a zero (nor,
+/// for the counter of CHARGED, the price that the call took, the count before it). A counter below zero is taken as 0,
+/// as the counters of the player never go below it. A record about another player, which names that player's id, is
+/// left as it is.
+void FillOwnValueGaps(engine::Value& answer, const std::optional<CallPrice>& charged = std::nullopt);
 
 /// Gives ANSWER an empty own record under each key where RESPONSE reads one and the answer has none, so that the gap
 /// filling keeps what the player holds: an answer that leaves the record out has said nothing of the player's values.

@@ -28,6 +28,9 @@ bool IsText(const engine::Value& value) {
 
 } // namespace AnswerRows
 
-void LogDroppedRows(std::string_view path, std::string_view key, int count) {
-    engine::Log(engine::LogLevel::Info, fmt::format("{}: {} damaged rows of {} left out", path, count, key));
+void LogDamagedRows(std::string_view path, std::string_view key, const AnswerRows::ListTaken& list) {
+    engine::Log(engine::LogLevel::Info,
+                fmt::format("{}: of {}, {} rows without an id left out, {} fields that could not "
+                            "be read kept as held",
+                            path, key, list.leftOut, list.mended));
 }

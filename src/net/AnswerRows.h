@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-/// Which rows of a list in an answer can be taken. A row is damaged when it carries a value of the wrong type for its
-/// field. A row whose record says `IsSentWhole`, one that names and counts what the player owns, is damaged as well
-/// when it lacks one of its keys, but for those that its record names in `MayLack`: taking it would lose or misplace
-/// what it names. A damaged row is left out and the others are taken, so that one bad row costs the player no more
-/// than itself. In such a row a whole number below zero is taken as 0, as the stores of what the player owns floor
-/// it; other rows keep theirs, since some mean something below zero, as an effect that lasts. The numbers that peers
-/// send as text are whole too.
+/// How the rows of a list in an answer are taken. What the client cannot read, it neither deletes nor overwrites:
+///  - a row whose id cannot be read is left out: nothing can say what it names;
+///  - a row whose id can be read is taken, and each of its fields that cannot be read (a value of the wrong type, a
+///    null included, or a key gone from a row whose record says `IsSentWhole`) keeps what the device holds for that
+///    row, or the record's default where the device holds nothing. A row's record gives what the device holds by
+///    `static std::optional<Row> Held(Id)`, and names its id by `IdKey`, or else by its first field;
+///  - in a row that counts what the player owns (`IsSentWhole`), a whole number below zero is taken as 0, as the
+///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
+///    effect that lasts. The numbers that peers send as text are whole too.
+/// A handler that empties a record and fills it again from a list asks `HasLeftRowsOut` first: a row left out says
+/// nothing of what it named, so that nothing is deleted, dropped or freed for it.
 namespace AnswerRows {
 
 /// A row whose every key the server always sends, and whose numbers are ids and counts.
@@ -29,18 +35,16 @@ bool IsText(const engine::Value& value);
 template <class T>
 bool IsWhole(const engine::Value& value);
 
-/// Whether a row of ROW may leave KEY out, and keep its default for it.
+/// Whether a row of ROW may leave out a key of type FIELD, and keep its default for it.
 template <class Row, class Field>
-bool MayLack(std::string_view key) {
-    if constexpr (engine::detail::MayBeAbsent<Field>) {
-        return true;
-    } else if constexpr (!SentWhole<Row>) {
-        return true;
-    } else if constexpr (requires { Row::MayLack; }) {
-        return std::ranges::find(Row::MayLack, key) != std::ranges::end(Row::MayLack);
-    } else {
-        return false;
-    }
+bool MayLack() {
+    return engine::detail::MayBeAbsent<Field> || !SentWhole<Row>;
+}
+
+/// Whether ROW cannot take GIVEN, the value under the key of one of its fields, or nothing where the key is gone.
+template <class Row, class Field>
+bool IsUnreadable(const engine::Value* given) {
+    return given ? !IsWhole<Field>(*given) : !MayLack<Row, Field>();
 }
 
 template <class Row>
@@ -49,32 +53,9 @@ bool IsWholeRecord(const engine::Value& value) {
     bool isWhole = true;
     Row blank{};
     blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
-        const engine::Value* const given = value.Find(key);
-        if (!given) {
-            if (!MayLack<Row, Field>(key)) isWhole = false;
-            return;
-        }
-        if (!IsWhole<Field>(*given)) isWhole = false;
+        if (IsUnreadable<Row, Field>(value.Find(key))) isWhole = false;
     });
     return isWhole;
-}
-
-/// ROW as it is taken: in a row that counts what the player owns, a whole number below zero reads as 0.
-template <class Row>
-engine::Value Floored(const engine::Value& row) {
-    if constexpr (!engine::Record<Row> || !SentWhole<Row>) {
-        return row;
-    } else {
-        engine::Value floored = row;
-        Row blank{};
-        blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
-            if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>) {
-                const engine::Value* const given = row.Find(key);
-                if (given && WholeNumberOf(*given).value_or(0) < 0) floored.Set(key, int64_t{0});
-            }
-        });
-        return floored;
-    }
 }
 
 template <class T>
@@ -113,37 +94,158 @@ bool IsWhole(const engine::Value& value) {
     }
 }
 
-/// The rows of LIST that can be taken, each as it is taken; DROPPED counts those left out.
+/// The key of the field that names a row of ROW: its `IdKey`, or else its first field's.
 template <class Row>
-engine::Value UsableRows(const engine::Value& list, int& dropped) {
-    engine::Value usable{engine::Value::Array()};
+std::string_view IdKeyOf() {
+    if constexpr (requires { Row::IdKey; }) {
+        return Row::IdKey;
+    } else {
+        std::string_view first;
+        Row blank{};
+        blank.VisitFields([&](std::string_view key, auto&) {
+            if (first.empty()) first = key;
+        });
+        return first;
+    }
+}
+
+/// What the device holds for the row of ROW whose id, of type ID, is GIVEN, as a row travels; null where it holds
+/// nothing, or where ROW cannot say.
+template <class Row, class Id>
+engine::Value HeldRowNamed(const engine::Value& given) {
+    if constexpr (requires(const Id& id) { Row::Held(id); }) {
+        Id id{};
+        engine::FromValue(given, id);
+        if (const auto held = Row::Held(id)) return engine::ToValue(*held);
+    }
+    return {};
+}
+
+/// How a row was taken: left out, or taken with MENDED fields that kept what was held or their default.
+struct RowTaken {
+    std::optional<engine::Value> row;
+    int mended = 0;
+};
+
+/// ROW with each field that cannot be read given the value of HELD, or that of BLANK where HELD has none.
+template <class Row>
+engine::Value Mended(const engine::Value& row, const engine::Value& held, int& mended) {
+    engine::Value taken = row;
+    Row blank{};
+    blank.VisitFields([&]<class Field>(std::string_view key, Field& field) {
+        if (!IsUnreadable<Row, Field>(row.Find(key))) return;
+        const engine::Value* const kept = held.IsObject() ? held.Find(key) : nullptr;
+        taken.Set(key, kept ? *kept : engine::ToValue(field));
+        ++mended;
+    });
+    return taken;
+}
+
+/// ROW as it is taken: in a row that counts what the player owns, a whole number below zero reads as 0.
+template <class Row>
+engine::Value Floored(engine::Value row) {
+    if constexpr (engine::Record<Row> && SentWhole<Row>) {
+        Row blank{};
+        blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
+            if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>) {
+                const engine::Value* const given = row.Find(key);
+                if (given && WholeNumberOf(*given).value_or(0) < 0) row.Set(key, int64_t{0});
+            }
+        });
+    }
+    return row;
+}
+
+/// A row of a record, taken as the rules above say.
+template <class Row>
+RowTaken TakeRecordRow(const engine::Value& row) {
+    if (!row.IsObject()) return {};
+    const std::string_view idKey = IdKeyOf<Row>();
+    const bool isWhole = IsWholeRecord<Row>(row);
+    bool hasId = false;
+    engine::Value held;
+    Row blank{};
+    blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
+        const engine::Value* const given = row.Find(key);
+        if (key != idKey || !given || given->IsNull() || !IsWhole<Field>(*given)) return;
+        hasId = true;
+        if (!isWhole) held = HeldRowNamed<Row, Field>(*given);
+    });
+    if (!hasId) return {};
+    RowTaken taken;
+    taken.row = Floored<Row>(Mended<Row>(row, held, taken.mended));
+    return taken;
+}
+
+/// A row of ROW, which may be a plain value such as an id.
+template <class Row>
+RowTaken TakeRow(const engine::Value& row) {
+    if constexpr (engine::Record<Row>) {
+        return TakeRecordRow<Row>(row);
+    } else {
+        if (!IsWhole<Row>(row) || row.IsNull()) return {};
+        return {.row = row};
+    }
+}
+
+/// What became of the rows of one list.
+struct ListTaken {
+    int leftOut = 0;
+    int mended = 0;
+    bool isEmptied = false; ///< Every row of the list, one at least, was left out.
+};
+
+/// LIST with its rows taken as the rules above say.
+template <class Row>
+ListTaken TakeRows(engine::Value& list) {
+    ListTaken result;
+    engine::Value taken{engine::Value::Array()};
     for (const engine::Value& row : list.Items()) {
-        if (IsWhole<Row>(row)) {
-            usable.Append(Floored<Row>(row));
+        RowTaken each = TakeRow<Row>(row);
+        result.mended += each.mended;
+        if (each.row) {
+            taken.Append(std::move(*each.row));
         } else {
-            ++dropped;
+            ++result.leftOut;
         }
     }
-    return usable;
+    result.isEmptied = result.leftOut > 0 && taken.Items().empty();
+    list = std::move(taken);
+    return result;
 }
 
 } // namespace AnswerRows
 
-/// Notes in the log that the answer of PATH had COUNT damaged rows under KEY, which were left out.
-void LogDroppedRows(std::string_view path, std::string_view key, int count);
+/// What became of the rows of the lists of an answer.
+struct AnswerRowsTaken {
+    /// The keys of the lists that had rows left out.
+    std::vector<std::string> shortened;
+    /// The keys of the lists whose every row was left out.
+    std::vector<std::string> emptied;
+};
 
-/// Leaves out the damaged rows of the list under KEY in ANSWER, a field of the record RESPONSE, and floors the counts
-/// of those that are taken (see above). Returns how many rows were left out. A key that holds no list is left as it is.
+/// Notes in the log that the list under KEY of the answer of PATH had rows that could not be read, as LIST says.
+void LogDamagedRows(std::string_view path, std::string_view key, const AnswerRows::ListTaken& list);
+
+/// Takes the rows of each list that ANSWER, an answer of PATH read as the record RESPONSE, carries, as the rules
+/// above say. A key that holds no list is left as it is: its presence is checked elsewhere.
 template <class Response>
-int TakeUsableRows(engine::Value& answer, std::string_view key) {
-    int dropped = 0;
+AnswerRowsTaken TakeReadableRows(engine::Value& answer, std::string_view path) {
+    AnswerRowsTaken result;
+    if (!answer.IsObject()) return result;
     Response blank{};
-    blank.VisitFields([&]<class Field>(std::string_view name, Field&) {
+    blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
         if constexpr (engine::detail::IsA<Field, std::vector>) {
-            if (name != key || !answer[key].IsArray()) return;
-            engine::Value usable = AnswerRows::UsableRows<typename Field::value_type>(answer[key], dropped);
-            answer.Set(key, std::move(usable));
+            const engine::Value* const given = answer.Find(key);
+            if (!given || !given->IsArray()) return;
+            engine::Value list = *given;
+            const AnswerRows::ListTaken taken = AnswerRows::TakeRows<typename Field::value_type>(list);
+            answer.Set(key, std::move(list));
+            if (taken.leftOut == 0 && taken.mended == 0) return;
+            LogDamagedRows(path, key, taken);
+            if (taken.leftOut > 0) result.shortened.emplace_back(key);
+            if (taken.isEmptied) result.emptied.emplace_back(key);
         }
     });
-    return dropped;
+    return result;
 }

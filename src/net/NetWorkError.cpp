@@ -4,6 +4,9 @@
 #include "engine/util/Format.h"
 #include "foundation/DebugCommon.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace NetWorkError {
 namespace {
 
@@ -15,7 +18,37 @@ std::string TextOf(ErrorStatus code) {
     return Master().GetText(TextCategory::NetworkError, GetErrorMessageID(code), false);
 }
 
+constexpr std::pair<ErrorStatus, std::string_view> ResultNames[] = {
+    {ErrorStatus::SUCCESS, "SUCCESS"},
+    {ErrorStatus::USER_ID_NO_INPUT, "USER_ID_NO_INPUT"},
+    {ErrorStatus::UIID_NO_INPUT, "UIID_NO_INPUT"},
+    {ErrorStatus::UIID_REJECT, "UIID_REJECT"},
+    {ErrorStatus::USER_ID_REJECT, "USER_ID_REJECT"},
+    {ErrorStatus::PASSWORD_NO_INPUT, "PASSWORD_NO_INPUT"},
+    {ErrorStatus::PASSWORD_REJECT, "PASSWORD_REJECT"},
+    {ErrorStatus::NOT_LOGIN, "NOT_LOGIN"},
+    {ErrorStatus::DOUBLE_LOGIN, "DOUBLE_LOGIN"},
+    {ErrorStatus::LOGIN_BANNED, "LOGIN_BANNED"},
+    {ErrorStatus::CLIENT_VERSION_ERROR, "CLIENT_VERSION_ERROR"},
+    {ErrorStatus::DATA_UPDATED_ERROR, "DATA_UPDATED_ERROR"},
+    {ErrorStatus::INVALID_REQUEST_FORMAT, "INVALID_REQUEST_FORMAT"},
+    {ErrorStatus::UNDER_MAINTENANCE, "UNDER_MAINTENANCE"},
+    {ErrorStatus::UNKNOWN_ERROR, "UNKNOWN_ERROR"},
+    {ErrorStatus::APP_ERROR_TOP, "APP_ERROR_TOP"},
+    {ErrorStatus::TRANSPORT_ERROR, "TRANSPORT_ERROR"},
+    {ErrorStatus::HTTP_ERROR, "HTTP_ERROR"},
+    {ErrorStatus::TIMEOUT, "TIMEOUT"},
+    {ErrorStatus::NO_NETWORK_CONNECTION, "NO_NETWORK_CONNECTION"},
+    {ErrorStatus::ERROR_TEST, "ERROR_TEST"},
+};
+
 } // namespace
+
+std::string NameOf(ErrorStatus result) {
+    const auto* named = std::ranges::find(ResultNames, result, &std::pair<ErrorStatus, std::string_view>::first);
+    if (named == std::end(ResultNames)) return std::to_string(static_cast<int>(result));
+    return std::string(named->second);
+}
 
 std::string GetErrorMessage(ErrorStatus code, std::string_view suffix) {
     const std::string own = TextOf(code);

@@ -33,6 +33,8 @@ enum class ErrorStatus {
 /// A code without a text of its own is shown as its number, followed by `suffix`.
 std::string GetErrorMessage(ErrorStatus code, std::string_view suffix = {});
 int GetErrorMessageID(ErrorStatus code);
+/// The code's name, or its number where it has none: a feature's own code from the server.
+std::string NameOf(ErrorStatus code);
 
 /// The game cannot go on after it.
 bool IsFatalError(ErrorStatus code);

@@ -49,10 +49,11 @@ struct AnswerFields<Transport> {
 ///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
 ///
 /// A handler that empties a record and fills it again from a list of the answer names that list in `Required`: an
-/// answer without it is not an empty list. Of a list so named, a damaged row is left out and the others are taken
-/// (see AnswerRows.h). A handler that writes the player's own record ("User_info") from an answer that leaves it out
-/// writes back what the player holds (see AnswerGaps.h); a call whose answer is about that record names it in
-/// `Required`.
+/// answer without it is not an empty list, nor is one whose every row was left out. Of every list, a row without its
+/// id is left out and a field that cannot be read keeps what the device holds (see AnswerRows.h); such a handler
+/// empties nothing after `HasLeftRowsOut`. A handler that writes the player's own record ("User_info") from an answer
+/// that leaves it out writes back what the player holds (see AnswerGaps.h); a call whose answer is about that record
+/// names it in `Required`.
 ///
 /// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
 template <class Transport>
@@ -75,11 +76,13 @@ public:
         if constexpr (requires { Transport::Required; }) {
             for (const char* key : Transport::Required) {
                 if (!HoldsUsable(json, key)) return false;
-                if (const int dropped = TakeUsableRows<Response>(json, key)) LogDroppedRows(Path(), key, dropped);
             }
         }
+        const AnswerRowsTaken rows = TakeReadableRows<Response>(json, Path());
+        if (HasEmptiedARequiredList(rows)) return false;
+        m_ShortenedLists = rows.shortened;
         AddAbsentOwnRecords<Response>(json);
-        FillOwnValueGaps(json);
+        FillOwnValueGaps(json, Price());
         Response travelled;
         engine::FromValue(json, travelled);
         if (!IsUsable(travelled)) return false;
@@ -91,6 +94,14 @@ public:
             Perther(travelled);
         }
         return true;
+    }
+
+    /// Whether a list of the answer had rows without an id, which were left out: what the device holds and the list
+    /// does not name may be one of them, so a handler keeps it.
+    bool HasLeftRowsOut() const { return !m_ShortenedLists.empty(); }
+    /// The same for the list under KEY.
+    bool HasLeftRowsOut(std::string_view key) const {
+        return std::ranges::find(m_ShortenedLists, key) != m_ShortenedLists.end();
     }
 
     void ErrorPerther(ErrorStatus status) final {
@@ -132,7 +143,18 @@ private:
         return !given.IsNull() && given.IsObject() == Blank[key].IsObject() && given.IsArray() == Blank[key].IsArray();
     }
 
+    /// A list that the call needs, all of whose rows were left out, is no more usable than one that is absent.
+    static bool HasEmptiedARequiredList(const AnswerRowsTaken& rows) {
+        if constexpr (requires { Transport::Required; }) {
+            for (const char* key : Transport::Required) {
+                if (std::ranges::find(rows.emptied, key) != rows.emptied.end()) return true;
+            }
+        }
+        return false;
+    }
+
     Result m_ResponseData;
+    std::vector<std::string> m_ShortenedLists;
 };
 
 /// Hands a request to the NetworkManager and returns at once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/AnswerGaps.h"
 #include "net/NetWorkBase.h"
 
 /// How the failures of a request are met.
@@ -57,6 +58,10 @@ public:
     virtual bool TakeAnswer(const NetWorkBase& transport) = 0;
     virtual void ErrorPerther(ErrorStatus status) = 0;
 
+    /// What the call charges: an answer that leaves that counter out of the player's record has taken it all the same.
+    void SetPrice(CallPrice price) { m_Price = price; }
+    const std::optional<CallPrice>& Price() const { return m_Price; }
+
     bool IsRetry() const { return m_Retry != 0; }
     /// Starts the count of re-sends.
     void SetRetry() { m_Retry = m_RetryCount; }
@@ -83,6 +88,7 @@ private:
     NetWorkBase::OnSuccess m_OnNetworkCustomSuccess;
     NetWorkBase::OnFailure m_OnNetworkFail;
     FailHandler m_OnNetworkCustomFail;
+    std::optional<CallPrice> m_Price;
     int m_Retry = 0;
     bool m_IsRequested = false;
     bool m_Done = false;

@@ -37,7 +37,7 @@ void ImportBonus(const CordeBonusInfo& bonus) {
 } // namespace
 
 void NetworkRequestCordeListGet::Perther(const Response& answer) {
-    MyItems().ClearAvatarPartsData();
+    if (!HasLeftRowsOut()) MyItems().ClearAvatarPartsData();
     for (const int partId : answer.HavingCorde) {
         MyItems().AddAvatarPartsData(partId, false);
     }

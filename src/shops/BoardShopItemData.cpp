@@ -80,6 +80,11 @@ BoardShopItemData::Price BoardShopItemData::UnitPrice() const {
     return {MasterData.PayType, MasterData.PayValue};
 }
 
+CallPrice BoardShopItemData::Charge(int buyNum) const {
+    const Price price = UnitPrice();
+    return PriceIn(price.currency, GetItemPrice(price.amount, buyNum));
+}
+
 bool BoardShopItemData::IsLocked() const {
     const bool isCityTooSmall = CityRank < 1 || CityRank < UnlockRank;
     const bool isPlayerHighEnough = UnlockUserRank >= 1 && MyProfile().m_UserLevel >= UnlockUserRank;

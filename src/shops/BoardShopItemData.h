@@ -27,6 +27,8 @@ struct BoardShopItemData {
     int Room() const;
     bool UseExtraPrice() const;
     Price UnitPrice() const;
+    /// What `buyNum` units take from the player's record, without the crystals.
+    CallPrice Charge(int buyNum) const;
 
     /// What `buyNum` units cost. A total beyond any balance stays one.
     static int GetItemPrice(int itemPrice, int buyNum);

@@ -50,7 +50,6 @@ using NetworkRequestShopLineup = NetworkRequest<NWShopLineup>;
 
 struct NWShopBuy {
     static constexpr auto Path = "shop/buy";
-    static constexpr std::array Required = {"User_info"};
 
     struct SendData {
         int map_id = 0;
@@ -72,11 +71,14 @@ struct NWShopBuy {
     };
 };
 
-/// Takes the new balances from the answer. The sender adds what was bought, and takes the crystals.
+/// Takes the new balances from the answer. The sender adds what was bought, and takes the crystals. What was bought is
+/// the point of the call: an answer without the player's record takes PRICE off the wallet, as the server has.
 class NetworkRequestShopBuy : public NetworkRequest<NWShopBuy> {
 public:
-    NetworkRequestShopBuy(int mapId, int itemId, int quantity, int cityId = 0)
-        : NetworkRequest(mapId, itemId, quantity), m_CityId(cityId) {}
+    NetworkRequestShopBuy(int mapId, int itemId, int quantity, CallPrice price, int cityId = 0)
+        : NetworkRequest(mapId, itemId, quantity), m_CityId(cityId) {
+        SetPrice(price);
+    }
 
 private:
     void Perther(const Response& answer) override;

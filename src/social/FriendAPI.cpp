@@ -56,10 +56,14 @@ bool OpenFriendNotice(ErrorStatus status) {
     case 2001: FriendInstantDialog::OpenFirendApproveError(); return true;
     case 2002: FriendInstantDialog::OpenRequestErrorByMyFrinedMax(); return true;
     case 2003: FriendInstantDialog::OpenRequestErrorByOtherFriendMax(); return true;
-    case 1040:
-    case 1050: FriendInstantDialog::OpenFriendSearchError(); return true;
     default: return false;
     }
+}
+
+/// The codes of an id that names no player.
+bool IsUnknownId(ErrorStatus status) {
+    const int code = static_cast<int>(status);
+    return code == 1040 || code == 1050;
 }
 
 } // namespace
@@ -68,6 +72,12 @@ void FriendApiFailCallback(ErrorStatus status, const std::string& message, NetWo
     NetworkManager& manager = *NetworkManager::Instance();
     if (!OpenFriendNotice(status)) return manager.CommonErrorCall(status, message, &networkBase);
     manager.DoneSet(networkBase);
+}
+
+void FriendSearchFailCallback(ErrorStatus status, const std::string& message, NetWorkBase& networkBase) {
+    if (!IsUnknownId(status)) return FriendApiFailCallback(status, message, networkBase);
+    FriendInstantDialog::OpenFriendSearchError();
+    NetworkManager::Instance()->DoneSet(networkBase);
 }
 
 RoutineOf<bool> CallFriendRequest(std::string userId) {

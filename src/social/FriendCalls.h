@@ -9,8 +9,11 @@
 // map of a visit have files of their own.
 
 namespace FriendAPI {
-/// Explains the refusals that only friend calls meet, and ends the request. Any other code has the common dialog.
+/// Explains the refusals that only friend calls meet, and ends the request. Any other code has the common dialog,
+/// which says of a player who has gone that the player is no longer there.
 void FriendApiFailCallback(ErrorStatus status, const std::string& message, NetWorkBase& networkBase);
+/// The same for the search, where an id that names no player is the id that the player typed.
+void FriendSearchFailCallback(ErrorStatus status, const std::string& message, NetWorkBase& networkBase);
 } // namespace FriendAPI
 
 /// A friend call, whose refusals the friend notices explain.
@@ -142,7 +145,9 @@ struct NWFriendSearch {
 };
 
 struct NetworkRequestFriendSearch : FriendRequest<NWFriendSearch> {
-    using FriendRequest::FriendRequest;
+    explicit NetworkRequestFriendSearch(std::string displayId) : FriendRequest(std::move(displayId)) {
+        SetFailCallback(FriendAPI::FriendSearchFailCallback);
+    }
     bool IsUsable(const Response& answer) const override { return ToPlayerProfile(answer).has_value(); }
 };
 

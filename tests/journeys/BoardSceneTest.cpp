@@ -3,6 +3,7 @@
 #include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "data/user/UserBoardData.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/input/Input.h"
 #include "engine/ui/graphics/Image.h"
 #include "tests/support/Journey.h"
@@ -45,6 +46,35 @@ TEST_F(BoardSceneJourney, ItsLoadingFillsAGaugeUnderTheTips) {
     EXPECT_GT(shown.back(), 0.9f);
     EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 10u) << "the gauge moves while the map is built";
     EXPECT_TRUE(FindAll("loading").empty()) << "the gauge goes with the tips";
+}
+
+// The tips give way to the board through what lies between the two, never through a colour of its own.
+TEST_F(BoardSceneJourney, TheBoardFadesInFromTheTips) {
+    constexpr int Slack = 3;
+    LaunchPrepared();
+    Host().StartGraphics();
+    Host().SetDrawingEveryFrame(true);
+    Tap("start");
+    std::vector<Pixel> seen;
+    WaitUntil("the board", [&] {
+        if (World::Current().SceneName() != "GameScene") return false;
+        const Bitmap screen = Host().Screenshot();
+        seen.push_back(screen.At(10, screen.height / 2));
+        return IsUncovered();
+    });
+    Wait(1);
+    const Bitmap screen = Host().Screenshot();
+    const Pixel board = screen.At(10, screen.height / 2);
+    const Pixel tips = seen.front();
+    const auto isBetween = [](int value, int one, int other) {
+        return value >= std::min(one, other) - Slack && value <= std::max(one, other) + Slack;
+    };
+    for (const Pixel& pixel : seen) {
+        EXPECT_TRUE(isBetween(pixel.r, tips.r, board.r) && isBetween(pixel.g, tips.g, board.g) &&
+                    isBetween(pixel.b, tips.b, board.b))
+            << fmt::format("({}, {}, {}) between the tips' ({}, {}, {}) and the board's ({}, {}, {})", pixel.r, pixel.g,
+                           pixel.b, tips.r, tips.g, tips.b, board.r, board.g, board.b);
+    }
 }
 
 TEST_F(BoardSceneJourney, TheBoardOpensOnThePlayerAndScrollsAndZoomsWithinItsLimits) {

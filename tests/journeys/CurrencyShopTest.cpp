@@ -74,6 +74,9 @@ TEST_F(CurrencyShop, ACoinPackAddsItsBonusAndListsAgain) {
     Look("GameMoneyShopCoin");
     Buy("30");
     EXPECT_EQ(PaymentLine(), "100 → 70");
+    // The question names the coins bought, which the payment line does not show.
+    EXPECT_TRUE(IsTextShown("コインの小ぶくろ（6500コイン）"));
+    Look("CoinPackQuestion");
     Tap("yes");
     WaitForDialog(MenuDialogId::Decide);
     EXPECT_THAT(Server().Requests("gshop/buy/coin").front().body, testing::HasSubstr("\"shop_contents_id\":102"));

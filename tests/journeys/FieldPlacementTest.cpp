@@ -79,6 +79,38 @@ TEST_F(FieldJourney, TheCostNearTheTopLeavesTheHeaderInSight) {
     }
 }
 
+// Where the cost would hang over the player's own figure, it moves aside, beside the figure and still above the cursor.
+TEST_F(FieldJourney, TheCostLeavesThePlayersFigureInSight) {
+    StartTurns([](server::Player& player) { Give(player, Cottage, 1); });
+    EnterDecoration();
+    TakeFromList("(1)");
+    const Rect figure = DrawnBox(*FindAll("MyPlayer").at(0));
+    const Rect atTheCursor = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/cost").at(0));
+    const Vec2 hanging = atTheCursor.Min() - Vec2(Cursor().screenPos);
+    // Land from which the cost would hang over the figure, and its buttons below stay clear of the footer.
+    const auto underTheFigure = [&](Cell cell) {
+        const Rect cost = Rect::FromCorners(ScreenOf(cell) + hanging, ScreenOf(cell) + hanging + atTheCursor.Size());
+        const bool isClearOfTheFooter = OnBaseScreen(ScreenOf(cell)).y > 200;
+        return isClearOfTheFooter && std::abs(cost.Center().x - figure.Center().x) < 20 && cost.Overlaps(figure);
+    };
+    const auto spots = FreeSpots(1, {}, underTheFigure);
+    ASSERT_FALSE(spots.empty());
+    TapAt(ScreenOf(spots.front()));
+    Wait(0.5f);
+    ASSERT_EQ(Cursor().gridPos, spots.front());
+    Look("LayoutMenuUnderTheFigure");
+
+    const Rect cost = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/cost").at(0));
+    const Rect shown = DrawnBox(*FindAll("MyPlayer").at(0));
+    EXPECT_FALSE(cost.Overlaps(shown)) << fmt::format("the cost from x {} to {}, y {} to {} covers the figure from "
+                                                      "x {} to {}, y {} to {}",
+                                                      cost.Min().x, cost.Max().x, cost.Min().y, cost.Max().y,
+                                                      shown.Min().x, shown.Max().x, shown.Min().y, shown.Max().y);
+    EXPECT_GT(cost.Min().y, Cursor().screenPos.y) << "the cost no longer hangs above the cursor";
+    EXPECT_LT(std::abs(cost.Center().x - Cursor().screenPos.x), shown.width / 2 + cost.width)
+        << "the cost strays from the cursor";
+}
+
 // A tap on another copy in the list while the layout menu is open moves the menu and its cursor to that one.
 TEST_F(FieldJourney, TheCursorHasOneMarkerForEachCellOfTheChosenDecoration) {
     StartTurns([](server::Player& player) {

@@ -186,6 +186,44 @@ TEST_F(FriendJourney, AFriendsProfileLeadsToTheirMap) {
     EXPECT_FALSE(MyProfile().IsFirstInfoStatus(MenuDefs::FirstInfoType::FriendMap));
 }
 
+// A player who has gone since the list was read is said to be gone, on the profile and on the "good" of a visit; the
+// id's error is only for the search, where the player typed one.
+TEST_F(FriendJourney, APlayerWhoHasGoneIsNotTakenForAMistypedId) {
+    constexpr int Gone = 1040;
+    const auto expectGone = [this] {
+        WaitForDialog(MenuDialogId::Decide);
+        EXPECT_TRUE(IsTextShown("そのプレイヤーは見つかりませんでした。"));
+        EXPECT_FALSE(IsTextShown("入力したIDが正しくありません。"));
+        Look("PlayerGone");
+        Tap("OK");
+    };
+    Server().AddFault({.path = "friend/profile", .value = Gone, .times = 1});
+    Tap(m_Names[0]);
+    expectGone();
+    WaitForDialog(MenuDialogId::FriendListFull);
+
+    Tap(m_Names[0]);
+    WaitForDialog(MenuDialogId::Profile);
+    Tap("マップへあそびに行く");
+    WaitUntil("the visit", [] { return ReachOf("good").point.has_value(); });
+    Server().AddFault({.path = "friend/good", .value = Gone, .times = 1});
+    Tap("good");
+    expectGone();
+}
+
+// The same of a friend call whose own refusals the friend notices explain, here a request from a found profile.
+TEST_F(FriendJourney, ARequestToAPlayerWhoHasGoneSaysSo) {
+    Tap("ID検索");
+    Search(m_Stranger);
+    WaitForDialog(MenuDialogId::Profile);
+    Server().AddFault({.path = "friend/request", .value = 1040, .times = 1});
+    Tap("フレンド申請");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("そのプレイヤーは見つかりませんでした。"));
+    EXPECT_FALSE(IsTextShown("ID入力エラー"));
+    Tap("OK");
+}
+
 // A visit that ends at the title, here at the day border, is over: the next start opens the player's own board, with
 // the player's own data loaded again.
 TEST_F(FriendJourney, AVisitEndedAtTheTitleIsOverAtTheNextStart) {

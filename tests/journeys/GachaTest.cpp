@@ -85,6 +85,17 @@ protected:
         WaitForDialog(MenuDialogId::GachaResultViewMulti);
     }
 
+    /// Closes the eleven prizes, and finds the list again with the tickets spent and the server's holdings.
+    void ReturnWithTheElevenPrizes() {
+        Tap("ok");
+        WaitForScene("GameScene");
+        WaitForDialog(MenuDialogId::GachaResultMulti);
+        Tap("ok");
+        WaitForDialog(MenuDialogId::GachaFull);
+        EXPECT_EQ(MyProfile().m_Ticket, 0);
+        ExpectHoldingsAsOnTheServer();
+    }
+
     /// Plays the first gacha's button, and waits until its boxes may be chosen.
     void Play(std::string_view button) {
         Tap(button);
@@ -245,13 +256,7 @@ TEST_F(GachaJourney, SkippingAllShowsElevenPrizesAtOnce) {
     }
     EXPECT_EQ(shown, 11);
     EXPECT_TRUE(IsTextShown("NEW！"));
-    Tap("ok");
-    WaitForScene("GameScene");
-    WaitForDialog(MenuDialogId::GachaResultMulti);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::GachaFull);
-    EXPECT_EQ(MyProfile().m_Ticket, 0);
-    ExpectHoldingsAsOnTheServer();
+    ReturnWithTheElevenPrizes();
 }
 
 // Back from the gacha scene, the loading screen stays until the list covers the board, which does not show through the
@@ -309,6 +314,16 @@ TEST_F(GachaJourney, AMachineToldToWaitForATapGoesOnWhenTheSkipAreaIsTapped) {
     EXPECT_EQ(Machine()->State(), Phase::TapWait);
     Tap("skipArea");
     WaitForMachine(Phase::WaitForResult);
+}
+
+// The prizes are the point of a play: an answer that leaves out the player's record still shows them, and the wallet
+// is the server's, from which the price was taken.
+TEST_F(GachaJourney, APlayAnsweredWithoutThePlayersRecordShowsItsPrizes) {
+    Server().AddFault(
+        {.path = "gacha/play", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    SkipToTheElevenPrizes();
+    EXPECT_FALSE(FindAll("p11").empty());
+    ReturnWithTheElevenPrizes();
 }
 
 TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {

@@ -81,6 +81,8 @@ TEST_F(LoginBonusJourney, DayThreeStampsItsCellSparklesOnTomorrowAndOnlyThenClos
 
     WaitUntilCloseArmed();
     Look("LoginBonusDayThree");
+    // The day's reward waits in the present box, and the sheet says so: the wallet does not change with it.
+    EXPECT_TRUE(IsTextShown("ごほうびは、プレゼントボックスに届きます。"));
     TapAway();
     CloseNews();
     WaitForTurn();
@@ -204,6 +206,20 @@ TEST_F(LoginBonusJourney, WhatSimulatedFriendsDidShowsInTheDailyFriendBonus) {
     WaitForTurn();
 }
 
+// With nothing from friends the notice says so, without a day before, which a player made today never had.
+TEST_F(LoginBonusJourney, AFriendBonusOfNothingNamesNoDayBefore) {
+    LaunchPrepared();
+    PrepareDue({{FriendBonusSheet, 0}});
+    EnterBoardBeforeLoginNotices();
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("フレンドボーナスはありませんでした。"));
+    EXPECT_FALSE(IsTextShown("きのう"));
+    Look("FriendBonusNone");
+    Tap("ok");
+    CloseNews();
+    WaitForTurn();
+}
+
 TEST_F(LoginBonusJourney, AFailedReceiptShowsNoSheetAndLeavesTheLoopForTheNews) {
     LaunchPrepared();
     PrepareDue({{FirstTripSheet, 2}}, true);
@@ -218,8 +234,34 @@ TEST_F(LoginBonusJourney, AFailedReceiptShowsNoSheetAndLeavesTheLoopForTheNews) 
     EXPECT_FALSE(MyProfile().m_IsLoginBonus);
 }
 
+// A sheet that falls due while the banners are shown, as when the day turns over meanwhile, is received and shown in
+// that login, after the banners, which are not shown again.
+TEST_F(LoginBonusJourney, ASheetDueAfterTheBannersIsShownInTheSameLogin) {
+    LaunchPrepared();
+    PrepareDue({}, true);
+    EnterBoardBeforeLoginNotices();
+    WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
+    PrepareDue({{FirstTripSheet, 2}});
+    for (int banner = 0; banner < 3; ++banner) {
+        WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
+        Tap("close");
+        WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });
+    }
+    WaitForDialog(MenuDialogId::LoginBonus);
+    WaitUntilCloseArmed();
+    TapAway();
+    CloseNews();
+    WaitForTurn();
+    EXPECT_EQ(CallCount("loginbonus/get"), 1);
+    EXPECT_EQ(CallCount("loginbonus/pickup/view"), 1);
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(player.State<server::LoginBonusState>().sheets.at(FirstTripSheet).receivedDays, 3);
+    });
+}
+
 // The banners come last, and once in a login: a server that lists them again, as it does for a banner whose id did
-// not reach it and which it could not mark as seen, does not show them for ever.
+// not reach it and which it could not mark as seen, does not show them for ever. The banner that came without its id
+// names nothing and is left out; the other two are shown.
 TEST_F(LoginBonusJourney, BannersThatTheServerListsAgainAreShownOnce) {
     LaunchPrepared();
     PrepareDue({}, true);
@@ -227,7 +269,7 @@ TEST_F(LoginBonusJourney, BannersThatTheServerListsAgainAreShownOnce) {
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = server::Fault::RowWithoutKey});
     EnterBoardBeforeLoginNotices();
-    for (int banner = 0; banner < 3; ++banner) {
+    for (int banner = 0; banner < 2; ++banner) {
         WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
         Tap("close");
         WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });

@@ -1,10 +1,14 @@
 #include "data/defs/MenuDialogId.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/records/MasterMissionData.h"
 #include "data/user/MyData.h"
 #include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
+#include "data/user/UserMissionData.h"
 #include "server/core/Refusal.h"
 #include "server/player/Decorations.h"
 #include "server/player/Holdings.h"
+#include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/HoldingsCheck.h"
 
@@ -71,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLoad{"ItemsRefused", {.path = "item/list", .value = server::Status::InvalidRequest, .times = 1}, true},
         BrokenLoad{"DecorationsWithoutTheirList",
                    {.path = "user/deco/list", .kind = Kind::Answer, .text = R"({"Status":0})", .times = 1},
+                   false},
+        BrokenLoad{"DecorationsWithoutAnyId",
+                   {.path = "user/deco/list",
+                    .kind = Kind::Answer,
+                    .text = R"({"Status":0,"DecoList":[{"id":null,"decoparts_id":51000002},{"decoparts_id":1}]})",
+                    .times = 1},
+                   false},
+        BrokenLoad{"CrystalsWithoutAnyId",
+                   {.path = "crystal/list",
+                    .kind = Kind::Answer,
+                    .text = R"({"Status":0,"CrystalList":[{"crystal_id":"?","crystal_num":7}]})",
+                    .times = 1},
                    false}),
     [](const testing::TestParamInfo<BrokenLoad>& info) { return info.param.name; });
 
@@ -80,7 +96,95 @@ protected:
     server::Json RowsSent(const std::string& path, const char* list) {
         return server::Json::parse(Server().Requests(path).back().answer)[list];
     }
+
+    /// The last answer of PATH, with the value at PLACE, of the row of LIST whose ID_KEY is ID, replaced by VALUE.
+    std::string LastAnswerWith(const std::string& path, const char* list, const char* idKey, int id, const char* place,
+                               server::Json value) {
+        server::Json answer = server::Json::parse(Server().Requests(path).back().answer);
+        for (server::Json& row : answer[list]) {
+            if (row[idKey] == id) row[place] = value;
+        }
+        return answer.dump();
+    }
+
+    /// The ids of the pooled missions of the running festival that the server holds.
+    std::vector<int> PooledFestivalMissionsHeld() {
+        std::vector<int> ids;
+        EditAccount([&](server::Player& player) {
+            for (const auto& [id, mission] : player.State<server::Missions>().held) {
+                const auto* master = Master().GetMasterMissionData(id);
+                if (master && master->Category == MissionDefs::Category::Event &&
+                    master->SubCategory == MissionDefs::SubCategory::Common)
+                    ids.push_back(id);
+            }
+        });
+        return ids;
+    }
+
+    /// Whether a "mission/delete" named ID.
+    bool WasDeleted(int id) {
+        for (const auto& request : Server().Requests("mission/delete")) {
+            const auto ids = server::Json::parse(request.body).value("mission_ids", std::vector<int>{});
+            if (std::ranges::find(ids, id) != ids.end()) return true;
+        }
+        return false;
+    }
 };
+
+// A field that cannot be read keeps what the device holds: a pooled festival mission whose registration time comes as
+// null in the list of the next login stays with its progress on both sides, and the board load deletes nothing.
+TEST_F(DamagedRowsJourney, AMissionWithAFieldThatCannotBeReadKeepsWhatTheDeviceHolds) {
+    StartTurns();
+    const std::vector<int> pooled = PooledFestivalMissionsHeld();
+    ASSERT_FALSE(pooled.empty()) << "the festival's pool was drawn";
+    const int damaged = pooled.front();
+    const std::string registered = MyMissions().MissionGet(damaged)->RegestTime;
+    ASSERT_FALSE(registered.empty());
+    std::string answer;
+    EditAccount([&](server::Player& player) {
+        auto& held = player.State<server::Missions>().held;
+        held.at(damaged).current_value = 3;
+        server::Json list = server::Json::array();
+        for (const auto& [id, mission] : held) {
+            server::Json row = mission;
+            if (id == damaged) row["reg_time"] = nullptr;
+            list.push_back(row);
+        }
+        answer = server::Json{{"Status", 0}, {"MissionList", list}}.dump();
+    });
+    Server().AddFault({.path = "mission/list", .kind = Kind::Answer, .text = answer, .times = 1});
+    CrossTheDayBorderInAPause();
+    EnterBoard();
+    WaitForTurn();
+    EXPECT_EQ(CallCount("mission/list"), 2) << "the damaged answer was taken";
+    EXPECT_FALSE(WasDeleted(damaged)) << "the mission with a damaged row was deleted at the server";
+    EditAccount([&](server::Player& player) {
+        const auto& held = player.State<server::Missions>().held;
+        ASSERT_TRUE(held.contains(damaged)) << "the server forgot the mission";
+        EXPECT_EQ(held.at(damaged).current_value, 3);
+    });
+    const auto kept = MyMissions().MissionGet(damaged);
+    ASSERT_TRUE(kept) << "the client forgot the mission";
+    EXPECT_EQ(kept->CurrentValue, 3);
+    EXPECT_EQ(kept->RegestTime, registered) << "the time that could not be read is the one held";
+}
+
+// A decoration whose row comes without its id is left out, but the device keeps what it held of it: its id is not
+// given to the next decoration that the client numbers itself, which would move the server's.
+TEST_F(DamagedRowsJourney, ADecorationLeftOutKeepsItsIdOnTheDevice) {
+    LaunchPrepared();
+    EditAccount(GiveHoldings);
+    EnterBoard();
+    WaitForTurn();
+    ASSERT_TRUE(MyItems().GetDecopartsData(9002));
+    const std::string answer = LastAnswerWith("user/deco/list", "DecoList", "id", 9002, "id", nullptr);
+    Server().AddFault({.path = "user/deco/list", .kind = Kind::Answer, .text = answer, .times = 1});
+    StartTurns();
+    EXPECT_EQ(CallCount("user/deco/list"), 2) << "the damaged answer was taken";
+    EXPECT_TRUE(MyItems().GetDecopartsData(9001));
+    EXPECT_TRUE(MyItems().GetDecopartsData(9002)) << "the decoration left out is still held";
+    EXPECT_GT(MyItems().FindEmptyDecopartsUserData(), 9002) << "the next decoration would take the server's id";
+}
 
 // One damaged row costs no more than itself: a count below zero loads as 0, a decoration without its harvest clock
 // loads with the clock started now, and every other row loads as it came, with no second call and no dialog.

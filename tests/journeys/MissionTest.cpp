@@ -5,6 +5,7 @@
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/device/Links.h"
+#include "engine/ui/ScreenSpace.h"
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
 #include "server/player/Missions.h"
@@ -195,6 +196,33 @@ TEST_F(MissionJourney, AReportAnsweredDuringTheDetailsStoryGivesWayToTheBackKey)
         return false;
     });
     EXPECT_TRUE(MyMissions().IsMissionRewardReceived(OpensTohoku));
+}
+
+// The story of a mission asks the player to do what it counts: told for one already cleared, it asks for what is done.
+TEST_F(MissionJourney, TheListTellsTheStoryOfAMissionStillToDoAndNotOfOneCleared) {
+    constexpr int DecorateTheTown = 7110002;
+    StartTurns([](server::Player& player) { HoldCleared(player, DecorateTheTown); });
+    Tap("missions");
+    WaitUntil("the list", [] { return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::Mission); });
+    Wait(2);
+    EXPECT_FALSE(IsTextShown("駅のお店でデコを買って、\n線路のそばに置いてみよう！"));
+}
+
+// Each tap low on the screen, that leads the talk on and at last ends it, lies over a card of the list: none may open
+// the card's detail.
+TEST_F(MissionJourney, TheTapsThatLeadTheStoryOnOpenNothingBeneathIt) {
+    StartTurns();
+    Tap("missions");
+    WaitUntil("the story", [] { return TalkCharacterManager::Instance()->IsPlaying(); });
+    const Rect beneath = ScreenRect(*FindAll("card").at(2));
+    const Vec2 low{beneath.Center().x, beneath.Min().y + beneath.height * 0.1f};
+    WaitUntil("the end of the story", [this, low] {
+        Wait(1);
+        TapAt(low, 0.15f);
+        return !TalkCharacterManager::Instance()->IsPlaying();
+    });
+    Wait(1);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::Mission);
 }
 
 TEST_F(MissionJourney, WhatIsCountedDuringAnUpdateIsNotLost) {

@@ -17,6 +17,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -27,6 +28,8 @@
 #include "shops/ShopItemInfoDisplay.h"
 #include "tests/support/BoardJourney.h"
 #include "ui/screens/MenuDialogManager.h"
+
+#include <set>
 
 namespace {
 
@@ -99,6 +102,14 @@ protected:
         const Vec3 centre = PanelAt(cell)->childButton->GetObject().WorldPosition();
         const Vec2 shown = BoardCamera().GetWorld2Screen(centre.x, centre.y);
         return glm::length(shown - Service<Screen>().Size() * 0.5f) < 20;
+    }
+
+    /// The ring around a lit panel.
+    static Ref<SpriteRenderer> RingOf(const GridPanel& panel) {
+        for (const Ref<SpriteRenderer>& picture : panel.childButton->GetObject().GetAllInChildren<SpriteRenderer>()) {
+            if (picture->GetObject().Name() == "Ring") return picture;
+        }
+        return {};
     }
 
     void ExpectHoldingsAsOnTheServer() {
@@ -459,6 +470,40 @@ TEST_F(StationJourney, TheScheduleShowsRewardsAndLeadsToACity) {
     WaitForDialog(MenuDialogId::MultiDestNotice);
     Tap("move");
     WaitForNoDialog();
+}
+
+// A station's name hangs below it, over the panels beside it. While those are lit for the choice of a walk, the name
+// lets them show through, and once the choice is made it is drawn whole again.
+TEST_F(StationJourney, AStationsNameLetsTheLitPanelsBesideItShowThrough) {
+    constexpr float Faint = 0.5f;
+    StartTurns([](server::Player& player) { player.State<server::Board>().position = SapporoCell; });
+    Roll(1);
+    const float before = BoardCamera().GetOrthographicSize();
+    WaitUntil("the zoom", [&] { return BoardCamera().GetOrthographicSize() > before + 0.2f; });
+    Wait(1);
+    std::vector<Rect> rings;
+    for (const GridPanel* panel : LitPanels()) {
+        rings.push_back(DrawnAtFullSize(*RingOf(*panel), Vec2(1)));
+    }
+    std::set<std::string> faint;
+    std::set<std::string> whole;
+    for (const Ref<Object>& plate : FindAll("CityNamePlate")) {
+        const Rect shown = ScreenRect(*plate);
+        const bool isOverALitPanel = std::ranges::any_of(rings, [&](const Rect& ring) { return ring.Overlaps(shown); });
+        const std::string name = plate->GetInChildren<Text>()->GetText();
+        (isOverALitPanel ? faint : whole).insert(name);
+        EXPECT_EQ(CanvasGroup::EffectOn(*plate).alpha < Faint, isOverALitPanel)
+            << "the name " << name << (isOverALitPanel ? " hides a lit panel" : " fades where nothing is lit");
+    }
+    EXPECT_THAT(faint, testing::ElementsAre("札幌"));
+    EXPECT_FALSE(whole.empty());
+    Look("NameOverLitPanels");
+
+    WalkTo(*LitPanels().front());
+    WaitForTurn();
+    for (const Ref<Object>& plate : FindAll("CityNamePlate")) {
+        EXPECT_EQ(CanvasGroup::EffectOn(*plate).alpha, 1) << plate->GetInChildren<Text>()->GetText();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "data/user/MyData.h"
+#include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "deco/menus/DecoLevelUpCalls.h"
 #include "server/Feature.h"
 #include "shops/ShopCalls.h"
 #include "shops/gacha/GachaCalls.h"
@@ -33,7 +35,7 @@ protected:
         const server::Json earlier = server::Json::parse(Server().Requests("user/login").back().answer);
         answer["Status"] = 0;
         answer["DataVersion"] = earlier["DataVersion"];
-        Server().AddFault({.path = path, .kind = Fault::Kind::Answer, .text = answer.dump()});
+        Server().AddFault({.path = path, .kind = Fault::Kind::Answer, .text = answer.dump(), .times = 1});
         Dispatch(request);
         WaitUntil("the answer", [&request] { return request->IsDone(); });
         ASSERT_TRUE(request->response()) << path;
@@ -49,20 +51,64 @@ TEST_F(OwnRecordTest, AnAnswerWithoutTheRecordKeepsTheWallet) {
     EXPECT_EQ(MyProfile().m_Gem, 37);
     EXPECT_EQ(MyProfile().m_Coin, 500);
 
-    Answer("recycle/trade", server::Json::object(), std::make_shared<NetworkRequestRecycleTrade>(1));
-    EXPECT_EQ(MyProfile().m_Gem, 37);
-    EXPECT_EQ(MyProfile().m_Coin, 500);
-
     const auto list = std::make_shared<NetworkRequestGachaListGet>();
     Answer("gacha/list", {{"Banner", server::Json::array()}, {"List", server::Json::array()}}, list);
     EXPECT_EQ(list->response().User_info.gacha_ticket, 4);
     EXPECT_EQ(list->response().User_info.friend_point, 90);
 }
 
+// A call that charged the player and answers without the record leaves the wallet that the server now holds: the
+// price is gone from it, as the server has taken it, and not back at the count before the trade.
+TEST_F(OwnRecordTest, AChargeAnsweredWithoutTheRecordTakesItsPrice) {
+    using MenuDefs::PaymentType;
+    Answer("recycle/trade", server::Json::object(),
+           std::make_shared<NetworkRequestRecycleTrade>(1, PaymentType::Diamond, 20));
+    EXPECT_EQ(MyProfile().m_Gem, 17);
+    EXPECT_EQ(MyProfile().m_Coin, 500);
+
+    const server::Json newLineup = {{"ShuffleCount", 1}, {"Lineup", server::Json::array()}};
+    Answer("recycle/lineup", newLineup, std::make_shared<NetworkRequestRecycleLineupGet>(1, PaymentType::Gold, 300));
+    EXPECT_EQ(MyProfile().m_Coin, 200);
+    Answer("recycle/lineup", newLineup, std::make_shared<NetworkRequestRecycleLineupGet>(0, PaymentType::Gold, 300));
+    EXPECT_EQ(MyProfile().m_Coin, 200) << "reading the lineup costs nothing";
+
+    // What the record does say is taken as it comes; only the counter that it leaves out pays the price.
+    Answer("recycle/trade", {{"User_info", {{"purrel_gems_num", 30}}}},
+           std::make_shared<NetworkRequestRecycleTrade>(2, PaymentType::Gold, 150));
+    EXPECT_EQ(MyProfile().m_Gem, 30);
+    EXPECT_EQ(MyProfile().m_Coin, 50);
+    Answer("recycle/trade", server::Json::object(),
+           std::make_shared<NetworkRequestRecycleTrade>(3, PaymentType::Gold, 80));
+    EXPECT_EQ(MyProfile().m_Coin, 0) << "never below 0";
+
+    // What was bought or grown is the point of these calls, not the record.
+    Answer("shop/buy", {{"Deco_list", server::Json::array()}},
+           std::make_shared<NetworkRequestShopBuy>(101001, 1, 2, PriceIn(PaymentType::Diamond, 10)));
+    EXPECT_EQ(MyProfile().m_Gem, 20);
+    Answer("deco/strengthen", {{"Deco", {{"id", 1}, {"level", 2}}}},
+           std::make_shared<NetworkRequestDecoLevelUp>(1, 2, 25));
+    EXPECT_EQ(MyProfile().m_Apple, 35);
+}
+
+// The prizes are the point of a play: an answer without the record gives them, and keeps the holdings from which the
+// list window took the price before the play.
+TEST_F(OwnRecordTest, APlayAnsweredWithoutTheRecordGivesItsPrizes) {
+    constexpr int Crystal = 400001;
+    const int crystals = MyItems().GetCrystalNum(Crystal);
+    const server::Json prize = {{"category", 5}, {"item_id", Crystal}, {"count", 1}, {"is_new", 0}};
+    const auto play = std::make_shared<NetworkRequestGachaPlay>(1, 1, 0, 0);
+    Answer("gacha/play",
+           {{"Gacha_result", {{{"item_id", Crystal}, {"category", 5}}}}, {"Reward", {prize}}, {"All", {prize}}}, play);
+    EXPECT_EQ(play->response().gacha_all_info.size(), 1u);
+    EXPECT_EQ(MyItems().GetCrystalNum(Crystal), crystals + 1);
+    EXPECT_EQ(MyProfile().m_Gem, 37);
+    EXPECT_EQ(MyProfile().m_Ticket, 4);
+}
+
 // A record that leaves out the player's names does not empty them; a count below zero is 0, a missing one kept.
 TEST_F(OwnRecordTest, ARecordKeepsWhatItLeavesOutAndFloorsCountsBelowZero) {
     Answer("shop/buy", {{"User_info", {{"purrel_coins_num", -20}, {"purrel_gems_num", 30}}}},
-           std::make_shared<NetworkRequestShopBuy>(101001, 1, 1));
+           std::make_shared<NetworkRequestShopBuy>(101001, 1, 1, CallPrice{"purrel_coins_num", 100}));
     EXPECT_EQ(MyProfile().m_UserName, "みかん");
     EXPECT_EQ(MyProfile().m_UserID, m_HeldId);
     EXPECT_EQ(MyProfile().m_Coin, 0);

@@ -1,5 +1,6 @@
 #include "tests/support/BoardJourney.h"
 
+#include "board/scene/camera/GameCameraController.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/hud/MultiImageSelector.h"
@@ -12,6 +13,25 @@ void BoardJourney::StartTurns(const std::function<void(server::Player&)>& setUp)
     if (setUp) EditAccount(setUp);
     EnterBoard();
     WaitForTurn();
+}
+
+Rect BoardJourney::DrawnAtFullSize(const SpriteRenderer& picture, Vec2 scale) {
+    const Vec2 size = picture.sprite->WorldSize() * scale;
+    const Vec2 lowerLeft = Vec2(picture.GetObject().WorldPosition()) - size * picture.sprite->Layout().pivot;
+    const auto& camera = *GameCameraController::Instance();
+    return Rect::FromCorners(camera.GetWorld2Screen(lowerLeft.x, lowerLeft.y),
+                             camera.GetWorld2Screen(lowerLeft.x + size.x, lowerLeft.y + size.y));
+}
+
+Rect BoardJourney::DrawnBox(Object& object) {
+    std::optional<Rect> box;
+    for (const Ref<SpriteRenderer>& picture : object.GetAllInChildren<SpriteRenderer>()) {
+        if (!picture->sprite) continue;
+        const Rect drawn =
+            DrawnAtFullSize(*picture, glm::abs(Vec2(picture->GetObject().WorldScale() * picture->scale)));
+        box = box ? Rect::FromCorners(glm::min(box->Min(), drawn.Min()), glm::max(box->Max(), drawn.Max())) : drawn;
+    }
+    return box.value_or(Rect{});
 }
 
 void BoardJourney::WaitForTurnByBackKey() {

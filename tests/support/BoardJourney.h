@@ -2,6 +2,7 @@
 
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/defs/MenuDialogId.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "tests/support/Journey.h"
 #include "tools/rig/BoardPlay.h"
 #include "ui/screens/DialogParameter.h"
@@ -18,6 +19,10 @@ protected:
     /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.
     void Roll(int steps = 0) { m_Play.Roll(steps); }
     std::vector<GridPanel*> LitPanels() const { return m_Play.LitPanels(); }
+    /// On the screen, a picture of the map where it stands, at `scale` times the size of its parent's.
+    static Rect DrawnAtFullSize(const SpriteRenderer& picture, Vec2 scale);
+    /// On the screen, the box around every picture of the map that an object and those below it show.
+    static Rect DrawnBox(Object& object);
     /// Scrolls a lit panel into view and taps it.
     void WalkTo(const GridPanel& panel) { m_Play.WalkTo(panel); }
     void WalkTo(App::Vector2i cell) { m_Play.WalkTo(cell); }

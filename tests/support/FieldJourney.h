@@ -50,15 +50,6 @@ protected:
         return GameCameraController::Instance()->GetWorld2Screen(world.x, world.y + BalloonHeight);
     }
 
-    /// On the screen, a balloon's picture where it stands, at `scale` times the size of its parent's.
-    static Rect DrawnAtFullSize(const SpriteRenderer& balloon, Vec2 scale) {
-        const Vec2 size = balloon.sprite->WorldSize() * scale;
-        const Vec2 lowerLeft = Vec2(balloon.GetObject().WorldPosition()) - size * balloon.sprite->Layout().pivot;
-        const auto& camera = *GameCameraController::Instance();
-        return Rect::FromCorners(camera.GetWorld2Screen(lowerLeft.x, lowerLeft.y),
-                                 camera.GetWorld2Screen(lowerLeft.x + size.x, lowerLeft.y + size.y));
-    }
-
     /// Every picture that the header draws over the board.
     static std::vector<Rect> HeaderPictures() {
         std::vector<Rect> pictures;

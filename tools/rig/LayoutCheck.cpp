@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/screens/MenuDialogManager.h"
+#include "ui/screens/dialogs/DialogFrame.h"
 #include "ui/widgets/TableView.h"
 
 namespace {
@@ -91,24 +92,42 @@ bool HidesWhole(const Rect& upper, const Rect& lower) {
     return grown.Contains(lower.Min()) && grown.Contains(lower.Max());
 }
 
-/// A window's close button that lies over part of that of another window still on the screen, as a profile's over the
-/// bar of the friend list: the player cannot tell which window it closes. One that hides the other whole, as a window
-/// of the same frame opened over another does, leaves no doubt.
-std::vector<std::string> CloseButtonClashes(Object& root) {
-    std::vector<Object*> others;
+/// One part of a window that another window's part must not lie over in part: where it lies and what it leaves to be
+/// seen.
+struct Guarded {
+    Object* part;
+    Rect area;
+    std::string what;
+};
+
+/// The parts of the windows on the screen that must stay whole: the close buttons, and the words of the title plates.
+std::vector<Guarded> GuardedParts() {
+    std::vector<Guarded> parts;
     World::Current().ForEachObject(Search::ActiveOnly, [&](Object& object) {
-        if (IsCloseButton(object) && !IsWithin(object, root)) others.push_back(&object);
+        if (IsCloseButton(object)) parts.push_back({&object, ScreenRect(object), "close button"});
+        const auto frame = object.Get<DialogFrame>();
+        if (frame && frame->IsPlateShown() && IsShown(frame->plate->GetObject()))
+            parts.push_back({&frame->plate->GetObject(), frame->WordsOnScreen(), "title"});
     });
+    return parts;
+}
+
+/// A window's close button that lies over part of that of another window still on the screen, as a profile's over the
+/// bar of the friend list, leaves the player unsure which window it closes; a title plate over part of another's
+/// words, as a level-up's over a mission report's, cuts both titles. One that hides the other whole, as a window of the
+/// same frame opened over another does, leaves no doubt.
+std::vector<std::string> PartsOverOtherWindows(Object& root) {
+    const std::vector<Guarded> parts = GuardedParts();
     std::vector<std::string> clashes;
-    root.ForEachInTree(Search::ActiveOnly, [&](Object& object) {
-        if (!IsCloseButton(object)) return;
-        const Rect mine = ScreenRect(object);
-        for (Object* other : others) {
-            const Rect theirs = ScreenRect(*other);
-            if (mine.Overlaps(theirs) && !HidesWhole(mine, theirs))
-                clashes.push_back(object.Path() + ": the close button lies over " + other->Path());
+    for (const Guarded& mine : parts) {
+        if (!IsWithin(*mine.part, root)) continue;
+        const Rect over = mine.what == "title" ? ScreenRect(*mine.part) : mine.area;
+        for (const Guarded& theirs : parts) {
+            if (theirs.what != mine.what || IsWithin(*theirs.part, root)) continue;
+            if (over.Overlaps(theirs.area) && !HidesWhole(over, theirs.area))
+                clashes.push_back(mine.part->Path() + ": the " + mine.what + " lies over " + theirs.part->Path());
         }
-    });
+    }
     return clashes;
 }
 
@@ -224,7 +243,7 @@ std::vector<std::string> FindLayoutFlaws(Object& root) {
         const std::string flaw = FlawOf(object);
         if (!flaw.empty() && IsShown(object)) flaws.push_back(object.Path() + ": " + flaw);
     });
-    std::ranges::move(CloseButtonClashes(root), std::back_inserter(flaws));
+    std::ranges::move(PartsOverOtherWindows(root), std::back_inserter(flaws));
     std::ranges::move(TitleCovers(root), std::back_inserter(flaws));
     std::ranges::move(WindowsBeneathOverTheDim(root), std::back_inserter(flaws));
     return flaws;

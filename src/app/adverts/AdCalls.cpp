@@ -5,7 +5,7 @@
 #include "data/user/UserDataManager.h"
 
 void NetworkRequestAdCheck::Perther(const Response& answer) {
-    MyBoard().AdStatusDatas.clear();
+    if (!HasLeftRowsOut()) MyBoard().AdStatusDatas.clear();
     for (const AdBonusContents& bonus : answer.Contents) {
         const bool isPlayable = std::ranges::count(answer.isGet, bonus.cm_id) == 0;
         MyBoard().AddAdStatus(bonus.cm_id, isPlayable, bonus.category, bonus.item_id, bonus.count);

@@ -4,10 +4,18 @@
 #include "board/items/BoardItemManager.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserDataManager.h"
 #include "data/user/UserItemData.h"
 
+std::optional<BoardItemList::Row> BoardItemList::Row::Held(int id) {
+    if (!UserDataManager::isExist()) return std::nullopt;
+    const UserBoardItemData* held = MyItems().GetBoardItem(id);
+    if (!held) return std::nullopt;
+    return Row{.item_id = id, .item_num = held->Num};
+}
+
 void NetworkRequestBoardItemGet::Perther(const Response& answer) {
-    MyItems().Initialize_BoardItem();
+    if (!HasLeftRowsOut()) MyItems().Initialize_BoardItem();
     // A count above what the stock can hold loads as the most it holds, where adding it would leave the stock empty.
     for (const BoardItemList::Row& row : answer.board_item) {
         MyItems().RestoreBoardItem(row.item_id, row.item_num);

@@ -11,6 +11,9 @@ struct BoardItemList {
         int item_id = 0;
         int item_num = 0;
         FIELDS(item_id, item_num)
+
+        /// The item ID as the device holds it, if it does.
+        static std::optional<Row> Held(int id);
     };
 
     std::vector<Row> ItemList;

@@ -13,37 +13,6 @@ using MasterData::MasterMissionData;
 
 namespace {
 
-constexpr std::pair<ErrorStatus, std::string_view> ResultNames[] = {
-    {ErrorStatus::SUCCESS, "SUCCESS"},
-    {ErrorStatus::USER_ID_NO_INPUT, "USER_ID_NO_INPUT"},
-    {ErrorStatus::UIID_NO_INPUT, "UIID_NO_INPUT"},
-    {ErrorStatus::UIID_REJECT, "UIID_REJECT"},
-    {ErrorStatus::USER_ID_REJECT, "USER_ID_REJECT"},
-    {ErrorStatus::PASSWORD_NO_INPUT, "PASSWORD_NO_INPUT"},
-    {ErrorStatus::PASSWORD_REJECT, "PASSWORD_REJECT"},
-    {ErrorStatus::NOT_LOGIN, "NOT_LOGIN"},
-    {ErrorStatus::DOUBLE_LOGIN, "DOUBLE_LOGIN"},
-    {ErrorStatus::LOGIN_BANNED, "LOGIN_BANNED"},
-    {ErrorStatus::CLIENT_VERSION_ERROR, "CLIENT_VERSION_ERROR"},
-    {ErrorStatus::DATA_UPDATED_ERROR, "DATA_UPDATED_ERROR"},
-    {ErrorStatus::INVALID_REQUEST_FORMAT, "INVALID_REQUEST_FORMAT"},
-    {ErrorStatus::UNDER_MAINTENANCE, "UNDER_MAINTENANCE"},
-    {ErrorStatus::UNKNOWN_ERROR, "UNKNOWN_ERROR"},
-    {ErrorStatus::APP_ERROR_TOP, "APP_ERROR_TOP"},
-    {ErrorStatus::TRANSPORT_ERROR, "TRANSPORT_ERROR"},
-    {ErrorStatus::HTTP_ERROR, "HTTP_ERROR"},
-    {ErrorStatus::TIMEOUT, "TIMEOUT"},
-    {ErrorStatus::NO_NETWORK_CONNECTION, "NO_NETWORK_CONNECTION"},
-    {ErrorStatus::ERROR_TEST, "ERROR_TEST"},
-};
-
-/// The result's name, or its number where it has none: a feature's own code from the server.
-std::string NameOf(ErrorStatus result) {
-    const auto* named = std::ranges::find(ResultNames, result, &std::pair<ErrorStatus, std::string_view>::first);
-    if (named == std::end(ResultNames)) return std::to_string(static_cast<int>(result));
-    return std::string(named->second);
-}
-
 /// Removes the missions whose rows pass the test, naming each in the log as a mission of `kind`, and gives their ids.
 std::vector<int> RemoveWhere(UserMissionData& missions, std::string_view kind, const auto& passes) {
     std::vector<int> ids;
@@ -60,7 +29,7 @@ std::vector<int> RemoveWhere(UserMissionData& missions, std::string_view kind, c
 /// Deletes the missions on the server, and says in the log how that went.
 RoutineOf<bool> DeleteOnServer(std::vector<int> ids) {
     const auto answer = co_await Call<NetworkRequestMissionDelete>(std::move(ids));
-    DebugCommon::Log("MissionDelete Result:" + NameOf(answer.result_code));
+    DebugCommon::Log("MissionDelete Result:" + NetWorkError::NameOf(answer.result_code));
     DebugCommon::Log(answer ? "MissionDelete SUCCESS" : "MissionDelete ERROR");
     co_return static_cast<bool>(answer);
 }

@@ -17,6 +17,9 @@
 #include "ui/screens/Dialogs.h"
 #include "ui/screens/MenuDialogDecide.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 constexpr int FriendBonusNoneTitle = 2001001;
@@ -86,6 +89,18 @@ MenuDialogManager::OnDialogClose WhenClosed(Callback<void()> onClosed) {
     return MenuDialogManager::OnDialogClose::Unowned([onClosed](const DialogValue&) { onClosed(); });
 }
 
+void NoteBanners(const std::vector<LoginBonusCheck::LoginBonusPickups>& banners, std::set<int>& shown) {
+    for (const auto& banner : banners)
+        shown.insert(banner.login_bonus_id);
+}
+
+/// The check after a pass lists no sheet, and only banners that this login has shown already.
+bool IsOnlyBannersShownAgain(const UserProfileData& profile, const std::set<int>& shownBanners) {
+    if (!profile.m_IsLoginBonus || profile.m_LoginBonusInfo || shownBanners.empty()) return false;
+    return std::ranges::all_of(profile.m_LoginBonusPickups,
+                               [&](const auto& banner) { return shownBanners.contains(banner.login_bonus_id); });
+}
+
 } // namespace
 
 Routine UserProfileData::GerLoginBonusFlow() {
@@ -96,18 +111,19 @@ Routine UserProfileData::GerLoginBonusFlow() {
     if (!m_IsNowLogin) co_return;
     const auto& menu = GameMenuController::Instance();
     if (menu) menu->OpenBackground(true);
+    std::set<int> shownBanners;
     while (m_IsLoginBonus) {
         const bool isSheetDue = m_LoginBonusInfo && m_LoginBonusInfo->login_bonus_id >= 0;
-        const bool areBannersDue = !m_LoginBonusInfo && !m_LoginBonusPickups.empty();
         co_await GetLoginBonusData();
         // A get that failed leaves the bonus due; showing an earlier pass's answer would stamp a false day.
         if (isSheetDue && m_IsLoginBonus) break;
+        if (!isSheetDue) NoteBanners(m_LoginBonusPickups, shownBanners);
         co_await LoginBonusDisplayFlow();
         co_await CheckLoginBonusData();
         co_await NextFrame();
-        // The banners come last, once: a server that lists them again, as one whose view it could not book, would
-        // otherwise show them for ever.
-        if (areBannersDue) break;
+        // A sheet due after the banners is still received and shown, but banners come once in a login: a server that
+        // lists them again, as one whose view it could not book, would otherwise show them for ever.
+        if (IsOnlyBannersShownAgain(*this, shownBanners)) break;
     }
     co_await OpenNews(false);
     if (m_IsNoticeOtokuBonusFlag && !m_IsAlreadyReadOtokuBonusFlag) co_await OpenOtokuBonusNotice(false);

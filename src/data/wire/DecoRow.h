@@ -2,14 +2,15 @@
 
 #include "engine/core/Record.h"
 
-#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 /// One decoration in a list of the server's.
 struct DecoRow {
-    /// A row that lacks a key is damaged, but for its harvest clock, which then starts now.
+    /// A row that lacks a key is damaged: it keeps what the device holds, and a harvest clock that the device does
+    /// not hold starts now.
     static constexpr bool IsSentWhole = true;
-    static constexpr std::array MayLack = {std::string_view("last_harvest_date")};
 
     int id = 0;
     int decoparts_id = 0;
@@ -23,4 +24,7 @@ struct DecoRow {
     std::string last_harvest_date;
     FIELDS(id, decoparts_id, world_id, region, reversal, position_x, position_y, level, harvest_count_offset,
            last_harvest_date)
+
+    /// The decoration of unique id ID as the device holds it, if it does.
+    static std::optional<DecoRow> Held(int id);
 };

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/defs/MenuDefs.h"
 #include "net/NetworkRequest.h"
 
 /// Strengthens a decoration by spending apples and another copy of it.
 struct NWDecoLevelUp {
     static constexpr auto Path = "deco/strengthen";
-    static constexpr std::array Required = {"User_info", "Deco"};
+    static constexpr std::array Required = {"Deco"};
 
     struct SendData {
         int base_id = 0;     ///< Unique id of the copy that grows.
@@ -31,9 +32,12 @@ struct NWDecoLevelUp {
     };
 };
 
-/// Takes the apples and the base's new level from the answer; the caller deletes the material.
+/// Takes the apples and the base's new level from the answer; the caller deletes the material. An answer without the
+/// player's record takes APPLES off, as the server has.
 struct NetworkRequestDecoLevelUp : NetworkRequest<NWDecoLevelUp> {
-    using NetworkRequest::NetworkRequest;
+    NetworkRequestDecoLevelUp(int baseId, int materialId, int apples) : NetworkRequest(baseId, materialId) {
+        SetPrice(PriceIn(MenuDefs::PaymentType::Apple, apples));
+    }
 
 protected:
     void Perther(const Response& answer) override;

@@ -70,7 +70,10 @@ Routine DecoPartsStrengthenCheckWindow::StrengtheningFlow() {
     const auto* master = m_TargetData->MasterData();
     const int levelBefore = m_TargetData->Level;
     const int levelAfter = DecoPartsStrengthenBeforeAfter::LevelAfter(*m_TargetData, *m_ExpendData);
-    const auto answer = co_await Call<NetworkRequestDecoLevelUp>(m_TargetData->UniqueId, m_ExpendData->UniqueId);
+    const int apples = DecoPartsUtility::GetNeedAppleNumForStrengthen(m_TargetData->Rarity(), m_TargetData->Level,
+                                                                      m_ExpendData->Level);
+    const auto answer =
+        co_await Call<NetworkRequestDecoLevelUp>(m_TargetData->UniqueId, m_ExpendData->UniqueId, apples);
     if (answer) {
         MyItems().DeleteUserDecopartsData(m_ExpendData->UniqueId);
         const int addedPoints = DecoPartsUtility::GetHappyPointValue(master, levelAfter) -

@@ -1,5 +1,6 @@
 #include "deco/menus/LayoutMenuWindow.h"
 
+#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/hud/GameMenuController.h"
 #include "board/turn/hud/PutCostDisplay.h"
@@ -15,6 +16,7 @@
 #include "deco/menus/DecoTutorial.h"
 #include "deco/menus/PlacementGuide.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
@@ -48,6 +50,12 @@ namespace {
 
 /// How far from the cursor the tutorial looks for land where the decoration can stand, in cells.
 constexpr int FreeLandReach = 6;
+/// The room between the player's figure and the cost that moved aside for it, in pixels.
+/// The room between the player's figure and the cost that moved aside for it, in pixels: more than the warning that
+/// loops while apples are short swells it by.
+constexpr float FigureClearance = 12;
+/// Below it a scale counts as none, and is not divided by.
+constexpr float MinimumScale = 0.01f;
 
 const Ref<FieldMapController>& Field() {
     return FieldMapController::Instance();
@@ -129,18 +137,73 @@ void LayoutMenuWindow::GuideTutorial() {
 void LayoutMenuWindow::FollowCursor() {
     // Without a cursor the menu stays where it stands.
     if (!Field()->IsActivateDecoCursol()) return;
-    const Vec3 cursor = Field()->DecoCursolPosition();
-    const auto place = ScreenToLocal(GetObject(), Vec2(cursor));
+    const auto place = ScreenToLocal(GetObject(), Vec2(Field()->DecoCursolPosition()));
+    if (!place) return;
+    HangCostAside(0);
+    PlaceBody(*place);
+    const float aside = CostAsideOfThePlayer();
+    if (aside == 0) return;
+    HangCostAside(aside);
+    PlaceBody(*place);
+}
+
+void LayoutMenuWindow::PlaceBody(Vec2 cursor) {
     const auto frame = GetObject().Get<RectTransform>();
-    if (!place || !frame) return;
+    if (!frame) return;
     // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
     Vec2 lowest = frame->LowerLeft() + m_ReachBelowLeft;
     lowest.y = std::max(lowest.y, LowestAboveDecoList());
     Vec2 highest = frame->UpperRight() - m_ReachAboveRight;
-    const float x = std::clamp(place->x, lowest.x, std::max(lowest.x, highest.x));
+    const float x = std::clamp(cursor.x, lowest.x, std::max(lowest.x, highest.x));
     highest.y = std::min(highest.y, HighestBelowHeader(x));
-    const float y = std::clamp(place->y, lowest.y, std::max(lowest.y, highest.y));
+    const float y = std::clamp(cursor.y, lowest.y, std::max(lowest.y, highest.y));
     m_Body->SetLocalPosition({x, y, 0});
+}
+
+void LayoutMenuWindow::HangCostAside(float aside) {
+    if (!m_PutCostDisp) return;
+    RectTransform& cost = RectTransform::Of(m_PutCostDisp->GetObject());
+    if (!m_CostAboveCursor) m_CostAboveCursor = cost.Position();
+    cost.SetPosition(*m_CostAboveCursor + Vec2(aside, 0));
+}
+
+// The player's own figure often stands on the road beside the land where a decoration goes, just where the cost hangs
+// above the cursor. Then the cost moves aside to the nearer side of the figure that lies on the screen, at the same
+// height.
+float LayoutMenuWindow::CostAsideOfThePlayer() const {
+    if (!m_PutCostDisp) return 0;
+    const Rect figure = GameCameraControllerUtil::GetPlayerScreenRect();
+    const Rect cost = CostAtRest();
+    if (figure.IsEmpty() || !cost.Overlaps(figure)) return 0;
+    const float toTheLeft = figure.Min().x - FigureClearance - cost.Max().x;
+    const float toTheRight = figure.Max().x + FigureClearance - cost.Min().x;
+    const float screenWidth = Service<Screen>().Size().x;
+    const bool fitsLeft = cost.Min().x + toTheLeft >= 0;
+    const bool fitsRight = cost.Max().x + toTheRight <= screenWidth;
+    const bool isLeftNearer = -toTheLeft <= toTheRight;
+    float shift = 0;
+    if (fitsLeft && (isLeftNearer || !fitsRight)) {
+        shift = toTheLeft;
+    } else if (fitsRight) {
+        shift = toTheRight;
+    }
+    return ScreenShiftToLocal(shift);
+}
+
+// The warnings swell the cost for a moment: without them it would move aside and back while it swells.
+Rect LayoutMenuWindow::CostAtRest() const {
+    const Object& cost = m_PutCostDisp->GetObject();
+    const Rect drawn = ScreenRect(cost);
+    const Vec2 pivot = LocalToScreen(cost);
+    const Vec2 swelling = glm::max(glm::abs(Vec2(cost.LocalScale())), Vec2(MinimumScale));
+    return Rect::FromCorners(pivot + (drawn.Min() - pivot) / swelling, pivot + (drawn.Max() - pivot) / swelling);
+}
+
+float LayoutMenuWindow::ScreenShiftToLocal(float shift) const {
+    const Vec2 from = LocalToScreen(*m_Body);
+    const auto start = ScreenToLocal(*m_Body, from);
+    const auto end = ScreenToLocal(*m_Body, from + Vec2(shift, 0));
+    return start && end ? end->x - start->x : 0;
 }
 
 float LayoutMenuWindow::LowestAboveDecoList() const {

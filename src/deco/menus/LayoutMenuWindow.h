@@ -43,6 +43,16 @@ private:
     DESCRIBED;
 
     void FollowCursor();
+    /// Hangs the point at the cursor there, as near as the edges of the screen, the header and the list let it.
+    void PlaceBody(Vec2 cursor);
+    /// Hangs the cost above the cursor, moved sideways by `aside` units of the menu.
+    void HangCostAside(float aside);
+    /// How far sideways the cost moves to leave the player's figure in sight, in units of the menu; 0 where it may
+    /// stay.
+    float CostAsideOfThePlayer() const;
+    /// The cost on the screen at its own size, without the swelling of a warning.
+    Rect CostAtRest() const;
+    float ScreenShiftToLocal(float shift) const;
     /// The lowest place of the point that hangs at the cursor at which the buttons clear the decoration list.
     float LowestAboveDecoList() const;
     float HighestBelowHeader(float x) const;
@@ -69,6 +79,8 @@ private:
     /// How far the menu reaches left and down, and right and up, from the point that hangs at the cursor.
     Vec2 m_ReachBelowLeft{0};
     Vec2 m_ReachAboveRight{0};
+    /// Where the template hangs the cost, above the cursor.
+    std::optional<Vec2> m_CostAboveCursor;
     LayoutMenuParam m_CustomParam;
     bool m_IsSetCustomParam = false;
     bool m_CloseMyself = false;

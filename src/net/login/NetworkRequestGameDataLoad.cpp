@@ -10,17 +10,27 @@ constexpr int RivalHiddenTurns = 10;
 /// Keeps the arithmetic on a count from the server far from overflow.
 constexpr int MostTurns = 1'000'000;
 
-void TakeBoard(UserBoardData& board, const NWGameDataLoad::Response& answer) {
-    board.Distinations = answer.goal_city_list;
+/// LISTED in place of HELD, or, where the answer left some of its rows out, added to it: what it left out may be held.
+void Take(std::vector<int>& held, const std::vector<int>& listed, bool isShort) {
+    if (!isShort) held.clear();
+    for (const int id : listed) {
+        if (std::ranges::find(held, id) == held.end()) held.push_back(id);
+    }
+}
+
+void TakeBoard(UserBoardData& board, const NWGameDataLoad::Response& answer,
+               const NetworkRequestGameDataLoad& request) {
+    // The destinations fill their slots in order: a list that left one out would move the others.
+    if (!request.HasLeftRowsOut("GoalCityList")) board.Distinations = answer.goal_city_list;
     board.NumTurnToDistination = std::min(answer.dest_count, MostTurns) + 1;
     board.Position = App::FromMapId(answer.map_id);
-    board.StartEventEnd = answer.white_mapid_list;
+    Take(board.StartEventEnd, answer.white_mapid_list, request.HasLeftRowsOut("WhiteMapIdList"));
 
-    board.ClearFieldDevelopment();
+    if (!request.HasLeftRowsOut("DevelopmentMapList")) board.ClearFieldDevelopment();
     for (const int mapId : answer.dev_map_list) {
         board.AddFieldDevelopment(mapId);
     }
-    board.StartCityRank.clear();
+    if (!request.HasLeftRowsOut("CityRank")) board.StartCityRank.clear();
     for (const auto& city : answer.city_rank_info) {
         board.StartCityRank[city.city_id] = city.rank;
     }
@@ -42,6 +52,6 @@ void NetworkRequestGameDataLoad::Perther(const Response& answer) {
     profile.TakeSelectedWear(answer.user_info.corde_set_id);
     profile.DistinationShuffleTimeDirectSet(answer.user_info.last_goal_shuffle_date);
     profile.TakeBadges(answer.batch_info);
-    TakeBoard(MyBoard(), answer);
+    TakeBoard(MyBoard(), answer, *this);
     TakeRival(profile, answer.rosamel_info);
 }

@@ -87,13 +87,13 @@ Routine BoardShopWindow::OpenBuyWindw(BoardShopItemData item) {
 Routine BoardShopWindow::ShopBuyCloseCallback(DialogValue answer, int itemId) {
     const auto* order = answer.As<ShopItemBuyWindow::CloseParameter>();
     if (!order) co_return;
-    if (co_await ServerWait(itemId, order->BuyNum)) m_Scroll->UpdateItems();
+    if (co_await ServerWait(itemId, order->BuyNum, order->ItemData.Charge(order->BuyNum))) m_Scroll->UpdateItems();
 }
 
-RoutineOf<bool> BoardShopWindow::ServerWait(int itemId, int quantity) {
+RoutineOf<bool> BoardShopWindow::ServerWait(int itemId, int quantity, CallPrice price) {
     const Guard indicator = ShowBusy();
     const int mapId = App::ToMapId(Turn().PlayerPosition());
-    const auto answer = co_await Call<NetworkRequestShopBuy>(mapId, itemId, quantity);
+    const auto answer = co_await Call<NetworkRequestShopBuy>(mapId, itemId, quantity, price);
     if (!answer) co_return false;
 
     MyItems().AddBoardItem(itemId, quantity);

@@ -36,7 +36,7 @@ private:
     /// Buys what the buy-count dialog has answered, unless it was cancelled.
     Routine ShopBuyCloseCallback(DialogValue answer, int itemId);
     /// Whether the server has sold them.
-    RoutineOf<bool> ServerWait(int itemId, int quantity);
+    RoutineOf<bool> ServerWait(int itemId, int quantity, CallPrice price);
 
     Ref<BoardShopScroll> m_Scroll;
     Ref<Text> m_MessageText;

@@ -84,7 +84,9 @@ using NetworkRequestGachaDetail = NetworkRequest<NWGachaDetail>;
 
 struct NWGachaPlay {
     static constexpr auto Path = "gacha/play";
-    static constexpr std::array Required = {"Gacha_result", "User_info"};
+    // The prizes are the point of a play; an answer without the player's record keeps the holdings, from which the
+    // list window has already taken the price.
+    static constexpr std::array Required = {"Gacha_result"};
 
     struct SendData {
         int gacha_id = 0;

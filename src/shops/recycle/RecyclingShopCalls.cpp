@@ -23,8 +23,18 @@ void UpdateHeader() {
 
 } // namespace
 
+NetworkRequestRecycleLineupGet::NetworkRequestRecycleLineupGet(int excute, MenuDefs::PaymentType priceType, int price)
+    : NetworkRequest(excute) {
+    if (excute == 1) SetPrice(PriceIn(priceType, price));
+}
+
 void NetworkRequestRecycleLineupGet::Perther(const Response& answer) {
     TakeWallet(answer.User_info);
+}
+
+NetworkRequestRecycleTrade::NetworkRequestRecycleTrade(int recycleId, MenuDefs::PaymentType priceType, int price)
+    : NetworkRequest(recycleId) {
+    SetPrice(PriceIn(priceType, price));
 }
 
 void NetworkRequestRecycleTrade::Perther(const Response& answer) {
@@ -33,15 +43,16 @@ void NetworkRequestRecycleTrade::Perther(const Response& answer) {
 
 namespace RecyclingShopAPI {
 
-RoutineOf<NetworkRequestRecycleLineupGet::Result> CallShopLineupGet(int excute) {
-    const auto answer = co_await Call<NetworkRequestRecycleLineupGet>(excute);
+RoutineOf<NetworkRequestRecycleLineupGet::Result> CallShopLineupGet(int excute, MenuDefs::PaymentType priceType,
+                                                                    int price) {
+    const auto answer = co_await Call<NetworkRequestRecycleLineupGet>(excute, priceType, price);
     UpdateHeader();
     co_return answer;
 }
 
 RoutineOf<NetworkRequestRecycleTrade::Result> CallTradeAPI(RecycleShopItemData data) {
     const Guard indicator = ShowBusy();
-    const auto answer = co_await Call<NetworkRequestRecycleTrade>(data.ShopItemId);
+    const auto answer = co_await Call<NetworkRequestRecycleTrade>(data.ShopItemId, data.PaymentType, data.Price);
     if (answer && MenuUtility::GetRewardItemType(data.Id) == GameDefs::RewardItemType::Crystal) {
         MyItems().AddCrystalData(data.Id, data.Amount);
         if (const auto missions = MissionManager::Instance()) {

@@ -62,7 +62,8 @@ struct NWRecycleLineupGet {
 /// Takes the player's diamonds and coins from the answer.
 class NetworkRequestRecycleLineupGet : public NetworkRequest<NWRecycleLineupGet> {
 public:
-    using NetworkRequest::NetworkRequest;
+    /// A new lineup (EXCUTE 1) costs PRICE, paid in PRICETYPE; reading the lineup costs nothing.
+    explicit NetworkRequestRecycleLineupGet(int excute, MenuDefs::PaymentType priceType = {}, int price = 0);
 
 private:
     void Perther(const Response& answer) override;
@@ -85,7 +86,7 @@ struct NWRecycleTrade {
 /// Takes the player's diamonds and coins, which the price has changed. The crystals are the sender's to move.
 class NetworkRequestRecycleTrade : public NetworkRequest<NWRecycleTrade> {
 public:
-    using NetworkRequest::NetworkRequest;
+    NetworkRequestRecycleTrade(int recycleId, MenuDefs::PaymentType priceType, int price);
 
 private:
     void Perther(const Response& answer) override;
@@ -96,8 +97,9 @@ struct RecycleShopItemData;
 /// The two calls as the recycling shop uses them.
 namespace RecyclingShopAPI {
 
-/// The answer, also of a failure.
-RoutineOf<NetworkRequestRecycleLineupGet::Result> CallShopLineupGet(int excute);
+/// The answer, also of a failure. A new lineup (EXCUTE 1) costs PRICE, paid in PRICETYPE.
+RoutineOf<NetworkRequestRecycleLineupGet::Result> CallShopLineupGet(int excute, MenuDefs::PaymentType priceType = {},
+                                                                    int price = 0);
 /// Trades once: on success the received crystals are added, counted and saved. The answer, also of a failure.
 RoutineOf<NetworkRequestRecycleTrade::Result> CallTradeAPI(RecycleShopItemData data);
 

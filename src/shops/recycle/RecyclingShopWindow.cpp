@@ -95,7 +95,7 @@ Routine RecyclingShopWindow::GetLineupAndShuffle() {
     const Guard busy = Hold(m_IsPlaying);
     if (!co_await OpenShuffleCheck()) co_return;
     co_await NextFrame();
-    const auto answer = co_await RecyclingShopAPI::CallShopLineupGet(1);
+    const auto answer = co_await RecyclingShopAPI::CallShopLineupGet(1, m_ShufflePriceType, m_ShufflePrice);
     if (static_cast<int>(answer.result_code) == StaleLineup) co_return co_await GetLineup();
     if (answer) LineupGetCallback(answer);
 }

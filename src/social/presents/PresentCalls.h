@@ -14,6 +14,7 @@ struct NWPresentListGet {
     };
 
     struct PresentInfo {
+        static constexpr auto IdKey = "present_id";
         int user_id = 0;
         int present_id = 0;
         int is_open = 0;
@@ -60,6 +61,7 @@ struct NWPresentReceive {
     };
 
     struct PresentInfo {
+        static constexpr auto IdKey = "present_id";
         int user_id = 0;
         int present_id = 0;
         int is_open = 0;

@@ -110,6 +110,8 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     // less to do.
     while (UploadPictures(pictures))
         co_await NextFrame();
+    // Opens asked for one after the other are pushed in that order, however long each one's pictures took.
+    co_await Until([this, parameter] { return IsFirstPending(parameter); });
 
     if (const auto dialog = FindDialog(parameter->DialogId)) {
         StartDialog(dialog, *parameter);
@@ -118,6 +120,10 @@ Routine MenuDialogManager::OpenRoutine(Pending parameter) {
     Log(LogLevel::Error, "There is no dialog " + MenuDialogNamePrefix + EnumName(parameter->DialogId));
     // The top dialog may have been hidden to make way for this one.
     if (IsOpen()) Entry(m_DialogOpenDataList.back())->DialogShow();
+}
+
+bool MenuDialogManager::IsFirstPending(const Pending& parameter) const {
+    return !m_CurrentDialogOpenParameterList.empty() && m_CurrentDialogOpenParameterList.front() == parameter;
 }
 
 // The dialog's own pictures and those that its opening looks up. The device may have let go of a page that was drawn
@@ -249,6 +255,14 @@ std::vector<MenuDialogId> MenuDialogManager::OpenDialogIds() const {
         ids.push_back(entry->m_Parameter.DialogId);
     }
     return ids;
+}
+
+std::vector<Ref<MenuDialogBehaviour>> MenuDialogManager::OpenDialogs() const {
+    std::vector<Ref<MenuDialogBehaviour>> dialogs;
+    for (const auto& entry : m_DialogOpenDataList) {
+        dialogs.push_back(entry->m_Dialog);
+    }
+    return dialogs;
 }
 
 Ref<MenuDialogBehaviour> MenuDialogManager::GetForegroundDialog() const {

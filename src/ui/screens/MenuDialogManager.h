@@ -47,6 +47,8 @@ public:
     MenuDialogId GetForgroundDialogId() const;
     /// The open dialogs, bottom first, for diagnostics.
     std::vector<MenuDialogId> OpenDialogIds() const;
+    /// The open dialogs, bottom first.
+    std::vector<Ref<MenuDialogBehaviour>> OpenDialogs() const;
     Ref<MenuDialogBehaviour> GetForegroundDialog() const;
     /// The top dialog has finished opening, and no other is on its way.
     bool IsForegroundReady() const;
@@ -86,6 +88,7 @@ private:
     using Entry = std::shared_ptr<DialogOpenData>;
 
     Routine OpenRoutine(Pending parameter);
+    bool IsFirstPending(const Pending& parameter) const;
     /// What a dialog about to be made shows. Looking it up has the workers decode its pictures; holding it keeps them.
     /// What a dialog shows at its opening, held until the dialog holds it itself.
     struct HeldPictures {

@@ -13,4 +13,10 @@ public:
 
 protected:
     float StartRange(float target) const override { return 1 - target; }
+
+private:
+    DESCRIBED;
+
+    /// That of the loading tips' backdrop, so that the board fades in from the tips and not through another colour.
+    Color m_TipsBackGroundColor{0.41f, 0.93f, 0.97f};
 };

@@ -242,6 +242,21 @@ TEST_F(DialogStackTest, AWindowsPageThatTheDeviceIsAboutToLetGoOfIsKeptForTheOpe
     EXPECT_EQ(pageDecodingsOnTheMainThread, 0);
 }
 
+// The first window still sends its page to the device when the second, which has nothing to send, could be made.
+TEST_F(DialogStackTest, WindowsAskedForInOneFrameStackInTheOrderAskedWhateverTheirPagesTake) {
+    const auto dialog = PlaceWatchedWithPage();
+    Stack().OpenDialog(MenuDialogId::Option);
+    WaitForDialog(MenuDialogId::Option);
+    Stack().CloseDialog();
+    WaitForNoDialog();
+
+    Stack().OpenDialog(MenuDialogId::Profile);
+    Stack().OpenDialog(MenuDialogId::Option);
+    WaitForDialog(MenuDialogId::Option);
+    EXPECT_EQ(Stack().OpenDialogIds(), (std::vector{MenuDialogId::Profile, MenuDialogId::Option}));
+    EXPECT_EQ(dialog->calls, "open show ");
+}
+
 TEST_F(DialogStackTest, ACloseCallbackMayChangeTheStack) {
     int calls = 0;
     Stack().OpenDialog(MenuDialogId::Option);

@@ -123,7 +123,8 @@ Routine CityShopWindow::AskAndBuy(int row) {
 RoutineOf<bool> CityShopWindow::ServerWait(BoardShopItemData item, int quantity) {
     const Guard indicator = ShowBusy();
     const int mapId = App::ToMapId(Turn().PlayerPosition());
-    const auto answer = co_await Call<NetworkRequestShopBuy>(mapId, item.MasterData.Id, quantity, item.CityId);
+    const auto answer =
+        co_await Call<NetworkRequestShopBuy>(mapId, item.MasterData.Id, quantity, item.Charge(quantity), item.CityId);
     if (answer) {
         TakeDelivery(item.MasterData, quantity, answer.Deco_list);
         SoundUtil::PlaySE("SE_purchase");

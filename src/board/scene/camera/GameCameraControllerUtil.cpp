@@ -5,6 +5,8 @@
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "foundation/SceneNodeUtil.h"
 #include "outfits/AvatarCordeSelector.h"
 
@@ -13,6 +15,10 @@ namespace {
 
 constexpr float CenteringSeconds = 0.5f;
 constexpr int DispStateWithoutDecorations = 2;
+
+Rect Enclosing(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
 
 // The pieces are looked for in every frame, by the marks and balloons over them, and a search of the scene walks
 // every object of the board, decorations included. So a piece once found is kept while it lives and is active.
@@ -103,6 +109,32 @@ Vec3 GetPlayerOverheadScreenPosition(const std::string& userId) {
     const auto player = piece->Get<PlayerPiece>();
     const bool hasAvatar = player && player->cordeSelector();
     return ToScreen(hasAvatar ? player->cordeSelector()->overheadPosition() : piece->WorldPosition());
+}
+
+Rect GetPlayerScreenRect() {
+    const Ref<Object> piece = FindPiece();
+    if (!piece) return {};
+    std::optional<Rect> box;
+    for (const Ref<SpriteRenderer>& picture : piece->GetAllInChildren<SpriteRenderer>()) {
+        if (!picture->sprite) continue;
+        const Mat4 toWorld = glm::scale(picture->GetObject().LocalToWorld(), picture->scale);
+        const Rect drawn = GetSpriteScreenRect(*picture->sprite, toWorld);
+        box = box ? Enclosing(*box, drawn) : drawn;
+    }
+    return box.value_or(Rect{});
+}
+
+Rect GetSpriteScreenRect(const Sprite& sprite, const Mat4& toWorld) {
+    const auto& camera = GameCameraController::Instance();
+    if (!camera) return {};
+    std::optional<Rect> box;
+    for (const Vertex& corner : sprite.Geometry().vertices) {
+        const Vec4 world = toWorld * Vec4(corner.position, 1);
+        const Vec2 shown = camera->GetWorld2Screen(world.x, world.y);
+        const Rect point{shown.x, shown.y, 0, 0};
+        box = box ? Enclosing(*box, point) : point;
+    }
+    return box.value_or(Rect{});
 }
 
 Vec3 GetPlayerLocalPos(const Ref<Object>& piece) {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Camera;
+class Sprite;
 } // namespace engine
 
 /// Short ways to point the view and to find pieces on the screen. When the camera, the map or the piece is missing,
@@ -30,6 +31,10 @@ bool IsDecoDisp();
 Vec3 GetPlayerScreenPosition();
 /// Of a friend's piece, or without an id the player's.
 Vec3 GetPlayerOverheadScreenPosition(const std::string& userId = {});
+/// The box on the screen around the pictures of the player's piece; empty without a piece.
+Rect GetPlayerScreenRect();
+/// The box on the screen around the picture of a sprite placed on the map by `toWorld`; empty without a board camera.
+Rect GetSpriteScreenRect(const Sprite& sprite, const Mat4& toWorld);
 /// The point of the field at which the view aims to show a piece.
 Vec3 GetPlayerLocalPos(const Ref<Object>& piece);
 

@@ -2,6 +2,7 @@
 
 #include "board/pieces/PlayerPiece.h"
 #include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/grid/GridEvent.h"
 #include "board/turn/hud/InfoPlateController.h"
@@ -112,6 +113,13 @@ void GridPanelButton::ResetButton() {
 Vec3 GridPanelButton::screenPos() const {
     const Vec3 position = GetObject().WorldPosition();
     return {GameCameraController::Instance()->GetWorld2Screen(position.x, position.y), 1};
+}
+
+Rect GridPanelButton::RingScreenRect() const {
+    if (!m_EffectObj) return {};
+    const auto ring = m_EffectObj->GetInChildren<SpriteRenderer>();
+    if (!ring || !ring->sprite) return {};
+    return GameCameraControllerUtil::GetSpriteScreenRect(*ring->sprite, m_EffectObj->LocalToWorld());
 }
 
 void GridPanelButton::Update() {

@@ -37,6 +37,8 @@ public:
     GridPanel* Panel() const { return m_Panel; }
     Ref<GridEvent> gridEvent() const { return m_Event; }
     Vec3 screenPos() const;
+    /// Where its ring lies on the screen while it is reserved, at the ring's size between two pulses; empty otherwise.
+    Rect RingScreenRect() const;
 
     void Update() override;
 

@@ -2,10 +2,14 @@
 
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/FieldMapController.h"
+#include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
+#include "board/turn/GameSugorokuPartController.h"
+#include "board/turn/GameSugorokuPlayerRouteMoveController.h"
 #include "data/master/MasterDataManager.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Describe.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Text.h"
 
@@ -18,6 +22,8 @@ namespace {
 
 /// How far below its station's centre a plate hangs, in world units.
 constexpr float PlateDrop = 0.7f;
+/// The opacity of a plate that lies over a panel that the player may choose.
+constexpr float OverLitPanelAlpha = 0.3f;
 
 Vec2 ScreenPointUnder(const GridPanelButton& station) {
     const auto& map = FieldMapController::Instance();
@@ -34,6 +40,17 @@ bool IsOnScreen(Vec2 point) {
 std::string CityName(const GridPanelButton& station) {
     const auto* city = Master().GetMasterCityData(station.Data()->eventParamId);
     return city ? Master().GetText(TextCategory::CityName, city->NameId) : "Unknown";
+}
+
+/// Where the rings of the panels that the player may choose lie on the screen.
+std::vector<Rect> LitPanelsOnScreen() {
+    const auto& turn = GameSugorokuPartController::Instance();
+    if (!turn || !turn->PlayerMoveController()) return {};
+    std::vector<Rect> lit;
+    for (const GridPanel* panel : turn->PlayerMoveController()->Choices()) {
+        lit.push_back(panel->childButton->RingScreenRect());
+    }
+    return lit;
 }
 
 } // namespace
@@ -58,10 +75,12 @@ InfoPlateController::NamePlateInfo* InfoPlateController::GetNamePlate(const Ref<
 void InfoPlateController::LateUpdate() {
     m_Root->SetActive(active && visible);
     if (!m_Root->IsActive()) return;
+    const std::vector<Rect> litPanels = LitPanelsOnScreen();
     for (NamePlateInfo& info : m_CityList) {
         const Vec2 point = ScreenPointUnder(*info.m_CityData);
         if (IsOnScreen(point)) {
             PlateAllocate(info, point);
+            FadeOverLitPanels(*info.m_PlateObj, litPanels);
         } else {
             PlateFree(info);
         }
@@ -75,6 +94,14 @@ void InfoPlateController::PlateAllocate(NamePlateInfo& info, Vec2 screenPoint) {
         info.m_PlateObj->GetInChildren<Text>()->SetText(CityName(*info.m_CityData));
     }
     if (const auto place = ScreenToLocal(*m_Root, screenPoint)) info.m_PlateObj->SetLocalPosition({*place, 0});
+}
+
+void InfoPlateController::FadeOverLitPanels(const Object& plate, const std::vector<Rect>& litPanels) {
+    const auto group = plate.Get<CanvasGroup>();
+    if (!group) return;
+    const Rect shown = ScreenRect(plate);
+    const bool isOverLitPanel = std::ranges::any_of(litPanels, [&](const Rect& lit) { return lit.Overlaps(shown); });
+    group->alpha = isOverLitPanel ? OverLitPanelAlpha : 1;
 }
 
 Ref<Object> InfoPlateController::TakePlate() {

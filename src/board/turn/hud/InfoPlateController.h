@@ -5,7 +5,7 @@
 class GridPanelButton;
 
 /// Keeps a name plate under every station that is on the screen. The plates keep their size at every zoom, and those
-/// that leave the screen serve the next stations.
+/// that leave the screen serve the next stations. A plate over a panel that the player may choose lets it show through.
 class InfoPlateController : public App::SingletonComponent<InfoPlateController> {
 public:
     struct NamePlateInfo {
@@ -27,6 +27,7 @@ private:
     DESCRIBED;
 
     void PlateAllocate(NamePlateInfo& info, Vec2 screenPoint);
+    static void FadeOverLitPanels(const Object& plate, const std::vector<Rect>& litPanels);
     void PlateFree(NamePlateInfo& info);
     Ref<Object> TakePlate();
 
