@@ -12,10 +12,10 @@ bool IsListOfRecords(const Json& value) {
     return value.is_array() && !value.empty() && value.front().is_object();
 }
 
-/// The row of a list of ROWS that the answer damaged after ROUND others of its call damages: the first row first,
-/// then rows spread over the list by the golden ratio's fractional part, each round's row falling into one of the
-/// widest gaps that the rows before it left. A few rounds thus reach the end of a long list as well as its start, and
-/// within two rounds for each row every row has had its turn.
+/// The row to damage in a list of ROWS rows, in the call's answer that ROUND damaged answers came before: the first
+/// row first, then rows spread over the list by the golden ratio's fractional part, each round's row falling into one
+/// of the widest gaps that the rows before it left. A few rounds thus reach the end of a long list as well as its
+/// start, and within two rounds for each row every row has had its turn.
 size_t DamagedRow(size_t rows, int round) {
     constexpr double GoldenFraction = 0.6180339887498949;
     const double share = std::fmod(round * GoldenFraction, 1.0);
