@@ -22,22 +22,24 @@ struct Fault {
         MangledAnswer,
         /// The request is not run, and is answered with TEXT.
         Answer,
-        /// The request is run, and its answer is damaged the same way every time, as VALUE, a Damage, says.
+        /// The request is run, and its answer is damaged as VALUE, a Damage, says.
         DamagedAnswer,
     };
-    /// How a damaged answer differs from the one the call gave, each the same every time.
+    /// How a damaged answer differs from the one the call gave. The row of each list that a kind damages is the first
+    /// in the call's first damaged answer, and moves on over the list with each answer after it, so that every row
+    /// takes its turn; that aside, each kind damages the same way every time.
     enum Damage {
-        /// In the first row of each list of records, and in each record, the first count ("..._num", "..._count")
+        /// In one row of each list of records, and in each record, the first count ("..._num", "..._count")
         /// is -1.
         CountBelowZero,
-        /// The first row of each list of records lacks a key: its first date ("..._date"), or else its last key.
+        /// One row of each list of records lacks a key: its first date ("..._date"), or else its last key.
         RowWithoutKey,
         /// The first record of the answer, such as the player's "User_info", is left out.
         RecordLeftOut,
-        /// In the first row of each list of records, and in each record, one field that is not an id ("id",
+        /// In one row of each list of records, and in each record, one field that is not an id ("id",
         /// "..._id") is null: the first text, or else the first field.
         NullValue,
-        /// In the first row of each list of records, and in each record, the first whole number that is not an id
+        /// In one row of each list of records, and in each record, the first whole number that is not an id
         /// is sent as its text, such as "7".
         NumberAsText,
     };

@@ -3,12 +3,23 @@
 #include "server/core/Json.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace server {
 namespace {
 
 bool IsListOfRecords(const Json& value) {
     return value.is_array() && !value.empty() && value.front().is_object();
+}
+
+/// The row to damage in a list of ROWS rows, in the call's answer that ROUND damaged answers came before: the first
+/// row first, then rows spread over the list by the golden ratio's fractional part, each round's row falling into one
+/// of the widest gaps that the rows before it left. A few rounds thus reach the end of a long list as well as its
+/// start, and within two rounds for each row every row has had its turn.
+size_t DamagedRow(size_t rows, int round) {
+    constexpr double GoldenFraction = 0.6180339887498949;
+    const double share = std::fmod(round * GoldenFraction, 1.0);
+    return std::min(static_cast<size_t>(share * static_cast<double>(rows)), rows - 1);
 }
 
 bool EndsWith(const std::string& key, std::initializer_list<std::string_view> endings) {
@@ -78,7 +89,7 @@ void LeaveOutFirstRecord(Json& answer) {
 
 } // namespace
 
-std::string Damaged(const std::string& body, Fault::Damage damage) {
+std::string Damaged(const std::string& body, Fault::Damage damage, int round) {
     Json answer = Json::parse(body, nullptr, false);
     if (!answer.is_object()) return body;
     if (damage == Fault::RecordLeftOut) {
@@ -88,8 +99,9 @@ std::string Damaged(const std::string& body, Fault::Damage damage) {
     for (auto& [key, value] : answer.items()) {
         if (value.is_object()) DamageRecord(value, damage);
         if (!IsListOfRecords(value)) continue;
-        DamageRecord(value.front(), damage);
-        if (damage == Fault::RowWithoutKey) RemoveAKey(value.front());
+        Json& row = value.at(DamagedRow(value.size(), round));
+        DamageRecord(row, damage);
+        if (damage == Fault::RowWithoutKey) RemoveAKey(row);
     }
     return answer.dump();
 }

@@ -52,7 +52,8 @@ Reply Faults::Apply(const std::string& path, const Run& run) {
     Reply reply = run({});
     reply.isLost = fault->kind == Fault::Kind::LostAnswer;
     if (fault->kind == Fault::Kind::MangledAnswer) reply.body = Mangle(reply.body);
-    if (fault->kind == Fault::Kind::DamagedAnswer) reply.body = Damaged(reply.body, Fault::Damage(fault->value));
+    if (fault->kind == Fault::Kind::DamagedAnswer)
+        reply.body = Damaged(reply.body, Fault::Damage(fault->value), NextRound(path));
     return reply;
 }
 
@@ -65,6 +66,7 @@ void Faults::Clear() {
     {
         const std::scoped_lock lock(m_Mutex);
         m_Faults.clear();
+        m_DamagedCounts.clear();
     }
     ReleaseStalled();
 }
@@ -99,6 +101,11 @@ std::optional<Fault> Faults::Strike(const std::string& path) {
         return fault;
     }
     return std::nullopt;
+}
+
+int Faults::NextRound(const std::string& path) {
+    const std::scoped_lock lock(m_Mutex);
+    return m_DamagedCounts[path]++;
 }
 
 void Faults::Stall() {

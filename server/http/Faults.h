@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -33,6 +34,8 @@ private:
     std::optional<Fault> Strike(const std::string& path);
     void Stall();
     std::string Mangle(const std::string& body);
+    /// How many answers of PATH were damaged before this one, which chooses the row that is damaged.
+    int NextRound(const std::string& path);
 
     std::mutex m_Mutex;
     std::condition_variable m_Released;
@@ -41,6 +44,7 @@ private:
     int m_StalledCount = 0;
     int m_ReleaseCount = 0;
     int m_MangledAsRealCount = 0;
+    std::map<std::string, int> m_DamagedCounts;
 };
 
 } // namespace server

@@ -36,15 +36,28 @@ TEST_F(EventAnswersTest, ACheckStoresADueSheetOrOnlyBannersAndOtherwiseKeepsWhat
 TEST_F(EventAnswersTest, TheEventsAnswerReplacesItsPointsAndNoEventKeepsThem) {
     NetworkRequestLimitedEventGet detail(1);
     MyItems().AddEventPointData(800001, 70);
-    const NWLimitedEventGet::Response answer{.EventDetail = {.event_detail_id = 0, .event_id = 800001},
-                                             .event_point = 30};
+    const NWLimitedEventGet::Response answer{
+        .EventDetail = NWLimitedEventGet::EventDetailInfo{.event_detail_id = 0, .event_id = 800001}, .event_point = 30};
     detail.Perther(answer);
     const NWLimitedEventGet::Result read(answer);
     EXPECT_EQ(read.limited_event_id, 800001);
     EXPECT_EQ(read.limited_event_point, 30);
     EXPECT_TRUE(MyProfile().GetIsNowLimitedEventOpen());
     EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30) << "the server's count, not a sum";
-    detail.Perther({.EventDetail = {}, .event_point = 99});
+
+    // An answer that leaves the event out says nothing of it: the event stays open, and its missions with it.
+    const auto withoutEvent = engine::FromJson<NWLimitedEventGet::Response>(R"({"Point": 99})");
+    ASSERT_TRUE(withoutEvent);
+    detail.Perther(*withoutEvent);
+    EXPECT_TRUE(MyProfile().GetIsNowLimitedEventOpen()) << "an event left out of the answer";
+    EXPECT_EQ(MyProfile().GetNowLimitedEventId(), 800001);
+    EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30);
+    EXPECT_EQ(NWLimitedEventGet::Result(*withoutEvent).limited_event_id, 0) << "the window sees no running event";
+
+    const auto noEvent =
+        engine::FromJson<NWLimitedEventGet::Response>(R"({"EventDetail": {"event_id": 0}, "Point": 99})");
+    ASSERT_TRUE(noEvent);
+    detail.Perther(*noEvent);
     EXPECT_FALSE(MyProfile().GetIsNowLimitedEventOpen());
     EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30);
 }

@@ -27,7 +27,7 @@ TEST(AnswerKeysTest, AnswersReadTheServersKeysIntoTheirOwnNames) {
     const auto standing = engine::FromJson<NWLimitedEventGet::Response>(
         R"({"EventDetail": {"event_id": 800001}, "Rank": 4, "Before": 9, "Point": 120})");
     ASSERT_TRUE(standing);
-    EXPECT_EQ(standing->EventDetail.event_id, 800001);
+    EXPECT_EQ(standing->EventDetail->event_id, 800001);
     EXPECT_EQ(standing->event_ranking, 4);
     EXPECT_EQ(standing->event_before, 9);
     EXPECT_EQ(standing->event_point, 120);

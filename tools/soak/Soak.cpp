@@ -61,6 +61,8 @@ constexpr int MaxStuckInARow = 3;
 /// The damage waits for the account to hold pooled event missions and decorations, which it must not cost, but not
 /// longer than this.
 constexpr int MostTurnsBeforeTheDamage = 20;
+/// Throws in a row that end no turn, after which the game counts as stuck.
+constexpr int MostThrowsWithoutATurn = 5;
 
 bool IsOnBoard() {
     return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
@@ -178,7 +180,20 @@ void Soak::PlayTurn() {
     Throw();
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
     WaitForTurn();
-    if (TurnEndCount() > turnEndsBefore) ++m_Report.turns;
+    NoteTurnEnd(TurnEndCount() > turnEndsBefore);
+}
+
+// A throw that the server refuses every time, as when its answer lacks the record that is its point, leads the
+// client back to its board again and again without a turn: that is stuck too, or the run would never end. Each throw
+// after those that ended no turn is stuck again until a turn comes, so that the run ends once it is stuck in a row.
+void Soak::NoteTurnEnd(bool isEnded) {
+    if (isEnded) {
+        ++m_Report.turns;
+        m_ThrowsWithoutATurn = 0;
+        return;
+    }
+    if (++m_ThrowsWithoutATurn < MostThrowsWithoutATurn) return;
+    throw RigError(fmt::format("no turn came of {} throws in a row ({})", m_ThrowsWithoutATurn, Situation()));
 }
 
 // From wherever the game is, as a player would: error dialogs are answered, and the title is left by its button.

@@ -40,6 +40,7 @@ private:
     void AnswerOffTheBoard();
     void RefillMovesByWaiting();
     void Throw();
+    void NoteTurnEnd(bool isEnded);
     const GridPanel* ChooseLitPanel();
     void ReportMissions();
     std::optional<Vec2> ScrollToReport();
@@ -78,6 +79,7 @@ private:
     Decorator m_Decorator{*this, m_Play, m_Random};
     SoakReport m_Report;
     int m_ForgottenTurnEnds = 0;
+    int m_ThrowsWithoutATurn = 0;
     /// The answers mangled as real when the client was last seen on its board.
     int m_MangledAsRealOnBoard = 0;
     int m_StuckShots = 0;

@@ -14,14 +14,21 @@ int EventPointsOf(int eventId) {
 } // namespace
 
 NWLimitedEventGet::Result::Result(const Response& answer)
-    : limited_event_detail_id(answer.EventDetail.event_detail_id), limited_event_id(answer.EventDetail.event_id),
-      limited_event_span_id(answer.EventDetail.event_span_id), limited_event_status(answer.EventDetail.event_status),
-      limited_span_start_date(answer.EventDetail.span_start_date),
-      limited_span_end_date(answer.EventDetail.span_end_date), limited_event_ranking(answer.event_ranking),
-      limited_event_before(answer.event_before), limited_event_point(answer.event_point) {}
+    : limited_event_ranking(answer.event_ranking), limited_event_before(answer.event_before),
+      limited_event_point(answer.event_point) {
+    const EventDetailInfo detail = answer.EventDetail.value_or(EventDetailInfo());
+    limited_event_detail_id = detail.event_detail_id;
+    limited_event_id = detail.event_id;
+    limited_event_span_id = detail.event_span_id;
+    limited_event_status = detail.event_status;
+    limited_span_start_date = detail.span_start_date;
+    limited_span_end_date = detail.span_end_date;
+}
 
+// Read as no event, an answer that left the event out would delete every mission of the running festival.
 void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
-    const int eventId = answer.EventDetail.event_id;
+    if (!answer.EventDetail) return;
+    const int eventId = answer.EventDetail->event_id;
     MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
     MyProfile().SetNowLimitedEventId(eventId);
     if (eventId == 0) return;

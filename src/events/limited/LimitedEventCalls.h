@@ -32,7 +32,8 @@ struct NWLimitedEventGet {
     };
 
     struct Response {
-        EventDetailInfo EventDetail;
+        /// Absent when the answer left it out, which says nothing of the event.
+        std::optional<EventDetailInfo> EventDetail;
         int event_ranking = 0; ///< 0 or less: not ranked.
         int event_before = 0;  ///< The rank before the last count.
         int event_point = 0;
@@ -46,7 +47,8 @@ struct NWLimitedEventGet {
         }
     };
 
-    /// The current event and the player's standing in it, as the game reads them.
+    /// The current event and the player's standing in it, as the game reads them: an answer without the event reads
+    /// as no running event.
     struct Result {
         int limited_event_detail_id = 0;
         int limited_event_id = 0; ///< 0 when no event runs.
@@ -63,7 +65,8 @@ struct NWLimitedEventGet {
     };
 };
 
-/// Fetches the current event. A success says whether an event is open, and sets the player's points of it.
+/// Fetches the current event. A success says whether an event is open, and sets the player's points of it; one that
+/// left the event out changes neither, since the festival's missions go with the event.
 struct NetworkRequestLimitedEventGet : NetworkRequest<NWLimitedEventGet> {
     using NetworkRequest::NetworkRequest;
     void Perther(const Response& answer) override;
