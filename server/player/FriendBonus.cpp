@@ -15,8 +15,10 @@ void PayIfAny(Player& player, RewardType type, int count) {
 } // namespace
 
 Json TakeFriendBonus(Player& player) {
-    LetNeighboursCallOn(player);
     FriendBonusTally& tally = player.State<FriendBonusTally>();
+    const int today = GameDay(player.game.now);
+    if (tally.paidOn == today && tally.paid.is_object()) return tally.paid;
+    LetNeighboursCallOn(player);
     PayIfAny(player, RewardType::FriendPoint, tally.friendPoints);
     PayIfAny(player, RewardType::Coin, tally.harvestCoins);
     PayIfAny(player, RewardType::Apple, tally.harvestApples);
@@ -31,6 +33,8 @@ Json TakeFriendBonus(Player& player) {
                         {"create_date", ""},
                         {"delete_flag", tally.friendRemoved ? 1 : 0}};
     tally = {};
+    tally.paidOn = today;
+    tally.paid = bonus;
     return bonus;
 }
 

@@ -82,6 +82,25 @@ TEST_F(ServerLoginBonuses, TheFriendBonusPaysWhatOthersDidAndStartsAfresh) {
     });
 }
 
+// The client shows the friend bonus of the last sheet that it receives, so every sheet of a day's login names the
+// bonus that the first one paid, and pays it no second time.
+TEST_F(ServerLoginBonuses, EverySheetOfADaysLoginNamesTheFriendBonusThatItPaidOnce) {
+    Edit([](Player& player) {
+        player.State<PresentBox>() = {};
+        player.State<FriendBonusTally>() = {.goodCount = 3, .friendPoints = 40};
+        MarkLoginBonusesReceivedToday(player);
+        player.State<LoginBonusState>().sheets[0].lastDay = -1;
+        player.State<LoginBonusState>().sheets[1].lastDay = -1;
+    });
+    const Json first = Post("loginbonus/get", {{"login_bonus_id", 0}})["FriendBonus"];
+    const Json second = Post("loginbonus/get", {{"login_bonus_id", 1}})["FriendBonus"];
+    EXPECT_EQ(first["good_count"], 3);
+    EXPECT_EQ(second, first);
+    Edit([](Player& player) {
+        EXPECT_EQ(player.State<PresentBox>().presents.size(), 2u) << "the friend points once, and the sheet's own day";
+    });
+}
+
 class ServerLimitedEvents : public ServerTest {
 protected:
     ServerLimitedEvents() { LogIn(); }
