@@ -1,13 +1,17 @@
 #pragma once
 
 #include "data/defs/GameDefs.h"
+#include "data/defs/MenuDefs.h"
 #include "net/NetworkRequest.h"
 
-// The calls that sell decorations, apples and crystals for coins, and ask what one is worth.
+#include <optional>
+
+// The calls that sell decorations, apples and crystals for coins, and ask what one is worth. A sale answered with
+// success has sold: an answer that leaves out the player's record has taken what was sold and paid its price.
 
 struct NWDecoSale {
     static constexpr auto Path = "deco/sale";
-    static constexpr std::array Required = {"User_info", "SaleDecoList"};
+    static constexpr std::array Required = {"SaleDecoList"};
 
     struct SendData {
         std::vector<int> id_list; ///< Unique ids.
@@ -27,9 +31,12 @@ struct NWDecoSale {
     };
 
     struct Response {
-        CoinsInfo User_info;
+        std::optional<CoinsInfo> User_info;
         std::vector<SaleDeco> SaleDecoList;
         FIELDS(User_info, SaleDecoList)
+
+        /// The coins that the player holds after the answer: the record's, or else what was held and the prices.
+        int CoinsAfter() const;
     };
 
     /// What a sale brought, or what a price check found.
@@ -54,7 +61,7 @@ protected:
 
 struct NWSaleApple {
     static constexpr auto Path = "sale/apple";
-    static constexpr std::array Required = {"User_info", "Price"};
+    static constexpr std::array Required = {"Price"};
 
     struct SendData {
         int count = 0;
@@ -68,14 +75,16 @@ struct NWSaleApple {
     };
 
     struct Response {
-        WalletInfo User_info;
+        std::optional<WalletInfo> User_info;
         int Price = 0; ///< Coins received.
         FIELDS(User_info, Price)
     };
 };
 
 struct NetworkRequestSaleApple : NetworkRequest<NWSaleApple> {
-    using NetworkRequest::NetworkRequest;
+    explicit NetworkRequestSaleApple(int count) : NetworkRequest(count) {
+        SetPrice(PriceIn(MenuDefs::PaymentType::Apple, count));
+    }
 
 protected:
     void Perther(const Response& answer) override;
@@ -83,7 +92,7 @@ protected:
 
 struct NWSaleCrystal {
     static constexpr auto Path = "sale/crystal";
-    static constexpr std::array Required = {"User_info", "Price", "CrystalId", "CrystalNum"};
+    static constexpr std::array Required = {"Price", "CrystalId", "CrystalNum"};
 
     struct SendData {
         int crystal_id = 0;
@@ -92,7 +101,7 @@ struct NWSaleCrystal {
     };
 
     struct Response {
-        NWDecoSale::CoinsInfo User_info;
+        std::optional<NWDecoSale::CoinsInfo> User_info;
         int Price = 0;
         int CrystalId = 0;
         int CrystalNum = 0; ///< Left after the sale.

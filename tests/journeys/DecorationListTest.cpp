@@ -12,6 +12,7 @@
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
+#include "tools/rig/ShownAboveServer.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
@@ -90,6 +91,9 @@ protected:
     }
 
     static bool IsBuilding() { return FieldMapController::Instance()->BuiltWait(); }
+
+    void StrengthenAFountain();
+    void SellFiveApples();
 
     int ServerApples() {
         int apples = 0;
@@ -307,7 +311,9 @@ TEST_F(DecorationListJourney, AFailedSaleSellsNothingAndShowsNoResult) {
     EXPECT_EQ(MyProfile().m_Coin, StartCoins);
 }
 
-TEST_F(DecorationListJourney, ApplesSellAtTheServersPriceFromTheHeader) {
+/// Sells five of twenty apples from the header, at the server's price of 10 coins each, and finds the sale on the
+/// device as the server holds it.
+void DecorationListJourney::SellFiveApples() {
     constexpr int ApplePrice = 10;
     StartTurns([](server::Player& player) {
         player.State<server::Wallet>().coins = StartCoins;
@@ -330,6 +336,19 @@ TEST_F(DecorationListJourney, ApplesSellAtTheServersPriceFromTheHeader) {
     EXPECT_EQ(MyProfile().m_Apple, 15);
     EXPECT_EQ(MyProfile().m_Coin, StartCoins + 5 * ApplePrice);
     EXPECT_EQ(ServerCoins(), MyProfile().m_Coin);
+    EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
+}
+
+TEST_F(DecorationListJourney, ApplesSellAtTheServersPriceFromTheHeader) {
+    SellFiveApples();
+}
+
+// The server has taken the apples and paid for them whenever it answers with success: an answer that leaves out the
+// player's record says nothing against it, and its price says what was paid.
+TEST_F(DecorationListJourney, ASaleAnsweredWithoutThePlayersRecordIsTheServersAllTheSame) {
+    Server().AddFault(
+        {.path = "sale/apple", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    SellFiveApples();
 }
 
 TEST_F(DecorationListJourney, TheDetailOfAPlacedCopyCountsItsStockUpToItsLevelsMaximum) {
@@ -415,7 +434,9 @@ TEST_F(DecorationListJourney, APlacedCopyIsTurnedAndMovedThroughItsMenu) {
     EXPECT_EQ(ServerApples(), MyProfile().m_Apple);
 }
 
-TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
+/// Strengthens a level-1 fountain placed on the map with a stored level-1 copy, for 63 of 80 apples, and finds the
+/// strengthening on the device as the server holds it: the base at level 2, the material gone, the apples taken.
+void DecorationListJourney::StrengthenAFountain() {
     constexpr int RarityThreeLevelOneCost = 63;
     constexpr int StartApples = 80;
     int baseId = 0;
@@ -448,8 +469,21 @@ TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
     EditAccount([&](server::Player& player) {
         EXPECT_EQ(player.State<server::Wallet>().apples, MyProfile().m_Apple);
         EXPECT_EQ(player.State<server::Decorations>().Get(baseId).level, 2);
+        EXPECT_THAT(ShownAboveServer(player), testing::IsEmpty());
     });
     EXPECT_FALSE(IsTextShown("(1)"));
+}
+
+TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
+    StrengthenAFountain();
+}
+
+// The server has strengthened the base and used up the material whenever it answers with success: an answer that
+// leaves out the decoration's record says nothing against it.
+TEST_F(DecorationListJourney, AStrengtheningAnsweredWithoutTheDecorationIsTheServersAllTheSame) {
+    Server().AddFault(
+        {.path = "deco/strengthen", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    StrengthenAFountain();
 }
 
 // The arrow of the button that opens and closes the list points the way the list will move: down while it is open,

@@ -123,6 +123,16 @@ protected:
         FAIL() << "no banner leads to the gachas";
     }
 
+    /// The buy button of the gacha whose single play is free today.
+    static Ref<Object> FreeButton() {
+        for (const auto& buyButton : FindComponents<GachaBuyButton>()) {
+            const Object& button = buyButton->GetObject();
+            if (button.IsActive() && button.FindChild("free")->IsActive()) return Ref<Object>(&buyButton->GetObject());
+        }
+        ADD_FAILURE() << "no free button";
+        return {};
+    }
+
     void ExpectHoldingsAsOnTheServer() {
         EditAccount([](server::Player& player) {
             EXPECT_EQ(MyProfile().m_Gem, Held(player, RewardType::Diamond));
@@ -326,6 +336,31 @@ TEST_F(GachaJourney, APlayAnsweredWithoutThePlayersRecordShowsItsPrizes) {
     ReturnWithTheElevenPrizes();
 }
 
+// A free play costs nothing, so an answer that leaves out the player's record leaves the diamonds as they were, in
+// the gacha scene as on the board.
+TEST_F(GachaJourney, AFreePlayAnsweredWithoutThePlayersRecordCostsNothing) {
+    StartWith(1000, 0);
+    OpenList();
+    Server().AddFault(
+        {.path = "gacha/play", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    Tap(FreeButton());
+    WaitForDialog(MenuDialogId::YesNo);
+    Tap("yes");
+    WaitForScene("GachaScene");
+    WaitForMachine(Phase::TapMachine);
+    EXPECT_EQ(MyProfile().m_Gem, 1000);
+    Tap("leftBox");
+    Tap("skipAll");
+    WaitForDialog(MenuDialogId::GachaResultViewSingle);
+    Tap("ok");
+    WaitForScene("GameScene");
+    WaitForDialog(MenuDialogId::GachaResultSingle);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::GachaFull);
+    EXPECT_EQ(MyProfile().m_Gem, 1000);
+    ExpectHoldingsAsOnTheServer();
+}
+
 TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
     StartWith(1000, 0);
     OpenList();
@@ -334,6 +369,7 @@ TEST_F(GachaJourney, AFailedPlayReturnsToTheListWithoutPrizesOrCharge) {
     WaitForDialog(MenuDialogId::GachaExpend);
     Tap("yes");
     WaitUntil("the refusal", [this] { return CallCount("gacha/play") == 1 && ReadyDialog() == MenuDialogId::Decide; });
+    EXPECT_EQ(MyProfile().m_Gem, 1000) << "a refused play has cost nothing";
     Tap("OK");
     WaitForScene("GameScene");
     WaitForDialog(MenuDialogId::GachaFull);

@@ -1,18 +1,25 @@
 #include "tools/rig/HoldingsCheck.h"
 #include "data/master/MasterDataManager.h"
 #include "data/user/MyData.h"
+#include "data/user/UserDecopartsData.h"
+#include "data/user/UserItemData.h"
 #include "data/user/UserMissionData.h"
+#include "data/user/UserProfileData.h"
 #include "missions/MissionRules.h"
 #include "server/player/Decorations.h"
+#include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/LostHoldings.h"
+#include "tools/rig/ShownAboveServer.h"
 
 #include <fmt/format.h>
 
 namespace {
 
 constexpr int Statue = 51000002;
+constexpr int OneDie = 100011;
+constexpr int Crystal = 400001;
 
 /// A mission of the prepared account that counts events, such as throws, and is not yet cleared.
 int CountedMission(server::Player& player) {
@@ -23,6 +30,22 @@ int CountedMission(server::Player& player) {
     return 0;
 }
 
+/// The story's missions that the prepared account holds, which stay rewarded once rewarded.
+std::vector<int> StoryMissions(server::Player& player) {
+    std::vector<int> ids;
+    for (const auto& [id, mission] : player.State<server::Missions>().held) {
+        const auto* master = Master().GetMasterMissionData(id);
+        if (master && master->Category == MissionDefs::Category::Main) ids.push_back(id);
+    }
+    return ids;
+}
+
+server::RecordedRequest RewardRequest(int mission, int status) {
+    return {.path = "mission/reward",
+            .body = fmt::format(R"({{"mission_id":{}}})", mission),
+            .answer = fmt::format(R"({{"Status":{}}})", status)};
+}
+
 class HoldingsCheckJourney : public BoardJourney {
 protected:
     void SetUp() override {
@@ -31,6 +54,8 @@ protected:
             auto& owned = player.State<server::Decorations>().owned;
             owned.push_back({.id = 9001, .masterId = Statue});
             owned.push_back({.id = 9002, .masterId = Statue});
+            player.State<server::Inventory>().boardItems[OneDie] = 3;
+            player.State<server::Inventory>().crystals[Crystal] = 4;
         });
         EditAccount([this](server::Player& player) { m_Mission = CountedMission(player); });
         ASSERT_NE(m_Mission, 0) << "the prepared account holds a mission that counts events";
@@ -68,6 +93,60 @@ TEST_F(HoldingsCheckJourney, SeesEveryMissionThatDiffersFromTheServers) {
     }
 }
 
+// Only what the device shows above the server's count counts, each holding in a line; a count shown below it, as
+// after a purchase that the device has not heard of, is no reward offered twice.
+TEST_F(HoldingsCheckJourney, SeesWhatTheDeviceShowsAboveTheServer) {
+    const auto mine = MyMissions().MissionGet(m_Mission);
+    mine->IsVisible = true;
+    mine->IsClear = true;
+    const struct {
+        const char* change;
+        std::function<void(server::Player&)> onServer;
+        std::vector<std::string> above;
+    } cases[] = {
+        {"nothing", [](server::Player&) {}, {}},
+        {"more coins there", [](server::Player& player) { player.State<server::Wallet>().coins += 10; }, {}},
+        {"fewer diamonds there",
+         [](server::Player& player) { player.State<server::Wallet>().gems = MyProfile().m_Gem - 5; },
+         {fmt::format("diamonds {} shown, {} on the server", MyProfile().m_Gem, MyProfile().m_Gem - 5)}},
+        {"an item used there",
+         [](server::Player& player) { player.State<server::Inventory>().boardItems[OneDie] = 2; },
+         {fmt::format("item {} 3 shown, 2 on the server", OneDie)}},
+        {"a crystal sold there",
+         [](server::Player& player) { player.State<server::Inventory>().crystals.erase(Crystal); },
+         {fmt::format("crystal {} 4 shown, 0 on the server", Crystal)}},
+        {"a decoration gone there",
+         [](server::Player& player) { player.State<server::Decorations>().Remove(9002); },
+         {fmt::format("decorations {} shown, {} on the server", MyItems().GetDecopartsTotalNum(),
+                      MyItems().GetDecopartsTotalNum() - 1),
+          fmt::format("copies of decoration {} 2 shown, 1 on the server", Statue)}},
+        {"a lower level there",
+         [](server::Player& player) {
+             MyItems().GetDecopartsData(9001)->Level = 2;
+             player.State<server::Decorations>().Get(9001).level = 1;
+         },
+         {"decoration 9001 level 2 shown, 1 on the server"}},
+        {"the reward given there",
+         [this](server::Player& player) { player.State<server::Missions>().held.at(m_Mission).rewarded = 1; },
+         {fmt::format("mission {} offers the reward that the server has given", m_Mission)}},
+    };
+    for (const auto& each : cases) {
+        EditAccount([&](server::Player& player) {
+            const server::Wallet wallet = player.State<server::Wallet>();
+            const server::Inventory inventory = player.State<server::Inventory>();
+            const server::Decorations decorations = player.State<server::Decorations>();
+            const server::Missions missions = player.State<server::Missions>();
+            each.onServer(player);
+            EXPECT_THAT(ShownAboveServer(player), testing::ElementsAreArray(each.above)) << each.change;
+            player.State<server::Wallet>() = wallet;
+            player.State<server::Inventory>() = inventory;
+            player.State<server::Decorations>() = decorations;
+            player.State<server::Missions>() = missions;
+            MyItems().GetDecopartsData(9001)->Level = 1;
+        });
+    }
+}
+
 // What the server held before is lost when it is gone or has gone back, unless the player gave it up himself.
 TEST_F(HoldingsCheckJourney, SeesWhatTheServerLostOfWhatItHeld) {
     ServerKeepings before;
@@ -96,6 +175,38 @@ TEST_F(HoldingsCheckJourney, SeesWhatTheServerLostOfWhatItHeld) {
             testing::Contains(fmt::format("mission {} is gone from the server before its reward, at 4", m_Mission)));
         given.missions.insert(m_Mission);
         EXPECT_THAT(LostSince(before, player, given), testing::ElementsAre("decoration 9001 is gone from the server"));
+    });
+}
+
+// A reward that the server gave, before the damage began or since, stays given: a mission that reads not rewarded
+// again offers its reward twice. A reward that the server refused was never given.
+TEST_F(HoldingsCheckJourney, SeesAMissionRewardedThatReadsNotRewardedAgain) {
+    std::vector<int> story;
+    ServerKeepings before;
+    EditAccount([&](server::Player& player) {
+        story = StoryMissions(player);
+        ASSERT_GE(story.size(), 3u) << "the prepared account holds three missions of the story";
+        auto& held = player.State<server::Missions>().held;
+        held.at(story[0]).achieved = 1;
+        held.at(story[0]).rewarded = 1;
+        before = KeepingsOf(player);
+    });
+    ASSERT_TRUE(before.rewardedMissions.contains(story[0]));
+    GivenUp given;
+    given.Note(RewardRequest(story[1], 0));
+    given.Note(RewardRequest(story[2], 3000));
+    EditAccount([&](server::Player& player) {
+        auto& held = player.State<server::Missions>().held;
+        held.at(story[1]).rewarded = 1;
+        EXPECT_THAT(LostSince(before, player, given), testing::IsEmpty());
+
+        for (const int id : story) {
+            held.at(id).rewarded = 0;
+        }
+        EXPECT_THAT(LostSince(before, player, given),
+                    testing::UnorderedElementsAre(
+                        fmt::format("mission {} was rewarded and reads not rewarded again on the server", story[0]),
+                        fmt::format("mission {} was rewarded and reads not rewarded again on the server", story[1])));
     });
 }
 

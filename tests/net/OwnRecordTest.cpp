@@ -1,6 +1,7 @@
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "deco/SaleCalls.h"
 #include "deco/menus/DecoLevelUpCalls.h"
 #include "server/Feature.h"
 #include "shops/ShopCalls.h"
@@ -86,23 +87,47 @@ TEST_F(OwnRecordTest, AChargeAnsweredWithoutTheRecordTakesItsPrice) {
            std::make_shared<NetworkRequestShopBuy>(101001, 1, 2, PriceIn(PaymentType::Diamond, 10)));
     EXPECT_EQ(MyProfile().m_Gem, 20);
     Answer("deco/strengthen", {{"Deco", {{"id", 1}, {"level", 2}}}},
-           std::make_shared<NetworkRequestDecoLevelUp>(1, 2, 25));
+           std::make_shared<NetworkRequestDecoLevelUp>(1, 2, 25, 2));
     EXPECT_EQ(MyProfile().m_Apple, 35);
 }
 
-// The prizes are the point of a play: an answer without the record gives them, and keeps the holdings from which the
-// list window took the price before the play.
+// A sale answered without the record has sold all the same: the crystals are as the answer says and the price is
+// paid, 500 coins and 120; nothing of a price check is paid.
+TEST_F(OwnRecordTest, ASaleAnsweredWithoutTheRecordPaysItsPrice) {
+    constexpr int Crystal = 400001;
+    Answer("sale/crystal", {{"Price", 120}, {"CrystalId", Crystal}, {"CrystalNum", 0}},
+           std::make_shared<NetworkRequestSaleCrystal>(Crystal, 1));
+    EXPECT_EQ(MyProfile().m_Coin, 620);
+    EXPECT_EQ(MyItems().GetCrystalNum(Crystal), 0);
+
+    const server::Json sold = {{"SaleDecoList", {{{"id", 1}, {"price", 300}}, {{"id", 2}, {"price", 200}}}}};
+    const auto sale = std::make_shared<NetworkRequestDecoSale>(std::vector{1, 2}, false);
+    Answer("deco/sale", sold, sale);
+    EXPECT_EQ(sale->response().GainedCoins, 500);
+    EXPECT_EQ(MyProfile().m_Coin, 1120);
+    Answer("deco/sale", sold, std::make_shared<NetworkRequestDecoSale>(std::vector{1, 2}, true));
+    EXPECT_EQ(MyProfile().m_Coin, 1120) << "a price check sells nothing";
+}
+
+// The prizes are the point of a play: an answer without the record gives them, and takes the play's price, in the
+// currency that paid it.
 TEST_F(OwnRecordTest, APlayAnsweredWithoutTheRecordGivesItsPrizes) {
     constexpr int Crystal = 400001;
     const int crystals = MyItems().GetCrystalNum(Crystal);
     const server::Json prize = {{"category", 5}, {"item_id", Crystal}, {"count", 1}, {"is_new", 0}};
-    const auto play = std::make_shared<NetworkRequestGachaPlay>(1, 1, 0, 0);
-    Answer("gacha/play",
-           {{"Gacha_result", {{{"item_id", Crystal}, {"category", 5}}}}, {"Reward", {prize}}, {"All", {prize}}}, play);
+    const server::Json answer = {
+        {"Gacha_result", {{{"item_id", Crystal}, {"category", 5}}}}, {"Reward", {prize}}, {"All", {prize}}};
+    const auto play = std::make_shared<NetworkRequestGachaPlay>(1, 1, 0, 0, 30);
+    Answer("gacha/play", answer, play);
     EXPECT_EQ(play->response().gacha_all_info.size(), 1u);
     EXPECT_EQ(MyItems().GetCrystalNum(Crystal), crystals + 1);
-    EXPECT_EQ(MyProfile().m_Gem, 37);
+    EXPECT_EQ(MyProfile().m_Gem, 7);
     EXPECT_EQ(MyProfile().m_Ticket, 4);
+
+    Answer("gacha/play", answer, std::make_shared<NetworkRequestGachaPlay>(1, 5, 0, 1, 1));
+    EXPECT_EQ(MyProfile().m_Ticket, 3);
+    Answer("gacha/play", answer, std::make_shared<NetworkRequestGachaPlay>(1, 3, 0, 2, 0));
+    EXPECT_EQ(MyProfile().m_FriendPoint, 90) << "a free play costs nothing";
 }
 
 // A record that leaves out the player's names does not empty them; a count below zero is 0, a missing one kept.

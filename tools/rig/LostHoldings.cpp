@@ -6,7 +6,9 @@
 #include "server/player/Decorations.h"
 #include "server/player/Missions.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 
 namespace {
 
@@ -18,6 +20,17 @@ bool IsKeptUntilRewarded(int id) {
     const auto* master = Master().GetMasterMissionData(id);
     if (!master || master->Category == Category::Daily) return false;
     return !(master->Category == Category::Character && master->SubCategory == SubCategory::Common);
+}
+
+/// A mission whose reward, once given, nothing hands out again.
+bool IsRewardedOnce(int id) {
+    const auto* master = Master().GetMasterMissionData(id);
+    return IsKeptUntilRewarded(id) && master->SubCategory != SubCategory::Common;
+}
+
+bool IsSuccess(const server::RecordedRequest& request) {
+    const server::Json answer = server::Json::parse(request.answer, nullptr, false);
+    return answer.is_object() && answer.value("Status", -1) == 0;
 }
 
 bool CountsEvents(int id) {
@@ -42,7 +55,9 @@ void GivenUp::Note(const server::RecordedRequest& request) {
     NoteSaleOrStrengthening(request, decorations);
     if (request.path != "mission/reward") return;
     const server::Json body = server::Json::parse(request.body, nullptr, false);
-    if (body.is_object()) missions.insert(body.value("mission_id", 0));
+    if (!body.is_object()) return;
+    missions.insert(body.value("mission_id", 0));
+    if (IsSuccess(request)) rewardedMissions.insert(body.value("mission_id", 0));
 }
 
 ServerKeepings KeepingsOf(server::Player& player) {
@@ -52,6 +67,7 @@ ServerKeepings KeepingsOf(server::Player& player) {
     }
     for (const auto& [id, mission] : player.State<server::Missions>().held) {
         if (!mission.rewarded && IsKeptUntilRewarded(id)) keepings.missionProgress[id] = mission.current_value;
+        if (mission.rewarded && IsRewardedOnce(id)) keepings.rewardedMissions.insert(id);
     }
     return keepings;
 }
@@ -81,6 +97,13 @@ std::vector<std::string> LostSince(const ServerKeepings& before, server::Player&
             lost.push_back(fmt::format("mission {} went back from {} to {} on the server", id, progress,
                                        found->second.current_value));
         }
+    }
+    std::set<int> rewarded = before.rewardedMissions;
+    std::ranges::copy_if(given.rewardedMissions, std::inserter(rewarded, rewarded.end()), IsRewardedOnce);
+    for (const int id : rewarded) {
+        const auto found = held.find(id);
+        if (found != held.end() && !found->second.rewarded)
+            lost.push_back(fmt::format("mission {} was rewarded and reads not rewarded again on the server", id));
     }
     return lost;
 }

@@ -19,6 +19,7 @@
 #include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Memory.h"
 #include "tools/rig/Pace.h"
+#include "tools/rig/ShownAboveServer.h"
 #include "tools/rig/Targets.h"
 #include "tools/soak/RouteDistances.h"
 #include "tools/soak/StoryAim.h"
@@ -525,11 +526,18 @@ void Soak::CheckNothingLost() {
 void Soak::CheckHoldings(std::string_view moment) {
     if (!BoardPlay::IsTurnIn(State::WaitDice)) return;
     std::vector<std::string> differences;
-    Server().EditAccount(m_Uiid,
-                         [&differences](server::Player& player) { differences = DifferencesFromServer(player); });
+    std::vector<std::string> above;
+    Server().EditAccount(m_Uiid, [this, &differences, &above](server::Player& player) {
+        differences = DifferencesFromServer(player);
+        if (m_IsDamaging) above = ShownAboveServer(player);
+    });
     auto& found = m_IsDamaging ? m_Report.differencesUnderDamage : m_Report.mismatches;
     for (const std::string& difference : differences) {
         found.push_back(fmt::format("turn {}, after {}: {}", m_Report.turns, moment, difference));
+    }
+    if (!above.empty()) {
+        m_Report.shownAboveServer.push_back(
+            fmt::format("turn {}, after {}: {}", m_Report.turns, moment, fmt::join(above, "; ")));
     }
 }
 

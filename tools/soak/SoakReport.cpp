@@ -10,6 +10,7 @@ std::string SoakReport::ToJson() const {
         {"mismatches", mismatches.size()},
         {"differences_under_damage", differencesUnderDamage.size()},
         {"lost", lost.size()},
+        {"shown_above_server", shownAboveServer.size()},
         {"regions_open", regionsOpen},
         {"paths_called", pathsCalled.size()},
         {"applied_twice", appliedTwice},

@@ -16,6 +16,10 @@ struct SoakReport {
     std::vector<std::string> differencesUnderDamage;
     /// What the server held when the damage began and no longer holds after it, though the player gave none of it up.
     std::vector<std::string> lost;
+    /// Each moment while the damage lasted at which the client showed more than the server held, or offered a reward
+    /// that the server had given: a line with the moment and all that was above. A moment is each check of the
+    /// holdings on the board, between turns and after a login.
+    std::vector<std::string> shownAboveServer;
     /// What the account held on the server when the damage began, in a run with damage.
     struct Held {
         int pooledEventMissions = 0;
@@ -31,7 +35,8 @@ struct SoakReport {
     double seconds = 0;
 
     bool IsClean() const {
-        return stuck.empty() && errors.empty() && mismatches.empty() && lost.empty() && appliedTwice == 0;
+        return stuck.empty() && errors.empty() && mismatches.empty() && lost.empty() && shownAboveServer.empty() &&
+               appliedTwice == 0;
     }
     /// One line of JSON.
     std::string ToJson() const;

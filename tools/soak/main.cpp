@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
         Soak soak(BuiltContent(), folder.Path(), options);
         report = soak.Run();
     }
-    for (const auto& list :
-         {report.stuck, report.errors, report.mismatches, report.differencesUnderDamage, report.lost}) {
+    for (const auto& list : {report.stuck, report.errors, report.mismatches, report.differencesUnderDamage, report.lost,
+                             report.shownAboveServer}) {
         for (const std::string& line : list)
             fmt::print(stderr, "{}\n", line);
     }

@@ -6,5 +6,6 @@
 
 void NetworkRequestDecoLevelUp::Perther(const Response& answer) {
     MyProfile().SetApple(answer.User_info.apples_num);
-    if (const auto base = MyItems().GetDecopartsData(answer.Deco.id)) base->Level = answer.Deco.level;
+    const NWDecoLevelUp::Deco grown = answer.Deco.value_or(NWDecoLevelUp::Deco{m_Param.base_id, m_GrownLevel});
+    if (const auto base = MyItems().GetDecopartsData(grown.id)) base->Level = grown.level;
 }

@@ -3,10 +3,11 @@
 #include "data/defs/MenuDefs.h"
 #include "net/NetworkRequest.h"
 
+#include <optional>
+
 /// Strengthens a decoration by spending apples and another copy of it.
 struct NWDecoLevelUp {
     static constexpr auto Path = "deco/strengthen";
-    static constexpr std::array Required = {"Deco"};
 
     struct SendData {
         int base_id = 0;     ///< Unique id of the copy that grows.
@@ -27,18 +28,23 @@ struct NWDecoLevelUp {
 
     struct Response {
         ApplesInfo User_info;
-        Deco Deco;
+        std::optional<Deco> Deco;
         FIELDS(User_info, Deco)
     };
 };
 
-/// Takes the apples and the base's new level from the answer; the caller deletes the material. An answer without the
-/// player's record takes APPLES off, as the server has.
+/// Takes the apples and the base's new level from the answer; the caller deletes the material. The server has
+/// strengthened the base whenever it answers with success, so an answer without the player's record takes APPLES
+/// off, and one without the decoration gives the base GROWN_LEVEL, the level that the strengthening reaches.
 struct NetworkRequestDecoLevelUp : NetworkRequest<NWDecoLevelUp> {
-    NetworkRequestDecoLevelUp(int baseId, int materialId, int apples) : NetworkRequest(baseId, materialId) {
+    NetworkRequestDecoLevelUp(int baseId, int materialId, int apples, int grownLevel)
+        : NetworkRequest(baseId, materialId), m_GrownLevel(grownLevel) {
         SetPrice(PriceIn(MenuDefs::PaymentType::Apple, apples));
     }
 
 protected:
     void Perther(const Response& answer) override;
+
+private:
+    int m_GrownLevel;
 };

@@ -73,7 +73,7 @@ Routine DecoPartsStrengthenCheckWindow::StrengtheningFlow() {
     const int apples = DecoPartsUtility::GetNeedAppleNumForStrengthen(m_TargetData->Rarity(), m_TargetData->Level,
                                                                       m_ExpendData->Level);
     const auto answer =
-        co_await Call<NetworkRequestDecoLevelUp>(m_TargetData->UniqueId, m_ExpendData->UniqueId, apples);
+        co_await Call<NetworkRequestDecoLevelUp>(m_TargetData->UniqueId, m_ExpendData->UniqueId, apples, levelAfter);
     if (answer) {
         MyItems().DeleteUserDecopartsData(m_ExpendData->UniqueId);
         const int addedPoints = DecoPartsUtility::GetHappyPointValue(master, levelAfter) -

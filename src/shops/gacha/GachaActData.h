@@ -15,6 +15,7 @@ public:
     GachaDefs::GachaType GachaType{};
     GachaDefs::PlayType GachaPlayType{};
     GachaDefs::CurrencyType PaymentType{};
+    int Price = 0; ///< What the play costs, 0 for a free one.
 
 private:
     DESCRIBED;

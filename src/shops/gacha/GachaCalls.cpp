@@ -1,11 +1,14 @@
 #include "shops/gacha/GachaCalls.h"
 
 #include "app/platform/Analytics.h"
+#include "data/defs/GachaDefs.h"
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/util/Format.h"
 #include "missions/MissionManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +24,22 @@ std::string PaymentName(int paymentType) {
     }
 }
 
+/// The counter of the player's record that a play paid with PAYMENTTYPE takes its price from.
+std::string_view CounterOf(int paymentType) {
+    switch (static_cast<GachaDefs::CurrencyType>(paymentType)) {
+    case GachaDefs::CurrencyType::Gem: return "purrel_gems_num";
+    case GachaDefs::CurrencyType::Ticket: return "gacha_ticket";
+    case GachaDefs::CurrencyType::FriendPoint: return "friend_point";
+    }
+    return {};
+}
+
 } // namespace
+
+NetworkRequestGachaPlay::NetworkRequestGachaPlay(int gachaId, int buttonNum, int playType, int paymentType, int price)
+    : NetworkRequest(gachaId, buttonNum), m_PlayType(playType), m_PaymentType(paymentType) {
+    SetPrice({CounterOf(paymentType), std::max(price, 0)});
+}
 
 void NetworkRequestGachaPlay::Perther(const Response& answer) {
     const auto missions = MissionManager::Instance();

@@ -84,8 +84,7 @@ using NetworkRequestGachaDetail = NetworkRequest<NWGachaDetail>;
 
 struct NWGachaPlay {
     static constexpr auto Path = "gacha/play";
-    // The prizes are the point of a play; an answer without the player's record keeps the holdings, from which the
-    // list window has already taken the price.
+    // The prizes are the point of a play; an answer without the player's record has taken the play's price.
     static constexpr std::array Required = {"Gacha_result"};
 
     struct SendData {
@@ -138,11 +137,11 @@ struct NWGachaPlay {
 };
 
 /// Takes the new holdings and the crystals, and counts the play and its prizes for the missions. The decorations
-/// arrive with the board's next load.
+/// arrive with the board's next load. The holdings change only with the answer: PRICE, 0 for a free play, is what an
+/// answer without the player's record has taken of the currency PAYMENTTYPE, and a refused play has taken nothing.
 class NetworkRequestGachaPlay : public NetworkRequest<NWGachaPlay> {
 public:
-    NetworkRequestGachaPlay(int gachaId, int buttonNum, int playType, int paymentType)
-        : NetworkRequest(gachaId, buttonNum), m_PlayType(playType), m_PaymentType(paymentType) {}
+    NetworkRequestGachaPlay(int gachaId, int buttonNum, int playType, int paymentType, int price);
 
     int PlayType() const { return m_PlayType; }
 

@@ -172,7 +172,6 @@ void GachaFullWindow::BuyButtonClickAction(const GachaItemData::ButtonData& butt
 Routine GachaFullWindow::BuyFlow(GachaItemData::ButtonData button, int buttonIndex) {
     const Guard busy = Hold(m_IsBuying);
     if (!co_await AskToPlay(button)) co_return;
-    ExpendResources(button);
     LeaveForGachaScene(button, buttonIndex);
     // The window goes with the board scene; until then no other play may start.
     co_await Until([] { return false; });
@@ -205,15 +204,6 @@ RoutineOf<bool> GachaFullWindow::AskToPlay(GachaItemData::ButtonData button) {
     co_return true;
 }
 
-void GachaFullWindow::ExpendResources(const GachaItemData::ButtonData& button) {
-    // Also for a free play: the play's answer puts the server's holdings in place again.
-    switch (button.CurrencyType) {
-    case CurrencyType::Gem: MyProfile().AddGem(-button.Price); break;
-    case CurrencyType::Ticket: MyProfile().AddTicket(-button.Price); break;
-    case CurrencyType::FriendPoint: MyProfile().AddFriendPoint(-button.Price); break;
-    }
-}
-
 void GachaFullWindow::LeaveForGachaScene(const GachaItemData::ButtonData& button, int buttonIndex) {
     GachaActData::Create();
     const auto& handOver = GachaActData::Instance();
@@ -222,6 +212,8 @@ void GachaFullWindow::LeaveForGachaScene(const GachaItemData::ButtonData& button
     handOver->GachaType = button.GachaType;
     handOver->GachaButtonNum = buttonIndex + 1;
     handOver->PaymentType = button.CurrencyType;
+    // The play's answer takes the price: a play that the server refuses has cost nothing.
+    handOver->Price = button.IsFree == 1 ? 0 : button.Price;
     SystemFade().SetFadeColor(UIFade::ColorTypes::Black);
     GameSceneController::Instance()->GoToGachaScene();
 }

@@ -42,7 +42,6 @@ private:
     Routine BuyFlow(GachaItemData::ButtonData button, int buttonIndex);
     /// Whether the player has agreed to the play.
     RoutineOf<bool> AskToPlay(GachaItemData::ButtonData button);
-    static void ExpendResources(const GachaItemData::ButtonData& button);
     static void LeaveForGachaScene(const GachaItemData::ButtonData& button, int buttonIndex);
 
     Ref<FullDialogHeaderController> m_FullDialogHeaderController;

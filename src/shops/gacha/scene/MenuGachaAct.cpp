@@ -31,6 +31,7 @@ void MenuGachaAct::Open() {
         m_gachaPlayType = handOver->GachaPlayType;
         m_gachaButtonNum = handOver->GachaButtonNum;
         m_paymentType = handOver->PaymentType;
+        m_price = handOver->Price;
         handOver->DestroyActData();
     }
     if (const auto& system = MenuSysManager::Instance()) {
@@ -42,7 +43,7 @@ void MenuGachaAct::Open() {
 
 Routine MenuGachaAct::PlayGacha() {
     const auto answer = co_await Call<NetworkRequestGachaPlay>(
-        m_gachaId, m_gachaButtonNum, static_cast<int>(m_gachaPlayType), static_cast<int>(m_paymentType));
+        m_gachaId, m_gachaButtonNum, static_cast<int>(m_gachaPlayType), static_cast<int>(m_paymentType), m_price);
     if (answer) {
         auto& prizes = m_resultData.emplace();
         for (const NWGachaPlay::GachaAllInfo& prize : answer.gacha_all_info) {

@@ -28,6 +28,7 @@ private:
     GachaDefs::PlayType m_gachaPlayType{};
     GachaDefs::CurrencyType m_paymentType{};
     int m_gachaButtonNum = 0;
+    int m_price = 0;
     bool m_GachaPlayDone = false;
     bool m_GachaPhaseDone = false;
     /// None until the play has succeeded.
