@@ -96,6 +96,18 @@ protected:
         ExpectHoldingsAsOnTheServer();
     }
 
+    /// Opens the left box, skips to its prize, and comes back to SCENE and the list with it.
+    void ReturnWithTheSinglePrize(std::string_view scene) {
+        Tap("leftBox");
+        Tap("skipAll");
+        WaitForDialog(MenuDialogId::GachaResultViewSingle);
+        Tap("ok");
+        WaitForScene(scene);
+        WaitForDialog(MenuDialogId::GachaResultSingle);
+        Tap("ok");
+        WaitForDialog(MenuDialogId::GachaFull);
+    }
+
     /// Plays the first gacha's button, and waits until its boxes may be chosen.
     void Play(std::string_view button) {
         Tap(button);
@@ -349,14 +361,7 @@ TEST_F(GachaJourney, AFreePlayAnsweredWithoutThePlayersRecordCostsNothing) {
     WaitForScene("GachaScene");
     WaitForMachine(Phase::TapMachine);
     EXPECT_EQ(MyProfile().m_Gem, 1000);
-    Tap("leftBox");
-    Tap("skipAll");
-    WaitForDialog(MenuDialogId::GachaResultViewSingle);
-    Tap("ok");
-    WaitForScene("GameScene");
-    WaitForDialog(MenuDialogId::GachaResultSingle);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::GachaFull);
+    ReturnWithTheSinglePrize("GameScene");
     EXPECT_EQ(MyProfile().m_Gem, 1000);
     ExpectHoldingsAsOnTheServer();
 }
@@ -388,15 +393,7 @@ TEST_F(GachaJourney, APlayOnAVisitReturnsToTheVisitedMapAndThenHome) {
     OpenListFromBanner();
     EXPECT_TRUE(IsTextShown("950")) << "The wallet holds the player's own diamonds, not the visited player's.";
     Play("single");
-    Tap("leftBox");
-    Tap("skipAll");
-    WaitForDialog(MenuDialogId::GachaResultViewSingle);
-    Tap("ok");
-
-    WaitForScene("OtherUserScene");
-    WaitForDialog(MenuDialogId::GachaResultSingle);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::GachaFull);
+    ReturnWithTheSinglePrize("OtherUserScene");
     EXPECT_TRUE(IsTextShown("900"));
     Tap("close");
     WaitForNoDialog();
