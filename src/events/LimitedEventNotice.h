@@ -16,6 +16,8 @@ public:
     void OnLimitedEventNoticeButton();
     /// Shows or hides the notice, but only while an event is open.
     void SetActive(bool isActive);
+    /// The tutorial keeps the banner's picture unlit; at its end the banner comes out.
+    void OpenBannerFromTutorial() { OpenBanner(); }
 
     Routine Open();
     Routine OpenDirect();

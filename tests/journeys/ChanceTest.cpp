@@ -19,6 +19,7 @@
 #include "server/player/Effects.h"
 #include "server/player/Turns.h"
 #include "tests/support/FieldJourney.h"
+#include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
 #include <fmt/format.h>
@@ -473,6 +474,44 @@ TEST_F(ChanceJourney, TheFirstRedSlotWaitsForItsStopWhileItsTipIsRead) {
     TapMiddle();
     const int shown = WatchReel("RedSlotAfterItsTip");
     EXPECT_EQ(OnServer(RewardType::Coin), StartCoins + shown);
+}
+
+// A player who hurries the tip of the first lucky panel or red slot taps quickly, and once more after the tap that
+// ends it. That last tap, close behind the one that ends the tip, is the tip's too: it neither chooses a card nor
+// stops the reel. A later tap plays on.
+TEST_F(ChanceJourney, ATapRightAfterTheOneThatEndsATipGoesNoFurther) {
+    constexpr float HurriedTaps = 0.13f;
+    constexpr float AfterTheTipsHold = 0.6f;
+    const auto isReelStopped = [] {
+        const auto slot = MenuDialogManager::Instance()->GetOpenDialog(MenuDialogId::RedSlot);
+        return !slot || !slot->GetObject().GetInChildren<RouletteReelScroll>()->CanPushStopButton();
+    };
+    struct Case {
+        CellType panel;
+        MenuDefs::FirstInfoType tip;
+        std::function<bool()> isPlayedOn;
+    };
+    const Case cases[] = {
+        {CellType::Lucky, MenuDefs::FirstInfoType::LuckyPanel, [] { return FindAll("card1/body").empty(); }},
+        {CellType::Red, MenuDefs::FirstInfoType::RedPanel, isReelStopped},
+    };
+    for (const auto& [panel, tip, isPlayedOn] : cases) {
+        LandOn(panel, 0, [tip](server::Player&) { MyProfile().m_FirstInfoFlag[static_cast<int>(tip)] = false; });
+        WaitUntil("the tip", [] { return TalkCharacterManager::Instance()->IsPlaying(); });
+        Wait(0.5f);
+        while (TalkCharacterManager::Instance()->IsPlaying()) {
+            TapMiddle();
+            Wait(HurriedTaps);
+        }
+        TapMiddle();
+        Wait(1);
+        EXPECT_FALSE(isPlayedOn()) << "a tap " << HurriedTaps << " s after the one that ended the tip of panel "
+                                   << static_cast<int>(panel) << " reached the window beneath";
+        Wait(AfterTheTipsHold);
+        TapMiddle();
+        WaitUntil("the window to take the tap", isPlayedOn, 3);
+        WaitForTurn();
+    }
 }
 
 TEST(SlotPayout, FollowsTheItemInForce) {

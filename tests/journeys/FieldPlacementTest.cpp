@@ -111,6 +111,28 @@ TEST_F(FieldJourney, TheCostLeavesThePlayersFigureInSight) {
         << "the cost strays from the cursor";
 }
 
+// A decoration just above the footer, tapped to be moved: the board brings it up to where its menu can stand beside
+// it, so that the buttons and the tabs do not cover the piece being placed.
+TEST_F(FieldJourney, APieceTakenUpLowOnTheScreenIsBroughtUpToItsMenu) {
+    TakeGardenHouse(1, 60);
+    const Cell spot = FreeSpots(2).front();
+    DragCursorTo(spot);
+    Tap("put");
+    WaitForPlacement("deco/build", 1);
+    CloseMenu();
+    Wait(1);
+    CloseMenu();
+
+    DragCellTo(spot, Service<Screen>().Size() * Vec2(0.5f, 0.2f));
+    OpenMenuOf(spot);
+    Wait(1);
+    Look("LayoutMenuOfAPieceLowOnTheScreen");
+    const Vec2 menu = LocalToScreen(*FindAll("MenuDialogLayoutMenu/body").at(0));
+    const Vec2 cursor(Cursor().screenPos);
+    EXPECT_LT(glm::distance(menu, cursor), 2)
+        << fmt::format("the menu stands at {}, {}, away from its piece at {}, {}", menu.x, menu.y, cursor.x, cursor.y);
+}
+
 // A tap on another copy in the list while the layout menu is open moves the menu and its cursor to that one.
 TEST_F(FieldJourney, TheCursorHasOneMarkerForEachCellOfTheChosenDecoration) {
     StartTurns([](server::Player& player) {

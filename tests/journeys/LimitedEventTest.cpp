@@ -238,6 +238,7 @@ TEST_F(LimitedEventJourney, RewardsStandTwoToAColumnMarkedUpToThePointsAndAnOutf
     Wait(TouchGuard);
     EXPECT_TRUE(IsTextShown("4位〜10位"));
     EXPECT_TRUE(IsTextShown("51位〜"));
+    EXPECT_FALSE(IsTextShown("ランキングのごほうびはありません"));
     Look("LimitedEventRewardRanking");
 }
 
@@ -412,8 +413,13 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
     WaitForDialog(MenuDialogId::LimitedEventReward);
     Wait(TouchGuard);
     EXPECT_TRUE(IsTextShown("達成！")) << "the rewards up to 120 dumplings are marked";
-    EXPECT_FALSE(IsTextShown("ランキングのごほうび")) << "no tab for the rewards of a ranking that is not held";
     Look("LimitedEventRewardWithoutRanking");
+    // Both tabs are there; the ranking's shows an empty list that says why, in the festival's words.
+    Tap("ランキングのごほうび");
+    Wait(TouchGuard);
+    EXPECT_TRUE(IsTextShown("つきみまつりには、ランキングのごほうびはありません。"));
+    EXPECT_TRUE(FindAll("LimitedEventRankingRewardScrollItem").empty());
+    Look("LimitedEventRewardWithoutRankingRewards");
     Tap("MenuDialogLimitedEventReward/close");
     WaitForDialog(MenuDialogId::LimitedEventTop);
     Wait(TouchGuard);

@@ -2,6 +2,7 @@
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/ScreenSpace.h"
 #include "tests/support/BoardJourney.h"
 
 namespace {
@@ -30,6 +31,27 @@ TEST_F(ShuffleJourney, TheFirstShuffleIsFreeAndTheNextCostsDiamonds) {
     StartTurns();
     EXPECT_EQ(MyProfile().m_Gem, diamonds - 5);
     EXPECT_THAT(MyBoard().Distinations, testing::UnorderedElementsAreArray(destinations));
+}
+
+// The shuffle shows each new destination in its window, which a tap anywhere on it closes: on its list of rewards too.
+TEST_F(ShuffleJourney, ATapOnANewDestinationsWindowClosesIt) {
+    StartTurns();
+    Wait(1);
+    BoardMessage::ToController(&ISugorokuDistinationShuffle::OnDistinationShuffle);
+    WaitForDialog(MenuDialogId::DistShuffle);
+    Tap("はい");
+    int windows = 0;
+    while (windows < 3) {
+        WaitForDialog(MenuDialogId::CityTargetInfo);
+        ++windows;
+        Wait(0.5f);
+        Look("NewDestinationAfterTheShuffle");
+        const Rect rewards = ScreenRect(*FindAll("MenuDialogCityTargetInfo/bonuses").at(0));
+        TapAt(rewards.Center());
+        Step(2);
+        ASSERT_NE(ReadyDialog(), MenuDialogId::CityTargetInfo) << "new destination " << windows << " stays after a tap";
+    }
+    WaitForDialog(MenuDialogId::Decide);
 }
 
 TEST_F(ShuffleJourney, AShuffleWhoseAnswerIsLostIsNeverSentAgain) {

@@ -7,6 +7,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/events/HitTest.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
@@ -163,6 +164,12 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheFirstRollThroughTheShopAndTheDecorationsT
     EXPECT_THAT(m_ButtonsNotShown, testing::IsEmpty()) << "The guide names buttons that read otherwise.";
     EXPECT_THAT(m_GreyedButtonsPointedAt, testing::IsEmpty()) << "The finger points at buttons that do nothing yet.";
     EXPECT_THAT(m_CoveringTheGuide, testing::IsEmpty());
+    // The festival that runs is announced in the header, once the tutorial no longer holds its notice back.
+    Wait(1);
+    Look("BoardAfterTheTutorial");
+    const auto notice = FindAll("eventNotice/slide/button/picture");
+    ASSERT_FALSE(notice.empty()) << "no festival notice in the header";
+    EXPECT_EQ(notice.front()->Get<Graphic>()->color.a, 1) << "the festival notice is there but drawn clear";
 
     // Free play follows, with the banner that the end brought in; the dice are back after its window.
     m_Play.WaitForTurn(TutorialPatience);

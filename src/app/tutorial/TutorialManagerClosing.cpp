@@ -66,6 +66,8 @@ void TutorialManager::EndTutorial() {
     if (const auto& hud = GameMenuController::Instance()) {
         hud->OpenMenuAdditionalLinkDelay();
         hud->OpenRotationBannerFromTutorial();
+        // The festival's notice, unlit through the tutorial, would stay so until the board is next set up.
+        hud->OpenLimitedEventNoticeFromTutorial();
     }
     Service<AttributionService>().Send(TutorialCompletionEvent, {{"af_success", "true"}, {"af_content_id", "1"}});
 }

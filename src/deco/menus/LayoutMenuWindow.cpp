@@ -50,10 +50,11 @@ namespace {
 
 /// How far from the cursor the tutorial looks for land where the decoration can stand, in cells.
 constexpr int FreeLandReach = 6;
-/// The room between the player's figure and the cost that moved aside for it, in pixels.
 /// The room between the player's figure and the cost that moved aside for it, in pixels: more than the warning that
 /// loops while apples are short swells it by.
 constexpr float FigureClearance = 12;
+/// How far, in units of the menu, the menu may stand from its cursor and still count as beside it.
+constexpr float ReachTolerance = 1;
 /// Below it a scale counts as none, and is not divided by.
 constexpr float MinimumScale = 0.01f;
 
@@ -106,6 +107,7 @@ void LayoutMenuWindow::Setup(int decoId, int decoUniqueId) {
     m_CustomParam.DecoPartsId = decoId;
     m_CustomParam.DecoUniqueId = decoUniqueId;
     if (Field()) Field()->ActivateDecoCursol(decoId, decoUniqueId, Field()->DecoCursolWorldPosition());
+    m_IsReachToBeChecked = true;
     m_IsSetCustomParam = true;
 }
 
@@ -141,6 +143,7 @@ void LayoutMenuWindow::FollowCursor() {
     if (!place) return;
     HangCostAside(0);
     PlaceBody(*place);
+    if (std::exchange(m_IsReachToBeChecked, false)) BringCursorIntoReach(*place);
     const float aside = CostAsideOfThePlayer();
     if (aside == 0) return;
     HangCostAside(aside);
@@ -148,16 +151,28 @@ void LayoutMenuWindow::FollowCursor() {
 }
 
 void LayoutMenuWindow::PlaceBody(Vec2 cursor) {
-    const auto frame = GetObject().Get<RectTransform>();
-    if (!frame) return;
     // While the camera is still on its way to the cursor, the menu waits at the edge of the screen.
+    if (const auto place = BodyPlaceFor(cursor, LowestAboveDecoList())) m_Body->SetLocalPosition({*place, 0});
+}
+
+std::optional<Vec2> LayoutMenuWindow::BodyPlaceFor(Vec2 cursor, float lowestAllowed) const {
+    const auto frame = GetObject().Get<RectTransform>();
+    if (!frame) return std::nullopt;
     Vec2 lowest = frame->LowerLeft() + m_ReachBelowLeft;
-    lowest.y = std::max(lowest.y, LowestAboveDecoList());
+    lowest.y = std::max(lowest.y, lowestAllowed);
     Vec2 highest = frame->UpperRight() - m_ReachAboveRight;
     const float x = std::clamp(cursor.x, lowest.x, std::max(lowest.x, highest.x));
     highest.y = std::min(highest.y, HighestBelowHeader(x));
     const float y = std::clamp(cursor.y, lowest.y, std::max(lowest.y, highest.y));
-    m_Body->SetLocalPosition({x, y, 0});
+    return Vec2(x, y);
+}
+
+// A decoration taken up where the menu cannot stand beside it, under the header or the footer, would be placed beneath
+// the buttons: the board brings it to the middle, as it does one off the screen. The list, open while a copy is chosen,
+// makes way for the buttons by itself.
+void LayoutMenuWindow::BringCursorIntoReach(Vec2 cursor) const {
+    const auto place = BodyPlaceFor(cursor, std::numeric_limits<float>::lowest());
+    if (place && glm::distance(*place, cursor) > ReachTolerance) Field()->CenteringDecoCursol();
 }
 
 void LayoutMenuWindow::HangCostAside(float aside) {

@@ -45,6 +45,9 @@ private:
     void FollowCursor();
     /// Hangs the point at the cursor there, as near as the edges of the screen, the header and the list let it.
     void PlaceBody(Vec2 cursor);
+    /// Where the point at the cursor goes, kept clear of the screen's edges, the header and `lowestAllowed`.
+    std::optional<Vec2> BodyPlaceFor(Vec2 cursor, float lowestAllowed) const;
+    void BringCursorIntoReach(Vec2 cursor) const;
     /// Hangs the cost above the cursor, moved sideways by `aside` units of the menu.
     void HangCostAside(float aside);
     /// How far sideways the cost moves to leave the player's figure in sight, in units of the menu; 0 where it may
@@ -83,6 +86,8 @@ private:
     std::optional<Vec2> m_CostAboveCursor;
     LayoutMenuParam m_CustomParam;
     bool m_IsSetCustomParam = false;
+    /// The cursor has just been set up, and may stand where the menu cannot reach it.
+    bool m_IsReachToBeChecked = false;
     bool m_CloseMyself = false;
     bool m_IsCautionLoop = false;
     AreaDefs::Region m_AreaType = AreaDefs::Region::Non;

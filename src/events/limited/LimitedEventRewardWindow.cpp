@@ -1,8 +1,12 @@
 #include "events/limited/LimitedEventRewardWindow.h"
 
 #include "board/scene/GameSceneController.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Waits.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/util/Format.h"
 #include "events/limited/LimitedEventRewardScrolls.h"
 #include "events/limited/LimitedEventTabs.h"
 #include "events/limited/LimitedEventUserInfoDisplay.h"
@@ -13,6 +17,7 @@ DESCRIBE(LimitedEventRewardWindow, MenuDialogBase) {
     FIELD(m_RankingRewardScroll);
     FIELD(m_TabRoot);
     FIELD(m_PointRewardNotice);
+    FIELD(m_NoRankingRewardText);
     HANDLER(OnCloseButton);
     HANDLER(OnPointTabButton);
     HANDLER(OnRankingTabButton);
@@ -23,6 +28,7 @@ using MenuDefs::LimitedEventRewardCategory;
 void LimitedEventRewardWindow::Initialize() {
     m_PointRewardScroll->GetObject().SetActive(false);
     m_RankingRewardScroll->GetObject().SetActive(false);
+    m_NoRankingRewardText->GetObject().SetActive(false);
 }
 
 void LimitedEventRewardWindow::SetCustomParam(const DialogValue& arg) {
@@ -37,14 +43,14 @@ void LimitedEventRewardWindow::SetCustomParam(const DialogValue& arg) {
 void LimitedEventRewardWindow::Open(const DialogValue& arg) {
     MenuDialogBase::Open(arg);
     m_TabList = m_TabRoot->GetAllInChildren<LimitedEventRewardTab>();
-    if (m_CustomParam && m_CustomParam->RankingRewardDataList.empty()) HideRankingTab();
 }
 
-void LimitedEventRewardWindow::HideRankingTab() {
-    // An event that ranks nobody pays no ranking rewards: a tab for them would open an empty panel.
-    for (const auto& tab : m_TabList) {
-        if (tab->Category() == LimitedEventRewardCategory::Ranking) tab->GetObject().SetActive(false);
-    }
+// An event that ranks nobody, or a ranking that pays nothing, leaves the ranking's list empty: the empty list says so,
+// naming the event.
+std::string LimitedEventRewardWindow::NoRankingRewardWords() const {
+    const auto* event = Master().GetMasterLimitedEventData(m_CustomParam->EventId);
+    const std::string name = event ? Master().GetText(TextCategory::LimitedEventName, event->NameTextId) : "";
+    return Format(HomeText(MasterTextHomeDefine::LIMITED_EVENT_REWARD_RANKING_NONE), name);
 }
 
 void LimitedEventRewardWindow::OnOpenAnimEnd() {
@@ -74,6 +80,9 @@ Routine LimitedEventRewardWindow::ShowTab(LimitedEventRewardCategory category) {
     m_PointRewardNotice->SetActive(isPoint);
     m_PointRewardScroll->GetObject().SetActive(isPoint);
     m_RankingRewardScroll->GetObject().SetActive(!isPoint);
+    const bool isRankingEmpty = !isPoint && m_CustomParam->RankingRewardDataList.empty();
+    m_NoRankingRewardText->GetObject().SetActive(isRankingEmpty);
+    if (isRankingEmpty) m_NoRankingRewardText->SetText(NoRankingRewardWords());
     if (isPoint) {
         m_PointRewardScroll->LoadData(m_CustomParam->PointRewardDataList);
         m_PointRewardScroll->ScrollToStart();

@@ -8,6 +8,9 @@ class LimitedEventPointRewardScroll;
 class LimitedEventRankingRewardScroll;
 class LimitedEventRewardTab;
 class LimitedEventUserInfoDisplay;
+namespace engine {
+class Text;
+} // namespace engine
 
 /// The dialog LimitedEventReward: what an event pays, at point thresholds and by ranking bands, on two tabs. It only
 /// shows; an outfit or a decoration among the rewards opens its detail.
@@ -35,13 +38,15 @@ private:
     DESCRIBED;
 
     Routine ShowTab(MenuDefs::LimitedEventRewardCategory category);
-    void HideRankingTab();
+    std::string NoRankingRewardWords() const;
 
     Ref<LimitedEventUserInfoDisplay> m_UserEventInfoDisplay;
     Ref<LimitedEventPointRewardScroll> m_PointRewardScroll;
     Ref<LimitedEventRankingRewardScroll> m_RankingRewardScroll;
     Ref<Object> m_TabRoot;
     Ref<Object> m_PointRewardNotice;
+    /// Shown in place of the ranking's empty list.
+    Ref<Text> m_NoRankingRewardText;
     std::vector<Ref<LimitedEventRewardTab>> m_TabList;
     std::optional<OpenParameter> m_CustomParam;
     bool m_IsOpen = false;

@@ -31,12 +31,8 @@ void BlockTutorialTaps() {
     if (const auto mask = TutorialMask()) mask->DisableTapAll();
 }
 
-/// A player who hurries a talk taps twice, and the second tap, close behind the one that ends the talk, would reach
-/// what the talk uncovers. The board's touch guard makes that tap the talk's too, as it does for a window's closing
-/// button.
-void HoldOffTheTapsBeneath() {
-    if (const auto& board = GameSceneController::Instance()) board->SetNowTouch();
-}
+/// How long after a line's tap the receiver still takes the taps, in seconds: as long as the board's touch guard.
+constexpr float TapHoldOffSeconds = 0.5f;
 
 } // namespace
 
@@ -48,6 +44,7 @@ DESCRIBE(TalkCharacterManager, Component) {
 }
 
 void TalkCharacterManager::Initialize() {
+    m_TapHoldOff = 0;
     ShowReceiver(false);
     if (TutorialManager::isExist() && !HudTutorial::IsUnfinished()) SetTutorialMaskEnd();
 }
@@ -195,6 +192,21 @@ void TalkCharacterManager::OpenDummyDialog() {
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::TalkCharacterDummy, {}, {}, false);
 }
 
+// A player who hurries a talk taps twice, and the second tap, close behind the one that ends the talk, would reach
+// what the talk uncovers: a card, a slot's stop, a button of the board. The receiver stays a moment after the line's
+// tap and takes that tap too, whatever lies beneath; the board's touch guard holds off its own buttons as well.
+void TalkCharacterManager::HoldOffTheTapsBeneath() {
+    m_TapHoldOff = TapHoldOffSeconds;
+    if (const auto& board = GameSceneController::Instance()) board->SetNowTouch();
+}
+
+void TalkCharacterManager::Update() {
+    if (m_TapHoldOff <= 0) return;
+    m_TapHoldOff -= Time::Delta();
+    if (m_TapHoldOff <= 0) ShowReceiver(m_IsReceiverWanted);
+}
+
 void TalkCharacterManager::ShowReceiver(bool isShown) {
-    m_InputRecever->GetObject().SetActive(isShown);
+    m_IsReceiverWanted = isShown;
+    m_InputRecever->GetObject().SetActive(isShown || m_TapHoldOff > 0);
 }

@@ -18,6 +18,7 @@ public:
     using TapAction = Callback<void()>;
 
     void Initialize();
+    void Update() override;
 
     // Whole chains of lines. One goes on to its end even when its caller has gone.
     Routine PlayCharacterMessageContinuous(int masterId);
@@ -67,6 +68,8 @@ private:
     /// Answers the waiting line, when the touch began while it waited.
     void EndTouch();
     void OpenDummyDialog();
+    void HoldOffTheTapsBeneath();
+    /// Shown while a line wants it, and while the taps after a line's are held off.
     void ShowReceiver(bool isShown);
 
     std::vector<Ref<CanvasScaler>> m_LayerScalerList;
@@ -78,4 +81,7 @@ private:
     bool m_IsWaitingForTap = false;
     /// A touch of the receiver, or the back key, began while the line waited.
     bool m_HasTouchBegun = false;
+    bool m_IsReceiverWanted = false;
+    /// Seconds left in which the receiver takes the taps that follow a line's.
+    float m_TapHoldOff = 0;
 };

@@ -59,6 +59,7 @@ public:
     void CloseRotationBanner();
     void OpenRotationBanner();
     void OpenRotationBannerFromTutorial();
+    void OpenLimitedEventNoticeFromTutorial();
     void OpenDecoPartsList();
     void CloseDecoPartsList();
     /// The height of the decoration list's top edge on the screen, as it stands now; nothing outside the decoration

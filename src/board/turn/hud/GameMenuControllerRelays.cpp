@@ -5,6 +5,7 @@
 #include "deco/DecoPartsListController.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
+#include "events/LimitedEventNotice.h"
 #include "ui/hud/FooterController.h"
 #include "ui/hud/HeaderController.h"
 #include "ui/hud/header/MenuGlobal.h"
@@ -94,6 +95,11 @@ void GameMenuController::OpenRotationBanner() {
 
 void GameMenuController::OpenRotationBannerFromTutorial() {
     if (const auto footer = Footer()) footer->OpenRotationBannerFromTutorial();
+}
+
+void GameMenuController::OpenLimitedEventNoticeFromTutorial() {
+    const auto header = Header();
+    if (header && header->LimitedEventNoticeCtrl()) header->LimitedEventNoticeCtrl()->OpenBannerFromTutorial();
 }
 
 void GameMenuController::OpenDecoPartsList() {
