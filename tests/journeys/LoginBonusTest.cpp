@@ -9,6 +9,7 @@
 #include "server/player/LoginBonuses.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/FaultWatch.h"
 #include "ui/widgets/UIRawImageDownload.h"
 
 #include <nlohmann/json.hpp>
@@ -130,6 +131,7 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
         auto& tally = player.State<server::FriendBonusTally>();
         tally = {.contactCount = 2, .goodCount = 3, .friendPoints = 40, .harvestCount = 1, .harvestCoins = 120};
     });
+    const CollectedLines log;
     EnterBoardBeforeLoginNotices();
 
     // The bonus waits in the present box, and the notices say so: nothing held changes with them.
@@ -170,6 +172,9 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
     const auto sent = nlohmann::json::parse(views.front().body);
     EXPECT_EQ(sent.at("login_bonus_ids"), nlohmann::json({2, 3, 4}));
     EXPECT_EQ(sent.at("not_view_ever"), nlohmann::json({3}));
+    // The login-bonus lines are written by a player's build too.
+    EXPECT_THAT(log.Lines(), testing::IsSupersetOf({"LoginBonusGet SUCCESS", "LoginBonusCheck SUCCESS",
+                                                    "LoginBonusPickupView Result:0", "LoginBonusPickupView SUCCESS"}));
     EXPECT_TRUE(MyProfile().m_IsResetDailyMission == false);
 
     const int checks = CallCount("loginbonus/check");
@@ -191,7 +196,9 @@ TEST_F(LoginBonusJourney, WhatSimulatedFriendsDidShowsInTheDailyFriendBonus) {
     EnterBoardBeforeLoginNotices();
 
     WaitForDialog(MenuDialogId::Decide);
-    EXPECT_TRUE(IsTextShown("ふれあいボーナス"));
+    // The bonus has one name on every notice of it and in the present box: this one's title is not a name of its own.
+    EXPECT_TRUE(IsTextShown("フレンドボーナス"));
+    EXPECT_FALSE(IsTextShown("ふれあい"));
     const auto& bonus = MyProfile().m_GetFriendBonus;
     ASSERT_TRUE(bonus);
     EXPECT_GT(bonus->contact_count, 0);
