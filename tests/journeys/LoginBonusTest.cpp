@@ -266,10 +266,32 @@ TEST_F(LoginBonusJourney, ASheetDueAfterTheBannersIsShownInTheSameLogin) {
     });
 }
 
-// The banners come last, and once in a login: a server that lists them again, as it does for a banner whose id did
-// not reach it and which it could not mark as seen, does not show them for ever. The banner that came without its id
-// names nothing and is left out; the other two are shown.
+// The banners come last, and once in a login: a server that lists them again, as one that could not mark them as seen,
+// does not show them for ever.
 TEST_F(LoginBonusJourney, BannersThatTheServerListsAgainAreShownOnce) {
+    LaunchPrepared();
+    PrepareDue({}, true);
+    Server().AddFault({.path = "loginbonus/pickup/view",
+                       .kind = server::Fault::Kind::Answer,
+                       .text = nlohmann::json({{"Status", 0}}).dump()});
+    EnterBoardBeforeLoginNotices();
+    for (int banner = 0; banner < 3; ++banner) {
+        WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
+        Tap("close");
+        WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });
+    }
+    const auto isBannerOrNews = [this] {
+        return ReadyDialog() == MenuDialogId::News || ReadyDialog() == MenuDialogId::LoginBonusPickupBanner;
+    };
+    WaitUntil("the news, or a banner again", isBannerOrNews);
+    ASSERT_EQ(ReadyDialog(), MenuDialogId::News) << EnumName(ReadyDialog()) << " is open: the banners came again";
+    CloseNews();
+    WaitForTurn();
+    EXPECT_EQ(CallCount("loginbonus/pickup/view"), 1);
+}
+
+// The banner that came without its id names nothing and is left out; the other two are shown, once.
+TEST_F(LoginBonusJourney, ABannerWithoutItsIdIsLeftOut) {
     LaunchPrepared();
     PrepareDue({}, true);
     Server().AddFault({.path = "loginbonus/check",
