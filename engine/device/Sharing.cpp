@@ -6,6 +6,19 @@
 #include <fmt/format.h>
 
 namespace engine {
+namespace {
+
+/// The services by the numbers that the game gives them; a number of none is kept as it came.
+std::string ServiceName(int service) {
+    switch (service) {
+    case 0: return "Twitter";
+    case 1: return "Facebook";
+    case 2: return "LINE";
+    }
+    return std::to_string(service);
+}
+
+} // namespace
 
 std::optional<std::filesystem::path> Sharing::Share(const Post& post) const {
     const std::filesystem::path folder = NextFolder();
@@ -14,9 +27,11 @@ std::optional<std::filesystem::path> Sharing::Share(const Post& post) const {
         if (!picture || !Files::WriteAtomically(folder / post.picture.filename(), *picture)) return std::nullopt;
     }
     // The phrase marks of our texts are for drawing only: a service would post them inside the words.
-    const std::string text =
-        WithoutPhraseMarks(fmt::format("service {}\n{}\n{}\n", post.service, post.text, post.link));
-    if (!Files::WriteAtomically(folder / "post.txt", text)) return std::nullopt;
+    const std::string text = WithoutPhraseMarks(fmt::format("{}\n{}\n", post.text, post.link));
+    // The post holds only what is posted; the service that it is for is named beside it.
+    const bool isWritten = Files::WriteAtomically(folder / "post.txt", text) &&
+                           Files::WriteAtomically(folder / "service.txt", ServiceName(post.service) + "\n");
+    if (!isWritten) return std::nullopt;
     return folder;
 }
 

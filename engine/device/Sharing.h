@@ -6,11 +6,12 @@
 
 namespace engine {
 
-/// The service that shares a text and a picture. Each post becomes a numbered folder in the outbox.
+/// The service that shares a text and a picture. Each post becomes a numbered folder in the outbox, with the picture,
+/// the words and link in "post.txt", and the name of the service that it is for in "service.txt".
 class Sharing {
 public:
     struct Post {
-        /// The game's number for the social service.
+        /// The social service: 0 Twitter, 1 Facebook, 2 LINE.
         int service = 0;
         std::string text;
         std::string link;

@@ -9,6 +9,7 @@
 #include "server/player/LoginBonuses.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/FaultWatch.h"
 #include "ui/widgets/UIRawImageDownload.h"
 
 #include <nlohmann/json.hpp>
@@ -130,6 +131,7 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
         auto& tally = player.State<server::FriendBonusTally>();
         tally = {.contactCount = 2, .goodCount = 3, .friendPoints = 40, .harvestCount = 1, .harvestCoins = 120};
     });
+    const CollectedLines log;
     EnterBoardBeforeLoginNotices();
 
     // The bonus waits in the present box, and the notices say so: nothing held changes with them.
@@ -170,6 +172,9 @@ TEST_F(LoginBonusJourney, TheFriendBonusBannersAndNewsFollowOnceAndTheNextTurnSh
     const auto sent = nlohmann::json::parse(views.front().body);
     EXPECT_EQ(sent.at("login_bonus_ids"), nlohmann::json({2, 3, 4}));
     EXPECT_EQ(sent.at("not_view_ever"), nlohmann::json({3}));
+    // The login-bonus lines are written by a player's build too.
+    EXPECT_THAT(log.Lines(), testing::IsSupersetOf({"LoginBonusGet SUCCESS", "LoginBonusCheck SUCCESS",
+                                                    "LoginBonusPickupView Result:0", "LoginBonusPickupView SUCCESS"}));
     EXPECT_TRUE(MyProfile().m_IsResetDailyMission == false);
 
     const int checks = CallCount("loginbonus/check");
@@ -191,7 +196,9 @@ TEST_F(LoginBonusJourney, WhatSimulatedFriendsDidShowsInTheDailyFriendBonus) {
     EnterBoardBeforeLoginNotices();
 
     WaitForDialog(MenuDialogId::Decide);
-    EXPECT_TRUE(IsTextShown("ふれあいボーナス"));
+    // The bonus has one name on every notice of it and in the present box: this one's title is not a name of its own.
+    EXPECT_TRUE(IsTextShown("フレンドボーナス"));
+    EXPECT_FALSE(IsTextShown("ふれあい"));
     const auto& bonus = MyProfile().m_GetFriendBonus;
     ASSERT_TRUE(bonus);
     EXPECT_GT(bonus->contact_count, 0);
@@ -259,10 +266,32 @@ TEST_F(LoginBonusJourney, ASheetDueAfterTheBannersIsShownInTheSameLogin) {
     });
 }
 
-// The banners come last, and once in a login: a server that lists them again, as it does for a banner whose id did
-// not reach it and which it could not mark as seen, does not show them for ever. The banner that came without its id
-// names nothing and is left out; the other two are shown.
+// The banners come last, and once in a login: a server that lists them again, as one that could not mark them as seen,
+// does not show them for ever.
 TEST_F(LoginBonusJourney, BannersThatTheServerListsAgainAreShownOnce) {
+    LaunchPrepared();
+    PrepareDue({}, true);
+    Server().AddFault({.path = "loginbonus/pickup/view",
+                       .kind = server::Fault::Kind::Answer,
+                       .text = nlohmann::json({{"Status", 0}}).dump()});
+    EnterBoardBeforeLoginNotices();
+    for (int banner = 0; banner < 3; ++banner) {
+        WaitForDialog(MenuDialogId::LoginBonusPickupBanner);
+        Tap("close");
+        WaitUntil("the next window", [this] { return ReadyDialog() != MenuDialogId::LoginBonusPickupBanner; });
+    }
+    const auto isBannerOrNews = [this] {
+        return ReadyDialog() == MenuDialogId::News || ReadyDialog() == MenuDialogId::LoginBonusPickupBanner;
+    };
+    WaitUntil("the news, or a banner again", isBannerOrNews);
+    ASSERT_EQ(ReadyDialog(), MenuDialogId::News) << EnumName(ReadyDialog()) << " is open: the banners came again";
+    CloseNews();
+    WaitForTurn();
+    EXPECT_EQ(CallCount("loginbonus/pickup/view"), 1);
+}
+
+// The banner that came without its id names nothing and is left out; the other two are shown, once.
+TEST_F(LoginBonusJourney, ABannerWithoutItsIdIsLeftOut) {
     LaunchPrepared();
     PrepareDue({}, true);
     Server().AddFault({.path = "loginbonus/check",

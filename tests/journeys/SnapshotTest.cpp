@@ -30,8 +30,14 @@ protected:
         WaitForDialog(MenuDialogId::ShareImage);
     }
 
-    static std::optional<std::string> Post(int number) {
-        return Files::Read(Service<Sharing>().Outbox() / fmt::format("{:04}", number) / "post.txt");
+    /// What the numbered post gives to the service: its words, then the link.
+    static std::optional<std::string> Post(int number) { return PostFile(number, "post.txt"); }
+
+    /// The name of the service that the numbered post is for.
+    static std::optional<std::string> ServiceOf(int number) { return PostFile(number, "service.txt"); }
+
+    static std::optional<std::string> PostFile(int number, const char* name) {
+        return Files::Read(Service<Sharing>().Outbox() / fmt::format("{:04}", number) / name);
     }
 };
 
@@ -59,7 +65,8 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     WaitForTurn();
     const auto post = Post(1);
     ASSERT_TRUE(post);
-    EXPECT_THAT(*post, StartsWith("service 2\n"));
+    EXPECT_THAT(*post, StartsWith("にっぽんを旅して")) << "the words come first, as they are posted";
+    EXPECT_EQ(ServiceOf(1), "LINE\n");
     EXPECT_THAT(*post, HasSubstr("#パレル"));
     // The template's phrase marks stay behind: they are for the line breaker alone.
     EXPECT_THAT(*post, testing::Not(HasSubstr("\u200b")));
@@ -72,7 +79,8 @@ TEST_F(Snapshot, ThePreviewFillsFourFifthsAndTheChoiceFollowsThreeSecondsLater) 
     Tap("OK");
     WaitForTurn();
     ASSERT_TRUE(Post(2));
-    EXPECT_THAT(*Post(2), StartsWith("service 0\n"));
+    EXPECT_THAT(*Post(2), StartsWith("パレルと旅した"));
+    EXPECT_EQ(ServiceOf(2), "Twitter\n");
 }
 
 TEST_F(Snapshot, EscapeAtTheChoiceSharesNothingAndTheBoardReturns) {

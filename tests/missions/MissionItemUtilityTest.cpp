@@ -1,6 +1,7 @@
 #include "missions/MissionItemUtility.h"
 
 #include "data/master/records/MasterHappyPointData.h"
+#include "foundation/DebugCommon.h"
 #include "tests/data/user/UserDataTest.h"
 #include "tests/support/FaultWatch.h"
 
@@ -11,7 +12,8 @@ namespace {
 using MissionItemUtilityTest = UserDataTest;
 using GameDefs::RewardItemType;
 
-// Apples beyond the cap of the player's rank are not given, and the log says why; without a rank nothing is given.
+// Apples beyond the cap of the player's rank are not given, and the log of a development build says why; without a
+// rank nothing is given. A player's build writes none of these lines.
 TEST_F(MissionItemUtilityTest, ApplesBeyondTheCapAreHeldBackAndLogged) {
     SetTable<MasterData::MasterHappyPointData>("happypoint", {{.LowerLimit = 10, .AppleMax = 30}});
     UserProfileData& profile = MyProfile();
@@ -31,8 +33,11 @@ TEST_F(MissionItemUtilityTest, ApplesBeyondTheCapAreHeldBackAndLogged) {
         const CollectedLines log;
         MissionItemUtility::SetReward({RewardItemType::Apple, 0, apples});
         EXPECT_EQ(profile.m_Apple, held) << apples << " apples at " << happyPoints << " points";
-        if (said) EXPECT_THAT(log.Lines(), testing::Contains(said));
-        if (!said) EXPECT_THAT(log.Lines(), testing::IsEmpty());
+        if (said && DebugCommon::IsEnable()) {
+            EXPECT_THAT(log.Lines(), testing::Contains(said));
+        } else {
+            EXPECT_THAT(log.Lines(), testing::IsEmpty());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
 #include "engine/core/Log.h"
+#include "foundation/DebugCommon.h"
 #include "net/NetworkManager.h"
 #include "server/Feature.h"
 #include "social/ProfileCalls.h"
@@ -172,7 +173,8 @@ TEST_F(ConnectionTest, ASilentServerIsAskedThreeTimesAndThenAgainAfterTheDialog)
     EXPECT_TRUE(request->response());
 }
 
-// A quiet retry leaves the log as the only witness of a failure, so the line names the call and why it failed.
+// A quiet retry leaves the log of a development build as the only witness of a failure, so the line names the call and
+// why it failed. A player's build writes none.
 TEST_F(ConnectionTest, AFailedCallIsLoggedWithItsPathAndTheTransfersReason) {
     auto warnings = std::make_shared<std::vector<std::string>>();
     const auto former = std::make_shared<engine::LogSink>();
@@ -186,6 +188,10 @@ TEST_F(ConnectionTest, AFailedCallIsLoggedWithItsPathAndTheTransfersReason) {
     engine::SetLogSink(*former);
 
     EXPECT_TRUE(request->response());
+    if (!DebugCommon::IsEnable()) {
+        EXPECT_THAT(*warnings, testing::IsEmpty());
+        return;
+    }
     EXPECT_THAT(*warnings, Contains(MatchesRegex(R"(call dice/use failed with 10001: .* \([^)]+\))")));
     // The quoted message is a packed text: its phrase marks stay out of the log.
     EXPECT_THAT(*warnings, Each(Not(HasSubstr("\u200b"))));

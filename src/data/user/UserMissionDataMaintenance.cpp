@@ -5,13 +5,18 @@
 #include "data/user/MissionUnlock.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserProfileData.h"
-#include "foundation/DebugCommon.h"
+#include "engine/core/Log.h"
 #include "missions/MissionCalls.h"
 #include "missions/MissionManager.h"
 
 using MasterData::MasterMissionData;
 
 namespace {
+
+/// The mission record's maintenance lines go to the log in every build, a player's build too.
+void LogMaintenance(std::string_view line) {
+    engine::Log(engine::LogLevel::Info, line);
+}
 
 /// Removes the missions whose rows pass the test, naming each in the log as a mission of `kind`, and gives their ids.
 std::vector<int> RemoveWhere(UserMissionData& missions, std::string_view kind, const auto& passes) {
@@ -20,7 +25,7 @@ std::vector<int> RemoveWhere(UserMissionData& missions, std::string_view kind, c
         const MasterMissionData* master = mission->MasterData();
         if (!master || !std::invoke(passes, *master)) continue;
         ids.push_back(mission->Id);
-        DebugCommon::Log(fmt::format("{} Mission ID: {} is Cleared", kind, mission->Id));
+        LogMaintenance(fmt::format("{} Mission ID: {} is Cleared", kind, mission->Id));
     }
     missions.RemoveCommonMissionData(ids);
     return ids;
@@ -29,8 +34,8 @@ std::vector<int> RemoveWhere(UserMissionData& missions, std::string_view kind, c
 /// Deletes the missions on the server, and says in the log how that went.
 RoutineOf<bool> DeleteOnServer(std::vector<int> ids) {
     const auto answer = co_await Call<NetworkRequestMissionDelete>(std::move(ids));
-    DebugCommon::Log("MissionDelete Result:" + NetWorkError::NameOf(answer.result_code));
-    DebugCommon::Log(answer ? "MissionDelete SUCCESS" : "MissionDelete ERROR");
+    LogMaintenance("MissionDelete Result:" + NetWorkError::NameOf(answer.result_code));
+    LogMaintenance(answer ? "MissionDelete SUCCESS" : "MissionDelete ERROR");
     co_return static_cast<bool>(answer);
 }
 

@@ -7,12 +7,12 @@
 #include "data/master/MasterDataManager.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserMissionData.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Waits.h"
 #include "engine/util/Format.h"
 #include "events/login/EventLoginBonusWindow.h"
 #include "events/login/LoginBonusCalls.h"
 #include "events/login/LoginBonusPickupWindow.h"
-#include "foundation/DebugCommon.h"
 #include "foundation/Engine.h"
 #include "ui/screens/Dialogs.h"
 #include "ui/screens/MenuDialogDecide.h"
@@ -41,6 +41,11 @@ constexpr int AppleName = 100002;
 constexpr int FriendPointName = 100061;
 /// The sheet of the daily friend bonus, whose receipt also restarts the daily missions.
 constexpr int DailyBonusId = 0;
+
+/// The login-bonus lines go to the log in every build, a player's build too.
+void LogLoginBonus(std::string_view line) {
+    engine::Log(engine::LogLevel::Info, line);
+}
 
 std::string GlobalText(int id) {
     return Master().GetText(TextCategory::Global, id);
@@ -142,13 +147,13 @@ Routine UserProfileData::GetLoginBonusData() {
         UserDataManager::Instance()->SaveData();
     }
     const auto answer = co_await Call<NetworkRequestLoginBonusGet>(sheetId);
-    DebugCommon::Log(Format("LoginBonusGet Result:{0}", static_cast<int>(answer.result_code)));
+    LogLoginBonus(Format("LoginBonusGet Result:{0}", static_cast<int>(answer.result_code)));
     if (!answer) {
-        DebugCommon::Log("LoginBonusGet ERROR");
+        LogLoginBonus("LoginBonusGet ERROR");
         co_await NextFrame();
         co_return;
     }
-    DebugCommon::Log("LoginBonusGet SUCCESS");
+    LogLoginBonus("LoginBonusGet SUCCESS");
     m_IsLoginBonus = false;
     // Without a day list there is no sheet to show, so the header is dropped with it.
     m_GetLoginBonusInfo = answer.login_bonus_contents ? answer.login_bonus_info : std::nullopt;
@@ -179,12 +184,12 @@ Routine UserProfileData::LoginBonusDisplayFlow() {
 
 Routine UserProfileData::CheckLoginBonusData() {
     const auto answer = co_await Call<NetworkRequestLoginBonusCheck>();
-    DebugCommon::Log(Format("LoginBonusCheck Result:{0}", static_cast<int>(answer.result_code)));
+    LogLoginBonus(Format("LoginBonusCheck Result:{0}", static_cast<int>(answer.result_code)));
     if (answer) {
-        DebugCommon::Log("LoginBonusCheck SUCCESS");
+        LogLoginBonus("LoginBonusCheck SUCCESS");
     } else {
         // A failed check ends the loop: every later pass would only send another check.
-        DebugCommon::Log("LoginBonusCheck ERROR");
+        LogLoginBonus("LoginBonusCheck ERROR");
         m_LoginBonusInfo.reset();
         m_LoginBonusContents.clear();
         m_LoginBonusPickups.clear();
@@ -270,8 +275,8 @@ Routine UserProfileData::OpenLoginBonusPickup() {
         shown.push_back(banner.login_bonus_id);
     }
     const auto answer = co_await Call<NetworkRequestLoginBonusPickupView>(shown, neverAgain);
-    DebugCommon::Log(Format("LoginBonusPickupView Result:{0}", static_cast<int>(answer.result_code)));
-    DebugCommon::Log(answer ? "LoginBonusPickupView SUCCESS" : "LoginBonusPickupView ERROR");
+    LogLoginBonus(Format("LoginBonusPickupView Result:{0}", static_cast<int>(answer.result_code)));
+    LogLoginBonus(answer ? "LoginBonusPickupView SUCCESS" : "LoginBonusPickupView ERROR");
 }
 
 Routine UserProfileData::OpenNews(bool dispBackground) {

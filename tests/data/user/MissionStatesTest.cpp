@@ -110,11 +110,12 @@ TEST_F(MissionStates, ARandomDrawAvoidsHeldAndDroppedMissions) {
 }
 
 // A pool that knows nothing of a mission that the player holds, as a pool made afresh, does not draw it again over its
-// progress, whether it draws at random or takes turns.
+// progress, whether it draws at random or takes turns. The pool would hold all three at a time, so that a draw that
+// forgot the held one would always take it.
 TEST_F(MissionStates, ADrawLeavesOutAMissionThatThePlayerHolds) {
     for (const auto method : {SpanMethodDefine::Random, SpanMethodDefine::Loop}) {
         missions.DeleteAllSpanEventCommonMission();
-        SetPool(method, 2);
+        SetPool(method, 3);
         Restore(1);
         missions.RefleshSpanEventCommonMission();
         const Ids drawn = CheckAndDraw();
