@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <string>
 
 namespace server {
 
@@ -26,6 +27,10 @@ std::optional<Time> ParseTime(const std::string& text) {
     const char* const rest = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
     if (!rest || *rest != '\0') return std::nullopt;
     return timegm(&parts);
+}
+
+int GameMonth(Time time) {
+    return std::stoi(FormatTime(OnGameCalendar(time), "%Y%m"));
 }
 
 Time FromSerialDay(const std::string& text) {

@@ -25,9 +25,19 @@ Time FromSerialDay(const std::string& text);
 constexpr Time Midnight(Time time) {
     return time - time % Day;
 }
-/// The number of the game's day, which begins at 04:00.
-constexpr int GameDay(Time time) {
-    return static_cast<int>((time - 4 * Hour) / Day);
+/// The game's day begins at 04:00.
+constexpr Time DayBeginsAt = 4 * Hour;
+
+/// The same moment on a calendar whose days begin where the game's do: 03:00 on the 1st is still the last day of the
+/// month before.
+constexpr Time OnGameCalendar(Time time) {
+    return time - DayBeginsAt;
 }
+/// The number of the game's day.
+constexpr int GameDay(Time time) {
+    return static_cast<int>(OnGameCalendar(time) / Day);
+}
+/// The game's month, as yyyymm.
+int GameMonth(Time time);
 
 } // namespace server

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 namespace server {
 namespace {
 
@@ -24,9 +22,8 @@ constexpr int OwnPage = -1;
 /// The event status of the periods, as the client's master detail records also give them.
 constexpr int StatusCloseReward = 2;
 constexpr int RankingPresentText = 20;
-/// The game's day begins at 04:00; the goods of a period are offered until the evening of its last day.
-constexpr auto DayStart = "04:00";
-constexpr auto DayEnd = "23:59";
+/// How the lineups write the first and the last moment of a period.
+constexpr auto PeriodDateForm = "%Y/%m/%d %H:%M";
 
 struct Standing {
     int userId = 0;
@@ -34,31 +31,42 @@ struct Standing {
     int rank = 0;
 };
 
-/// What a player has been told of the festival, and what he has received.
+/// What a player has been told of the festivals, and what he has received.
 struct EventRecord {
     static constexpr auto Key = "limited_event";
 
-    int lastRank = 0;
+    /// The rank last shown on each festival's top, in the month of lastRankMonth.
+    std::map<int, int> lastRanks;
+    int lastRankMonth = 0;
     std::set<int> rewardedCycles; ///< The months, as yyyymm, whose ranking reward was paid.
 
-    STORED(EventRecord, lastRank, rewardedCycles)
+    STORED(EventRecord, lastRanks, lastRankMonth, rewardedCycles)
 };
 
+// The calendar's days are the game's, which begin at 04:00, so that a festival opens and closes where the client's day
+// turns and it reads the festival again.
 int DayOfMonth(Time now) {
-    return std::stoi(FormatTime(now, "%d"));
-}
-
-int CycleOf(Time now) {
-    return std::stoi(FormatTime(now, "%Y%m"));
+    return std::stoi(FormatTime(OnGameCalendar(now), "%d"));
 }
 
 /// The day before the first of the next month is the last of this one.
 int DaysInMonthOf(Time now) {
-    Time day = now;
-    while (FormatTime(day + Day, "%m") == FormatTime(now, "%m")) {
+    const Time date = OnGameCalendar(now);
+    Time day = date;
+    while (FormatTime(day + Day, "%m") == FormatTime(date, "%m")) {
         day += Day;
     }
-    return DayOfMonth(day);
+    return std::stoi(FormatTime(day, "%d"));
+}
+
+/// When the game's day DAY of this month begins.
+Time BeginningOfDay(Time now, int day) {
+    return Midnight(OnGameCalendar(now)) + (day - DayOfMonth(now)) * Day + DayBeginsAt;
+}
+
+/// The last day of a period, within this month.
+int LastDayOf(Time now, const Json& period) {
+    return std::min(period.at("to_day").get<int>(), DaysInMonthOf(now));
 }
 
 const Json* CurrentPeriod(Game& game) {
@@ -74,6 +82,17 @@ bool IsOpenPeriod(Game& game, const Json& period) {
         if (detail.at("LimitedEventDetailId") == period.at("Id")) return detail.value("EventStatus", 0) == StatusOpen;
     }
     return false;
+}
+
+/// How much of this month's open period of the event has passed: 0 before it, 1 after it or without one.
+double ShareOfOpenPeriod(Game& game, int eventId) {
+    for (const Json& period : game.tables.Rows(CalendarTable)) {
+        if (period.at("event_id") != eventId || !IsOpenPeriod(game, period)) continue;
+        const Time start = BeginningOfDay(game.now, period.at("from_day"));
+        const Time end = BeginningOfDay(game.now, LastDayOf(game.now, period)) + Day;
+        return std::clamp(static_cast<double>(game.now - start) / static_cast<double>(end - start), 0.0, 1.0);
+    }
+    return 1;
 }
 
 std::vector<Standing> Standings(Call& call, int eventId) {
@@ -111,7 +130,18 @@ bool IsRewardDue(Call& call, const Json& period, int rank) {
     const bool isRewardPeriod = period.at("Id") == StatusCloseReward + 1;
     const EventRecord& record = call.Caller().State<EventRecord>();
     return isRewardPeriod && rank > 0 && BandOf(call.game, period.at("event_id"), rank) != nullptr &&
-           !record.rewardedCycles.contains(CycleOf(call.game.now));
+           !record.rewardedCycles.contains(GameMonth(call.game.now));
+}
+
+/// The rank that the festival's top showed last this month, which the top shows beside the rank of now; none in a month
+/// in which it has not been shown.
+int& LastRankShown(Call& call, int eventId) {
+    EventRecord& record = call.Caller().State<EventRecord>();
+    if (record.lastRankMonth != GameMonth(call.game.now)) {
+        record.lastRanks.clear();
+        record.lastRankMonth = GameMonth(call.game.now);
+    }
+    return record.lastRanks[eventId];
 }
 
 Json Detail(Call& call) {
@@ -121,16 +151,16 @@ Json Detail(Call& call) {
     Player& player = call.Caller();
     const int points = EventPointsOf(player, eventId);
     const int rank = points > 0 ? RankOf(Standings(call, eventId), player.id) : 0;
-    EventRecord& record = player.State<EventRecord>();
-    const int before = record.lastRank;
-    if (call.Int("is_toppage") == 1) record.lastRank = rank;
-    const std::string month = FormatTime(call.game.now, "%Y-%m-");
+    int& lastRank = LastRankShown(call, eventId);
+    const int before = lastRank;
+    if (call.Int("is_toppage") == 1) lastRank = rank;
+    const std::string month = FormatTime(OnGameCalendar(call.game.now), "%Y-%m-");
     const Json detail = {{"event_detail_id", period->at("Id")},
                          {"event_id", eventId},
-                         {"event_span_id", CycleOf(call.game.now)},
+                         {"event_span_id", GameMonth(call.game.now)},
                          {"event_status", period->at("Id")},
                          {"span_start_date", month + std::to_string(period->at("from_day").get<int>())},
-                         {"span_end_date", month + std::to_string(period->at("to_day").get<int>())}};
+                         {"span_end_date", month + std::to_string(LastDayOf(call.game.now, *period))}};
     return {{"EventDetail", detail}, {"Rank", rank}, {"Before", before}, {"Point", points}};
 }
 
@@ -196,7 +226,7 @@ Json ReceiveRankingReward(Call& call) {
     Player& player = call.Caller();
     const int rank = RankOf(Standings(call, eventId), player.id);
     Require(IsRewardDue(call, *period, rank));
-    player.State<EventRecord>().rewardedCycles.insert(CycleOf(call.game.now));
+    player.State<EventRecord>().rewardedCycles.insert(GameMonth(call.game.now));
     const Json& band = *BandOf(call.game, eventId, rank);
     Json paid = Json::array();
     for (const Json& item : band.at("Items")) {
@@ -238,6 +268,8 @@ void AddEventPoints(Player& player, int count) {
 }
 
 int EventPointsOf(Player& player, int eventId) {
+    if (IsSimulated(player.game, player.id))
+        return SimulatedEventPoints(player, ShareOfOpenPeriod(player.game, eventId));
     return Held(player, RewardType::Crystal, eventId);
 }
 
@@ -248,10 +280,9 @@ bool IsOfferedNow(Game& game, const Json& row) {
 EventPeriod OpenEventPeriod(Game& game) {
     const Json* period = CurrentPeriod(game);
     if (!period || !IsOpenPeriod(game, *period)) return {};
-    const std::string month = FormatTime(game.now, "%Y/%m/");
-    const int lastDay = std::min(period->at("to_day").get<int>(), DaysInMonthOf(game.now));
-    return {fmt::format("{}{:02} {}", month, period->at("from_day").get<int>(), DayStart),
-            fmt::format("{}{:02} {}", month, lastDay, DayEnd)};
+    const Time start = BeginningOfDay(game.now, period->at("from_day"));
+    const Time end = BeginningOfDay(game.now, LastDayOf(game.now, *period)) + Day - Minute;
+    return {FormatTime(start, PeriodDateForm), FormatTime(end, PeriodDateForm)};
 }
 
 EventPeriod OfferPeriodOf(Game& game, const Json& row, const char* startKey, const char* endKey) {

@@ -60,9 +60,9 @@ Json Delete(Call& call) {
     return {};
 }
 
-/// The client lists a mission of a limited event only while that event runs.
-bool IsListedNow(Game& game, const Json* row) {
-    if (!row) return true;
+/// The client lists a mission of a limited event only while that event runs, or while its reward waits.
+bool IsListedNow(Game& game, const Json* row, const Mission& mission) {
+    if (!row || (mission.achieved && !mission.rewarded)) return true;
     for (const Json& entry : row->value("UnlockDataList", Json::array())) {
         if (entry.value("Type", 0) == LimitedEventUnlock && entry.value("TableId", 0) != RunningEventId(game))
             return false;
@@ -77,7 +77,7 @@ Json ResetCategory(Call& call) {
         const Json* row = call.game.tables.Find(MissionTable, id);
         const int category = row ? row->value("Category", MainCategory) : MainCategory;
         if (category != seen && !(seen == MainCategory && category == CharacterCategory)) continue;
-        if (!IsListedNow(call.game, row)) continue;
+        if (!IsListedNow(call.game, row, mission)) continue;
         mission.indicate_new = 0;
         mission.indicate_notice = 0;
     }

@@ -2,7 +2,9 @@
 
 #include "server/core/Refusal.h"
 #include "server/player/Board.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Profile.h"
+#include "server/player/Rewards.h"
 
 namespace server {
 namespace {
@@ -26,11 +28,18 @@ int HappyPointsOf(const Json& master, int level) {
     return static_cast<int>(steps * steps * (base * master.value("Rarity", 0.0f)) * GainPerLevel + base);
 }
 
+/// A decoration whose event yields a festival's points is in its event only while that festival runs: the festivals
+/// come back each month, which a window of dates cannot say.
+bool IsItsFestivalRunning(Game& game, int eventItem) {
+    return !IsEventPoint(eventItem) || eventItem == RunningEventId(game);
+}
+
 /// The decoration's own values inside its event window, and its normal ones outside.
 std::string Current(Game& game, const Json& master, const std::string& name) {
-    const bool isInEvent = master.value("EventHarvestItemId", 0) != 0 &&
-                           FromSerialDay(master.value("EventSerialStartTime", "")) <= game.now &&
-                           game.now < FromSerialDay(master.value("EventSerialEndTime", ""));
+    const int eventItem = master.value("EventHarvestItemId", 0);
+    const bool isInEvent = eventItem != 0 && FromSerialDay(master.value("EventSerialStartTime", "")) <= game.now &&
+                           game.now < FromSerialDay(master.value("EventSerialEndTime", "")) &&
+                           IsItsFestivalRunning(game, eventItem);
     return (isInEvent ? "Event" : "Normal") + name;
 }
 

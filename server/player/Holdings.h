@@ -30,8 +30,11 @@ struct Inventory {
     std::map<int, int> crystals;
     std::map<int, int> eventPoints;
     std::map<int, int> outfitParts;
+    /// The game's month, as yyyymm, whose event points are held: each month's festivals start afresh. 0 where it is
+    /// not known, which is taken to be this month.
+    int eventPointsMonth = 0;
 
-    STORED(Inventory, boardItems, crystals, eventPoints, outfitParts)
+    STORED(Inventory, boardItems, crystals, eventPoints, outfitParts, eventPointsMonth)
 };
 
 } // namespace server

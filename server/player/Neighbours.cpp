@@ -39,6 +39,16 @@ constexpr double HarvestChance = 0.3;
 constexpr int LeastHarvestCoins = 20;
 constexpr int MostHarvestCoins = 60;
 
+/// How many points a simulated player has gathered by the end of a festival's open period.
+struct FestivalKeenness {
+    static constexpr auto Key = "festival_keenness";
+    static constexpr int Unknown = -1;
+
+    int pointsAtTheEnd = Unknown;
+
+    STORED(FestivalKeenness, pointsAtTheEnd)
+};
+
 struct Neighbourhood {
     static constexpr auto Key = "neighbourhood";
 
@@ -153,7 +163,7 @@ Player& CreateNeighbour(Game& game, size_t index) {
     profile.level = game.random.Between(2, HighestLevel);
     profile.message = game.random.Pick(Messages);
     profile.isTutorialFinished = true;
-    player.State<Inventory>().eventPoints[BlossomFestival] = game.random.Between(0, MostEventPoints);
+    player.State<FestivalKeenness>().pointsAtTheEnd = game.random.Between(0, MostEventPoints);
     Decorate(player);
     return player;
 }
@@ -194,6 +204,15 @@ void MakeWishes(Player& player, Friendships& mine) {
 }
 
 } // namespace
+
+int SimulatedEventPoints(Player& neighbour, double share) {
+    FestivalKeenness& keenness = neighbour.State<FestivalKeenness>();
+    // A neighbour made before he had a keenness of his own keeps the tally he was given then.
+    if (keenness.pointsAtTheEnd == FestivalKeenness::Unknown) {
+        keenness.pointsAtTheEnd = neighbour.State<Inventory>().eventPoints[BlossomFestival];
+    }
+    return static_cast<int>(keenness.pointsAtTheEnd * share);
+}
 
 const std::vector<int>& SimulatedPlayers(Game& game) {
     std::vector<int>& ids = game.Shared<Neighbourhood>().ids;

@@ -10,6 +10,10 @@ namespace server {
 const std::vector<int>& SimulatedPlayers(Game& game);
 bool IsSimulated(Game& game, int id);
 
+/// A simulated player's points of a festival, which he gathers evenly over its open period, from none at its start:
+/// SHARE is how much of the period has passed, from 0 to 1.
+int SimulatedEventPoints(Player& neighbour, double share);
+
 /// What stands between a player and a friend in the matter of wishes, as the player sees it.
 enum class WishState {
     CanAsk = 1,

@@ -30,11 +30,22 @@ constexpr IdRange ItemIds[] = {
     {50'000'001, 79'999'999, RewardType::Decoration},
 };
 
+/// A festival's points count within its period, and every period lies within one of the game's months.
+std::map<int, int>& ThisMonthsEventPoints(Player& player) {
+    Inventory& inventory = player.State<Inventory>();
+    const int month = GameMonth(player.game.now);
+    if (inventory.eventPointsMonth != month) {
+        if (inventory.eventPointsMonth != 0) inventory.eventPoints.clear();
+        inventory.eventPointsMonth = month;
+    }
+    return inventory.eventPoints;
+}
+
 /// The counts by id of a kind that has ids, or null.
 std::map<int, int>* CountsOf(Player& player, RewardType type, int id) {
     Inventory& inventory = player.State<Inventory>();
     switch (type) {
-    case RewardType::Crystal: return EventPointIds.Contains(id) ? &inventory.eventPoints : &inventory.crystals;
+    case RewardType::Crystal: return EventPointIds.Contains(id) ? &ThisMonthsEventPoints(player) : &inventory.crystals;
     case RewardType::BoardItem: return &inventory.boardItems;
     case RewardType::OutfitPart: return &inventory.outfitParts;
     default: return nullptr;
@@ -86,6 +97,10 @@ int Held(Player& player, RewardType type, int id) {
     if (const auto* const counts = CountsOf(player, type, id)) return counts->contains(id) ? counts->at(id) : 0;
     const int* const balance = BalanceOf(player, type);
     return balance ? *balance : 0;
+}
+
+bool IsEventPoint(int itemId) {
+    return EventPointIds.Contains(itemId);
 }
 
 int Cap(Player& player, RewardType type, int id) {

@@ -34,6 +34,8 @@ struct Reward {
 };
 
 int Held(Player& player, RewardType type, int id = 0);
+/// Whether an item id is the points of a limited event, whose id it is.
+bool IsEventPoint(int itemId);
 /// The most that the player may hold. It is 0 for a kind that cannot be held.
 int Cap(Player& player, RewardType type, int id = 0);
 bool Fits(Player& player, const Reward& reward);

@@ -17,6 +17,7 @@
 #include "foundation/InGameDateTime.h"
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
+#include "server/player/Decorations.h"
 #include "server/player/EventPoints.h"
 #include "server/player/Holdings.h"
 #include "server/player/LoginBonuses.h"
@@ -55,6 +56,11 @@ constexpr int Sapporo = 1100001;
 constexpr int RoomForSixMissions = 30;
 /// From the rig's date to the last day of its month of thirty days.
 constexpr int DaysToTheLastDay = 15;
+/// From the rig's date, the 15th of a month of thirty days, to the moon-viewing festival of the next month.
+constexpr int DaysToNextMonthsMoonFestival = 43;
+constexpr int MoonReeds = 70000003;
+constexpr int CoinItem = 100001;
+constexpr int ThirtyDumplings = 7401001;
 
 /// How a colour lights a screen, as the rules for readable text measure it: 0 for black, 1 for white.
 double RelativeLuminance(const Color& color) {
@@ -80,6 +86,28 @@ protected:
 
     /// The rig's clock stands in the middle of the festival's month: a few days on, it is totalled, then paid.
     void SkipDays(int days) { SkipTime(TimeSpan::FromDays(days)); }
+
+    /// Time passes while the game is paused: when the game's day turns meanwhile, the board goes back to the title, and
+    /// is entered again.
+    void PauseFor(TimeSpan span) {
+        Host().Pause();
+        SkipTime(span);
+        Host().Resume();
+        WaitForDialog(MenuDialogId::Decide);
+        Tap("ok");
+        EnterBoard();
+        WaitForTurn();
+    }
+
+    /// What the moon-viewing festival's reeds yield now, on the device and at the server.
+    std::pair<int, int> WhatTheMoonReedsYield() {
+        int atTheServer = 0;
+        EditAccount([&](server::Player& player) {
+            const server::Decoration reeds{.masterId = MoonReeds, .harvestedAt = player.game.now - server::Day};
+            atTheServer = server::RipeYield(player.game, reeds).item;
+        });
+        return {Master().GetMasterDecopartsData(MoonReeds)->HarvestItemId(), atTheServer};
+    }
 
     void OpenEvent() {
         Tap("eventNotice");
@@ -302,7 +330,7 @@ TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
     StartTurns([](server::Player& player) {
         std::vector<int> others;
         for (const int id : server::SimulatedPlayers(player.game))
-            others.push_back(player.game.FindPlayer(id)->State<server::Inventory>().eventPoints[BlossomFestival]);
+            others.push_back(server::EventPointsOf(*player.game.FindPlayer(id), BlossomFestival));
         std::ranges::sort(others, std::greater());
         player.State<server::Inventory>().eventPoints[BlossomFestival] = others.at(10) + 1;
     });
@@ -529,13 +557,14 @@ TEST_F(LimitedEventJourney, EachFestivalListsItsOwnMissionsAndKeepsTheOthersForI
     OpenTheEventsMissions(MenuDialogId::LimitedEventTopForRanking, "rankingMission");
     EXPECT_TRUE(IsTextShown("花びらを300枚集める")) << "the chain goes on where it stood";
     EXPECT_FALSE(IsTextShown("花びらを50枚集める"));
-    EXPECT_FALSE(IsTextShown("つきみだんご"));
+    EXPECT_TRUE(IsTextShown("つきみだんごを30個集める")) << "cleared in its festival, it waits for its report";
+    EXPECT_FALSE(IsTextShown("つきみだんごを150個集める"));
 }
 
-// The stand-in turns to the blossom festival at midnight, and the client's day goes on until four: the festival comes
-// back while the game runs, after a board load under the moon-viewing festival. Its pooled missions go on from where
-// they stood, on the device and on the server, and no more are drawn beside them.
-TEST_F(LimitedEventJourney, AFestivalBackWhileTheGameRunsKeepsTheProgressOfItsPooledMissions) {
+// The blossom festival comes back where the game's day turns, after a board load under the moon-viewing festival on its
+// last night. Its pooled missions go on from where they stood, on the device and on the server, and no more are drawn
+// beside them.
+TEST_F(LimitedEventJourney, AFestivalBackAtTheTurnOfTheDayKeepsTheProgressOfItsPooledMissions) {
     // With the festival's chain done and room for six missions, the festival's return opens all that its pools draw.
     StartTurns([](server::Player& player) {
         player.State<server::Profile>().level = RoomForSixMissions;
@@ -553,10 +582,10 @@ TEST_F(LimitedEventJourney, AFestivalBackWhileTheGameRunsKeepsTheProgressOfItsPo
     ASSERT_EQ(progress.size(), 3u) << "two missions of one pool and one of the other";
 
     SkipDays(DaysToTheLastDay);
-    SkipTime(TimeSpan::FromHours(11));
+    SkipTime(TimeSpan::FromHours(15));
     StartTurns();
     ASSERT_EQ(MyProfile().GetNowLimitedEventId(), MoonFestival);
-    SkipTime(TimeSpan::FromHours(2));
+    PauseFor(TimeSpan::FromHours(2));
     OpenTheEventsMissions(MenuDialogId::LimitedEventTopForRanking, "rankingMission");
     ASSERT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
     Look("MissionEventOfTheReturningBlossomFestival");
@@ -582,6 +611,88 @@ TEST_F(LimitedEventJourney, AFestivalBackWhileTheGameRunsKeepsTheProgressOfItsPo
             ASSERT_TRUE(now.contains(id)) << "the server forgot the pooled mission " << id;
             EXPECT_GE(now.at(id), value) << "the server lowered the progress of " << id;
         }
+    });
+}
+
+// The festivals turn where the game's day does, at four in the morning, and there the board reads the festival again:
+// after midnight the moon-viewing festival's last day goes on, and after four the blossom festival opens afresh for
+// everyone, with no rank from another festival and no points that its travellers gathered before it opened. Its
+// decorations yield their dumplings only while it runs.
+TEST_F(LimitedEventJourney, TheFestivalsTurnWithTheGamesDayAndTheBlossomsOpenAfresh) {
+    StartWithPetals(0);
+    SkipDays(DaysToTheLastDay);
+    SkipTime(TimeSpan::FromHours(11));
+    StartTurns([](server::Player& player) { player.State<server::Inventory>().eventPoints[MoonFestival] = 110; });
+    SkipTime(TimeSpan::FromHours(2));
+    OpenEvent();
+    WaitUntil("the festival's top", [this] { return ReadyDialog() != MenuDialogId::None; });
+    ASSERT_EQ(ReadyDialog(), MenuDialogId::LimitedEventTop) << "the moon-viewing festival's last day is not over";
+    EXPECT_EQ(TextOf("points"), "110");
+    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(MoonFestival, MoonFestival));
+    Tap("close");
+    WaitForNoDialog();
+
+    PauseFor(TimeSpan::FromHours(3));
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
+    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(CoinItem, CoinItem))
+        << "the reeds yield coins after the festival";
+    WaitUntil("the notice's banner", [] { return !MyProfile().m_BannerHomeSavedList.empty(); });
+    EXPECT_EQ(MyProfile().m_BannerHomeSavedList.front().image_path, "/images/banners/event_home.png")
+        << "the notice names the festival that has ended";
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    EXPECT_EQ(TextOf("before"), "----------位") << "a rank that the player never had in this festival";
+    EXPECT_FALSE(ReachOf("arrow").point);
+    Look("LimitedEventTopOnTheFestivalsFirstMorning");
+    EditAccount([](server::Player& player) {
+        for (const int id : server::SimulatedPlayers(player.game)) {
+            server::Player& other = *player.game.FindPlayer(id);
+            EXPECT_LT(server::EventPointsOf(other, BlossomFestival), 10)
+                << "petals gathered before the festival opened";
+        }
+    });
+}
+
+// A festival's next month starts afresh: its points, and the rewards marked by them.
+TEST_F(LimitedEventJourney, AFestivalsNextMonthStartsWithoutThePointsOfTheLast) {
+    StartWithPetals(0);
+    SkipDays(DaysToTheMonthsEnd);
+    StartTurns([](server::Player& player) { player.State<server::Inventory>().eventPoints[MoonFestival] = 120; });
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTop);
+    EXPECT_EQ(TextOf("points"), "120");
+    Tap("close");
+    WaitForNoDialog();
+
+    SkipDays(DaysToNextMonthsMoonFestival - DaysToTheMonthsEnd);
+    StartTurns();
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTop);
+    EXPECT_EQ(TextOf("points"), "0") << "last month's dumplings count on";
+    Tap("rewards");
+    WaitForDialog(MenuDialogId::LimitedEventReward);
+    Wait(TouchGuard);
+    EXPECT_FALSE(IsTextShown("達成！")) << "rewards marked by last month's dumplings";
+    Look("LimitedEventRewardInTheFestivalsNextMonth");
+}
+
+// A festival mission cleared before its festival closed waits in the event tab, beside the next festival's, until its
+// reward is received.
+TEST_F(LimitedEventJourney, AMissionClearedBeforeItsFestivalClosedCanStillBeReported) {
+    StartTurns([](server::Player& player) {
+        player.State<server::Missions>().held[ThirtyDumplings] = {
+            .mission_id = ThirtyDumplings, .achieved = 1, .current_value = 30};
+    });
+    const int coins = MyProfile().m_Coin;
+    OpenTheMenusEventTab();
+    ASSERT_TRUE(IsTextShown("つきみだんごを30個集める")) << "the moon-viewing festival's cleared mission is hidden";
+    EXPECT_TRUE(IsTextShown("花びらを50枚集める"));
+    Look("MissionEventWithTheLastFestivalsReward");
+    Tap("報告する");
+    WaitForDialog(MenuDialogId::MissionReport);
+    WaitUntil("the reward", [&] { return MyProfile().m_Coin == coins + 1000; });
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(player.State<server::Missions>().held.at(ThirtyDumplings).rewarded, 1);
     });
 }
 

@@ -1,7 +1,9 @@
+#include "server/player/Decorations.h"
 #include "server/player/EventPoints.h"
 #include "server/player/FriendBonus.h"
 #include "server/player/LoginBonuses.h"
 #include "server/player/Missions.h"
+#include "server/player/Neighbours.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -181,6 +183,57 @@ TEST_F(ServerLimitedEvents, AtTheMonthsEndTheMoonFestivalRunsWithItsBannersAndOn
     EXPECT_EQ(BannerAt(10), "/images/banners/event_top.png");
 }
 
+// The calendar's days are the game's, which begin at four: the client reads the festival again where its day turns.
+TEST_F(ServerLimitedEvents, TheFestivalsTurnAtFourInTheMorningAndTheirDecorationsFollow) {
+    constexpr int MoonReeds = 70'000'003;
+    constexpr int Coins = 100'001;
+    struct Moment {
+        Time wait;
+        int detailId;
+        int reedsYield;
+    };
+    // The 28th at 03:59 is still the 27th's prize-giving; the 1st at 03:59 still the moon-viewing festival's last day.
+    for (const Moment moment : {Moment{12 * Day + 15 * Hour + 59 * Minute, 3, Coins}, Moment{Minute, 5, MoonFestival},
+                                Moment{3 * Day - Minute, 5, MoonFestival}, Moment{Minute, 1, Coins}}) {
+        Wait(moment.wait);
+        const Json detail = Post("event/detail", {{"is_toppage", 0}})["EventDetail"];
+        SCOPED_TRACE(detail.dump());
+        EXPECT_EQ(detail["event_detail_id"], moment.detailId);
+        Edit([&](Player& player) {
+            const Decoration reeds{.masterId = MoonReeds, .harvestedAt = player.game.now - Day};
+            EXPECT_EQ(RipeYield(player.game, reeds).item, moment.reedsYield);
+        });
+    }
+}
+
+// Each month's festival starts afresh: the player's points, the rank shown last, and the other travellers' points.
+TEST_F(ServerLimitedEvents, ANewMonthsFestivalStartsFromNothing) {
+    GivePetals(900);
+    EXPECT_GT(Post("event/detail", {{"is_toppage", 1}})["Rank"], 0);
+    Wait(13 * Day);
+    GivePetals(50);
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["Point"], 50) << "the dumplings of the moon-viewing festival";
+
+    Wait(2 * Day + 16 * Hour + 2 * Minute);
+    const Json detail = Post("event/detail", {{"is_toppage", 1}});
+    EXPECT_EQ(detail["EventDetail"]["event_id"], BlossomFestival);
+    EXPECT_EQ(detail["Point"], 0) << "last month's petals count on";
+    EXPECT_EQ(detail["Before"], 0) << "a rank shown in another month or festival";
+    EXPECT_EQ(Post("event/point_reward_list", {{"event_id", BlossomFestival}})["List"][0]["achieved"], 0);
+    EXPECT_TRUE(Page(1)["List"].empty()) << "travellers with petals two minutes into the festival";
+
+    Wait(10 * Day);
+    const Json halfway = Page(1)["List"];
+    ASSERT_FALSE(halfway.empty());
+    const int most = halfway[0]["point"];
+    Wait(9 * Day);
+    EXPECT_GT(Page(1)["List"][0]["point"].get<int>(), most) << "the travellers gather petals while it is open";
+    Wait(Day);
+    const Json closing = Page(1)["List"][0]["point"];
+    Wait(Day);
+    EXPECT_EQ(Page(1)["List"][0]["point"], closing) << "and no more once it has closed";
+}
+
 // The client shows only the running festival's missions, so leaving the event tab marks only those as seen: the other
 // festival's keep their marks for the day the player sees them.
 TEST_F(ServerLimitedEvents, LeavingTheEventTabKeepsTheMarksOfTheOtherFestivalsMissions) {
@@ -198,6 +251,14 @@ TEST_F(ServerLimitedEvents, LeavingTheEventTabKeepsTheMarksOfTheOtherFestivalsMi
     Post("mission/categoryreset", leavingTheEventTab);
     EXPECT_FALSE(isMarkedNew(FiftyPetals));
     EXPECT_TRUE(isMarkedNew(ThirtyDumplings)) << "the moon-viewing festival's mission was not shown";
+    // Cleared before its festival closed, it is shown until its reward is received.
+    Edit([&](Player& player) { player.State<Missions>().held.at(ThirtyDumplings).achieved = 1; });
+    Post("mission/categoryreset", leavingTheEventTab);
+    EXPECT_FALSE(isMarkedNew(ThirtyDumplings));
+    Edit([&](Player& player) {
+        Mission& dumplings = player.State<Missions>().held.at(ThirtyDumplings);
+        dumplings = {.mission_id = ThirtyDumplings, .indicate_new = 1};
+    });
 
     Wait(14 * Day);
     Post("mission/categoryreset", leavingTheEventTab);

@@ -173,8 +173,8 @@ TEST_F(ShopsTest, AFestivalsSetAndGachaAreOfferedWhileItIsOpenUntilTheEndOfItsPe
         int set, gacha, otherSet, otherGacha;
         const char* end;
     };
-    for (const Festival& festival : {Festival{BlossomSet, BlossomGacha, MoonSet, MoonGacha, "2025/04/20 23:59"},
-                                     Festival{MoonSet, MoonGacha, BlossomSet, BlossomGacha, "2025/04/30 23:59"}}) {
+    for (const Festival& festival : {Festival{BlossomSet, BlossomGacha, MoonSet, MoonGacha, "2025/04/21 03:59"},
+                                     Festival{MoonSet, MoonGacha, BlossomSet, BlossomGacha, "2025/05/01 03:59"}}) {
         SCOPED_TRACE(festival.end);
         const Json sets = Post("gshop/recommend/list")["List"];
         EXPECT_EQ(RowOf(sets, "shop_contents_id", festival.set)["exist_end_date"], festival.end);

@@ -67,10 +67,12 @@ void CallCharacterOntoBoard(const State& state) {
 }
 
 /// A mission of a limited event other than the one that runs waits, with its progress, for that event's next days: it
-/// is neither listed nor counted meanwhile, and takes no room from the running event's missions.
+/// is neither listed nor counted meanwhile, and takes no room from the running event's missions. One that was cleared
+/// before its event closed stays listed until its reward is received.
 bool IsShown(const State& state) {
     const MasterMissionData* master = state.MasterData();
-    return state.IsVisible && (!master || BelongsToRunningEvent(*master));
+    const bool awaitsItsReward = state.IsClear && !state.IsRewardReceived;
+    return state.IsVisible && (!master || awaitsItsReward || BelongsToRunningEvent(*master));
 }
 
 } // namespace

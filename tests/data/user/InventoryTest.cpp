@@ -1,5 +1,8 @@
 #include "tests/data/user/UserDataTest.h"
 
+#include "data/master/MasterTime.h"
+#include "data/user/UserProfileData.h"
+
 using namespace MasterData;
 
 namespace {
@@ -120,4 +123,27 @@ TEST_F(Inventory, ReapingSkipsWhatNoLongerFits) {
     EXPECT_EQ(items.GetCrystalNum(Crystal), 849);
     EXPECT_EQ(items.AutoHarvestDecopartsData(true), (Ids{1, 3}));
     EXPECT_EQ(items.GetCrystalNum(Crystal), 999);
+}
+
+// A decoration whose event yields a limited event's points is in its event only while that event runs; one whose event
+// yields anything else goes by its window of dates alone.
+TEST_F(Inventory, AFestivalsDecorationYieldsItsPointsOnlyWhileThatFestivalRuns) {
+    constexpr int Blossoms = 800001;
+    constexpr int MoonViewing = 800002;
+    struct Case {
+        int eventItem, runningEvent, yield;
+    };
+    const Case cases[] = {{MoonViewing, MoonViewing, MoonViewing},
+                          {MoonViewing, Blossoms, 100001},
+                          {MoonViewing, 0, 100001},
+                          {Crystal, 0, Crystal}};
+    for (const Case& festival : cases) {
+        const MasterDecopartsData reeds{.Id = CoinHouse,
+                                        .NormalHarvestItemId = 100001,
+                                        .EventHarvestItemId = festival.eventItem,
+                                        .EventSerialStartTime = ToSerialDay(GameTime().AddDays(-1)),
+                                        .EventSerialEndTime = ToSerialDay(GameTime().AddDays(1))};
+        MyProfile().SetNowLimitedEventId(festival.runningEvent);
+        EXPECT_EQ(reeds.HarvestItemId(), festival.yield) << festival.eventItem << " during " << festival.runningEvent;
+    }
 }

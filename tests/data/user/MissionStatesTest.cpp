@@ -171,6 +171,22 @@ TEST_F(MissionStates, APoolOfAnotherEventWaitsWithItsProgressForThatEventsNextDa
     EXPECT_EQ(IdsOf(missions.GetCurrentDisplayListTimeUsed(Category::Event)), (Ids{1, 2}));
 }
 
+// A mission of another festival that was cleared before that festival closed stays listed until its reward is taken.
+TEST_F(MissionStates, AClearedMissionOfAFestivalThatClosedWaitsForItsReward) {
+    SetPool(SpanMethodDefine::Random, 2, MoonViewing);
+    MyProfile().SetNowLimitedEventId(MoonViewing);
+    Restore(1);
+    Restore(2);
+    missions.MissionClear(2, true);
+    missions.RestoreUserMissionsData(3, true, true, 4, 0, "", false, false);
+
+    MyProfile().SetNowLimitedEventId(Blossoms);
+    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayListTimeUsed(Category::Event)), Ids{2});
+    EXPECT_TRUE(missions.CanRewardCheck(Category::Event)) << "the badge says that a reward waits";
+    missions.MissionRewardReceive(2, true);
+    EXPECT_EQ(IdsOf(missions.GetCurrentDisplayList()), Ids{});
+}
+
 TEST_F(MissionStates, ANegativeValueTurnsAnUnlockEntryRound) {
     MyProfile().SetNowLimitedEventId(Blossoms);
     MyProfile().m_UserLevel = 10;

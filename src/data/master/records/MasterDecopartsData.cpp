@@ -1,8 +1,23 @@
 #include "data/master/records/MasterDecopartsData.h"
 
+#include "data/defs/GameDefs.h"
 #include "data/master/MasterTime.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
 
 namespace MasterData {
+namespace {
+
+/// A decoration whose event yields a limited event's points is in its event only while that event runs: the events
+/// come back each month, which a window of dates cannot say.
+bool IsItsLimitedEventRunning(int eventItem) {
+    namespace Ids = GameDefs::GlobalMasterIdRange;
+    const bool isEventPoint = eventItem >= Ids::EventPointMin && eventItem <= Ids::EventPointMax;
+    if (!isEventPoint) return true;
+    return UserDataManager::isExist() && UserDataManager::Instance()->Profile().GetNowLimitedEventId() == eventItem;
+}
+
+} // namespace
 
 engine::DateTime MasterDecopartsData::EventStartTime() const {
     return FromSerialDay(EventSerialStartTime);
@@ -15,7 +30,7 @@ engine::DateTime MasterDecopartsData::EventEndTime() const {
 bool MasterDecopartsData::IsInEvent() const {
     if (EventHarvestItemId == 0) return false;
     const engine::DateTime now = GameTime();
-    return EventStartTime() <= now && now < EventEndTime();
+    return EventStartTime() <= now && now < EventEndTime() && IsItsLimitedEventRunning(EventHarvestItemId);
 }
 
 int MasterDecopartsData::HarvestItemId() const {
