@@ -28,8 +28,8 @@ struct Fault {
     };
     /// How a damaged answer differs from the one the call gave. Each damaged answer has one field damaged, and the
     /// field moves on with each answer of the call over every path of its answers: the keys of the answer, of its
-    /// records and of the rows of its lists, ids included, and the records and lists themselves. Along the path, the row
-    /// of each list moves on each time the path is struck, so that every row takes its turn.
+    /// records and of the rows of its lists, ids included, and the records and lists themselves. Along the path, the
+    /// row of each list moves on each time the path is struck, so that every row takes its turn.
     enum Damage {
         /// A whole number, such as a count, is -1.
         CountBelowZero,

@@ -57,7 +57,9 @@ void Strike(Json& record, const std::string& key, Fault::Damage damage) {
     case Fault::RowWithoutKey:
     case Fault::RecordLeftOut: record.erase(key); break;
     case Fault::NullValue: value = nullptr; break;
-    case Fault::NumberAsText: value = value.is_number_integer() ? std::to_string(value.get<long long>()) : value.dump(); break;
+    case Fault::NumberAsText:
+        value = value.is_number_integer() ? std::to_string(value.get<long long>()) : value.dump();
+        break;
     case Fault::TextAsNumber: value = AsNumber(value.get<std::string>()); break;
     }
 }

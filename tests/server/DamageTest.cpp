@@ -33,7 +33,8 @@ TEST(DamageTest, TheFirstAnswerDamagesTheFirstPathOfItsKindAndNothingElse) {
         std::optional<Json> value;
     } cases[] = {
         {Fault::CountBelowZero, "CrystalList[0].crystal_id", Json::json_pointer("/CrystalList/0/crystal_id"), -1},
-        {Fault::RowWithoutKey, "CrystalList[0].crystal_id", Json::json_pointer("/CrystalList/0/crystal_id"), std::nullopt},
+        {Fault::RowWithoutKey, "CrystalList[0].crystal_id", Json::json_pointer("/CrystalList/0/crystal_id"),
+         std::nullopt},
         {Fault::RecordLeftOut, "CrystalList", Json::json_pointer("/CrystalList"), std::nullopt},
         {Fault::NullValue, "CrystalList", Json::json_pointer("/CrystalList"), Json()},
         {Fault::NumberAsText, "CrystalList[0].crystal_id", Json::json_pointer("/CrystalList/0/crystal_id"), "400001"},
@@ -137,12 +138,8 @@ TEST(DamageTest, AWrongTypeKeepsWhatTheValueSpells) {
         Json value;
         Json sent;
     } cases[] = {
-        {Fault::TextAsNumber, "7", 7},
-        {Fault::TextAsNumber, "-3", -3},
-        {Fault::TextAsNumber, "2026-01-01 00:00:00", 0},
-        {Fault::TextAsNumber, "", 0},
-        {Fault::NumberAsText, 7, "7"},
-        {Fault::NumberAsText, 0.5, "0.5"},
+        {Fault::TextAsNumber, "7", 7}, {Fault::TextAsNumber, "-3", -3}, {Fault::TextAsNumber, "2026-01-01 00:00:00", 0},
+        {Fault::TextAsNumber, "", 0},  {Fault::NumberAsText, 7, "7"},   {Fault::NumberAsText, 0.5, "0.5"},
     };
     for (const auto& each : cases) {
         DamageWalk walk(each.damage, "");
