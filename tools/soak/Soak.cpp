@@ -148,7 +148,9 @@ void Soak::OnStepped() {
 // The notice that follows an answer of the damaged call that the client could not use, which tells the player that
 // the call failed: the dialog of its result code.
 void Soak::NoteErrorNotice() {
-    if (!m_IsNoticeDue || ReadyDialog() != MenuDialogId::Decide) return;
+    if (!m_IsNoticeDue || !MenuDialogManager::isExist()) return;
+    const std::vector<MenuDialogId> open = MenuDialogManager::Instance()->OpenDialogIds();
+    if (std::ranges::find(open, MenuDialogId::Decide) == open.end()) return;
     m_IsNoticeDue = false;
     m_IsNoticedSinceStuck = true;
 }
