@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace server {
@@ -25,23 +26,23 @@ struct Fault {
         /// The request is run, and its answer is damaged as VALUE, a Damage, says.
         DamagedAnswer,
     };
-    /// How a damaged answer differs from the one the call gave. The row of each list that a kind damages is the first
-    /// in the call's first damaged answer, and moves on over the list with each answer after it, so that every row
-    /// takes its turn; that aside, each kind damages the same way every time.
+    /// How a damaged answer differs from the one the call gave. Each damaged answer has one field damaged, and the
+    /// field moves on with each answer of the call over every path of its answers: the keys of the answer, of its
+    /// records and of the rows of its lists, ids included, and the records and lists themselves. Along the path, the
+    /// row of each list moves on each time the path is struck, so that every row takes its turn.
     enum Damage {
-        /// In one row of each list of records, and in each record, the first count ("..._num", "..._count")
-        /// is -1.
+        /// A whole number, such as a count, is -1.
         CountBelowZero,
-        /// One row of each list of records lacks a key: its first date ("..._date"), or else its last key.
+        /// A key is missing: any key whose value is not a record or a list of records.
         RowWithoutKey,
-        /// The first record of the answer, such as the player's "User_info", is left out.
+        /// A record, such as the player's "User_info", or a list of records is left out.
         RecordLeftOut,
-        /// In one row of each list of records, and in each record, one field that is not an id ("id",
-        /// "..._id") is null: the first text, or else the first field.
+        /// A value, or a whole record or list, is null.
         NullValue,
-        /// In one row of each list of records, and in each record, the first whole number that is not an id
-        /// is sent as its text, such as "7".
+        /// A number is sent as its text, such as "7".
         NumberAsText,
+        /// A text is sent as a number: the number it spells, or else 0.
+        TextAsNumber,
     };
     static constexpr int Always = -1;
 
@@ -50,10 +51,24 @@ struct Fault {
     Kind kind = Kind::Status;
     int value = 0;
     std::string text;
+    /// For DamagedAnswer, the one field path that is damaged, such as "EventDetail.event_id", or a key that ends it,
+    /// such as "current_value"; empty for every field in turn.
+    std::string field;
     /// How many requests it strikes.
     int times = Always;
     /// The probability that it strikes a request of its path.
     double chance = 1;
+};
+
+} // namespace server
+
+namespace server {
+
+/// Which of the field paths of a call's answers its damage reached, such as "EventDetail.event_id".
+struct DamageCoverage {
+    /// The paths seen in the damaged answers at which the kind of damage can strike.
+    std::set<std::string> paths;
+    std::set<std::string> damaged;
 };
 
 } // namespace server

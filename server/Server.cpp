@@ -145,6 +145,14 @@ int Server::MangledAsRealCount() const {
     return m_Parts->faults.MangledAsRealCount();
 }
 
+DamageCoverage Server::DamageCoverageOf(const std::string& path) const {
+    return m_Parts->faults.Coverage(path);
+}
+
+std::vector<std::string> Server::TakeDamagedPlaces() {
+    return m_Parts->faults.TakeDamagedPlaces();
+}
+
 void Server::ReleaseStalled() {
     m_Parts->faults.ReleaseStalled();
 }

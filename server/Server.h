@@ -76,6 +76,12 @@ public:
     /// which a client leaves out without knowing what it held.
     int MangledAsRealCount() const;
     void ReleaseStalled();
+    /// Which of the field paths of the answers of the call PATH its damage has reached since the faults were last
+    /// cleared.
+    DamageCoverage DamageCoverageOf(const std::string& path) const;
+    /// Where the damage struck since this was last asked, one line an answer, such as
+    /// "mission/list MissionList[3].current_value".
+    std::vector<std::string> TakeDamagedPlaces();
 
     /// The finished requests of one path, or of all, oldest first.
     std::vector<RecordedRequest> Requests(const std::string& path = {}) const;

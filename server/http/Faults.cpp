@@ -1,7 +1,6 @@
 #include "server/http/Faults.h"
 
 #include "server/core/Json.h"
-#include "server/http/Damage.h"
 
 namespace server {
 namespace {
@@ -52,8 +51,7 @@ Reply Faults::Apply(const std::string& path, const Run& run) {
     Reply reply = run({});
     reply.isLost = fault->kind == Fault::Kind::LostAnswer;
     if (fault->kind == Fault::Kind::MangledAnswer) reply.body = Mangle(reply.body);
-    if (fault->kind == Fault::Kind::DamagedAnswer)
-        reply.body = Damaged(reply.body, Fault::Damage(fault->value), NextRound(path));
+    if (fault->kind == Fault::Kind::DamagedAnswer) reply.body = Damage(path, *fault, reply.body);
     return reply;
 }
 
@@ -66,7 +64,7 @@ void Faults::Clear() {
     {
         const std::scoped_lock lock(m_Mutex);
         m_Faults.clear();
-        m_DamagedCounts.clear();
+        m_Walks.clear();
     }
     ReleaseStalled();
 }
@@ -103,9 +101,24 @@ std::optional<Fault> Faults::Strike(const std::string& path) {
     return std::nullopt;
 }
 
-int Faults::NextRound(const std::string& path) {
+DamageCoverage Faults::Coverage(const std::string& path) {
     const std::scoped_lock lock(m_Mutex);
-    return m_DamagedCounts[path]++;
+    const auto walk = m_Walks.find(path);
+    return walk == m_Walks.end() ? DamageCoverage{} : walk->second.Coverage();
+}
+
+std::vector<std::string> Faults::TakeDamagedPlaces() {
+    const std::scoped_lock lock(m_Mutex);
+    return std::exchange(m_DamagedPlaces, {});
+}
+
+std::string Faults::Damage(const std::string& path, const Fault& fault, const std::string& body) {
+    const std::scoped_lock lock(m_Mutex);
+    auto walk = m_Walks.find(path);
+    if (walk == m_Walks.end()) walk = m_Walks.try_emplace(path, Fault::Damage(fault.value), fault.field).first;
+    DamageWalk::Damaged damaged = walk->second.Damage(body);
+    if (!damaged.place.empty()) m_DamagedPlaces.push_back(path + " " + damaged.place);
+    return std::move(damaged.body);
 }
 
 void Faults::Stall() {

@@ -2,6 +2,7 @@
 
 #include "server/Fault.h"
 #include "server/core/Random.h"
+#include "server/http/DamageWalk.h"
 #include "server/http/Message.h"
 
 #include <condition_variable>
@@ -29,13 +30,18 @@ public:
     /// row of a list.
     int MangledAsRealCount();
     void ReleaseStalled();
+    /// Which of the field paths of PATH's answers its damage has reached since the faults were last cleared.
+    DamageCoverage Coverage(const std::string& path);
+    /// Where the damage struck since this was last asked, one line an answer: the call's path, then the place, such
+    /// as "mission/list MissionList[3].current_value".
+    std::vector<std::string> TakeDamagedPlaces();
 
 private:
     std::optional<Fault> Strike(const std::string& path);
     void Stall();
     std::string Mangle(const std::string& body);
-    /// How many answers of PATH were damaged before this one, which chooses the row that is damaged.
-    int NextRound(const std::string& path);
+    /// BODY, an answer of PATH, damaged as FAULT says at the next field of the call's walk.
+    std::string Damage(const std::string& path, const Fault& fault, const std::string& body);
 
     std::mutex m_Mutex;
     std::condition_variable m_Released;
@@ -44,7 +50,9 @@ private:
     int m_StalledCount = 0;
     int m_ReleaseCount = 0;
     int m_MangledAsRealCount = 0;
-    std::map<std::string, int> m_DamagedCounts;
+    /// Each damaged call's walk over the fields of its answers.
+    std::map<std::string, DamageWalk> m_Walks;
+    std::vector<std::string> m_DamagedPlaces;
 };
 
 } // namespace server

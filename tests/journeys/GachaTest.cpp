@@ -341,8 +341,10 @@ TEST_F(GachaJourney, AMachineToldToWaitForATapGoesOnWhenTheSkipAreaIsTapped) {
 // The prizes are the point of a play: an answer that leaves out the player's record still shows them, and the wallet
 // is the server's, from which the price was taken.
 TEST_F(GachaJourney, APlayAnsweredWithoutThePlayersRecordShowsItsPrizes) {
-    Server().AddFault(
-        {.path = "gacha/play", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    Server().AddFault({.path = "gacha/play",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
     SkipToTheElevenPrizes();
     EXPECT_FALSE(FindAll("p11").empty());
     ReturnWithTheElevenPrizes();

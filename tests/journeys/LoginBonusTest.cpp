@@ -296,7 +296,8 @@ TEST_F(LoginBonusJourney, ABannerWithoutItsIdIsLeftOut) {
     PrepareDue({}, true);
     Server().AddFault({.path = "loginbonus/check",
                        .kind = server::Fault::Kind::DamagedAnswer,
-                       .value = server::Fault::RowWithoutKey});
+                       .value = server::Fault::RowWithoutKey,
+                       .field = "Pickup.login_bonus_id"});
     EnterBoardBeforeLoginNotices();
     for (int banner = 0; banner < 2; ++banner) {
         WaitForDialog(MenuDialogId::LoginBonusPickupBanner);

@@ -192,9 +192,11 @@ TEST_F(DamagedRowsJourney, ALoginWithDamagedRowsReachesTheBoardWithEveryOtherRow
     LaunchPrepared();
     EditAccount(GiveHoldings);
     using enum server::Fault::Damage;
-    Server().AddFault({.path = "crystal/list", .kind = Kind::DamagedAnswer, .value = CountBelowZero});
-    Server().AddFault({.path = "item/list", .kind = Kind::DamagedAnswer, .value = CountBelowZero});
-    Server().AddFault({.path = "user/deco/list", .kind = Kind::DamagedAnswer, .value = RowWithoutKey});
+    Server().AddFault(
+        {.path = "crystal/list", .kind = Kind::DamagedAnswer, .value = CountBelowZero, .field = "crystal_num"});
+    Server().AddFault({.path = "item/list", .kind = Kind::DamagedAnswer, .value = CountBelowZero, .field = "item_num"});
+    Server().AddFault(
+        {.path = "user/deco/list", .kind = Kind::DamagedAnswer, .value = RowWithoutKey, .field = "last_harvest_date"});
     Tap("start");
     WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
     WaitForTurn();

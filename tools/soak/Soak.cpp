@@ -77,6 +77,7 @@ Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOpti
       m_Random(m_Options.seed) {
     SetLogSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Fault) m_Report.errors.emplace_back(line);
+        if (m_IsDamaging && line == m_Options.damagedPath + ": an answer that cannot be used") m_IsNoticeDue = true;
         if (m_IsEchoingLog || m_IsLogging) fmt::print(stderr, "  {}\n", line);
     });
 }
@@ -91,7 +92,7 @@ SoakReport Soak::Run() {
     }
     StrikeWithFaults();
     PlanNextStop();
-    for (int stuckInARow = 0; m_Report.turns < m_Options.turns && stuckInARow < MaxStuckInARow;) {
+    for (int stuckInARow = 0; IsToPlayOn() && stuckInARow < MaxStuckInARow;) {
         try {
             PlayTurn();
             stuckInARow = 0;
@@ -110,6 +111,7 @@ SoakReport Soak::Run() {
         }
         NoteCalledPaths();
     }
+    if (m_IsDamaging) m_Report.damageCoverage = Server().DamageCoverageOf(m_Options.damagedPath);
     Server().ClearFaults();
     if (!m_Options.damagedPath.empty()) LoginAfterTheDamage();
     m_Report.rssAtEnd = ResidentMegabytes();
@@ -121,6 +123,17 @@ SoakReport Soak::Run() {
     return m_Report;
 }
 
+bool Soak::IsToPlayOn() {
+    if (m_Report.turns < m_Options.turns) return true;
+    return m_Report.turns < m_Options.turns + m_Options.coverTurns && IsDamageWalkUnfinished();
+}
+
+bool Soak::IsDamageWalkUnfinished() {
+    if (!m_IsDamaging) return false;
+    const server::DamageCoverage coverage = Server().DamageCoverageOf(m_Options.damagedPath);
+    return coverage.damaged.size() < coverage.paths.size();
+}
+
 // Read at the end of a turn that was played whole, never just after a restart, when the client has not loaded its
 // board yet: the first turn that ends at or past the hundredth.
 void Soak::NoteFirstMeasure() {
@@ -129,7 +142,18 @@ void Soak::NoteFirstMeasure() {
 
 void Soak::OnStepped() {
     if (m_FramesUntilStop > 0 && --m_FramesUntilStop == 0) throw Stop{};
+    NoteErrorNotice();
     m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
+}
+
+// The notice that follows an answer of the damaged call that the client could not use, which tells the player that
+// the call failed: the dialog of its result code.
+void Soak::NoteErrorNotice() {
+    if (!m_IsNoticeDue || !MenuDialogManager::isExist()) return;
+    const std::vector<MenuDialogId> open = MenuDialogManager::Instance()->OpenDialogIds();
+    if (std::ranges::find(open, MenuDialogId::Decide) == open.end()) return;
+    m_IsNoticeDue = false;
+    m_IsNoticedSinceStuck = true;
 }
 
 void Soak::Register() {
@@ -476,8 +500,10 @@ void Soak::StartTheDamageOnceHeld() {
         m_Report.heldAtDamage.reset();
         return;
     }
-    Server().AddFault(
-        {.path = m_Options.damagedPath, .kind = server::Fault::Kind::DamagedAnswer, .value = m_Options.damage});
+    Server().AddFault({.path = m_Options.damagedPath,
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = m_Options.damage,
+                       .field = m_Options.damagedField});
     m_IsDamaging = true;
     m_TurnOfDamagedLogin = m_Report.turns;
     Launch();
@@ -491,9 +517,12 @@ void Soak::NoteHeldAtTheDamage() {
     });
 }
 
+// Past the turns asked for, the turns that go on for the damage to reach every field each start again, since many
+// calls are made only at the login.
 void Soak::LoginAgainUnderTheDamage() {
-    const bool isDue = m_Report.turns % TurnsBetweenDamagedLogins == 0 && m_Report.turns != m_TurnOfDamagedLogin;
-    if (!m_IsDamaging || !isDue) return;
+    const bool isLengthened = m_Report.turns >= m_Options.turns;
+    const bool isDue = m_Report.turns % TurnsBetweenDamagedLogins == 0 || isLengthened;
+    if (!m_IsDamaging || !isDue || m_Report.turns == m_TurnOfDamagedLogin) return;
     m_TurnOfDamagedLogin = m_Report.turns;
     Launch();
 }
@@ -546,6 +575,9 @@ void Soak::NoteCalledPaths() {
         if (!request.path.starts_with('/')) m_Report.pathsCalled.insert(request.path);
         m_GivenUp.Note(request);
     }
+    for (const std::string& place : Server().TakeDamagedPlaces()) {
+        fmt::print(stderr, "turn {}: damaged {}\n", m_Report.turns, place);
+    }
     m_ForgottenTurnEnds += static_cast<int>(Server().Requests("board/turnend").size());
     Server().ForgetRequests();
 }
@@ -572,6 +604,8 @@ void Soak::NoteStuck(const RigError& error) {
         std::filesystem::create_directories(m_Options.shots);
         Host().SaveScreenshot(m_Options.shots / fmt::format("stuck-{}.png", ++m_StuckShots));
     }
+    if (m_IsNoticedSinceStuck) ++m_Report.stuckAtErrorNotice;
+    m_IsNoticedSinceStuck = false;
     m_Report.stuck.push_back(std::move(note));
 }
 

@@ -15,6 +15,11 @@ struct SoakOptions : RunOptions {
     /// A call whose every answer the stand-in damages the same way after the tutorial, or empty.
     std::string damagedPath;
     server::Fault::Damage damage = server::Fault::CountBelowZero;
+    /// The one field path of its answers that is damaged, or a key that ends it; empty for every field in turn.
+    std::string damagedField;
+    /// Turns that a damaged run may play beyond `turns`, starting again before each, until the damage has reached
+    /// every field path seen in the call's answers.
+    int coverTurns = 0;
 };
 
 /// Plays the real client against the real server by taps alone, from a new account, for a number of turns, and
@@ -62,11 +67,14 @@ private:
     void NoteHeldAtTheDamage();
     void LoginAgainUnderTheDamage();
     void LoginAfterTheDamage();
+    bool IsToPlayOn();
+    bool IsDamageWalkUnfinished();
     void CheckHoldings(std::string_view moment);
     void CheckNothingLost();
     void NoteCalledPaths();
     void NoteFirstMeasure();
     void NoteStuck(const RigError& error);
+    void NoteErrorNotice();
     int RegionsOpen();
     /// The turn ends that the server has seen, those forgotten included.
     int TurnEndCount();
@@ -88,6 +96,10 @@ private:
     int m_FramesUntilStop = 0;
     /// While the answers of the damaged call are damaged.
     bool m_IsDamaging = false;
+    /// The client could not use an answer of the damaged call, and has yet to show its error notice.
+    bool m_IsNoticeDue = false;
+    /// It showed that notice since the game was last stuck.
+    bool m_IsNoticedSinceStuck = false;
     /// What the server held when the damage began, and what the player gave up himself since.
     ServerKeepings m_KeptAtTheDamage;
     GivenUp m_GivenUp;

@@ -6,6 +6,7 @@ std::string SoakReport::ToJson() const {
     nlohmann::json line = {
         {"turns", turns},
         {"stuck", stuck.size()},
+        {"stuck_at_error_notice", stuckAtErrorNotice},
         {"errors", errors.size()},
         {"mismatches", mismatches.size()},
         {"differences_under_damage", differencesUnderDamage.size()},
@@ -21,6 +22,10 @@ std::string SoakReport::ToJson() const {
     if (heldAtDamage) {
         line["held_at_damage"] = {{"pooled_event_missions", heldAtDamage->pooledEventMissions},
                                   {"decorations", heldAtDamage->decorations}};
+    }
+    if (damageCoverage) {
+        line["damage_coverage"] = {{"damaged", damageCoverage->damaged.size()},
+                                   {"paths", damageCoverage->paths.size()}};
     }
     return line.dump();
 }

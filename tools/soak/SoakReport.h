@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Fault.h"
+
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +11,9 @@
 struct SoakReport {
     int turns = 0;
     std::vector<std::string> stuck;
+    /// Those moments of being stuck before which the client had shown the error notice for an answer of the damaged
+    /// call that it could not use.
+    int stuckAtErrorNotice = 0;
     std::vector<std::string> errors;
     std::vector<std::string> mismatches;
     /// The differences from the server's holdings while the answers of a call were damaged, which the client could
@@ -26,6 +31,8 @@ struct SoakReport {
         int decorations = 0;
     };
     std::optional<Held> heldAtDamage;
+    /// Which field paths of the damaged call's answers the damage reached, in a run with damage.
+    std::optional<server::DamageCoverage> damageCoverage;
     int regionsOpen = 0;
     std::set<std::string> pathsCalled;
     /// The server's count of calls that changed what it stores more than once for one action, or without a key.

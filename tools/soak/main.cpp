@@ -7,6 +7,16 @@
 #include <fmt/format.h>
 #include <map>
 
+namespace {
+
+void PrintUndamagedPaths(const server::DamageCoverage& coverage) {
+    for (const std::string& path : coverage.paths) {
+        if (!coverage.damaged.contains(path)) fmt::print(stderr, "not damaged: {}\n", path);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     StartWithoutThreadCaches(argv);
     ShareOneAllocatorArena();
@@ -20,12 +30,20 @@ int main(int argc, char** argv) {
         {"count-below-zero", server::Fault::CountBelowZero},
         {"row-without-key", server::Fault::RowWithoutKey},
         {"record-left-out", server::Fault::RecordLeftOut},
-        // The two forms of a value of the wrong type.
+        // The three forms of a value of the wrong type.
         {"value-of-wrong-type-null", server::Fault::NullValue},
         {"value-of-wrong-type-text", server::Fault::NumberAsText},
+        {"value-of-wrong-type-number", server::Fault::TextAsNumber},
     };
     app.add_option("--damage-kind", options.damage, "How the answers of --damage are damaged")
         ->transform(CLI::CheckedTransformer(damages));
+    app.add_option("--damage-field", options.damagedField,
+                   "The one field of the answers of --damage that is damaged, a path such as EventDetail.event_id or "
+                   "a key such as current_value; every field in turn when not given");
+    app.add_option("--cover-turns", options.coverTurns,
+                   "Turns that a run with --damage may play beyond --turns, starting again before each, until the "
+                   "damage has reached every field path of the call's answers")
+        ->check(CLI::NonNegativeNumber);
     bool isPrintingPaths = false;
     app.add_flag("--print-paths", isPrintingPaths, "Prints the paths of the calls made, one a line, before the report");
     CLI11_PARSE(app, argc, argv);
@@ -41,6 +59,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : list)
             fmt::print(stderr, "{}\n", line);
     }
+    if (report.damageCoverage) PrintUndamagedPaths(*report.damageCoverage);
     if (isPrintingPaths) {
         for (const std::string& path : report.pathsCalled)
             fmt::print("{}\n", path);
