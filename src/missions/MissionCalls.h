@@ -6,6 +6,10 @@
 
 /// The server's record of one mission.
 struct MissionEntry {
+    static constexpr auto IdKey = "mission_id";
+    /// A mission that the device does not hold is not taken from defaults, which would be counted on and sent back
+    /// as its progress: it waits for a list that can be read.
+    static constexpr bool WaitsForAReadableRow = true;
     int mission_id = 0;
     int achieved = 0;
     int rewarded = 0;

@@ -149,7 +149,9 @@ void MissionManager::OpenMission(int id, int listIndex) {
 }
 
 Routine MissionManager::LimitedEventStartup() {
-    if (UserDataManager::isExist()) {
+    // Which event missions are out of date only an answer that named the running event can tell: until one has,
+    // they stay, here and at the server.
+    if (UserDataManager::isExist() && MyProfile().HasReadLimitedEvent()) {
         const bool isOpen = MyProfile().GetIsNowLimitedEventOpen();
         co_await MyMissions().DeleteOutOfDateEventMissionFlow(isOpen);
         if (isOpen) {

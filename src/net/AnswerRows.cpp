@@ -30,7 +30,16 @@ bool IsText(const engine::Value& value) {
 
 void LogDamagedRows(std::string_view path, std::string_view key, const AnswerRows::ListTaken& list) {
     engine::Log(engine::LogLevel::Info,
-                fmt::format("{}: of {}, {} rows without an id left out, {} fields that could not "
+                fmt::format("{}: of {}, {} rows that could not be read left out, {} fields that could not "
                             "be read kept as held",
                             path, key, list.leftOut, list.mended));
+}
+
+void LogDamagedRecord(std::string_view path, std::string_view key, const AnswerRows::RowTaken& taken) {
+    if (!taken.row) {
+        engine::Log(engine::LogLevel::Info, fmt::format("{}: {} could not be read, and is taken as absent", path, key));
+        return;
+    }
+    engine::Log(engine::LogLevel::Info,
+                fmt::format("{}: of {}, {} fields that could not be read kept as held", path, key, taken.mended));
 }

@@ -12,12 +12,17 @@
 /// How the rows of a list in an answer are taken. What the client cannot read, it neither deletes nor overwrites:
 ///  - a row whose id cannot be read is left out: nothing can say what it names;
 ///  - a row whose id can be read is taken, and each of its fields that cannot be read (a value of the wrong type, a
-///    null included, or a key gone from a row whose record says `IsSentWhole`) keeps what the device holds for that
-///    row, or the record's default where the device holds nothing. A row's record gives what the device holds by
-///    `static std::optional<Row> Held(Id)`, and names its id by `IdKey`, or else by its first field;
+///    null included, or a key gone from a row whose record says `IsSentWhole` or whose rows the device holds) keeps
+///    what the device holds for that row, or the record's default where the device holds nothing. A row's record
+///    gives what the device holds by `static std::optional<Row> Held(Id)`, and names its id by `IdKey`, or else by
+///    its first field;
+///  - a row of a record that says `WaitsForAReadableRow`, which cannot be read whole and of which the device holds
+///    nothing, is left out too: its defaults would be counted on and sent back as the server's values;
 ///  - in a row that counts what the player owns (`IsSentWhole`), a whole number below zero is taken as 0, as the
 ///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
 ///    effect that lasts. The numbers that peers send as text are whole too.
+/// A record nested in an answer, whose record names its id by `IdKey`, is taken as such a row, and is read as an
+/// absent one is where it would be left out.
 /// A handler that empties a record and fills it again from a list asks `HasLeftRowsOut` first: a row left out says
 /// nothing of what it named, so that nothing is deleted, dropped or freed for it.
 namespace AnswerRows {
@@ -25,6 +30,18 @@ namespace AnswerRows {
 /// A row whose every key the server always sends, and whose numbers are ids and counts.
 template <class Row>
 concept SentWhole = Row::IsSentWhole;
+
+/// A row of which the device holds a copy, and can say what it holds.
+template <class Row>
+concept HeldOnTheDevice = requires { &Row::Held; };
+
+/// A row that is not taken from defaults: where the device holds nothing of it, it waits for a readable one.
+template <class Row>
+concept WaitsForReadable = Row::WaitsForAReadableRow;
+
+/// A record that names its id by a key of its own.
+template <class Row>
+concept NamesItsId = engine::Record<Row> && requires { Row::IdKey; };
 
 /// The number that VALUE carries, if it is a whole one: a flag or a fraction is not.
 std::optional<int64_t> WholeNumberOf(const engine::Value& value);
@@ -38,7 +55,7 @@ bool IsWhole(const engine::Value& value);
 /// Whether a row of ROW may leave out a key of type FIELD, and keep its default for it.
 template <class Row, class Field>
 bool MayLack() {
-    return engine::detail::MayBeAbsent<Field> || !SentWhole<Row>;
+    return engine::detail::MayBeAbsent<Field> || (!SentWhole<Row> && !HeldOnTheDevice<Row>);
 }
 
 /// Whether ROW cannot take GIVEN, the value under the key of one of its fields, or nothing where the key is gone.
@@ -172,6 +189,9 @@ RowTaken TakeRecordRow(const engine::Value& row) {
         if (!isWhole) held = HeldRowNamed<Row, Field>(*given);
     });
     if (!hasId) return {};
+    if constexpr (WaitsForReadable<Row>) {
+        if (!isWhole && held.IsNull()) return {};
+    }
     RowTaken taken;
     taken.row = Floored<Row>(Mended<Row>(row, held, taken.mended));
     return taken;
@@ -186,6 +206,33 @@ RowTaken TakeRow(const engine::Value& row) {
         if (!IsWhole<Row>(row) || row.IsNull()) return {};
         return {.row = row};
     }
+}
+
+/// The record that a field of an answer holds: the field itself, or what an optional field holds.
+template <class Field>
+struct NestedRecord {
+    using type = Field;
+};
+
+template <class Held>
+    requires engine::detail::MayBeAbsent<Held>
+struct NestedRecord<Held> {
+    using type = std::remove_cvref_t<decltype(*std::declval<Held&>())>;
+};
+
+/// Takes the record under KEY of ANSWER as a row: where it would be left out, the key is removed, so that it reads as
+/// absent. Nothing where the answer has no record there.
+template <class Record>
+std::optional<RowTaken> TakeNestedRecord(engine::Value& answer, std::string_view key) {
+    const engine::Value* const given = answer.Find(key);
+    if (!given || given->IsNull()) return std::nullopt;
+    RowTaken taken = TakeRecordRow<Record>(*given);
+    if (taken.row) {
+        answer.Set(key, *taken.row);
+    } else {
+        answer.Remove(key);
+    }
+    return taken;
 }
 
 /// What became of the rows of one list.
@@ -226,16 +273,23 @@ struct AnswerRowsTaken {
 
 /// Notes in the log that the list under KEY of the answer of PATH had rows that could not be read, as LIST says.
 void LogDamagedRows(std::string_view path, std::string_view key, const AnswerRows::ListTaken& list);
+/// The same for the record under KEY, as TAKEN says.
+void LogDamagedRecord(std::string_view path, std::string_view key, const AnswerRows::RowTaken& taken);
 
-/// Takes the rows of each list that ANSWER, an answer of PATH read as the record RESPONSE, carries, as the rules
-/// above say. A key that holds no list is left as it is: its presence is checked elsewhere.
+/// Takes the rows of each list that ANSWER, an answer of PATH read as the record RESPONSE, carries, and each record
+/// that names its id, as the rules above say. A key that holds no list is left as it is: its presence is checked
+/// elsewhere.
 template <class Response>
 AnswerRowsTaken TakeReadableRows(engine::Value& answer, std::string_view path) {
     AnswerRowsTaken result;
     if (!answer.IsObject()) return result;
     Response blank{};
     blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
-        if constexpr (engine::detail::IsA<Field, std::vector>) {
+        using Nested = typename AnswerRows::NestedRecord<Field>::type;
+        if constexpr (AnswerRows::NamesItsId<Nested>) {
+            const auto taken = AnswerRows::TakeNestedRecord<Nested>(answer, key);
+            if (taken && (!taken->row || taken->mended > 0)) LogDamagedRecord(path, key, *taken);
+        } else if constexpr (engine::detail::IsA<Field, std::vector>) {
             const engine::Value* const given = answer.Find(key);
             if (!given || !given->IsArray()) return;
             engine::Value list = *given;

@@ -51,9 +51,10 @@ struct AnswerFields<Transport> {
 /// A handler that empties a record and fills it again from a list of the answer names that list in `Required`: an
 /// answer without it is not an empty list, nor is one whose every row was left out. Of every list, a row without its
 /// id is left out and a field that cannot be read keeps what the device holds (see AnswerRows.h); such a handler
-/// empties nothing after `HasLeftRowsOut`. A handler that writes the player's own record ("User_info") from an answer
-/// that leaves it out writes back what the player holds (see AnswerGaps.h); a call whose answer is about that record
-/// names it in `Required`.
+/// empties nothing after `HasLeftRowsOut`, and a row that it lists replaces what it holds of that row. A record of
+/// the answer that names its id, and whose id cannot be read, is absent. A handler that writes the player's own record
+/// ("User_info") from an answer that leaves it out writes back what the player holds (see AnswerGaps.h); a call whose
+/// answer is about that record names it in `Required`.
 ///
 /// A call whose answer changes nothing needs no class: `using NetworkRequestLampList = NetworkRequest<NWLampList>;`.
 template <class Transport>
@@ -73,12 +74,13 @@ public:
 
     bool TakeAnswer(const NetWorkBase& transport) final {
         engine::Value json = transport.GetReturnData();
+        // A record that could not be read is absent by now, so that a call that needs it refuses it as such.
+        const AnswerRowsTaken rows = TakeReadableRows<Response>(json, Path());
         if constexpr (requires { Transport::Required; }) {
             for (const char* key : Transport::Required) {
                 if (!HoldsUsable(json, key)) return false;
             }
         }
-        const AnswerRowsTaken rows = TakeReadableRows<Response>(json, Path());
         if (HasEmptiedARequiredList(rows)) return false;
         m_ShortenedLists = rows.shortened;
         AddAbsentOwnRecords<Response>(json);

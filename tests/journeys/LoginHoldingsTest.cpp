@@ -5,6 +5,7 @@
 #include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserMissionData.h"
+#include "data/user/UserProfileData.h"
 #include "server/core/Refusal.h"
 #include "server/player/Decorations.h"
 #include "server/player/Holdings.h"
@@ -121,6 +122,29 @@ protected:
         return ids;
     }
 
+    /// The ids of the festival missions that the server holds, pooled or not.
+    std::vector<int> FestivalMissionsHeld() {
+        std::vector<int> ids;
+        EditAccount([&](server::Player& player) {
+            for (const auto& [id, mission] : player.State<server::Missions>().held) {
+                const auto* master = Master().GetMasterMissionData(id);
+                if (master && master->Category == MissionDefs::Category::Event) ids.push_back(id);
+            }
+        });
+        return ids;
+    }
+
+    /// From a friend's map, the way home, which loads the board again and answers each of its calls of PATH with the
+    /// last answer of PATH as DAMAGE changes it.
+    void GoHomeWithTheLastAnswerOf(const std::string& path, const std::function<void(server::Json&)>& damage) {
+        server::Json answer = server::Json::parse(Server().Requests(path).back().answer);
+        damage(answer);
+        Server().AddFault({.path = path, .kind = Kind::Answer, .text = answer.dump()});
+        Tap("goHome");
+        WaitForScene("GameScene");
+        WaitForTurn();
+    }
+
     /// Whether a "mission/delete" named ID.
     bool WasDeleted(int id) {
         for (const auto& request : Server().Requests("mission/delete")) {
@@ -167,6 +191,92 @@ TEST_F(DamagedRowsJourney, AMissionWithAFieldThatCannotBeReadKeepsWhatTheDeviceH
     ASSERT_TRUE(kept) << "the client forgot the mission";
     EXPECT_EQ(kept->CurrentValue, 3);
     EXPECT_EQ(kept->RegestTime, registered) << "the time that could not be read is the one held";
+}
+
+// An event whose id cannot be read is no word on the event: the running festival stays open, and the board load
+// deletes none of its missions at the server.
+TEST_F(DamagedRowsJourney, AFestivalWhoseIdCannotBeReadStaysOpenWithItsMissions) {
+    StartTurns();
+    VisitTheTopOfTheRanking();
+    const std::vector<int> festival = FestivalMissionsHeld();
+    ASSERT_FALSE(festival.empty()) << "the festival's missions were opened";
+    const int running = MyProfile().GetNowLimitedEventId();
+    GoHomeWithTheLastAnswerOf("event/detail",
+                              [](server::Json& answer) { answer["EventDetail"]["event_id"] = nullptr; });
+    EXPECT_TRUE(MyProfile().GetIsNowLimitedEventOpen()) << "the festival was closed";
+    EXPECT_EQ(MyProfile().GetNowLimitedEventId(), running);
+    EXPECT_EQ(FestivalMissionsHeld(), festival) << "festival missions were deleted at the server";
+}
+
+// A device that has read no event yet, as a new one that takes over an account, deletes no festival mission on an
+// answer that does not say which event runs: the deletion waits for one that does.
+TEST_F(DamagedRowsJourney, ADeviceThatHasReadNoEventDeletesNoFestivalMissionOnAnAnswerThatDoesNotSay) {
+    StartTurns();
+    VisitTheTopOfTheRanking();
+    const std::vector<int> festival = FestivalMissionsHeld();
+    ASSERT_FALSE(festival.empty()) << "the festival's missions were opened";
+    MyProfile().SetIsNowLimitedEventOpen(false);
+    MyProfile().SetNowLimitedEventId(0);
+    MyProfile().SetLimitedEventRead(false);
+    GoHomeWithTheLastAnswerOf("event/detail", [](server::Json& answer) { answer.erase("EventDetail"); });
+    EXPECT_EQ(FestivalMissionsHeld(), festival) << "festival missions were deleted at the server";
+    EXPECT_TRUE(MyMissions().MissionGet(festival.front())) << "the device forgot a festival mission";
+}
+
+// A key missing from a mission's row is a field that cannot be read: the mission keeps the progress and the reward
+// that the device holds, and no count sends less than the server holds.
+TEST_F(DamagedRowsJourney, AMissionRowWithoutAKeyKeepsWhatTheDeviceHolds) {
+    StartTurns();
+    const std::vector<int> pooled = PooledFestivalMissionsHeld();
+    ASSERT_FALSE(pooled.empty()) << "the festival's pool was drawn";
+    const int counted = pooled.front();
+    constexpr int rewarded = 7400001; // The first of the festival's chain.
+    EditAccount([&](server::Player& player) {
+        auto& held = player.State<server::Missions>().held;
+        held.at(counted).current_value = 3;
+        held.at(rewarded).achieved = 1;
+        held.at(rewarded).rewarded = 1;
+    });
+    VisitTheTopOfTheRanking();
+    Tap("goHome");
+    WaitForScene("GameScene");
+    WaitForTurn();
+    ASSERT_EQ(MyMissions().MissionGet(counted)->CurrentValue, 3) << "the device read the server's progress";
+    ASSERT_TRUE(MyMissions().MissionGet(rewarded)->IsRewardReceived);
+
+    VisitTheTopOfTheRanking();
+    GoHomeWithTheLastAnswerOf("mission/list", [&](server::Json& answer) {
+        for (server::Json& row : answer["MissionList"]) {
+            if (row["mission_id"] == counted) row.erase("current_value");
+            if (row["mission_id"] == rewarded) row.erase("rewarded");
+        }
+    });
+    EXPECT_EQ(MyMissions().MissionGet(counted)->CurrentValue, 3) << "the progress that could not be read was lowered";
+    EXPECT_TRUE(MyMissions().MissionGet(rewarded)->IsRewardReceived) << "a rewarded mission can be claimed again";
+    EXPECT_FALSE(MyMissions().MissionGet(rewarded)->IsVisible);
+    Roll();
+    WalkTo(*LitPanels().front());
+    WaitForTurn();
+    for (const auto& request : Server().Requests("mission/update")) {
+        for (const auto& sent : server::Json::parse(request.body).value("mission_info", server::Json::array())) {
+            if (sent["mission_id"] == counted) EXPECT_GE(sent["current_value"], 3) << "a count sent lower progress";
+        }
+    }
+    EditAccount(
+        [&](server::Player& player) { EXPECT_GE(player.State<server::Missions>().held.at(counted).current_value, 3); });
+}
+
+// After a list that left a row out, a listed item's count is the server's: it replaces the one held, where adding it
+// to the one held would show twice what the player has.
+TEST_F(DamagedRowsJourney, AnItemListedBesideARowWithoutItsIdHasTheServersCount) {
+    StartTurns(GiveHoldings);
+    ASSERT_EQ(MyItems().GetBoardItemNum(100011), 5);
+    VisitTheTopOfTheRanking();
+    GoHomeWithTheLastAnswerOf("item/list",
+                              [](server::Json& answer) { answer["ItemList"].push_back({{"item_num", 1}}); });
+    EXPECT_EQ(MyItems().GetBoardItemNum(100011), 5);
+    EXPECT_EQ(MyItems().GetBoardItemNum(100012), 2);
+    EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
 }
 
 // A decoration whose row comes without its id is left out, but the device keeps what it held of it: its id is not

@@ -1,7 +1,10 @@
 #include "board/items/BoardItemCalls.h"
 #include "board/pieces/FriendListCalls.h"
 #include "deco/DecoListCalls.h"
+#include "events/limited/LimitedEventCalls.h"
+#include "missions/MissionCalls.h"
 #include "outfits/CordeCalls.h"
+#include "tests/data/user/UserDataTest.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,73 @@ TEST(AnswerRowsTest, RowThatMayLackKeys) {
             {R"({"NpcList": [{"user_id": [], "map_id": 3004}]})", "[]"},
             {R"({"NpcList": [{"map_id": 3004}]})", "[]"},
         });
+}
+
+/// A record in an answer that names its id by a key is no word on what it names when that id cannot be read: it is
+/// read as an absent one is. Its other fields take their defaults where they cannot be read.
+TEST(AnswerRowsTest, RecordWhoseIdCannotBeReadIsAbsent) {
+    const struct {
+        const char* json;
+        const char* taken; ///< Empty: read as absent.
+    } cases[] = {
+        {R"({"EventDetail": {"event_id": 800001, "event_detail_id": 3}})",
+         R"({"event_id": 800001, "event_detail_id": 3})"},
+        {R"({"EventDetail": {"event_id": "800001"}})", R"({"event_id": "800001"})"},
+        {R"({"EventDetail": {"event_id": 0}})", R"({"event_id": 0})"},
+        {R"({"EventDetail": {"event_id": 800001, "event_detail_id": null}})",
+         R"({"event_id": 800001, "event_detail_id": 0})"},
+        {R"({"EventDetail": {"event_id": null, "event_detail_id": 3}})", ""},
+        {R"({"EventDetail": {"event_id": "?", "event_detail_id": 3}})", ""},
+        {R"({"EventDetail": {"event_id": {}, "event_detail_id": 3}})", ""},
+        {R"({"EventDetail": {}})", ""},
+        {R"({"EventDetail": "?"})", ""},
+    };
+    for (const auto& [json, taken] : cases) {
+        auto answer = engine::Value::Parse(json);
+        ASSERT_TRUE(answer) << json;
+        TakeReadableRows<NWLimitedEventGet::Response>(*answer, "test");
+        const engine::Value* const read = answer->Find("EventDetail");
+        if (*taken == '\0') {
+            EXPECT_FALSE(read) << json << " gave " << answer->Dump();
+        } else {
+            ASSERT_TRUE(read) << json;
+            EXPECT_EQ(*read, *engine::Value::Parse(taken)) << json << " gave " << read->Dump();
+        }
+    }
+}
+
+using AnswerRowsOfHeldMissions = UserDataTest;
+
+/// A key missing from a mission's row is a field that cannot be read: the row keeps what the device holds of that
+/// mission. Where the device holds nothing of it, the row waits for a readable list, since its defaults would be
+/// counted and sent as the mission's progress.
+TEST_F(AnswerRowsOfHeldMissions, ARowWithoutAKeyKeepsWhatIsHeldOrWaits) {
+    constexpr int Held = 7400001;
+    constexpr int NotHeld = 7400002;
+    MyMissions().RestoreUserMissionsData(Held, true, true, 3, 1, "2026-01-01 00:00:00", false, false);
+    const auto row = [](int id, std::string_view left) {
+        std::string text =
+            fmt::format(R"({{"mission_id": {}, "achieved": 1, "base_value": 1, )"
+                        R"("reg_time": "2026-01-01 00:00:00", "indicate_new": 0, "indicate_notice": 0{}}})",
+                        id, left);
+        return text;
+    };
+    const std::string whole = row(Held, R"(, "rewarded": 1, "current_value": 3)");
+    const std::string lacking = row(Held, "");
+    const std::string lackingNotHeld = row(NotHeld, "");
+    const std::string wholeNotHeld = row(NotHeld, R"(, "rewarded": 0, "current_value": 0)");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {whole, whole},
+        {lacking, whole},
+        {lackingNotHeld, ""},
+        {row(NotHeld, R"(, "rewarded": 0, "current_value": null)"), ""},
+        {wholeNotHeld, wholeNotHeld},
+    };
+    for (const auto& [given, taken] : cases) {
+        const std::string answer = fmt::format(R"({{"MissionList": [{}]}})", given);
+        const std::string list = taken.empty() ? "[]" : fmt::format("[{}]", taken);
+        ExpectRows<MissionListResponse>("MissionList", {{answer.c_str(), list.c_str()}});
+    }
 }
 
 /// A key that holds no list has no rows: it is left as it is, and its presence is checked elsewhere.

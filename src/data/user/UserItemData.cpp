@@ -95,11 +95,7 @@ int UserItemData::AddBoardItem(int masterID, int num) {
 }
 
 void UserItemData::RestoreBoardItem(int masterID, int num) {
-    if (UserBoardItemData* item = GetBoardItem(masterID)) {
-        item->Num = ClampCount(WideSum(item->Num, num), NumMaxBoardItem);
-    } else {
-        InsertBoardItem(masterID, num);
-    }
+    InsertBoardItem(masterID, 0)->Num = ClampCount(num, NumMaxBoardItem);
 }
 
 UserBoardItemData* UserItemData::InsertBoardItem(int masterID, int num) {

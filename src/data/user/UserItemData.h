@@ -33,7 +33,7 @@ public:
     int GetBoardItemNum(int masterID) const;
     /// Returns the new count, or 0 when the item had no record.
     int AddBoardItem(int masterID, int num);
-    /// Takes a count from the server's list, where one above the cap must not be lost.
+    /// Takes the count of the server's list in place of the one held: one above the cap loads as the cap.
     void RestoreBoardItem(int masterID, int num);
     UserBoardItemData* InsertBoardItem(int masterID, int num);
     int UseBoardItem(int masterID);

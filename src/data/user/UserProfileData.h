@@ -131,6 +131,9 @@ public:
     /// The limited event that the server named last as the one that runs, open or closed, or 0.
     int GetNowLimitedEventId() const { return m_NowLimitedEventId; }
     void SetNowLimitedEventId(int eventId) { m_NowLimitedEventId = eventId; }
+    /// Whether an answer since the login has said which limited event runs, or that none does.
+    bool HasReadLimitedEvent() const { return m_IsLimitedEventRead; }
+    void SetLimitedEventRead(bool isRead) { m_IsLimitedEventRead = isRead; }
 
     void NotificationStatusClear() { m_NotificationFlag = {}; }
     bool IsNotificationStatus(MenuDefs::GlobalMenuType type) const;
@@ -219,6 +222,7 @@ public:
     std::array<int, MissionDefs::MissionCharacters.size()> m_NowCommonCharacterMissionIdByCharacter{};
     bool m_IsNowLimitedEventOpen = false;
     int m_NowLimitedEventId = 0;
+    bool m_IsLimitedEventRead = false; ///< Not stored: each login reads the event anew.
     int m_CommonLimitedMissionNum = 0;
 
     int m_RosamelAppearCount = 0;

@@ -28,6 +28,7 @@ NWLimitedEventGet::Result::Result(const Response& answer)
 // Read as no event, an answer that left the event out would delete every mission of the running festival.
 void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     if (!answer.EventDetail) return;
+    MyProfile().SetLimitedEventRead(true);
     const int eventId = answer.EventDetail->event_id;
     MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
     MyProfile().SetNowLimitedEventId(eventId);

@@ -22,6 +22,8 @@ struct NWLimitedEventGet {
     };
 
     struct EventDetailInfo {
+        /// A record whose event cannot be read says nothing of the event.
+        static constexpr auto IdKey = "event_id";
         int event_detail_id = 0; ///< Selects the phase, the colours and the texts.
         int event_id = 0;        ///< 0 when no event runs.
         int event_span_id = 0;
@@ -32,7 +34,7 @@ struct NWLimitedEventGet {
     };
 
     struct Response {
-        /// Absent when the answer left it out, which says nothing of the event.
+        /// Absent when the answer left it out or its event could not be read, which says nothing of the event.
         std::optional<EventDetailInfo> EventDetail;
         int event_ranking = 0; ///< 0 or less: not ranked.
         int event_before = 0;  ///< The rank before the last count.
