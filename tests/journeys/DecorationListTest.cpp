@@ -346,8 +346,10 @@ TEST_F(DecorationListJourney, ApplesSellAtTheServersPriceFromTheHeader) {
 // The server has taken the apples and paid for them whenever it answers with success: an answer that leaves out the
 // player's record says nothing against it, and its price says what was paid.
 TEST_F(DecorationListJourney, ASaleAnsweredWithoutThePlayersRecordIsTheServersAllTheSame) {
-    Server().AddFault(
-        {.path = "sale/apple", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    Server().AddFault({.path = "sale/apple",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
     SellFiveApples();
 }
 
@@ -481,8 +483,10 @@ TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {
 // The server has strengthened the base and used up the material whenever it answers with success: an answer that
 // leaves out the decoration's record says nothing against it.
 TEST_F(DecorationListJourney, AStrengtheningAnsweredWithoutTheDecorationIsTheServersAllTheSame) {
-    Server().AddFault(
-        {.path = "deco/strengthen", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    Server().AddFault({.path = "deco/strengthen",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "Deco"});
     StrengthenAFountain();
 }
 

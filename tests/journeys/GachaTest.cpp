@@ -355,8 +355,10 @@ TEST_F(GachaJourney, APlayAnsweredWithoutThePlayersRecordShowsItsPrizes) {
 TEST_F(GachaJourney, AFreePlayAnsweredWithoutThePlayersRecordCostsNothing) {
     StartWith(1000, 0);
     OpenList();
-    Server().AddFault(
-        {.path = "gacha/play", .kind = server::Fault::Kind::DamagedAnswer, .value = server::Fault::RecordLeftOut});
+    Server().AddFault({.path = "gacha/play",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
     Tap(FreeButton());
     WaitForDialog(MenuDialogId::YesNo);
     Tap("yes");
