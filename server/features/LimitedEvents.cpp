@@ -159,6 +159,16 @@ std::set<int>& PointRewardsSentThisMonth(Player& player, int eventId) {
     return record.pointRewardsSent[eventId];
 }
 
+Reward PointRewardOf(const Json& row) {
+    return {static_cast<RewardType>(row.at("reward_type1").get<int>()), row.at("reward_id1"), row.at("reward_value1")};
+}
+
+/// The present text that names the festival, or none.
+int PointRewardPresentText(int eventId) {
+    const auto text = PointRewardPresentTexts.find(eventId);
+    return text != PointRewardPresentTexts.end() ? text->second : 0;
+}
+
 /// Sends to the present box each reward of the festival that the player's points reach and that this month's festival
 /// has not sent yet. Simulated players are paid nothing.
 void SendReachedPointRewards(Player& player, int eventId) {
@@ -168,10 +178,7 @@ void SendReachedPointRewards(Player& player, int eventId) {
     for (const Json& row : player.game.tables.Rows(PointRewardTable)) {
         const int target = row.at("target_value");
         if (row.at("event_id") != eventId || points < target || !sent.insert(target).second) continue;
-        const Reward reward{static_cast<RewardType>(row.at("reward_type1").get<int>()), row.at("reward_id1"),
-                            row.at("reward_value1")};
-        const auto text = PointRewardPresentTexts.find(eventId);
-        SendPresent(player, reward, "", text != PointRewardPresentTexts.end() ? text->second : 0);
+        SendPresent(player, PointRewardOf(row), "", PointRewardPresentText(eventId));
     }
 }
 
