@@ -22,6 +22,8 @@ constexpr int OwnPage = -1;
 /// The event status of the periods, as the client's master detail records also give them.
 constexpr int StatusCloseReward = 2;
 constexpr int RankingPresentText = 20;
+/// The present texts that name the festival whose points earned a reward, by the festival.
+const std::map<int, int> PointRewardPresentTexts = {{800'001, 21}, {800'002, 22}};
 /// How the lineups write the first and the last moment of a period.
 constexpr auto PeriodDateForm = "%Y/%m/%d %H:%M";
 
@@ -39,8 +41,11 @@ struct EventRecord {
     std::map<int, int> lastRanks;
     int lastRankMonth = 0;
     std::set<int> rewardedCycles; ///< The months, as yyyymm, whose ranking reward was paid.
+    /// The point rewards sent in the month of pointRewardMonth, as the points that reach them, by festival.
+    std::map<int, std::set<int>> pointRewardsSent;
+    int pointRewardMonth = 0;
 
-    STORED(EventRecord, lastRanks, lastRankMonth, rewardedCycles)
+    STORED(EventRecord, lastRanks, lastRankMonth, rewardedCycles, pointRewardsSent, pointRewardMonth)
 };
 
 // The calendar's days are the game's, which begin at 04:00, so that a festival opens and closes where the client's day
@@ -144,6 +149,39 @@ int& LastRankShown(Call& call, int eventId) {
     return record.lastRanks[eventId];
 }
 
+/// The point rewards of a festival sent this month: each month's festival starts afresh, as its points do.
+std::set<int>& PointRewardsSentThisMonth(Player& player, int eventId) {
+    EventRecord& record = player.State<EventRecord>();
+    if (record.pointRewardMonth != GameMonth(player.game.now)) {
+        record.pointRewardsSent.clear();
+        record.pointRewardMonth = GameMonth(player.game.now);
+    }
+    return record.pointRewardsSent[eventId];
+}
+
+Reward PointRewardOf(const Json& row) {
+    return {static_cast<RewardType>(row.at("reward_type1").get<int>()), row.at("reward_id1"), row.at("reward_value1")};
+}
+
+/// The present text that names the festival, or none.
+int PointRewardPresentText(int eventId) {
+    const auto text = PointRewardPresentTexts.find(eventId);
+    return text != PointRewardPresentTexts.end() ? text->second : 0;
+}
+
+/// Sends to the present box each reward of the festival that the player's points reach and that this month's festival
+/// has not sent yet. Simulated players are paid nothing.
+void SendReachedPointRewards(Player& player, int eventId) {
+    if (IsSimulated(player.game, player.id)) return;
+    const int points = EventPointsOf(player, eventId);
+    std::set<int>& sent = PointRewardsSentThisMonth(player, eventId);
+    for (const Json& row : player.game.tables.Rows(PointRewardTable)) {
+        const int target = row.at("target_value");
+        if (row.at("event_id") != eventId || points < target || !sent.insert(target).second) continue;
+        SendPresent(player, PointRewardOf(row), "", PointRewardPresentText(eventId));
+    }
+}
+
 Json Detail(Call& call) {
     const Json* period = CurrentPeriod(call.game);
     if (!period) return {{"EventDetail", {{"event_detail_id", 0}, {"event_id", 0}}}, {"Rank", 0}, {"Point", 0}};
@@ -242,6 +280,8 @@ Json ReceiveRankingReward(Call& call) {
     }
     return {{"Reward", paid}};
 }
+
+const OnEventPointsGained sendReachedPointRewards("limited events", SendReachedPointRewards);
 
 const Route routes[] = {{"event/detail", Detail},
                         {"event/point_reward_list", PointRewards},

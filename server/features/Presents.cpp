@@ -60,7 +60,8 @@ Json ListPresents(Call& call) {
     return {{"PresentList", shown}, {"Page", page}, {"PageAll", pages}};
 }
 
-/// Gives each present as far as it fits. One that does not fit at all stays in the box and is not answered.
+/// Gives each present as far as it fits. One that does not fit at all stays in the box and is not answered. A present
+/// leaves the box before it is given, since what it gives may send more presents, such as a festival's point rewards.
 Json OpenPresents(Call& call) {
     Player& player = call.Caller();
     auto& presents = player.State<PresentBox>().presents;
@@ -75,8 +76,9 @@ Json OpenPresents(Call& call) {
         Json described = Describe(player, *present);
         described.erase("text_id");
         described.erase("limit_date");
-        GrantUpToCap(player, present->reward);
+        const Reward reward = present->reward;
         presents.erase(present);
+        GrantUpToCap(player, reward);
         opened.push_back(std::move(described));
     }
     Require(!opened.empty());

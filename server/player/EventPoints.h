@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/Game.h"
+#include "server/core/Hook.h"
 
 namespace server {
 
@@ -12,6 +13,9 @@ int OpenEventId(Game& game);
 
 /// Event points of the open event, as a harvest or an item earns them; nothing while no event is open.
 void AddEventPoints(Player& player, int count);
+
+/// Runs whenever a player's points of an event grow, whatever brought them: a harvest, an item, a present.
+using OnEventPointsGained = Hook<struct EventPointsGainedTag, Player&, int>;
 
 /// The player's points of an event.
 int EventPointsOf(Player& player, int eventId);

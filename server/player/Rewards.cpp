@@ -2,6 +2,7 @@
 
 #include "server/core/Refusal.h"
 #include "server/player/Decorations.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Holdings.h"
 #include "server/player/Moves.h"
 #include "server/player/PresentBox.h"
@@ -74,6 +75,8 @@ void Change(Player& player, RewardType type, int id, int amount) {
     for (int added = 0; type == RewardType::Decoration && added < amount; ++added) {
         player.State<Decorations>().Add(id, player.game.now);
     }
+    if (type == RewardType::Crystal && EventPointIds.Contains(id) && amount > 0)
+        OnEventPointsGained::RunAll(player, id);
 }
 
 int DecorationCap(const Decorations& decorations, int id) {

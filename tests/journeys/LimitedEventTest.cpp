@@ -25,6 +25,7 @@
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
+#include "tests/support/FieldJourney.h"
 #include "tools/rig/LayoutCheck.h"
 #include "tools/rig/Targets.h"
 #include "ui/hud/MultiEventNotice.h"
@@ -715,6 +716,81 @@ TEST_F(LimitedEventJourney, APooledMissionPastItsWindowIsDeletedAtTheNextBoardLo
     EXPECT_THAT(log.Lines(), testing::IsSupersetOf(said));
     EXPECT_FALSE(MyMissions().MissionGet(ended));
     EditAccount([&](server::Player& player) { EXPECT_FALSE(player.State<server::Missions>().held.contains(ended)); });
+}
+
+/// The blossom festival's tree on the field, whose harvests bring petals, and the present box that its rewards reach.
+class FestivalHarvestJourney : public FieldJourney {
+protected:
+    /// 10 petals every 600 s while the festival runs, at most 100.
+    static constexpr int BlossomTree = 70000001;
+    static constexpr int BlossomSeconds = 600;
+
+    void Harvest(Cell tree) {
+        const int harvests = CallCount("deco/harvest");
+        BringIntoView(tree);
+        Wait(1);
+        TapAt(BalloonOf(tree));
+        WaitUntil("the harvest", [&] { return CallCount("deco/harvest") == harvests + 1; });
+        Wait(1);
+    }
+
+    void OpenThePresentBox() {
+        Tap("openMenu");
+        Wait(0.7f);
+        Tap("presents");
+        WaitForDialog(MenuDialogId::PresentBoxFull);
+        Wait(TouchGuard);
+    }
+
+    void CloseThePresentBox() {
+        Tap("close");
+        WaitForNoDialog();
+        Wait(TouchGuard);
+    }
+
+    int ServerPetals() {
+        return FromServer<int>([](server::Player& player) { return server::EventPointsOf(player, BlossomFestival); });
+    }
+};
+
+// Harvested petals that reach a reward's points bring it to the present box, once in the festival's period; the next
+// month's festival pays it again.
+TEST_F(FestivalHarvestJourney, PetalsOverAThresholdBringItsRewardToThePresentBoxOnceEachMonth) {
+    Cell tree;
+    StartTurns([&](server::Player& player) {
+        player.State<server::PresentBox>() = {};
+        player.State<server::Inventory>().eventPoints[BlossomFestival] = 45;
+        tree = LandInARow(player, 1).front();
+        Plant(player, BlossomTree, tree, player.game.now - BlossomSeconds);
+    });
+    Harvest(tree);
+    ASSERT_EQ(ServerPetals(), 55);
+    OpenThePresentBox();
+    EXPECT_TRUE(IsTextShown("コイン x 1000")) << "the reward of 50 petals";
+    EXPECT_TRUE(IsTextShown("さくらまつりで花びらを集めたごほうびです"));
+    Look("PresentBoxPointReward");
+    const int coins = MyProfile().m_Coin;
+    Tap("コイン x 1000");
+    WaitUntil("the coins", [&] { return MyProfile().m_Coin == coins + 1000; });
+    CloseThePresentBox();
+
+    // The next start, and a harvest that reaches no new reward, pay nothing again.
+    SkipTime(TimeSpan::FromSeconds(BlossomSeconds));
+    StartTurns();
+    Harvest(tree);
+    OpenThePresentBox();
+    EXPECT_TRUE(IsTextShown("プレゼントはありません")) << "the reward of 50 petals came again";
+    CloseThePresentBox();
+
+    SkipTime(TimeSpan::FromDays(DaysToTheLastDay + 1));
+    StartTurns();
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
+    Harvest(tree);
+    EXPECT_EQ(ServerPetals(), 100) << "the tree gives its most, and next month's petals start from none";
+    OpenThePresentBox();
+    EXPECT_TRUE(IsTextShown("コイン x 1000")) << "next month's festival pays its reward of 50 petals";
+    EXPECT_TRUE(IsTextShown("りんご x 20"));
+    Look("PresentBoxPointRewardsOfTheNextMonth");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "server/player/Missions.h"
 #include "server/player/Neighbours.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/BuiltContent.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace server {
 namespace {
@@ -162,6 +164,62 @@ TEST_F(ServerLimitedEvents, TheRankingRewardIsPaidOnceAndOnlyInItsPeriod) {
     Edit([&](Player& player) { EXPECT_EQ(player.State<PresentBox>().presents.size(), paid.size()); });
 }
 
+/// What the present box holds of the festivals' point rewards, as [item id, count], oldest first.
+std::vector<std::pair<int, int>> PointRewardsIn(Player& player) {
+    constexpr int BlossomPointsText = 21;
+    constexpr int MoonPointsText = 22;
+    std::vector<std::pair<int, int>> sent;
+    for (const Present& present : player.State<PresentBox>().presents) {
+        if (present.textId == BlossomPointsText || present.textId == MoonPointsText)
+            sent.emplace_back(present.reward.id, present.reward.count);
+    }
+    return sent;
+}
+
+// A point reward goes to the present box when the points reach it, whatever earned them, once in a festival's period:
+// not again for a second login, a retried call or more points, and again in the next month's period.
+TEST_F(ServerLimitedEvents, EachPointRewardIsSentOnceInAPeriodWhenThePointsReachIt) {
+    using Sent = std::vector<std::pair<int, int>>;
+    const auto pointRewards = [this] {
+        Sent sent;
+        Edit([&](Player& player) { sent = PointRewardsIn(player); });
+        return sent;
+    };
+    GivePetals(45);
+    EXPECT_EQ(pointRewards(), Sent{});
+    GivePetals(5);
+    EXPECT_EQ(pointRewards(), (Sent{{100001, 1000}})) << "50 petals reach the first reward";
+    GivePetals(160);
+    const Sent upToTwoHundred = {{100001, 1000}, {100002, 20}, {100051, 1}};
+    EXPECT_EQ(pointRewards(), upToTwoHundred) << "210 petals reach two more at once";
+    LogIn();
+    GivePetals(1);
+    EXPECT_EQ(pointRewards(), upToTwoHundred) << "a second login and more petals, without a new threshold";
+
+    int petalsPresent = 0;
+    Edit([&](Player& player) {
+        SendPresent(player, {RewardType::Crystal, BlossomFestival, 89}, "", FestivalSheet);
+        petalsPresent = player.State<PresentBox>().lastId;
+    });
+    const Json open = {{"present_ids", {petalsPresent}}, {"action_key", "open-the-petals"}};
+    EXPECT_EQ(Post("user/present/open", open)["Open"].size(), 1u);
+    EXPECT_EQ(Post("user/present/open", open)["Open"].size(), 1u) << "the retried call is answered as before";
+    Sent upToThreeHundred = upToTwoHundred;
+    upToThreeHundred.emplace_back(70000002, 1);
+    EXPECT_EQ(pointRewards(), upToThreeHundred) << "the petals of a present count, once";
+    EXPECT_EQ(Post("event/detail", {{"is_toppage", 1}})["Point"], 300);
+
+    Wait(13 * Day);
+    GivePetals(30);
+    Sent withTheMoonFestivals = upToThreeHundred;
+    withTheMoonFestivals.emplace_back(100001, 500);
+    EXPECT_EQ(pointRewards(), withTheMoonFestivals) << "the moon-viewing festival pays its own";
+    Wait(3 * Day);
+    GivePetals(50);
+    withTheMoonFestivals.emplace_back(100001, 1000);
+    EXPECT_EQ(pointRewards(), withTheMoonFestivals) << "next month's blossom festival pays again";
+}
+
 // The rig's clock stands on the 15th of a month of thirty days.
 TEST_F(ServerLimitedEvents, AtTheMonthsEndTheMoonFestivalRunsWithItsBannersAndOnTheFirstTheBlossomsComeBack) {
     Wait(14 * Day);
@@ -289,6 +347,25 @@ TEST_F(ServerLimitedEvents, OnlyTheOpenFestivalOffersItsSheetAndBannerAndEarnsPo
     EXPECT_EQ(BannerAt(4), "/images/banners/event_home_results.png");
     GivePetals(50);
     EXPECT_EQ(Post("event/detail", {{"is_toppage", 0}})["Point"], 0);
+}
+
+// What was paid is stored with the account, so a server that starts again knows it.
+TEST(ServerPointRewards, AReachedRewardIsNotSentAgainAfterARestart) {
+    constexpr Time MidApril = 1'744'718'400;
+    TemporaryFolder folder;
+    const auto petalsAfterAStart = [&](int petals) {
+        Server server({.content = BuiltContentFolder(), .dataFolder = folder.Path()});
+        server.SetTime(MidApril);
+        std::vector<std::pair<int, int>> sent;
+        server.EditAccount("device", [&](Player& player) {
+            AddEventPoints(player, petals);
+            sent = PointRewardsIn(player);
+        });
+        return sent.size();
+    };
+    EXPECT_EQ(petalsAfterAStart(60), 1u);
+    EXPECT_EQ(petalsAfterAStart(10), 1u) << "the reward at 50 petals was sent again";
+    EXPECT_EQ(petalsAfterAStart(30), 2u);
 }
 
 } // namespace
