@@ -7,7 +7,7 @@
 
 struct NWDecoListGet {
     static constexpr auto Path = "user/deco/list";
-    static constexpr std::array Required = {"DecoList"};
+    static constexpr std::array Kept = {"DecoList"};
     using SendData = NoFields;
 
     struct Response {
@@ -22,7 +22,7 @@ struct NetworkRequestDecoListGet : NetworkRequest<NWDecoListGet> {
 
 struct NWCrystalGet {
     static constexpr auto Path = "crystal/list";
-    static constexpr std::array Required = {"CrystalList"};
+    static constexpr std::array Kept = {"CrystalList"};
     using SendData = NoFields;
 
     struct Row {
@@ -47,7 +47,7 @@ struct NetworkRequestCrystalGet : NetworkRequest<NWCrystalGet> {
 
 struct NWFieldListGet {
     static constexpr auto Path = "user/field/list";
-    static constexpr std::array Required = {"FieldList"};
+    static constexpr std::array Kept = {"FieldList"};
     using SendData = NoFields;
 
     struct Response {

@@ -31,7 +31,7 @@ struct MissionListResponse {
 
 struct NWMissionListGet {
     static constexpr auto Path = "mission/list";
-    static constexpr std::array Required = {"MissionList"};
+    static constexpr std::array Kept = {"MissionList"};
     using SendData = NoFields;
     using Response = MissionListResponse;
 };

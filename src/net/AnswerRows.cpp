@@ -35,6 +35,11 @@ void LogDamagedRows(std::string_view path, std::string_view key, const AnswerRow
                             path, key, list.leftOut, list.mended));
 }
 
+void LogUnreadHeldKey(std::string_view path, std::string_view key) {
+    engine::Log(engine::LogLevel::Info,
+                fmt::format("{}: {} could not be read, and what the device holds of it is kept", path, key));
+}
+
 void LogDamagedRecord(std::string_view path, std::string_view key, const AnswerRows::RowTaken& taken) {
     if (!taken.row) {
         engine::Log(engine::LogLevel::Info, fmt::format("{}: {} could not be read, and is taken as absent", path, key));

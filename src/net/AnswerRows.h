@@ -276,6 +276,37 @@ void LogDamagedRows(std::string_view path, std::string_view key, const AnswerRow
 /// The same for the record under KEY, as TAKEN says.
 void LogDamagedRecord(std::string_view path, std::string_view key, const AnswerRows::RowTaken& taken);
 
+/// Notes in the log that the answer of PATH carried KEY, of which the device holds a copy, in a way that cannot be
+/// read.
+void LogUnreadHeldKey(std::string_view path, std::string_view key);
+
+/// Whether GIVEN, a kept key's value, can be read: a list's rows have been taken already.
+template <class Field>
+bool IsReadableKept(const engine::Value* given) {
+    if (!given || given->IsNull()) return false;
+    if constexpr (engine::detail::IsA<Field, std::vector>) {
+        return given->IsArray();
+    } else {
+        return AnswerRows::IsWhole<Field>(*given);
+    }
+}
+
+/// Reads each of the KEPT keys of ANSWER, an answer of PATH read as the record RESPONSE, that cannot be read at all
+/// (absent, null, or not what its field takes: a list that is not a list) as a list that left every row out: the key
+/// takes its field's empty value and is noted in ROWS as shortened, so that its handler keeps what the device holds.
+template <class Response, class Keys>
+void TakeUnreadKeptKeys(engine::Value& answer, std::string_view path, const Keys& kept, AnswerRowsTaken& rows) {
+    if (!answer.IsObject()) return;
+    Response blank{};
+    blank.VisitFields([&]<class Field>(std::string_view key, Field& field) {
+        if (std::ranges::find(kept, key) == std::ranges::end(kept)) return;
+        if (IsReadableKept<Field>(answer.Find(key))) return;
+        answer.Set(key, engine::ToValue(field));
+        rows.shortened.emplace_back(key);
+        LogUnreadHeldKey(path, key);
+    });
+}
+
 /// Takes the rows of each list that ANSWER, an answer of PATH read as the record RESPONSE, carries, and each record
 /// that names its id, as the rules above say. A key that holds no list is left as it is: its presence is checked
 /// elsewhere.

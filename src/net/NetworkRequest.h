@@ -32,6 +32,7 @@ struct AnswerFields<Transport> {
 ///     struct NWLampLight {
 ///         static constexpr auto Path = "lamp/light";
 ///         static constexpr std::array Required = {"User_info"}; // Optional: keys without which an answer is unusable.
+///         static constexpr std::array Kept = {"LampList"}; // Optional: keys of which the device holds a copy.
 ///         struct SendData { int lamp_id = 0; FIELDS(lamp_id) }; // The envelope is added for you.
 ///         struct Response { UserInfo User_info; FIELDS(User_info) };
 ///     };
@@ -48,10 +49,13 @@ struct AnswerFields<Transport> {
 ///
 ///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
 ///
-/// A handler that empties a record and fills it again from a list of the answer names that list in `Required`: an
-/// answer without it is not an empty list, nor is one whose every row was left out. Of every list, a row without its
-/// id is left out and a field that cannot be read keeps what the device holds (see AnswerRows.h); such a handler
-/// empties nothing after `HasLeftRowsOut`, and a row that it lists replaces what it holds of that row. A record of
+/// A handler that empties a record and fills it again from a list of the answer names that list in `Kept`, or in
+/// `Required` where the list is the point of the call: an answer without it is not an empty list. Of every list, a row
+/// without its id is left out and a field that cannot be read keeps what the device holds (see AnswerRows.h); such a
+/// handler empties nothing after `HasLeftRowsOut`, and a row that it lists replaces what it holds of that row. A kept
+/// key that cannot be read at all (absent, null, not a list) reads as a list that left every row out, so that the
+/// answer is taken and what the device holds is kept; a required list whose every row was left out is refused as an
+/// absent one is. A record of
 /// the answer that names its id, and whose id cannot be read, is absent. A handler that writes the player's own record
 /// ("User_info") from an answer that leaves it out writes back what the player holds (see AnswerGaps.h); a call whose
 /// answer is about that record names it in `Required`.
@@ -75,7 +79,8 @@ public:
     bool TakeAnswer(const NetWorkBase& transport) final {
         engine::Value json = transport.GetReturnData();
         // A record that could not be read is absent by now, so that a call that needs it refuses it as such.
-        const AnswerRowsTaken rows = TakeReadableRows<Response>(json, Path());
+        AnswerRowsTaken rows = TakeReadableRows<Response>(json, Path());
+        if constexpr (requires { Transport::Kept; }) TakeUnreadKeptKeys<Response>(json, Path(), Transport::Kept, rows);
         if constexpr (requires { Transport::Required; }) {
             for (const char* key : Transport::Required) {
                 if (!HoldsUsable(json, key)) return false;
@@ -101,7 +106,7 @@ public:
     /// Whether a list of the answer had rows without an id, which were left out: what the device holds and the list
     /// does not name may be one of them, so a handler keeps it.
     bool HasLeftRowsOut() const { return !m_ShortenedLists.empty(); }
-    /// The same for the list under KEY.
+    /// The same for the list under KEY, or for a kept key that could not be read.
     bool HasLeftRowsOut(std::string_view key) const {
         return std::ranges::find(m_ShortenedLists, key) != m_ShortenedLists.end();
     }

@@ -47,7 +47,7 @@ struct CordeBonusInfo {
 
 struct NWCordeListGet {
     static constexpr auto Path = "corde/having/list";
-    static constexpr std::array Required = {"HavingCorde"};
+    static constexpr std::array Kept = {"HavingCorde"};
     using SendData = NoFields;
 
     struct Response {

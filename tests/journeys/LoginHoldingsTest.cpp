@@ -66,29 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenLoad{
             "CrystalsRefused", {.path = "crystal/list", .value = server::Status::InvalidRequest, .times = 1}, true},
-        BrokenLoad{"CrystalsWithoutTheirList",
-                   {.path = "crystal/list", .kind = Kind::Answer, .text = R"({"Status":0})", .times = 1},
-                   false},
-        BrokenLoad{
-            "CrystalsListedAsARecord",
-            {.path = "crystal/list", .kind = Kind::Answer, .text = R"({"Status":0,"CrystalList":{}})", .times = 1},
-            false},
-        BrokenLoad{"ItemsRefused", {.path = "item/list", .value = server::Status::InvalidRequest, .times = 1}, true},
-        BrokenLoad{"DecorationsWithoutTheirList",
-                   {.path = "user/deco/list", .kind = Kind::Answer, .text = R"({"Status":0})", .times = 1},
-                   false},
-        BrokenLoad{"DecorationsWithoutAnyId",
-                   {.path = "user/deco/list",
-                    .kind = Kind::Answer,
-                    .text = R"({"Status":0,"DecoList":[{"id":null,"decoparts_id":51000002},{"decoparts_id":1}]})",
-                    .times = 1},
-                   false},
-        BrokenLoad{"CrystalsWithoutAnyId",
-                   {.path = "crystal/list",
-                    .kind = Kind::Answer,
-                    .text = R"({"Status":0,"CrystalList":[{"crystal_id":"?","crystal_num":7}]})",
-                    .times = 1},
-                   false}),
+        BrokenLoad{"ItemsRefused", {.path = "item/list", .value = server::Status::InvalidRequest, .times = 1}, true}),
     [](const testing::TestParamInfo<BrokenLoad>& info) { return info.param.name; });
 
 class DamagedRowsJourney : public BoardJourney {
@@ -294,6 +272,76 @@ TEST_F(DamagedRowsJourney, ADecorationLeftOutKeepsItsIdOnTheDevice) {
     EXPECT_TRUE(MyItems().GetDecopartsData(9001));
     EXPECT_TRUE(MyItems().GetDecopartsData(9002)) << "the decoration left out is still held";
     EXPECT_GT(MyItems().FindEmptyDecopartsUserData(), 9002) << "the next decoration would take the server's id";
+}
+
+/// A start-up list of which the device holds a copy, and how its answer leaves it unreadable.
+struct UnreadableList {
+    const char* name;
+    const char* path;
+    const char* list;
+    server::Json value; ///< What the answer carries in place of the list; a discarded value removes the key.
+
+    friend void PrintTo(const UnreadableList& list, std::ostream* out) { *out << list.name; }
+};
+
+class UnreadableListJourney : public DamagedRowsJourney, public testing::WithParamInterface<UnreadableList> {};
+
+// A list that cannot be read at all says nothing of what it lists: while every answer of the call comes so, the board
+// loads all the same, with no dialog, and the device and the server keep what they hold.
+TEST_P(UnreadableListJourney, LoadsTheBoardAndKeepsWhatIsHeld) {
+    const UnreadableList& damage = GetParam();
+    StartTurns(GiveHoldings);
+    VisitTheTopOfTheRanking();
+    GoHomeWithTheLastAnswerOf(damage.path, [&](server::Json& answer) {
+        if (damage.value.is_discarded()) {
+            answer.erase(damage.list);
+        } else {
+            answer[damage.list] = damage.value;
+        }
+    });
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+    EXPECT_EQ(MyItems().GetBoardItemNum(100011), 5);
+    EXPECT_TRUE(MyItems().GetDecopartsData(9002));
+    EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+    EXPECT_THAT(Server().Requests("mission/delete"), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, UnreadableListJourney,
+    testing::Values(
+        UnreadableList{"ItemsLeftOut", "item/list", "ItemList", server::Json::value_t::discarded},
+        UnreadableList{"ItemsNull", "item/list", "ItemList", nullptr},
+        UnreadableList{"CrystalsAsARecord", "crystal/list", "CrystalList", server::Json::object()},
+        UnreadableList{"CrystalsWithoutAnyId", "crystal/list", "CrystalList",
+                       server::Json::array({{{"crystal_id", "?"}, {"crystal_num", 7}}})},
+        UnreadableList{"DecorationsLeftOut", "user/deco/list", "DecoList", server::Json::value_t::discarded},
+        UnreadableList{"FieldsNull", "user/field/list", "FieldList", nullptr},
+        UnreadableList{"OutfitsAsAText", "corde/having/list", "HavingCorde", "?"},
+        UnreadableList{"MissionsLeftOut", "mission/list", "MissionList", server::Json::value_t::discarded},
+        UnreadableList{"PlayersLeftOut", "board/npclist", "NpcList", server::Json::value_t::discarded},
+        UnreadableList{"EffectsNull", "boarditem/effect", "Effect_info", nullptr},
+        UnreadableList{"RoadBlockLeftOut", "boarditem/effect", "BlockWay", server::Json::value_t::discarded},
+        UnreadableList{"AdvertsLeftOut", "cmbonus/check", "Contents", server::Json::value_t::discarded},
+        UnreadableList{"ClaimedAdvertsNull", "cmbonus/check", "isGet", nullptr}),
+    [](const testing::TestParamInfo<UnreadableList>& info) { return info.param.name; });
+
+// At a login, where the device holds nothing yet, a list that cannot be read loads the board without it: nothing is
+// shown that the server does not hold, and the server keeps all of it for the next load.
+TEST_F(DamagedRowsJourney, ALoginWhoseListCannotBeReadReachesTheBoard) {
+    LaunchPrepared();
+    EditAccount(GiveHoldings);
+    Server().AddFault({.path = "crystal/list", .kind = Kind::Answer, .text = R"({"Status":0})"});
+    Server().AddFault({.path = "user/deco/list", .kind = Kind::Answer, .text = R"({"Status":0,"DecoList":{}})"});
+    Tap("start");
+    WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
+    WaitForTurn();
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+    EXPECT_EQ(MyItems().GetCrystalNum(400001), 0);
+    EXPECT_FALSE(MyItems().GetDecopartsData(9001));
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(player.State<server::Inventory>().crystals.at(400001), 7);
+        EXPECT_EQ(player.State<server::Decorations>().owned.size(), 2u);
+    });
 }
 
 // One damaged row costs no more than itself: a count below zero loads as 0, a decoration without its harvest clock

@@ -14,7 +14,7 @@ struct AdBonusContents {
 
 struct NWAdCheck {
     static constexpr auto Path = "cmbonus/check";
-    static constexpr std::array Required = {"isGet", "Contents"};
+    static constexpr std::array Kept = {"isGet", "Contents"};
     using SendData = NoFields;
 
     struct Response {

@@ -23,12 +23,14 @@ void NetworkRequestBoardItemGet::Perther(const Response& answer) {
 }
 
 void NetworkRequestBoardItemEffect::Perther(const Response& answer) {
+    // An effect left out, or a road block that could not be read, stays as the device holds it.
     BoardItemManager& effects = *BoardItemManager::Instance();
-    effects.ResetItem();
+    if (!HasLeftRowsOut("Effect_info")) effects.ResetItem();
     for (const EffectRow& row : answer.Effect_info) {
         const auto user = static_cast<BoardItemManager::ItemUserType>(row.use_type);
         effects.LoadBoardItemFromAPI(row.item_id, user, row.remained_turn);
     }
+    if (HasLeftRowsOut("BlockWay")) return;
     MyBoard().RoadClosed.clear();
     if (answer.BlockWay != 0) MyBoard().RoadClosed.push_back(App::FromMapId(answer.BlockWay));
 }

@@ -22,7 +22,7 @@ struct BoardItemList {
 
 struct NWBoardItemGet {
     static constexpr auto Path = "item/list";
-    static constexpr std::array Required = {"ItemList"};
+    static constexpr std::array Kept = {"ItemList"};
     using SendData = NoFields;
 
     struct Response {
@@ -41,7 +41,7 @@ struct NetworkRequestBoardItemGet : NetworkRequest<NWBoardItemGet> {
 
 struct NWBoardItemEffect {
     static constexpr auto Path = "boarditem/effect";
-    static constexpr std::array Required = {"Effect_info", "BlockWay"};
+    static constexpr std::array Kept = {"Effect_info", "BlockWay"};
     using SendData = NoFields;
 
     struct Response {

@@ -3,7 +3,9 @@
 #include "app/tutorial/TutorialManager.h"
 #include "data/user/UserBoardData.h"
 
+// A list that left players out keeps those shown: the server still has them on the board.
 void NetworkRequestFriendListGet::Perther(const Response& answer) {
+    if (HasLeftRowsOut() && answer.NpcList.empty()) return MyBoard().KeepFriendDatasShown();
     if (answer.NpcList.empty()) {
         MyBoard().ClearFriendDatasAll();
     } else if (!TutorialManager::Instance()->IsNowEnableTutorial()) {
@@ -12,6 +14,7 @@ void NetworkRequestFriendListGet::Perther(const Response& answer) {
 }
 
 void NetworkRequestFriendListGetByTurn::Perther(const Response& answer) {
+    if (HasLeftRowsOut() && answer.NpcList.empty()) return MyBoard().KeepFriendDatasShown();
     if (answer.NpcList.empty()) {
         MyBoard().ClearFriendDatasFromAPI();
     } else {

@@ -6,7 +6,7 @@
 /// Who stands on the player's board, where, and in what outfit.
 struct NWFriendListGet {
     static constexpr auto Path = "board/npclist";
-    static constexpr std::array Required = {"NpcList"};
+    static constexpr std::array Kept = {"NpcList"};
     using SendData = NoFields;
 
     struct Response {

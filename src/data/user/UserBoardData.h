@@ -101,6 +101,8 @@ public:
     void UpdateFriendDataFromAPI(const std::vector<NpcList>& friendList);
     void ClearFriendDatasAll();
     void ClearFriendDatasFromAPI();
+    /// Takes the players shown now as the server's last list, so that the end of the turn moves nobody.
+    void KeepFriendDatasShown();
     /// The listed players who are not shown yet. Those who are shown take over their fresh records.
     std::vector<Friend> CheckAddFriendData();
     /// The shown players who are no longer listed.

@@ -70,6 +70,10 @@ void UserBoardData::ClearFriendDatasAll() {
     ClearFriendDatasFromAPI();
 }
 
+void UserBoardData::KeepFriendDatasShown() {
+    FriendDatasFromAPI = FriendDatas;
+}
+
 void UserBoardData::ClearFriendDatasFromAPI() {
     FriendDatasFromAPI = {};
 }
