@@ -29,6 +29,9 @@ namespace {
 
 constexpr float ColliderGrowth = 1.5f;
 constexpr float IconShrink = 0.9f;
+/// The widest share of its balloon that an icon takes, that of the coin and the apple (64 of the balloon's 96 pixels).
+/// A bigger picture, such as a festival's point drawn from its emoji, is shrunk to it.
+constexpr float IconShareOfBalloon = 64.0f / 96.0f;
 constexpr float IconSetForward = 0.5f;
 /// How often a hidden balloon asks whether its decoration has ripened: a quarter of a second at 30 frames a second,
 /// well inside the half second that it then takes to grow.
@@ -100,10 +103,21 @@ void DecoInfo::Initialize(const std::shared_ptr<UserDecopartsData>& data) {
     m_ItemId = master ? master->HarvestItemId() : 0;
     const std::string icon = IconName(m_ItemId);
     if (m_Icon && !icon.empty() && !m_Icon->SetSprite(icon)) m_Icon->sprite = FindAsset<Sprite>(icon);
+    FitIcon();
     m_Disp = false;
     m_Timer = 0;
     SetScale(0);
     GetObject().SetActive(true);
+}
+
+void DecoInfo::FitIcon() {
+    const auto balloon = GetObject().Get<SpriteRenderer>();
+    if (!m_Icon || !m_Icon->sprite || !balloon || !balloon->sprite) return;
+    const Vec2 icon = m_Icon->sprite->WorldSize();
+    const float largest = std::max(icon.x, icon.y);
+    const float room = IconShareOfBalloon * balloon->sprite->WorldSize().x;
+    const float fit = largest > room ? room / largest : 1.0f;
+    m_Icon->GetObject().SetLocalScale(Vec3(fit, fit, 1));
 }
 
 std::shared_ptr<UserDecopartsData> DecoInfo::Record() const {
@@ -217,9 +231,10 @@ std::shared_ptr<BatchManager::BatchObject> DecoInfo::CreateIconObject() const {
     if (!m_Icon || !m_Icon->sprite) return nullptr;
     const Vec3 balloon = GetObject().LocalPosition();
     const Vec3 scale = GetObject().LocalScale();
+    const Vec3 fit = m_Icon->GetObject().LocalScale();
     const Vec3 position(balloon.x, balloon.y + m_Icon->GetObject().LocalPosition().y, balloon.z - IconSetForward);
-    return std::make_shared<BatchManager::BatchObject>(m_Icon->sprite, position,
-                                                       Vec3(IconShrink * scale.x, IconShrink * scale.y, scale.z));
+    return std::make_shared<BatchManager::BatchObject>(
+        m_Icon->sprite, position, Vec3(IconShrink * fit.x * scale.x, IconShrink * fit.y * scale.y, scale.z));
 }
 
 Vec2 DecoInfo::GetScreenPos() const {

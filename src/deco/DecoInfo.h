@@ -44,6 +44,8 @@ private:
     DESCRIBED;
 
     std::shared_ptr<UserDecopartsData> Record() const;
+    /// Shrinks an icon wider than the coin's to the coin's share of the balloon.
+    void FitIcon();
     void Grow(float seconds);
     void Shrink(float seconds);
     void SetScale(float scale);

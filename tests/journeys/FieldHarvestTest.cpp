@@ -81,6 +81,50 @@ TEST_F(FieldJourney, ABalloonShowsWhenItsDecorationRipensAndHidesOnceHarvested) 
     EXPECT_FALSE(IsBalloonShown(tulips));
 }
 
+/// The largest side of a ripe balloon's icon as a share of its balloon's width, the larger of the two ways in which it
+/// is drawn: on its own while it grows, and in the balloons' batch once grown.
+float IconShareOf(int uniqueId) {
+    for (const Ref<DecoInfo>& balloon : FindComponents<DecoInfo>(Search::IncludeInactive)) {
+        if (balloon->UniqueId() != uniqueId) continue;
+        const Vec2 icon = balloon->IconSprite()->sprite->WorldSize();
+        const float iconSide = std::max(icon.x, icon.y);
+        const float balloonWidth = balloon->GetObject().Get<SpriteRenderer>()->sprite->WorldSize().x;
+        float share = iconSide * balloon->IconSprite()->GetObject().LocalScale().x / balloonWidth;
+        for (const auto& entry : FindComponents<DecoBatchRender>(Search::IncludeInactive).front()->RequestList()) {
+            if (!entry.IsEqualInfo(balloon.Get()) || !entry.IconObject || !entry.BalloonObject) continue;
+            share =
+                std::max(share, iconSide * entry.IconObject->Scale.x / (balloonWidth * entry.BalloonObject->Scale.x));
+        }
+        return share;
+    }
+    return 0;
+}
+
+// Whatever a decoration yields, coins, a crystal or a running festival's petals, its icon stays inside its balloon, as
+// the coin does: a petal drawn from its emoji at full size stood out of the balloon on every side.
+TEST_F(FieldJourney, ABalloonsIconStaysInsideItsBalloon) {
+    constexpr int Fir = 55000001;          // yields a crystal
+    constexpr int BlossomBento = 70000002; // yields petals while the blossom festival runs
+    std::vector<Cell> row;
+    std::vector<int> decorations;
+    StartTurns([&](server::Player& player) {
+        row = LandInARow(player, 3);
+        for (size_t at = 0; at < row.size(); ++at) {
+            const int masterId = std::array{Tulips, Fir, BlossomBento}.at(at);
+            decorations.push_back(Plant(player, masterId, row[at], player.game.now - server::Day));
+        }
+    });
+    ASSERT_EQ(decorations.size(), 3u);
+    BringIntoView(row[1]);
+    Wait(2);
+    Look("RipeBalloonsOfThreeYields");
+    const float coinShare = IconShareOf(decorations[0]);
+    ASSERT_GT(coinShare, 0);
+    for (const int uniqueId : decorations) {
+        EXPECT_LE(IconShareOf(uniqueId), coinShare * 1.01f) << "the icon of decoration " << uniqueId;
+    }
+}
+
 TEST_F(FieldJourney, AnAppleHarvestBeyondTheCapIsRefusedWithANotice) {
     Cell cell;
     StartTurns([&cell](server::Player& player) {
