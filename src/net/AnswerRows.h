@@ -16,8 +16,9 @@
 ///    what the device holds for that row, or the record's default where the device holds nothing. A row's record
 ///    gives what the device holds by `static std::optional<Row> Held(Id)`, and names its id by `IdKey`, or else by
 ///    its first field;
-///  - a row of a record that says `WaitsForAReadableRow`, which cannot be read whole and of which the device holds
-///    nothing, is left out too: its defaults would be counted on and sent back as the server's values;
+///  - a row of a record that says `WaitsForAReadableRow`, which cannot be read whole (a key gone included) and of
+///    which the device holds nothing, is left out too: its defaults would be counted on and sent back as the
+///    server's values, or offered as a price that the server does not ask;
 ///  - in a row that counts what the player owns (`IsSentWhole`), a whole number below zero is taken as 0, as the
 ///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
 ///    effect that lasts. The numbers that peers send as text are whole too.
@@ -55,7 +56,7 @@ bool IsWhole(const engine::Value& value);
 /// Whether a row of ROW may leave out a key of type FIELD, and keep its default for it.
 template <class Row, class Field>
 bool MayLack() {
-    return engine::detail::MayBeAbsent<Field> || (!SentWhole<Row> && !HeldOnTheDevice<Row>);
+    return engine::detail::MayBeAbsent<Field> || (!SentWhole<Row> && !HeldOnTheDevice<Row> && !WaitsForReadable<Row>);
 }
 
 /// Whether ROW cannot take GIVEN, the value under the key of one of its fields, or nothing where the key is gone.

@@ -14,13 +14,16 @@ struct NWShopLineup {
         FIELDS(map_id)
     };
 
+    // An offer is shown at its price only when the whole of it can be read: from defaults it would cost nothing.
     struct NeedCrystalInfo {
+        static constexpr bool WaitsForAReadableRow = true;
         int crystal_id = 0;
         int crystal_num = 0;
         FIELDS(crystal_id, crystal_num)
     };
 
     struct LineupInfo {
+        static constexpr bool WaitsForAReadableRow = true;
         int shop_item_id = 0;
         MasterData::MasterShopItemsData::CategoryType category{};
         MenuDefs::PaymentType pay_type{};

@@ -4,6 +4,7 @@
 #include "events/limited/LimitedEventCalls.h"
 #include "missions/MissionCalls.h"
 #include "outfits/CordeCalls.h"
+#include "shops/ShopCalls.h"
 #include "tests/data/user/UserDataTest.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,33 @@ TEST_F(AnswerRowsOfHeldMissions, ARowWithoutAKeyKeepsWhatIsHeldOrWaits) {
         const std::string answer = fmt::format(R"({{"MissionList": [{}]}})", given);
         const std::string list = taken.empty() ? "[]" : fmt::format("[{}]", taken);
         ExpectRows<MissionListResponse>("MissionList", {{answer.c_str(), list.c_str()}});
+    }
+}
+
+/// A row of what a shop sells is no word on its price unless the whole of it can be read: taken from defaults, an
+/// item would be offered at no price, or for fewer crystals than the server takes for it. It waits for a readable
+/// lineup; the other rows are offered.
+TEST(AnswerRowsTest, AnOfferWhosePriceCannotBeReadIsLeftOut) {
+    // An offer of item ID at PRICE (a key and its value), for the crystals NEEDS.
+    const auto offer = [](int id, std::string_view price, std::string_view needs) {
+        return fmt::format(R"({{"shop_item_id": {}, "category": 1, "pay_type": 1, {}"have_extra_price": 0,
+            "pay_type_ex": 0, "pay_value_ex": 0, "unlock_rank": 0, "sale_limit": 0, "buy_count": 0, "limited_time": 0,
+            "need_crystal_list": [{}]}})",
+                           id, price, needs);
+    };
+    const std::string good = offer(9, R"("pay_value": 300, )", R"({"crystal_id": 400003, "crystal_num": 1})");
+    const std::string goodOnly = fmt::format("[{}]", good);
+    const std::vector<std::string> unreadable = {
+        offer(8, R"("pay_value": null, )", ""),
+        offer(8, "", ""),
+        offer(8, R"("pay_value": 300, )", R"({"crystal_id": null, "crystal_num": 2})"),
+        offer(8, R"("pay_value": 300, )", R"({"crystal_id": 400003})"),
+    };
+    ExpectRows<NWShopLineup::Response>("Lineup",
+                                       {{fmt::format(R"({{"Lineup": [{}]}})", good).c_str(), goodOnly.c_str()}});
+    for (const std::string& row : unreadable) {
+        const std::string answer = fmt::format(R"({{"Lineup": [{}, {}]}})", row, good);
+        ExpectRows<NWShopLineup::Response>("Lineup", {{answer.c_str(), goodOnly.c_str()}});
     }
 }
 

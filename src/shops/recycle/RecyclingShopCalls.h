@@ -20,7 +20,9 @@ struct NWRecycleLineupGet {
         FIELDS(purrel_gems_num, purrel_coins_num)
     };
 
+    // A trade is shown at its price only when the whole of it can be read: from defaults it would cost nothing.
     struct NeedElemInfo {
+        static constexpr bool WaitsForAReadableRow = true;
         int crystal_id = 0;
         int crystal_num = 0;
         FIELDS(crystal_id, crystal_num)
@@ -28,6 +30,7 @@ struct NWRecycleLineupGet {
 
     /// One trade: crystals given and a price, for another crystal.
     struct ItemInfo {
+        static constexpr bool WaitsForAReadableRow = true;
         int lineup_column_id = 0; ///< The place in the list.
         int recycle_id = 0;
         int trade_count = 0;
