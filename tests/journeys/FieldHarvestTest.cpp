@@ -43,6 +43,36 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
     ExpectHoldingsAsOnServer();
 }
 
+// The server has credited the harvest and restarted the clocks whenever it answers with success: an answer that leaves
+// out the player's record says nothing against it, so the harvest stays and its coins are the device's count of them.
+TEST_F(FieldJourney, AHarvestAnsweredWithoutThePlayersRecordIsTheServersAllTheSame) {
+    std::vector<Cell> row;
+    StartTurns([&row](server::Player& player) {
+        row = LandInARow(player, 3);
+        for (const Cell cell : row) {
+            Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+        }
+    });
+    ASSERT_EQ(row.size(), 3u);
+    Wait(2);
+    const int coinsBefore = MyProfile().m_Coin;
+    Server().AddFault({.path = "deco/harvest",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
+    Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
+    Wait(1);
+    EXPECT_EQ(CallCount("deco/harvest"), 1) << "a harvest that the server has credited is not sent again";
+    EXPECT_NE(ReadyDialog(), MenuDialogId::Decide) << "a credited harvest is no error";
+    for (const Cell cell : row) {
+        const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+        EXPECT_EQ(MyItems().GetDecopartsData(uniqueId)->NowResource(), 0) << "a harvested balloon came back";
+    }
+    EXPECT_EQ(MyProfile().m_Coin, coinsBefore + 3 * TulipCoins);
+    ExpectHoldingsAsOnServer();
+}
+
 /// Whether the balloon of a decoration is drawn and takes touches, on its own or in the balloons' batch.
 bool IsBalloonShown(int uniqueId) {
     for (const Ref<DecoInfo>& balloon : FindComponents<DecoInfo>(Search::IncludeInactive)) {
