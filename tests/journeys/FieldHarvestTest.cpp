@@ -5,13 +5,7 @@
 namespace {
 
 TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
-    std::vector<Cell> row;
-    StartTurns([&row](server::Player& player) {
-        row = LandInARow(player, 3);
-        for (const Cell cell : row) {
-            Plant(player, Tulips, cell, player.game.now - TulipSeconds);
-        }
-    });
+    const std::vector<Cell> row = StartWithRipeTulips();
     ASSERT_EQ(row.size(), 3u);
     Wait(2);
     Look("RipeBalloons");
@@ -46,13 +40,7 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
 // The server has credited the harvest and restarted the clocks whenever it answers with success: an answer that leaves
 // out the player's record says nothing against it, so the harvest stays and its coins are the device's count of them.
 TEST_F(FieldJourney, AHarvestAnsweredWithoutThePlayersRecordIsTheServersAllTheSame) {
-    std::vector<Cell> row;
-    StartTurns([&row](server::Player& player) {
-        row = LandInARow(player, 3);
-        for (const Cell cell : row) {
-            Plant(player, Tulips, cell, player.game.now - TulipSeconds);
-        }
-    });
+    const std::vector<Cell> row = StartWithRipeTulips();
     ASSERT_EQ(row.size(), 3u);
     Wait(2);
     const int coinsBefore = MyProfile().m_Coin;
