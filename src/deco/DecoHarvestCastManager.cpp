@@ -68,6 +68,26 @@ void BookHarvest(int itemId, int amount) {
     }
 }
 
+/// What the harvests of a batch bring, by harvest item.
+std::map<int, int> TallyOf(const std::vector<DecoHarvestCastManager::SendingInfo>& sendList) {
+    std::map<int, int> tally;
+    for (const auto& entry : sendList) {
+        tally[entry.HarvestItemID] += entry.NowResource;
+    }
+    return tally;
+}
+
+/// What the listed decorations have ready now, by harvest item.
+std::map<int, int> ReadyTally(const std::vector<int>& uniqueIds, const std::string& mapUserId) {
+    std::map<int, int> tally;
+    for (const int uniqueId : uniqueIds) {
+        const auto decoration = DecorationOn(mapUserId, uniqueId);
+        const int ready = decoration ? decoration->NowResource() : 0;
+        if (ready > 0) tally[HarvestItemOf(*decoration)] += ready;
+    }
+    return tally;
+}
+
 void RefreshHeader() {
     if (const auto& menu = GameMenuController::Instance()) menu->UpdateHappyPointDisplay(0);
 }
@@ -156,7 +176,7 @@ Routine DecoHarvestCastManager::Sender(std::vector<SendingInfo> sendList) {
     bool isFatal = false;
     std::string harvestDate;
     if (mapUserId.empty()) {
-        const auto answer = co_await Call<NetworkRequestDecoHarvest>(ids, false);
+        const auto answer = co_await Call<NetworkRequestDecoHarvest>(ids, false, TallyOf(sendList));
         const int code = static_cast<int>(answer.result_code);
         isSuccess = code == 0;
         isFatal = code > LastServerCode || code == OwnMapFatalCode;
@@ -192,17 +212,15 @@ void DecoHarvestCastManager::Release(const SendingInfo& entry) {
 void DecoHarvestCastManager::Settle(const std::vector<SendingInfo>& sendList) {
     const auto& missions = MissionManager::Instance();
     std::vector<int> ids;
-    std::map<int, int> tally;
     for (const SendingInfo& entry : sendList) {
         ids.push_back(entry.UniqueID);
     }
     if (missions) missions->AddCount_HarvestFromDeco(ids);
     for (const SendingInfo& entry : sendList) {
-        tally[entry.HarvestItemID] += entry.NowResource;
         Release(entry);
         BookHarvest(entry.HarvestItemID, entry.NowResource);
     }
-    if (missions) missions->AddCount_HarvestResource(tally);
+    if (missions) missions->AddCount_HarvestResource(TallyOf(sendList));
 }
 
 // The taps restarted the clocks here, and the server restarted its own when the batch arrived, half a second or more
@@ -236,17 +254,12 @@ Routine DecoHarvestCastManager::AutoHarvestSender(std::vector<int> sendList, std
     // The reap-all goes out only once no batch of the queue is waiting or flying.
     co_await While([this] { return m_Flush || m_IsSending || !m_StockQueue.empty(); });
     const auto sending = Hold(m_IsKaritoriSending);
-    const auto answer = co_await Call<NetworkRequestDecoHarvest>(sendList, true);
+    const auto answer = co_await Call<NetworkRequestDecoHarvest>(sendList, true, ReadyTally(sendList, mapUserId));
     if (!answer) co_return;
 
     const auto& missions = MissionManager::Instance();
     if (missions) missions->AddCount_HarvestFromDeco(sendList);
-    std::map<int, int> tally;
-    for (const int uniqueId : sendList) {
-        const auto decoration = DecorationOn(mapUserId, uniqueId);
-        const int ready = decoration ? decoration->NowResource() : 0;
-        if (ready > 0) tally[HarvestItemOf(*decoration)] += ready;
-    }
+    const std::map<int, int> tally = ReadyTally(sendList, mapUserId);
     if (missions) missions->AddCount_HarvestResource(tally);
     for (const auto& [itemId, amount] : tally) {
         BookHarvest(itemId, amount);

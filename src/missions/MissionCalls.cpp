@@ -1,12 +1,19 @@
 #include "missions/MissionCalls.h"
 
 #include "app/platform/Analytics.h"
+#include "data/master/MasterDataManager.h"
 #include "data/user/UserDataManager.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "missions/MissionItemUtility.h"
 
 namespace {
+
+/// The experience that the mission's own record gives, as the server gives it.
+int RewardExpOf(int missionId) {
+    const auto* const mission = Master().GetMasterMissionData(missionId);
+    return mission ? std::max(mission->RewardExp, 0) : 0;
+}
 
 void SendUsageEvent(std::string_view name, const char* idKey, int missionId) {
     const UserProfileData& profile = MyProfile();
@@ -70,7 +77,7 @@ void NetworkRequestMissionUpdate::Perther(const Response& answer) {
 void NetworkRequestMissionReward::Perther(const Response& answer) {
     UserProfileData& profile = MyProfile();
     profile.m_ExpBeforeRewardAPI = profile.m_NowExp;
-    profile.m_NowExp += answer.UserProfile.exp_point;
+    profile.m_NowExp += answer.UserProfile ? answer.UserProfile->exp_point : RewardExpOf(m_Param.mission_id);
 
     for (const RewardInfo& reward : answer.Reward) {
         MissionItemUtility::SetRewardFromAPI(reward);

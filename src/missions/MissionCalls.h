@@ -4,6 +4,8 @@
 #include "missions/MissionSendInfo.h"
 #include "net/NetworkRequest.h"
 
+#include <optional>
+
 /// The server's record of one mission.
 struct MissionEntry {
     static constexpr auto IdKey = "mission_id";
@@ -103,9 +105,10 @@ struct NWMissionCategoryReset {
 
 using NetworkRequestMissionCategoryReset = NetworkRequest<NWMissionCategoryReset>;
 
+/// The server has rewarded the mission whenever it answers with success: an answer without the experience gained has
+/// given the mission's own.
 struct NWMissionReward {
     static constexpr auto Path = "mission/reward";
-    static constexpr std::array Required = {"UserProfile"};
 
     struct SendData {
         int mission_id = 0;
@@ -125,7 +128,7 @@ struct NWMissionReward {
     };
 
     struct Response {
-        ProfileGain UserProfile;
+        std::optional<ProfileGain> UserProfile;
         std::vector<RewardInfo> Reward;
         std::vector<RewardInfo> Present;
         std::vector<AreaOpenInfo> AreaOpen;

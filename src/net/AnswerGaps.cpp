@@ -42,18 +42,25 @@ bool IsAboutSomeoneElse(const engine::Value& record, const UserProfileData& prof
 }
 
 /// What the server holds of the counter NAME when its answer does not say: what the device holds, less the price that
-/// the call has charged of it.
-int64_t HeldAfterTheCharge(std::string_view name, int held, const std::optional<CallPrice>& charged) {
-    if (!charged || charged->counter != name) return held;
-    return std::max<int64_t>(int64_t{held} - charged->amount, 0);
+/// the call has charged of it, and with what the call gave of it as far as its cap lets it grow. A gain never lowers a
+/// count that already stands above the cap.
+int64_t HeldAfterTheCall(std::string_view name, int held, const CallReckoning& reckoning) {
+    int64_t after = held;
+    if (reckoning.price && reckoning.price->counter == name)
+        after = std::max<int64_t>(after - reckoning.price->amount, 0);
+    for (const CallGain& gain : reckoning.gains) {
+        if (gain.counter != name || gain.amount <= 0) continue;
+        after = std::max(after, std::min<int64_t>(after + gain.amount, gain.cap));
+    }
+    return after;
 }
 
-void FillCounters(engine::Value& record, const UserProfileData& profile, const std::optional<CallPrice>& charged) {
+void FillCounters(engine::Value& record, const UserProfileData& profile, const CallReckoning& reckoning) {
     for (const auto& [name, held] : OwnCounters(profile)) {
         const engine::Value* const given = record.Find(name);
         const std::optional<int64_t> number = given ? AnswerRows::WholeNumberOf(*given) : std::nullopt;
         if (!number) {
-            record.Set(name, HeldAfterTheCharge(name, held, charged));
+            record.Set(name, HeldAfterTheCall(name, held, reckoning));
         } else if (*number < 0) {
             record.Set(name, int64_t{0});
         }
@@ -79,14 +86,14 @@ CallPrice PriceIn(MenuDefs::PaymentType type, int amount) {
     return {};
 }
 
-void FillOwnValueGaps(engine::Value& answer, const std::optional<CallPrice>& charged) {
+void FillOwnValueGaps(engine::Value& answer, const CallReckoning& reckoning) {
     if (!UserDataManager::isExist() || !answer.IsObject()) return;
     const UserProfileData& profile = MyProfile();
     for (const std::string_view key : OwnRecordKeys) {
         const engine::Value* const found = answer.Find(key);
         if (!found || !found->IsObject() || IsAboutSomeoneElse(*found, profile)) continue;
         engine::Value record = *found;
-        FillCounters(record, profile, charged);
+        FillCounters(record, profile, reckoning);
         FillNames(record, profile);
         answer.Set(key, std::move(record));
     }

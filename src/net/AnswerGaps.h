@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 /// The keys under which an answer carries the player's own record.
 inline constexpr std::array OwnRecordKeys = {std::string_view("User_info"), std::string_view("user_info")};
@@ -24,13 +25,28 @@ struct CallPrice {
 /// AMOUNT of the currency TYPE, as a call charges it.
 CallPrice PriceIn(MenuDefs::PaymentType type, int amount);
 
+/// What a call gives the player of a counter of the player's record, by the device's own reckoning: no more than the
+/// server gives, and never past CAP, the most that the counter holds.
+struct CallGain {
+    std::string_view counter;
+    int amount = 0;
+    int cap = 0;
+};
+
+/// What a call changes of the player's counters when its answer does not say: the price that it takes, and what it
+/// gives.
+struct CallReckoning {
+    std::optional<CallPrice> price;
+    std::vector<CallGain> gains;
+};
+
 /// Gives the player's own record in ANSWER ("User_info" or "user_info") the value that the player holds for each of
 /// the counters and names that it lacks or carries as something other than a number or a text, so that the answer's
 /// handler writes back the value as it was rather than a record's default of 0 or "": a missing key is not a zero (nor,
-/// for the counter of CHARGED, the price that the call took, the count before it). A counter below zero is taken as 0,
-/// as the counters of the player never go below it. A record about another player, which names that player's id, is
-/// left as it is.
-void FillOwnValueGaps(engine::Value& answer, const std::optional<CallPrice>& charged = std::nullopt);
+/// for a counter that the call changes by RECKONING, the count before it: the price is taken off, and a gain added up
+/// to its cap). A counter below zero is taken as 0, as the counters of the player never go below it. A record about
+/// another player, which names that player's id, is left as it is.
+void FillOwnValueGaps(engine::Value& answer, const CallReckoning& reckoning = {});
 
 /// Gives ANSWER an empty own record under each key where RESPONSE reads one and the answer has none, so that the gap
 /// filling keeps what the player holds: an answer that leaves the record out has said nothing of the player's values.

@@ -89,7 +89,7 @@ public:
         if (HasEmptiedARequiredList(rows)) return false;
         m_ShortenedLists = rows.shortened;
         AddAbsentOwnRecords<Response>(json);
-        FillOwnValueGaps(json, Price());
+        FillOwnValueGaps(json, Reckoning());
         Response travelled;
         engine::FromValue(json, travelled);
         if (!IsUsable(travelled)) return false;

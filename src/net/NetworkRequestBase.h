@@ -59,8 +59,10 @@ public:
     virtual void ErrorPerther(ErrorStatus status) = 0;
 
     /// What the call charges: an answer that leaves that counter out of the player's record has taken it all the same.
-    void SetPrice(CallPrice price) { m_Price = price; }
-    const std::optional<CallPrice>& Price() const { return m_Price; }
+    void SetPrice(CallPrice price) { m_Reckoning.price = price; }
+    /// What the call gives by the device's reckoning: an answer that leaves that counter out has given it all the same.
+    void AddGain(CallGain gain) { m_Reckoning.gains.push_back(gain); }
+    const CallReckoning& Reckoning() const { return m_Reckoning; }
 
     bool IsRetry() const { return m_Retry != 0; }
     /// Starts the count of re-sends.
@@ -88,7 +90,7 @@ private:
     NetWorkBase::OnSuccess m_OnNetworkCustomSuccess;
     NetWorkBase::OnFailure m_OnNetworkFail;
     FailHandler m_OnNetworkCustomFail;
-    std::optional<CallPrice> m_Price;
+    CallReckoning m_Reckoning;
     int m_Retry = 0;
     bool m_IsRequested = false;
     bool m_Done = false;

@@ -5,13 +5,7 @@
 namespace {
 
 TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
-    std::vector<Cell> row;
-    StartTurns([&row](server::Player& player) {
-        row = LandInARow(player, 3);
-        for (const Cell cell : row) {
-            Plant(player, Tulips, cell, player.game.now - TulipSeconds);
-        }
-    });
+    const std::vector<Cell> row = StartWithRipeTulips();
     ASSERT_EQ(row.size(), 3u);
     Wait(2);
     Look("RipeBalloons");
@@ -40,6 +34,30 @@ TEST_F(FieldJourney, ADragOverThreeRipeBalloonsSendsOneHarvest) {
         EXPECT_GT(MyItems().GetDecopartsData(uniqueId)->NowResource(), 0);
     }
     EXPECT_EQ(MyProfile().m_Coin, coinsAfterFirst);
+    ExpectHoldingsAsOnServer();
+}
+
+// The server has credited the harvest and restarted the clocks whenever it answers with success: an answer that leaves
+// out the player's record says nothing against it, so the harvest stays and its coins are the device's count of them.
+TEST_F(FieldJourney, AHarvestAnsweredWithoutThePlayersRecordIsTheServersAllTheSame) {
+    const std::vector<Cell> row = StartWithRipeTulips();
+    ASSERT_EQ(row.size(), 3u);
+    Wait(2);
+    const int coinsBefore = MyProfile().m_Coin;
+    Server().AddFault({.path = "deco/harvest",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
+    Drag(BalloonOf(row.front()), BalloonOf(row.back()), 12);
+    WaitUntil("the harvest", [this] { return CallCount("deco/harvest") == 1; });
+    Wait(1);
+    EXPECT_EQ(CallCount("deco/harvest"), 1) << "a harvest that the server has credited is not sent again";
+    EXPECT_NE(ReadyDialog(), MenuDialogId::Decide) << "a credited harvest is no error";
+    for (const Cell cell : row) {
+        const int uniqueId = Map().GetDecoMapping(cell.x, cell.y)->state;
+        EXPECT_EQ(MyItems().GetDecopartsData(uniqueId)->NowResource(), 0) << "a harvested balloon came back";
+    }
+    EXPECT_EQ(MyProfile().m_Coin, coinsBefore + 3 * TulipCoins);
     ExpectHoldingsAsOnServer();
 }
 

@@ -235,7 +235,28 @@ TEST_F(FieldJourney, ARefusedBuildLeavesTheLandAsItWas) {
     ExpectHoldingsAsOnServer();
 }
 
-TEST_F(FieldJourney, BlockedLandIsDevelopedForItsCoins) {
+class LandDevelopmentJourney : public FieldJourney {
+protected:
+    void DevelopTheNearestBlock();
+};
+
+TEST_F(LandDevelopmentJourney, BlockedLandIsDevelopedForItsCoins) {
+    DevelopTheNearestBlock();
+}
+
+// The server has developed the block and taken its coins whenever it answers with success: an answer that leaves out
+// the player's record says nothing against it.
+TEST_F(LandDevelopmentJourney, ADevelopmentAnsweredWithoutThePlayersRecordIsTheServersAllTheSame) {
+    Server().AddFault({.path = "field/development",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
+    DevelopTheNearestBlock();
+}
+
+/// Develops the nearest open block for its 200 coins, after a try with one coin short, and finds the development on
+/// the device as the server holds it: the land buildable, the coins taken.
+void LandDevelopmentJourney::DevelopTheNearestBlock() {
     constexpr int FirstBlockPrice = 200;
     StartTurns([](server::Player& player) { player.State<server::Wallet>().coins = FirstBlockPrice - 1; });
     EnterDecoration();

@@ -793,6 +793,34 @@ TEST_F(FestivalHarvestJourney, PetalsOverAThresholdBringItsRewardToThePresentBox
     Look("PresentBoxPointRewardsOfTheNextMonth");
 }
 
+// The reward of 1000 petals is a hairpin, which a player holds once: to one who holds it, next month's festival sends
+// what the outfit shop asks for it, which can be received, and not a copy that would wait in the box for ever.
+TEST_F(FestivalHarvestJourney, AnOutfitRewardThatThePlayerHoldsComesAsItsPriceAndCanBeReceived) {
+    constexpr int Hairpin = 6000501;
+    Cell tree;
+    StartTurns([&](server::Player& player) {
+        player.State<server::Inventory>().outfitParts[Hairpin] = 1;
+        // The rewards up to 700 petals were sent, and received.
+        player.State<server::Inventory>().eventPoints[BlossomFestival] = 990;
+        server::OnEventPointsGained::RunAll(player, BlossomFestival);
+        player.State<server::PresentBox>() = {};
+        tree = LandInARow(player, 1).front();
+        Plant(player, BlossomTree, tree, player.game.now - BlossomSeconds);
+    });
+    Harvest(tree);
+    ASSERT_EQ(ServerPetals(), 1000);
+    OpenThePresentBox();
+    EXPECT_FALSE(IsTextShown("さくらのかんざし x 1")) << "a copy of the hairpin that can never be received";
+    EXPECT_TRUE(IsTextShown("ダイヤ x 10")) << "the outfit shop's price of the hairpin";
+    EXPECT_TRUE(IsTextShown("もう持っているコーデのかわりのごほうびです"));
+    Look("PresentBoxHeldOutfitReward");
+    const int diamonds = MyProfile().m_Gem;
+    Tap("ダイヤ x 10");
+    WaitUntil("the diamonds", [&] { return MyProfile().m_Gem == diamonds + 10; });
+    EXPECT_FALSE(IsTextShown("ダイヤ x 10"));
+    CloseThePresentBox();
+}
+
 } // namespace
 
 namespace {

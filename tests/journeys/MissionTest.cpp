@@ -11,6 +11,7 @@
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
+#include "tools/rig/ShownAboveServer.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -111,6 +112,29 @@ TEST_F(MissionJourney, AStoryRewardRaisesTheLevelAndOpensARegionOnBothSides) {
                     testing::UnorderedElementsAreArray(MyBoard().GetDistinations()));
     });
     EXPECT_EQ(MyBoard().NumDistinations(), 6);
+}
+
+// The server has rewarded the mission whenever it answers with success: an answer that leaves out the experience says
+// nothing against it, and the mission's own experience is what was given.
+TEST_F(MissionJourney, ARewardAnsweredWithoutItsExperienceIsTheServersAllTheSame) {
+    StartTurns([](server::Player& player) {
+        HoldCleared(player, OpensTohoku);
+        player.State<server::Profile>().exp = 90;
+    });
+    Server().AddFault({.path = "mission/reward",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "UserProfile"});
+    ReportTheWayToTohoku();
+    WaitForTurn();
+
+    EXPECT_EQ(CallCount("mission/reward"), 1);
+    EXPECT_TRUE(MyMissions().IsMissionRewardReceived(OpensTohoku));
+    EXPECT_EQ(MyProfile().m_UserLevel, 2);
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(player.State<server::Profile>().exp, MyProfile().m_NowExp);
+        EXPECT_THAT(ShownAboveServer(player), testing::IsEmpty());
+    });
 }
 
 TEST_F(MissionJourney, AnOpenedRegionIsNamedAndFollowedByAReviewThatPaysOnce) {

@@ -75,6 +75,28 @@ TEST_F(MoveRefillJourney, OnlyARefillThatWorkedSoundsHappy) {
     EXPECT_EQ(TimesHappyHeard(), before + 1);
 }
 
+// The server has refilled whenever it answers with success: an answer that leaves out the player's record says
+// nothing against it, so the ticket is gone, the moves are there, and the next roll asks for nothing more.
+TEST_F(MoveRefillJourney, ARefillAnsweredWithoutThePlayersRecordIsTheServersAllTheSame) {
+    StartWithoutMoves();
+    Server().AddFault({.path = "dice/recovery",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
+    Tap("roll");
+    ExpectTheQuestion();
+    Tap("yes");
+    WaitUntil("the refill's report", [] { return IsTextShown(RefillReport); });
+    EXPECT_EQ(CallCount("dice/recovery"), 1);
+    EXPECT_EQ(MyProfile().NumMove(), 20);
+    EXPECT_EQ(MyProfile().m_RecoveryTicket, 1);
+    EditAccount([](server::Player& player) {
+        EXPECT_EQ(server::MovesOf(player).count, MyProfile().NumMove());
+        EXPECT_EQ(player.State<server::Wallet>().recoveryTickets, MyProfile().m_RecoveryTicket);
+        EXPECT_EQ(player.State<server::Wallet>().gems, MyProfile().m_Gem);
+    });
+}
+
 // The item window offers a warp only while moves are left, so here the last one goes while its question is open.
 TEST_F(MoveRefillJourney, AWarpAsksTheSameAndOnlyRefreshesAfterwards) {
     StartTurns([](server::Player& player) {

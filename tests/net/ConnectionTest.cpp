@@ -56,7 +56,8 @@ TEST_F(ConnectionTest, ACallCarriesTheWordsOfAPackedTextWithoutItsPhraseMarks) {
     EXPECT_THAT(body, Not(HasSubstr("\u200b")));
 }
 
-// An answer that leaves out one of the player's values does not make it 0: the value stays as it was.
+// An answer that leaves out one of the player's values does not make it 0: the value stays as it was. (A refill paid
+// with a ticket leaves the diamonds alone; one paid with them would take its price.)
 TEST_F(ConnectionTest, AValueThatAnAnswerLacksIsLeftAsItWas) {
     const server::Json earlier = server::Json::parse(Server().Requests("user/login").back().answer);
     const server::Json answer = {{"Status", 0},
@@ -64,7 +65,7 @@ TEST_F(ConnectionTest, AValueThatAnAnswerLacksIsLeftAsItWas) {
                                  {"User_info", {{"movable_count_remain", 20}, {"dice_ticket_num", 4}}}};
     Server().AddFault({.path = "dice/recovery", .kind = Fault::Kind::Answer, .text = answer.dump()});
     MyProfile().m_Gem = 37;
-    const auto request = std::make_shared<NetworkRequestDiceRecovery>(false);
+    const auto request = std::make_shared<NetworkRequestDiceRecovery>(true);
     Dispatch(request);
     WaitUntil("the answer", [&request] { return request->IsDone(); });
     ASSERT_TRUE(request->response());

@@ -2,6 +2,7 @@
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "deco/SaleCalls.h"
+#include "deco/harvest/DecoHarvestCalls.h"
 #include "deco/menus/DecoLevelUpCalls.h"
 #include "server/Feature.h"
 #include "shops/ShopCalls.h"
@@ -107,6 +108,25 @@ TEST_F(OwnRecordTest, ASaleAnsweredWithoutTheRecordPaysItsPrice) {
     EXPECT_EQ(MyProfile().m_Coin, 1120);
     Answer("deco/sale", sold, std::make_shared<NetworkRequestDecoSale>(std::vector{1, 2}, true));
     EXPECT_EQ(MyProfile().m_Coin, 1120) << "a price check sells nothing";
+}
+
+// A harvest answered without the record has given what was harvested all the same: the device's count of it, up to
+// the cap of its counter, and a gain never lowers a count that stands above the cap.
+TEST_F(OwnRecordTest, AHarvestAnsweredWithoutTheRecordGivesWhatWasHarvestedUpToTheCap) {
+    constexpr int Coins = 100001;
+    constexpr int Apples = 100002;
+    MyProfile().m_MaxApple = 70;
+    const std::map<int, int> harvested = {{Coins, 30}, {Apples, 25}};
+    Answer("deco/harvest", {{"harvest_date", ""}},
+           std::make_shared<NetworkRequestDecoHarvest>(std::vector{1, 2}, false, harvested));
+    EXPECT_EQ(MyProfile().m_Coin, 530);
+    EXPECT_EQ(MyProfile().m_Apple, 70) << "60 and 25 apples, held to the cap of 70";
+    EXPECT_EQ(MyProfile().m_Gem, 37);
+
+    MyProfile().m_Apple = 90;
+    Answer("deco/harvest", {{"harvest_date", ""}},
+           std::make_shared<NetworkRequestDecoHarvest>(std::vector{3}, false, std::map<int, int>{{Apples, 5}}));
+    EXPECT_EQ(MyProfile().m_Apple, 90);
 }
 
 // The prizes are the point of a play: an answer without the record gives them, and takes the play's price, in the

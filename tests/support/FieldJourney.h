@@ -244,6 +244,18 @@ protected:
     }
 
     /// Land of the first region near the start, in a row along x, that nothing stands on.
+    /// Starts with three tulips in a row on the open land, each ripe with its 10 coins, and gives their cells.
+    std::vector<Cell> StartWithRipeTulips() {
+        std::vector<Cell> row;
+        StartTurns([&row](server::Player& player) {
+            row = LandInARow(player, 3);
+            for (const Cell cell : row) {
+                Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+            }
+        });
+        return row;
+    }
+
     static std::vector<Cell> LandInARow(server::Player& player, int count) {
         std::set<int> land;
         for (const server::Json& row : player.game.tables.Rows("map_sample_fields")) {

@@ -16,6 +16,7 @@
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "server/player/Moves.h"
+#include "tools/rig/WalletCounters.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -31,11 +32,9 @@ public:
     }
 
     void CompareWallet() {
-        const UserProfileData& client = MyProfile();
-        const auto& wallet = m_Player.State<server::Wallet>();
-        Compare("coins", client.m_Coin, wallet.coins);
-        Compare("apples", client.m_Apple, wallet.apples);
-        Compare("diamonds", client.m_Gem, wallet.gems);
+        for (const auto& [name, shown, held] : WalletCounters(m_Player)) {
+            Compare(name, shown, held);
+        }
     }
 
     // The client refills a move a second after the server does, so they may differ by one in that second.

@@ -4,10 +4,10 @@
 #include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserMissionData.h"
-#include "data/user/UserProfileData.h"
 #include "server/player/Decorations.h"
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
+#include "tools/rig/WalletCounters.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -23,11 +23,9 @@ public:
     }
 
     void CompareWallet() {
-        const UserProfileData& client = MyProfile();
-        const auto& wallet = m_Player.State<server::Wallet>();
-        Compare("coins", client.m_Coin, wallet.coins);
-        Compare("apples", client.m_Apple, wallet.apples);
-        Compare("diamonds", client.m_Gem, wallet.gems);
+        for (const auto& [name, shown, held] : WalletCounters(m_Player)) {
+            Compare(name, shown, held);
+        }
     }
 
     // What the server does not list it holds none of.

@@ -51,7 +51,8 @@ bool FieldMapController::RemoveBlock(int mapId) {
 Routine FieldMapController::BlockBroken(int mapId) {
     const auto busy = Hold(m_SendingRequest);
     const auto input = Finally(GiveInputBack);
-    const auto answer = co_await Call<NetworkRequestFieldDevelopment>(mapId);
+    const auto* const block = GetBlockInfo(mapId);
+    const auto answer = co_await Call<NetworkRequestFieldDevelopment>(mapId, block ? block->Price : 0);
     // The block stays as it was until the server has agreed.
     if (!answer) co_return;
 

@@ -2,6 +2,7 @@
 
 #include "app/platform/Analytics.h"
 #include "board/scene/map/FieldMapController.h"
+#include "data/defs/MenuDefs.h"
 #include "data/master/ids/MasterBoarditemsDefine.h"
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
@@ -25,6 +26,10 @@ void NetworkRequestDecoRemoveArea::Perther(const Response&) {
     MyItems().AddBoardItem(MasterBoarditemsDefine::BOARDITEM_DECO_REMOVE_AREA, -1);
 }
 
+NetworkRequestFieldDevelopment::NetworkRequestFieldDevelopment(int mapId, int price) : NetworkRequest(mapId) {
+    SetPrice(PriceIn(MenuDefs::PaymentType::Gold, price));
+}
+
 void NetworkRequestFieldDevelopment::Perther(const Response& answer) {
     const NWFieldDevelopment::UserInfo& info = answer.User_info;
     UserProfileData& profile = MyProfile();
@@ -35,12 +40,12 @@ void NetworkRequestFieldDevelopment::Perther(const Response& answer) {
     profile.m_HappyPoint[0] = info.happy_point;
     profile.m_MaxMove = info.movable_count_max;
     profile.InitialMoveNum(info.movable_count_remain);
-    profile.RecoveryRemainTimeDirectSet(info.last_movable_count_update);
+    profile.TakeMoveClock(info.last_movable_count_update);
     profile.m_RecoveryTicket = info.dice_ticket_num;
     profile.m_Coin = info.purrel_coins_num;
     profile.m_Apple = info.apples_num;
     profile.m_Gem = info.purrel_gems_num;
-    profile.m_SelectedWear = info.current_coordi_no;
+    if (info.current_coordi_no) profile.m_SelectedWear = *info.current_coordi_no;
     Analytics::CustomEvent("BreakStone",
                            {{"UserLevel", profile.m_UserLevel}, {"UseCoinNum", profile.m_Coin - coinsBefore}});
 }

@@ -3,6 +3,8 @@
 #include "foundation/Vector2i.h"
 #include "net/NetworkRequest.h"
 
+#include <optional>
+
 // The calls that place decorations on the field, take them back, and develop blocked land.
 
 /// Build and move send the same fields.
@@ -91,9 +93,10 @@ struct NetworkRequestDecoRemoveArea : NetworkRequest<NWDecoRemoveArea> {
     void Perther(const Response&) override;
 };
 
+/// The server has developed the block whenever it answers with success: an answer without the player's record has
+/// taken the block's price all the same.
 struct NWFieldDevelopment {
     static constexpr auto Path = "field/development";
-    static constexpr std::array Required = {"User_info"};
     struct SendData {
         int map_id = 0;
         FIELDS(map_id)
@@ -113,7 +116,7 @@ struct NWFieldDevelopment {
         int movable_count_max = 0;
         int dice_ticket_num = 0;
         std::string last_movable_count_update;
-        int current_coordi_no = 0;
+        std::optional<int> current_coordi_no; ///< None keeps the worn set.
         int current_world_no = 0;
         FIELDS(mode, password, user_name, user_level, exp_point, happy_point, happy_point_max, purrel_coins_num,
                apples_num, purrel_gems_num, movable_count_remain, movable_count_max, dice_ticket_num,
@@ -125,8 +128,8 @@ struct NWFieldDevelopment {
     };
 };
 
-/// Takes the profile from the answer, and logs the coins spent.
+/// Takes the profile from the answer, and logs the coins spent. An answer without the player's record takes PRICE.
 struct NetworkRequestFieldDevelopment : NetworkRequest<NWFieldDevelopment> {
-    using NetworkRequest::NetworkRequest;
+    NetworkRequestFieldDevelopment(int mapId, int price);
     void Perther(const Response& answer) override;
 };

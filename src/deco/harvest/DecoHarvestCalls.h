@@ -2,11 +2,14 @@
 
 #include "net/NetworkRequest.h"
 
+#include <map>
+
 // The calls that report harvests: from the own map, and from a visited friend's.
 
+/// The server has credited the harvest whenever it answers with success: an answer without the player's record has
+/// given the coins, apples and diamonds that were harvested all the same.
 struct NWDecoHarvest {
     static constexpr auto Path = "deco/harvest";
-    static constexpr std::array Required = {"User_info"};
     struct SendData {
         std::vector<int> id_list;
         int is_auto = 0; ///< 1 for the reap-all item.
@@ -38,10 +41,10 @@ struct NWDecoHarvest {
     };
 };
 
-/// Takes the player's level, points and currencies from the answer.
+/// Takes the player's level, points and currencies from the answer. HARVESTED, the amounts by harvest item that the
+/// device counted at the taps, is what an answer without the player's record has given: the server gives no less.
 struct NetworkRequestDecoHarvest : NetworkRequest<NWDecoHarvest> {
-    NetworkRequestDecoHarvest(std::vector<int> uniqueIds, bool isAuto)
-        : NetworkRequest(std::move(uniqueIds), isAuto ? 1 : 0) {}
+    NetworkRequestDecoHarvest(std::vector<int> uniqueIds, bool isAuto, const std::map<int, int>& harvested = {});
     void Perther(const Response& answer) override;
 };
 

@@ -99,7 +99,7 @@ std::vector<Making> EveryCall() {
         Maker<NetworkRequestEventRankingPageGet>(),
         Maker<NetworkRequestEventRankingRewardGet>(),
         Maker<NetworkRequestEventRankingRewardListGet>(),
-        Maker<NetworkRequestFieldDevelopment>(),
+        Maker<NetworkRequestFieldDevelopment>(0, 0),
         Maker<NetworkRequestFieldListGet>(),
         Maker<NetworkRequestFriendDecoHarvest>(),
         Maker<NetworkRequestFriendGood>(),

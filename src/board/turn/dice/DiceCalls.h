@@ -20,9 +20,10 @@ struct NetworkRequestDiceUse : NetworkRequest<NWDiceUse> {
     void Perther(const Response& answer) override;
 };
 
+/// The server has refilled whenever it answers with success: an answer without the player's record has taken the
+/// ticket or the diamonds and added the maximum to the moves all the same.
 struct NWDiceRecovery {
     static constexpr auto Path = "dice/recovery";
-    static constexpr std::array Required = {"User_info"};
     using Response = NWDiceUse::Response;
 
     struct SendData {
@@ -32,7 +33,7 @@ struct NWDiceRecovery {
 };
 
 struct NetworkRequestDiceRecovery : NetworkRequest<NWDiceRecovery> {
-    explicit NetworkRequestDiceRecovery(bool useTicket) : NetworkRequest(useTicket ? 0 : 1) {}
+    explicit NetworkRequestDiceRecovery(bool useTicket);
 
     void Perther(const Response& answer) override;
 };
