@@ -170,14 +170,18 @@ TEST_F(ChanceJourney, ARollHeldFromBeforeTheBoardIsReadyThrowsOnceItIs) {
     WaitUntil("the throw", [&] { return CallCount("dice/use") == throws + 1; }, 5);
 }
 
-TEST_F(ChanceJourney, UnusableDrawsFallBackOnTheTables) {
+// The server has booked an outcome that its answer cannot name: the player is told so, no reel or card gives what the
+// server did not, and the turn goes on.
+TEST_F(ChanceJourney, ADrawThatTheAnswerCannotNameIsToldAndTheTurnGoesOn) {
     for (const CellType type : {CellType::Blue, CellType::Lucky}) {
         LandOn(type);
         FixOutcome({{"Hit_key", 7}, {"Reel_list", server::Json::array()}, {"Card_list", server::Json::array()}});
-        // The lucky cards cannot say which card the server booked: the player is told so.
-        WaitForDialog(type == CellType::Blue ? MenuDialogId::BlueSlot : MenuDialogId::Decide);
-        if (type == CellType::Lucky) Tap("ok");
+        WaitForDialog(MenuDialogId::Decide);
+        if (type == CellType::Blue) Look("SlotResultUnread");
+        Tap("ok");
         WaitForTurn();
+        EXPECT_TRUE(IsSpent()) << static_cast<int>(type);
+        EXPECT_EQ(MyProfile().m_Coin, StartCoins) << static_cast<int>(type);
     }
     EXPECT_EQ(CallCount("board/turnend"), 2);
 }
