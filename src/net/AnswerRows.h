@@ -21,7 +21,13 @@
 ///    server's values, or offered as a price that the server does not ask;
 ///  - in a row that counts what the player owns (`IsSentWhole`), a whole number below zero is taken as 0, as the
 ///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
-///    effect that lasts. The numbers that peers send as text are whole too.
+///    effect that lasts. The numbers that peers send as text are whole too;
+///  - a number that reads but cannot be so is no word of the server's: an id below zero names nothing, so its row is
+///    left out; and in a row that `WaitsForAReadableRow`, whose numbers are prices, counts and kinds, a number below
+///    zero cannot be read;
+///  - an index that an answer gives into a list of its own (`IndexesInto`) names a row of that list as it is taken:
+///    it moves down past the rows left out before it, and where it names no row that is taken (out of the list's
+///    range, or a row left out) it cannot be read, and the key is removed.
 /// A record nested in an answer, whose record names its id by `IdKey`, is taken as such a row, and is read as an
 /// absent one is where it would be left out.
 /// A handler that empties a record and fills it again from a list asks `HasLeftRowsOut` first: a row left out says
@@ -39,6 +45,16 @@ concept HeldOnTheDevice = requires { &Row::Held; };
 /// A row that is not taken from defaults: where the device holds nothing of it, it waits for a readable one.
 template <class Row>
 concept WaitsForReadable = Row::WaitsForAReadableRow;
+
+/// An answer that gives the place of a row in one of its own lists.
+template <class Response>
+concept IndexesOwnLists = requires { Response::IndexesInto; };
+
+/// A whole number of an answer that gives the place of a row in a list of the same answer.
+struct IndexInto {
+    std::string_view index;
+    std::string_view list;
+};
 
 /// A record that names its id by a key of its own.
 template <class Row>
@@ -59,10 +75,27 @@ bool MayLack() {
     return engine::detail::MayBeAbsent<Field> || (!SentWhole<Row> && !HeldOnTheDevice<Row> && !WaitsForReadable<Row>);
 }
 
-/// Whether ROW cannot take GIVEN, the value under the key of one of its fields, or nothing where the key is gone.
+/// Whether GIVEN, which a field of type FIELD can take, is a whole number below zero.
+template <class Field>
+bool IsBelowZero(const engine::Value& given) {
+    if constexpr ((std::is_integral_v<Field> && !std::is_same_v<Field, bool>) || std::is_enum_v<Field>) {
+        return WholeNumberOf(given).value_or(0) < 0;
+    } else {
+        return false;
+    }
+}
+
+/// Whether ROW cannot take GIVEN, the value under the key of one of its fields, or nothing where the key is gone. A
+/// row that is not taken from defaults has no number below zero: its numbers are prices, counts and kinds.
 template <class Row, class Field>
 bool IsUnreadable(const engine::Value* given) {
-    return given ? !IsWhole<Field>(*given) : !MayLack<Row, Field>();
+    if (!given) return !MayLack<Row, Field>();
+    if (!IsWhole<Field>(*given)) return true;
+    if constexpr (WaitsForReadable<Row>) {
+        return IsBelowZero<Field>(*given);
+    } else {
+        return false;
+    }
 }
 
 template <class Row>
@@ -186,6 +219,7 @@ RowTaken TakeRecordRow(const engine::Value& row) {
     blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
         const engine::Value* const given = row.Find(key);
         if (key != idKey || !given || given->IsNull() || !IsWhole<Field>(*given)) return;
+        if (IsBelowZero<Field>(*given)) return; // No id is below zero.
         hasId = true;
         if (!isWhole) held = HeldRowNamed<Row, Field>(*given);
     });
@@ -240,7 +274,8 @@ std::optional<RowTaken> TakeNestedRecord(engine::Value& answer, std::string_view
 struct ListTaken {
     int leftOut = 0;
     int mended = 0;
-    bool isEmptied = false; ///< Every row of the list, one at least, was left out.
+    bool isEmptied = false;   ///< Every row of the list, one at least, was left out.
+    std::vector<bool> isKept; ///< For each row as it was sent, whether it was taken.
 };
 
 /// LIST with its rows taken as the rules above say.
@@ -251,6 +286,7 @@ ListTaken TakeRows(engine::Value& list) {
     for (const engine::Value& row : list.Items()) {
         RowTaken each = TakeRow<Row>(row);
         result.mended += each.mended;
+        result.isKept.push_back(each.row.has_value());
         if (each.row) {
             taken.Append(std::move(*each.row));
         } else {
@@ -262,6 +298,10 @@ ListTaken TakeRows(engine::Value& list) {
     return result;
 }
 
+/// The place, among the rows that were taken, of the row at SENT in a list as it was sent: nothing where that row was
+/// not taken, or where the list has no row at SENT.
+std::optional<int64_t> PlaceAmongTaken(int64_t sent, const std::vector<bool>& isKept);
+
 } // namespace AnswerRows
 
 /// What became of the rows of the lists of an answer.
@@ -270,6 +310,8 @@ struct AnswerRowsTaken {
     std::vector<std::string> shortened;
     /// The keys of the lists whose every row was left out.
     std::vector<std::string> emptied;
+    /// For each list that was taken, by its key: which rows as they were sent were taken.
+    std::vector<std::pair<std::string, std::vector<bool>>> kept;
 };
 
 /// Notes in the log that the list under KEY of the answer of PATH had rows that could not be read, as LIST says.
@@ -280,6 +322,25 @@ void LogDamagedRecord(std::string_view path, std::string_view key, const AnswerR
 /// Notes in the log that the answer of PATH carried KEY, of which the device holds a copy, in a way that cannot be
 /// read.
 void LogUnreadHeldKey(std::string_view path, std::string_view key);
+/// Notes in the log that the index under KEY of the answer of PATH names no row of its list that was taken.
+void LogUnreadIndex(std::string_view path, std::string_view key);
+
+/// Takes the index under KEY of ANSWER, an answer of PATH, into its list whose rows as sent ISKEPT says were taken, or
+/// null where that list was not taken: it moves to the place of its row among those taken, or is removed where it
+/// names none.
+void TakeIndex(engine::Value& answer, std::string_view path, std::string_view key, const std::vector<bool>* isKept);
+
+/// Takes each index that ANSWER, an answer of PATH read as the record RESPONSE, gives into a list of its own.
+template <class Response>
+void TakeIndexes(engine::Value& answer, std::string_view path, const AnswerRowsTaken& rows) {
+    if constexpr (AnswerRows::IndexesOwnLists<Response>) {
+        for (const AnswerRows::IndexInto& each : Response::IndexesInto) {
+            const auto list =
+                std::ranges::find(rows.kept, each.list, &std::pair<std::string, std::vector<bool>>::first);
+            TakeIndex(answer, path, each.index, list == rows.kept.end() ? nullptr : &list->second);
+        }
+    }
+}
 
 /// Whether GIVEN, a kept key's value, can be read: a list's rows have been taken already.
 template <class Field>
@@ -327,11 +388,13 @@ AnswerRowsTaken TakeReadableRows(engine::Value& answer, std::string_view path) {
             engine::Value list = *given;
             const AnswerRows::ListTaken taken = AnswerRows::TakeRows<typename Field::value_type>(list);
             answer.Set(key, std::move(list));
+            result.kept.emplace_back(key, taken.isKept);
             if (taken.leftOut == 0 && taken.mended == 0) return;
             LogDamagedRows(path, key, taken);
             if (taken.leftOut > 0) result.shortened.emplace_back(key);
             if (taken.isEmptied) result.emptied.emplace_back(key);
         }
     });
+    TakeIndexes<Response>(answer, path, result);
     return result;
 }

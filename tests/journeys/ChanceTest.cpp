@@ -19,6 +19,7 @@
 #include "server/player/Effects.h"
 #include "server/player/Turns.h"
 #include "tests/support/FieldJourney.h"
+#include "tools/rig/HoldingsCheck.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -169,12 +170,18 @@ TEST_F(ChanceJourney, ARollHeldFromBeforeTheBoardIsReadyThrowsOnceItIs) {
     WaitUntil("the throw", [&] { return CallCount("dice/use") == throws + 1; }, 5);
 }
 
-TEST_F(ChanceJourney, UnusableDrawsFallBackOnTheTables) {
+// The server has booked an outcome that its answer cannot name: the player is told so, no reel or card gives what the
+// server did not, and the turn goes on.
+TEST_F(ChanceJourney, ADrawThatTheAnswerCannotNameIsToldAndTheTurnGoesOn) {
     for (const CellType type : {CellType::Blue, CellType::Lucky}) {
         LandOn(type);
         FixOutcome({{"Hit_key", 7}, {"Reel_list", server::Json::array()}, {"Card_list", server::Json::array()}});
-        WaitForDialog(type == CellType::Blue ? MenuDialogId::BlueSlot : MenuDialogId::LuckeyEvent);
+        WaitForDialog(MenuDialogId::Decide);
+        if (type == CellType::Blue) Look("SlotResultUnread");
+        Tap("ok");
         WaitForTurn();
+        EXPECT_TRUE(IsSpent()) << static_cast<int>(type);
+        EXPECT_EQ(MyProfile().m_Coin, StartCoins) << static_cast<int>(type);
     }
     EXPECT_EQ(CallCount("board/turnend"), 2);
 }
@@ -265,6 +272,49 @@ TEST_F(ChanceJourney, AnyCardTurnsUpTheServersWinner) {
     EXPECT_TRUE(IsTextShown(Master().GetText(TextCategory::BoarditemDescription, description)));
     WaitForTurn();
     EXPECT_EQ(CallCount("board/turnend"), 1);
+}
+
+// The server books its card when it deals the cards. Where its answer cannot say which card that was (no key among
+// the rows sent), no card is turned up: any that the device chose could give what the server did not. The player is
+// told, and what the player holds is the server's. Where the answer names a card but sends fewer rows than the window
+// has cards, the named card is the one that turns up.
+TEST_F(ChanceJourney, OnlyACardThatTheAnswerNamesIsTurnedUp) {
+    constexpr int Crystal = 400005;
+    const struct {
+        int hitKey;
+        size_t rows;
+        bool isNamed;
+    } cases[] = {{-1, 5, false}, {5, 5, false}, {1, 3, true}};
+    for (const auto& each : cases) {
+        LandOn(CellType::Lucky);
+        std::vector<server::Json> cards(each.rows,
+                                        {{"effect_type", int(Card::Crystal)}, {"item_id", Crystal}, {"item_num", 5}});
+        cards[1]["item_num"] = 2;
+        FixOutcome({{"Hit_key", each.hitKey}, {"Card_list", cards}});
+        EditAccount([](server::Player& player) { server::Grant(player, server::Reward::OfItem(Crystal, 2)); });
+        const int turnEnds = CallCount("board/turnend");
+        const int before = MyItems().GetCrystalNum(Crystal);
+        WaitUntil("the cards' outcome", [&] {
+            if (ReadyDialog() == MenuDialogId::LuckeyEvent && Time::FrameCount() % 20 == 0) TapMiddle();
+            if (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) return true;
+            return ReadyDialog() == MenuDialogId::Decide || CallCount("board/turnend") > turnEnds;
+        });
+        EXPECT_LE(MyItems().GetCrystalNum(Crystal), OnServer(RewardType::Crystal, Crystal)) << each.hitKey;
+        if (each.isNamed) {
+            ASSERT_TRUE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) << each.hitKey;
+            Wait(0.5f);
+            Look("LuckyCardNamedAmongFewRows");
+            EXPECT_TRUE(IsTextShown("+2")) << each.hitKey;
+        } else {
+            ASSERT_EQ(ReadyDialog(), MenuDialogId::Decide) << each.hitKey << ": the player is told";
+            Look("LuckyCardsUnread");
+            Tap("ok");
+        }
+        WaitForTurn();
+        EXPECT_EQ(MyItems().GetCrystalNum(Crystal), before + 2) << each.hitKey;
+        EXPECT_TRUE(IsSpent()) << each.hitKey;
+        EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+    }
 }
 
 // The cards on the screen, left to right.

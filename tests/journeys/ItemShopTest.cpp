@@ -3,6 +3,7 @@
 #include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
+#include "data/master/MasterDataManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "server/Feature.h"
@@ -104,6 +105,25 @@ TEST_F(ItemShopJourney, AFailedPurchaseChargesNothingAndLeavesTheShopUsable) {
     ExpectHoldingsAsOnTheServer();
     Tap("1のサイコロ");
     WaitForDialog(MenuDialogId::ShopItemBuy);
+}
+
+// A price below zero cannot be so: the offer waits for a lineup that can be read, as one whose price cannot be read
+// does, and the other offers are there to buy.
+TEST_F(ItemShopJourney, AnOfferWhosePriceIsBelowZeroIsNotOffered) {
+    StartAt(ItemShopCell);
+    Server().AddFault({.path = "shop/lineup",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::CountBelowZero,
+                       .field = "pay_value",
+                       .times = 1});
+    OpenShop();
+    Look("ItemShopPriceBelowZero");
+    const auto sent = server::Json::parse(Server().Requests(NWShopLineup::Path).back().answer)["Lineup"];
+    ASSERT_EQ(sent.front()["pay_value"], -1);
+    const std::string damaged = Master().GetText(TextCategory::BoarditemName, sent.front()["shop_item_id"]);
+    const std::string other = Master().GetText(TextCategory::BoarditemName, sent.at(1)["shop_item_id"]);
+    EXPECT_FALSE(IsTextShown(damaged)) << damaged << " is offered at a price of -1";
+    EXPECT_TRUE(IsTextShown(other)) << other << " is there to buy";
 }
 
 TEST_F(ItemShopJourney, APasserByMayLookButNotBuy) {

@@ -257,6 +257,24 @@ TEST_F(DamagedRowsJourney, AnItemListedBesideARowWithoutItsIdHasTheServersCount)
     EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
 }
 
+// An id below zero names nothing: the row is left out, as one without its id is. Read as it came, its count would
+// show an item 0 that the server does not hold, and the item that the row was would be dropped from the device.
+TEST_F(DamagedRowsJourney, AnItemWhoseIdIsBelowZeroNamesNothing) {
+    StartTurns(GiveHoldings);
+    VisitTheTopOfTheRanking();
+    Server().AddFault({.path = "item/list",
+                       .kind = Kind::DamagedAnswer,
+                       .value = server::Fault::CountBelowZero,
+                       .field = "item_id",
+                       .times = 1});
+    Tap("goHome");
+    WaitForScene("GameScene");
+    WaitForTurn();
+    ASSERT_EQ(RowsSent("item/list", "ItemList").front()["item_id"], -1);
+    EXPECT_EQ(MyItems().GetBoardItemNum(0), 0);
+    EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+}
+
 // A decoration whose row comes without its id is left out, but the device keeps what it held of it: its id is not
 // given to the next decoration that the client numbers itself, which would move the server's.
 TEST_F(DamagedRowsJourney, ADecorationLeftOutKeepsItsIdOnTheDevice) {

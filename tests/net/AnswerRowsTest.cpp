@@ -1,3 +1,4 @@
+#include "board/chance/ChanceCalls.h"
 #include "board/items/BoardItemCalls.h"
 #include "board/pieces/FriendListCalls.h"
 #include "deco/DecoListCalls.h"
@@ -7,6 +8,7 @@
 #include "shops/ShopCalls.h"
 #include "tests/data/user/UserDataTest.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +41,8 @@ TEST(AnswerRowsTest, ListOfHoldingsKeepsEveryRowWithAnIdAndFloorsCounts) {
     const std::string goodOnly = fmt::format("[{}]", Good);
     const std::string mendedAndGood = fmt::format(R"([{{"item_id": 7, "item_num": 0}}, {}])", Good);
     const std::vector<std::string> withoutId = {
+        R"({"item_id": -1, "item_num": 3})",
+        R"({"item_id": "-7", "item_num": 3})",
         R"({"item_num": 3})",
         R"({"item_id": null, "item_num": 3})",
         R"({"item_id": "?", "item_num": 3})",
@@ -62,6 +66,7 @@ TEST(AnswerRowsTest, ListOfHoldingsKeepsEveryRowWithAnIdAndFloorsCounts) {
         {R"({"ItemList": [{"item_id": 7, "item_num": "3"}]})", R"([{"item_id": 7, "item_num": "3"}])"},
         {R"({"ItemList": [{"item_id": 7, "item_num": -1}]})", R"([{"item_id": 7, "item_num": 0}])"},
         {R"({"ItemList": [{"item_id": 7, "item_num": "-4"}]})", R"([{"item_id": 7, "item_num": 0}])"},
+        {R"({"ItemList": [{"item_id": 0, "item_num": 2}]})", R"([{"item_id": 0, "item_num": 2}])"},
     };
     answers.reserve(withoutId.size() + withAnUnreadableCount.size());
     for (const std::string& row : withoutId) {
@@ -159,6 +164,7 @@ TEST(AnswerRowsTest, RecordWhoseIdCannotBeReadIsAbsent) {
         {R"({"EventDetail": {"event_id": 800001, "event_detail_id": null}})",
          R"({"event_id": 800001, "event_detail_id": 0})"},
         {R"({"EventDetail": {"event_id": null, "event_detail_id": 3}})", ""},
+        {R"({"EventDetail": {"event_id": -1, "event_detail_id": 3}})", ""},
         {R"({"EventDetail": {"event_id": "?", "event_detail_id": 3}})", ""},
         {R"({"EventDetail": {"event_id": {}, "event_detail_id": 3}})", ""},
         {R"({"EventDetail": {}})", ""},
@@ -230,12 +236,53 @@ TEST(AnswerRowsTest, AnOfferWhosePriceCannotBeReadIsLeftOut) {
         offer(8, "", ""),
         offer(8, R"("pay_value": 300, )", R"({"crystal_id": null, "crystal_num": 2})"),
         offer(8, R"("pay_value": 300, )", R"({"crystal_id": 400003})"),
+        offer(8, R"("pay_value": -1, )", ""),
+        offer(8, R"("pay_value": "-1", )", ""),
+        offer(8, R"("pay_value": 300, )", R"({"crystal_id": 400003, "crystal_num": -1})"),
+        offer(8, R"("pay_value": 300, )", R"({"crystal_id": -1, "crystal_num": 2})"),
+        offer(-1, R"("pay_value": 300, )", ""),
     };
     ExpectRows<NWShopLineup::Response>("Lineup",
                                        {{fmt::format(R"({{"Lineup": [{}]}})", good).c_str(), goodOnly.c_str()}});
     for (const std::string& row : unreadable) {
         const std::string answer = fmt::format(R"({{"Lineup": [{}, {}]}})", row, good);
         ExpectRows<NWShopLineup::Response>("Lineup", {{answer.c_str(), goodOnly.c_str()}});
+    }
+}
+
+/// The index that an answer gives into its own list names a row as the list is taken: past the rows left out before
+/// it, it moves down; where it names no row that is taken, it is removed, and reads as no index.
+TEST(AnswerRowsTest, AnIndexIntoTheAnswersOwnListNamesARowThatIsTaken) {
+    constexpr auto Card = R"({"effect_type": 4, "item_id": 400005, "item_num": 2})";
+    constexpr auto Unreadable = R"({"effect_type": -1, "item_id": 400005, "item_num": 5})";
+    const struct {
+        std::string hitKey;
+        std::vector<const char*> cards;
+        std::optional<int> taken; ///< Nothing: removed.
+    } cases[] = {
+        {"1", {Card, Card, Card}, 1},
+        {R"("2")", {Card, Card, Card}, 2},
+        {"-1", {Card, Card, Card}, std::nullopt},
+        {"3", {Card, Card, Card}, std::nullopt},
+        {"0.5", {Card, Card, Card}, std::nullopt},
+        {"null", {Card, Card, Card}, std::nullopt},
+        {"2", {Unreadable, Card, Card}, 1},
+        {"0", {Unreadable, Card, Card}, std::nullopt},
+        {"0", {}, std::nullopt},
+    };
+    for (const auto& each : cases) {
+        const std::string json =
+            fmt::format(R"({{"Hit_key": {}, "Card_list": [{}]}})", each.hitKey, fmt::join(each.cards, ", "));
+        auto answer = engine::Value::Parse(json);
+        ASSERT_TRUE(answer) << json;
+        TakeReadableRows<NWLuckey::Response>(*answer, "test");
+        const engine::Value* const taken = answer->Find("Hit_key");
+        if (each.taken) {
+            ASSERT_TRUE(taken) << json;
+            EXPECT_EQ(taken->AsInt(), *each.taken) << json;
+        } else {
+            EXPECT_FALSE(taken) << json << " gave " << answer->Dump();
+        }
     }
 }
 

@@ -21,7 +21,8 @@ struct NWRoulette {
     };
 
     struct Response {
-        int Hit_key = -1;
+        static constexpr std::array IndexesInto = {AnswerRows::IndexInto{"Hit_key", "Reel_list"}};
+        int Hit_key = -1; ///< The row of the reel that won; -1 where the answer cannot say.
         std::vector<ReelInfo> Reel_list;
         FIELDS(Hit_key, Reel_list)
     };
@@ -50,7 +51,8 @@ struct NWLuckey {
     };
 
     struct Response {
-        int Hit_key = -1;
+        static constexpr std::array IndexesInto = {AnswerRows::IndexInto{"Hit_key", "Card_list"}};
+        int Hit_key = -1; ///< The row of the card drawn; -1 where the answer cannot say.
         std::vector<CardInfo> Card_list;
         std::string play_date; ///< The server's time of the draw, when its card took effect there.
         FIELDS(Hit_key, Card_list, play_date)

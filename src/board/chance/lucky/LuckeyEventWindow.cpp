@@ -53,15 +53,20 @@ Routine BringToMiddle(Ref<Object> card) {
 
 void LuckeyEventWindow::SetCustomParam(const DialogValue& arg) {
     const auto* given = arg.As<OpenParameter>();
-    const size_t count = m_CardList.size();
-    if (!given || given->CardList.size() < count || given->HitKey < 0 || std::cmp_greater_equal(given->HitKey, count))
+    if (!given || given->HitKey < 0 || std::cmp_greater_equal(given->HitKey, given->CardList.size()))
         return DrawLocally();
 
-    for (size_t index = 0; index < count; ++index) {
-        m_LotteryIdList.push_back(given->CardList[index].effect_type);
-    }
     m_Winner = given->CardList[given->HitKey];
     m_PlayDate = given->PlayDate;
+    TakeFaces(given->CardList);
+}
+
+// Where the server sent fewer cards than the window holds, the winner's face fills the rest: whichever is chosen turns
+// up the winner all the same.
+void LuckeyEventWindow::TakeFaces(const std::vector<NWLuckey::CardInfo>& cards) {
+    for (size_t index = 0; index < m_CardList.size(); ++index) {
+        m_LotteryIdList.push_back(index < cards.size() ? cards[index].effect_type : m_Winner.effect_type);
+    }
 }
 
 void LuckeyEventWindow::DrawLocally() {

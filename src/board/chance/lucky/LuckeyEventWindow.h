@@ -9,7 +9,7 @@ class LuckeyCard;
 /// The lucky cards. Whichever the player picks turns up the winner, which was decided before the deal.
 class LuckeyEventWindow : public MenuDialogBaseEx {
 public:
-    /// With too few cards, or a key that is not one of theirs, the window makes the draw itself.
+    /// Without a key that names one of the cards, the window makes the draw itself.
     struct OpenParameter {
         int HitKey = -1;
         std::vector<NWLuckey::CardInfo> CardList;
@@ -34,6 +34,8 @@ private:
     DESCRIBED;
 
     void DrawLocally();
+    /// The faces of the cards that the server dealt, one for each card of the window.
+    void TakeFaces(const std::vector<NWLuckey::CardInfo>& cards);
     void Deal();
     void CardClick(Ref<LuckeyCard> card);
     /// Lets the cards be chosen, and says so.

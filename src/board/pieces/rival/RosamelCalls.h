@@ -38,7 +38,8 @@ struct NWRosamelPlay {
     };
 
     struct Response {
-        int Hit_key = -1;
+        static constexpr std::array IndexesInto = {AnswerRows::IndexInto{"Hit_key", "Card_list"}};
+        int Hit_key = -1; ///< The row of the card drawn; -1 where the answer cannot say.
         std::vector<CardInfo> Card_list;
         std::string play_date; ///< The server's time of the draw, when its penalty took effect there.
         FIELDS(Hit_key, Card_list, play_date)

@@ -4,7 +4,10 @@
 #include "board/chance/slot/SlotWindow.h"
 #include "board/items/BoardItemManager.h"
 #include "board/turn/BoardStage.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
 #include "engine/scene/Describe.h"
+#include "ui/screens/Dialogs.h"
 
 DESCRIBE(GridBlueEvent, Component) {}
 DESCRIBE(GridRedEvent, Component) {}
@@ -17,7 +20,13 @@ Routine GridSlotEvent::PlaySlot(MasterData::MasterMapGridData panel, MenuDialogI
     Seconds pause(PauseSeconds);
     const auto answer = co_await Call<NetworkRequestRoulette>(App::ToMapId(panel.pos));
     co_await pause;
-    co_await ShowOverDimmer(window, SlotWindowParam{panel.eventParamId, answer.hit_key, answer.reel_info});
+    // The server has paid a cell that its answer cannot name, as a key that names none of its cells is read as none:
+    // a reel spun here would pay what the server did not. The turn's end brings the coins that it paid.
+    if (answer && answer.hit_key < 0) {
+        co_await ShowMessage("", HomeText(MasterTextHomeDefine::SLOT_RESULT_UNREAD));
+    } else {
+        co_await ShowOverDimmer(window, SlotWindowParam{panel.eventParamId, answer.hit_key, answer.reel_info});
+    }
     Spend(panel);
 }
 
