@@ -146,10 +146,10 @@ TEST_F(FieldJourney, AGainHarvestedUnderTheTopBarLeavesItsCountersInSight) {
     while (ReadyDialog() == MenuDialogId::ItemGet) {
         const Rect gain = ScreenRect(*FindAll("MenuDialogItemGet/popUp/Balloon").at(0));
         for (const Rect& part : GameMenuController::Instance()->HeaderTopRow()) {
-            ASSERT_FALSE(gain.Overlaps(part)) << fmt::format("the gain from y {} to {} lies over a part of the top bar "
-                                                             "from x {} to {}, y {} to {}",
-                                                             gain.Min().y, gain.Max().y, part.Min().x, part.Max().x,
-                                                             part.Min().y, part.Max().y);
+            ASSERT_FALSE(gain.Overlaps(part))
+                << fmt::format("the gain from y {} to {} lies over a part of the top bar "
+                               "from x {} to {}, y {} to {}",
+                               gain.Min().y, gain.Max().y, part.Min().x, part.Max().x, part.Min().y, part.Max().y);
         }
         if (!std::exchange(isLookedAt, true)) Look("GainUnderTheTopBar");
         Step();

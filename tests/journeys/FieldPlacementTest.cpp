@@ -120,10 +120,10 @@ TEST_F(FieldJourney, TheButtonsLeaveThePlayersFigureInSight) {
     const Rect atTheCursor = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/buttons").at(0));
     const Vec2 hanging = atTheCursor.Min() - Vec2(Cursor().screenPos);
     // Land from which the buttons would hang over the figure, with room below it for them above the footer.
+    constexpr float RoomForTheButtons = 260; // design pixels above the screen's foot: the buttons and the footer
     const auto overTheFigure = [&](Cell cell) {
-        const Rect buttons =
-            Rect::FromCorners(ScreenOf(cell) + hanging, ScreenOf(cell) + hanging + atTheCursor.Size());
-        const bool hasRoomBelow = OnBaseScreen(figure.Min()).y > 260;
+        const Rect buttons = Rect::FromCorners(ScreenOf(cell) + hanging, ScreenOf(cell) + hanging + atTheCursor.Size());
+        const bool hasRoomBelow = OnBaseScreen(figure.Min()).y > RoomForTheButtons;
         const Vec2 point = ScreenOf(cell);
         const bool isJustAbove = point.y > figure.Max().y + 10 && point.y < figure.Max().y + 90;
         const bool isBesideIt = std::abs(point.x - figure.Center().x) < 100;
@@ -138,9 +138,9 @@ TEST_F(FieldJourney, TheButtonsLeaveThePlayersFigureInSight) {
 
     const Rect buttons = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/buttons").at(0));
     const Rect shown = DrawnBox(*FindAll("MyPlayer").at(0));
-    EXPECT_FALSE(buttons.Overlaps(shown)) << fmt::format("the buttons from y {} to {} cover the figure from y {} to {}",
-                                                         buttons.Min().y, buttons.Max().y, shown.Min().y,
-                                                         shown.Max().y);
+    EXPECT_FALSE(buttons.Overlaps(shown))
+        << fmt::format("the buttons from y {} to {} cover the figure from y {} to {}", buttons.Min().y, buttons.Max().y,
+                       shown.Min().y, shown.Max().y);
     EXPECT_LT(buttons.Max().y, Cursor().screenPos.y) << "the buttons no longer hang below the cursor";
     CloseMenu();
 }

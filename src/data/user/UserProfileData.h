@@ -10,8 +10,8 @@
 #include "data/wire/LoginBonusGet.h"
 #include "data/wire/RewardInfo.h"
 #include "engine/core/Callback.h"
-#include "engine/util/DateTime.h"
 #include "engine/scene/Routine.h"
+#include "engine/util/DateTime.h"
 
 #include <optional>
 #include <string>
@@ -228,7 +228,7 @@ public:
     std::array<int, MissionDefs::MissionCharacters.size()> m_NowCommonCharacterMissionIdByCharacter{};
     bool m_IsNowLimitedEventOpen = false;
     int m_NowLimitedEventId = 0;
-    bool m_IsLimitedEventRead = false; ///< Not stored: each login reads the event anew.
+    bool m_IsLimitedEventRead = false;                    ///< Not stored: each login reads the event anew.
     std::optional<engine::DateTime> m_NowLimitedEventEnd; ///< Not stored, as above.
     int m_CommonLimitedMissionNum = 0;
 

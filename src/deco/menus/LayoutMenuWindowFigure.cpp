@@ -32,7 +32,8 @@ float LayoutMenuWindow::ButtonsBelowThePlayer(float lowestBottom) const {
     return -ScreenMoveToLocal({0, -drop}).y;
 }
 
-// The lowest that the buttons' lower edge may come on the screen: as low as the body may hang, with the buttons at rest.
+// The lowest that the buttons' lower edge may come on the screen: where it stands, at rest, with the body hung as low
+// as it may.
 float LayoutMenuWindow::LowestButtonsBottom() const {
     const auto frame = GetObject().Get<RectTransform>();
     if (!frame || !m_ButtonRoot) return 0;
