@@ -3,6 +3,7 @@
 #include "app/tutorial/TutorialManager.h"
 #include "board/scene/GameSceneController.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/MasterTime.h"
 #include "data/user/UserProfileData.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Describe.h"
@@ -32,6 +33,10 @@ constexpr int AggregationMessage = 1804015;
 constexpr int OkButton = 103;
 constexpr int IsTopPage = 1;
 
+bool HasItsPeriodEnded() {
+    return MyProfile().GetIsNowLimitedEventOpen() && !MyProfile().IsNowLimitedEventRunning(MasterData::GameTime());
+}
+
 bool IsTutorialRunning() {
     const auto& tutorial = TutorialManager::Instance();
     return tutorial && tutorial->IsNowEnableTutorial();
@@ -54,7 +59,11 @@ void LimitedEventNotice::Initialize() {
 }
 
 void LimitedEventNotice::SetActive(bool isActive) {
-    if (MyProfile().GetIsNowLimitedEventOpen()) GetObject().SetActive(isActive);
+    if (MyProfile().GetIsNowLimitedEventOpen()) GetObject().SetActive(isActive && !HasItsPeriodEnded());
+}
+
+void LimitedEventNotice::Update() {
+    if (HasItsPeriodEnded()) GetObject().SetActive(false);
 }
 
 void LimitedEventNotice::OpenBanner() {

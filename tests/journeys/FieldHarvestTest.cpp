@@ -1,3 +1,4 @@
+#include "board/turn/hud/GameMenuController.h"
 #include "engine/graphics/BoxCollider2D.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/support/FieldJourney.h"
@@ -140,6 +141,36 @@ TEST_F(FieldJourney, ABalloonsIconStaysInsideItsBalloon) {
     ASSERT_GT(coinShare, 0);
     for (const int uniqueId : decorations) {
         EXPECT_LE(IconShareOf(uniqueId), coinShare * 1.01f) << "the icon of decoration " << uniqueId;
+    }
+}
+
+// A decoration harvested just under the top bar: its gain rises and fades beneath the counters, not over them.
+TEST_F(FieldJourney, AGainHarvestedUnderTheTopBarLeavesItsCountersInSight) {
+    std::vector<Cell> row;
+    StartTurns([&row](server::Player& player) {
+        row = LandInARow(player, 1);
+        for (const Cell cell : row) {
+            Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+        }
+    });
+    ASSERT_EQ(row.size(), 1u);
+    const Rect happy = ScreenRect(*FindAll("happy").at(0));
+    const Vec2 balloonAboveCell = BalloonOf(row[0]) - ScreenOf(row[0]);
+    DragCellTo(row[0], Vec2(happy.Center().x, happy.Min().y - 45) - balloonAboveCell, 10);
+    Wait(2);
+    TapAt(BalloonOf(row[0]));
+    WaitForDialog(MenuDialogId::ItemGet);
+    bool isLookedAt = false;
+    while (ReadyDialog() == MenuDialogId::ItemGet) {
+        const Rect gain = ScreenRect(*FindAll("MenuDialogItemGet/popUp/Balloon").at(0));
+        for (const Rect& part : GameMenuController::Instance()->HeaderTopRow()) {
+            ASSERT_FALSE(gain.Overlaps(part))
+                << fmt::format("the gain from y {} to {} lies over a part of the top bar "
+                               "from x {} to {}, y {} to {}",
+                               gain.Min().y, gain.Max().y, part.Min().x, part.Max().x, part.Min().y, part.Max().y);
+        }
+        if (!std::exchange(isLookedAt, true)) Look("GainUnderTheTopBar");
+        Step();
     }
 }
 

@@ -111,6 +111,40 @@ TEST_F(FieldJourney, TheCostLeavesThePlayersFigureInSight) {
         << "the cost strays from the cursor";
 }
 
+// Where the buttons would hang over the player's own figure, they come down below its feet, still under the cursor.
+TEST_F(FieldJourney, TheButtonsLeaveThePlayersFigureInSight) {
+    StartTurns([](server::Player& player) { Give(player, Cottage, 1); });
+    EnterDecoration();
+    TakeFromList("(1)");
+    const Rect figure = DrawnBox(*FindAll("MyPlayer").at(0));
+    const Rect atTheCursor = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/buttons").at(0));
+    const Vec2 hanging = atTheCursor.Min() - Vec2(Cursor().screenPos);
+    // Land from which the buttons would hang over the figure, with room below it for them above the footer.
+    constexpr float RoomForTheButtons = 260; // design pixels above the screen's foot: the buttons and the footer
+    const auto overTheFigure = [&](Cell cell) {
+        const Rect buttons = Rect::FromCorners(ScreenOf(cell) + hanging, ScreenOf(cell) + hanging + atTheCursor.Size());
+        const bool hasRoomBelow = OnBaseScreen(figure.Min()).y > RoomForTheButtons;
+        const Vec2 point = ScreenOf(cell);
+        const bool isJustAbove = point.y > figure.Max().y + 10 && point.y < figure.Max().y + 90;
+        const bool isBesideIt = std::abs(point.x - figure.Center().x) < 100;
+        return hasRoomBelow && isJustAbove && isBesideIt && buttons.Overlaps(figure);
+    };
+    const auto spots = FreeSpots(1, {}, overTheFigure);
+    ASSERT_FALSE(spots.empty());
+    DragCursorTo(spots.front());
+    Wait(0.5f);
+    ASSERT_EQ(Cursor().gridPos, spots.front());
+    Look("LayoutMenuOverTheFigure");
+
+    const Rect buttons = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/buttons").at(0));
+    const Rect shown = DrawnBox(*FindAll("MyPlayer").at(0));
+    EXPECT_FALSE(buttons.Overlaps(shown))
+        << fmt::format("the buttons from y {} to {} cover the figure from y {} to {}", buttons.Min().y, buttons.Max().y,
+                       shown.Min().y, shown.Max().y);
+    EXPECT_LT(buttons.Max().y, Cursor().screenPos.y) << "the buttons no longer hang below the cursor";
+    CloseMenu();
+}
+
 // A decoration just above the footer, tapped to be moved: the board brings it up to where its menu can stand beside
 // it, so that the buttons and the tabs do not cover the piece being placed.
 TEST_F(FieldJourney, APieceTakenUpLowOnTheScreenIsBroughtUpToItsMenu) {

@@ -6,8 +6,11 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/LayoutCheck.h"
+#include "tools/rig/Targets.h"
 #include "ui/hud/FirstInfo.h"
 #include "ui/hud/FullDialogHeaderController.h"
 #include "ui/hud/HeaderController.h"
@@ -173,6 +176,17 @@ TEST_F(HudJourney, AGainIsBookedOnceAndItsBalloonClosesItself) {
     Look("ItemGet");
     WaitForNoDialog();
     EXPECT_EQ(MenuUtility::GetItemAmount(Crystal), before + 3);
+}
+
+// The map scrolls under the bars; the ▼ over the player's piece goes with it, and leaves the counters whole.
+TEST_F(HudJourney, ThePlayersMarkerPassesBeneathTheCounters) {
+    const Ref<Object> gems = FindAll("counters/gems").at(0);
+    const Vec2 overPlayer = Vec2(GameCameraControllerUtil::GetPlayerOverheadScreenPosition());
+    Drag(overPlayer, ScreenRect(*gems).Center(), 30);
+    Wait(1);
+    const Ref<Object> marker = FindAll("marker/Arrow").at(0);
+    ASSERT_TRUE(ScreenRect(*marker).Overlaps(ScreenRect(*gems))) << "the piece is not under the gems";
+    EXPECT_FALSE(IsPaintedOver(*marker, *gems->FindChild("icon"))) << "the marker is drawn over the gems";
 }
 
 TEST_F(HudJourney, ANewLevelTellsOfMoreMoves) {

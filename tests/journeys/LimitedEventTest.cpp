@@ -654,6 +654,51 @@ TEST_F(LimitedEventJourney, TheFestivalsTurnWithTheGamesDayAndTheBlossomsOpenAfr
     });
 }
 
+// The moon-viewing festival's last day ends at four in the morning while the board runs. Until the turn then played
+// ends and leads back to the title, the board does not know the next festival: its notice goes, since it would name
+// the festival that has ended and open the next, and the festival's decorations yield coins, as at the server.
+TEST_F(LimitedEventJourney, AFestivalThatEndsWhileTheBoardRunsLeavesItsNoticeAndItsYield) {
+    StartWithPetals(0);
+    SkipDays(DaysToTheLastDay);
+    SkipTime(TimeSpan::FromHours(11));
+    StartTurns();
+    ASSERT_TRUE(ReachOf("eventNotice").point) << "the moon-viewing festival's notice";
+    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(MoonFestival, MoonFestival));
+    // The board tells that the day has turned by a touch after one before it.
+    Tap("target");
+    Wait(TouchGuard);
+
+    SkipTime(TimeSpan::FromHours(6));
+    Wait(1);
+    Look("BoardAfterTheFestivalsEnd");
+    EXPECT_FALSE(ReachOf("eventNotice").point) << "the notice names the festival that has ended";
+    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(CoinItem, CoinItem))
+        << "the reeds yield the festival's dumplings after it has ended";
+    Roll();
+    WalkTo(*LitPanels().front());
+    // Whatever the panel brings, the turn's end leads to the title.
+    constexpr int FramesBetweenTaps = 10;
+    WaitUntil("the notice of the new day", [this] {
+        if (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::Decide)) return true;
+        if (Time::FrameCount() % FramesBetweenTaps != 0) return false;
+        for (const char* answer : {"stop", "ok", "つぎへ", "close"}) {
+            if (const auto point = ReachOf(answer).point) {
+                TapAt(*point);
+                return false;
+            }
+        }
+        // The lucky cards, and a talk over a window, take a tap anywhere.
+        if (ReadyDialog() != MenuDialogId::None) TapAt(ScreenMiddle());
+        return false;
+    });
+    Tap("ok");
+    WaitForScene("TitleScene");
+    EnterBoard();
+    WaitForTurn();
+    EXPECT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
+    EXPECT_TRUE(ReachOf("eventNotice").point) << "the blossom festival's notice";
+}
+
 // A festival's next month starts afresh: its points, and the rewards marked by them.
 TEST_F(LimitedEventJourney, AFestivalsNextMonthStartsWithoutThePointsOfTheLast) {
     StartWithPetals(0);

@@ -248,3 +248,10 @@ std::vector<std::string> FindLayoutFlaws(Object& root) {
     std::ranges::move(WindowsBeneathOverTheDim(root), std::back_inserter(flaws));
     return flaws;
 }
+
+bool IsPaintedOver(const Object& upper, const Object& lower) {
+    const std::vector<Object*> order = PaintingOrder();
+    const auto upperAt = std::ranges::find(order, &upper);
+    const auto lowerAt = std::ranges::find(order, &lower);
+    return upperAt != order.end() && lowerAt != order.end() && upperAt > lowerAt;
+}

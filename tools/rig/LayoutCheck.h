@@ -7,3 +7,6 @@
 /// its list cuts off across the way that it scrolls, a close button that lies over that of another window, a picture
 /// that a window draws over part of its title, and a window beneath `root` that is painted over the dim behind it.
 std::vector<std::string> FindLayoutFlaws(Object& root);
+
+/// Whether the screen paints `upper` after `lower`, so that where the two meet `upper` is seen.
+bool IsPaintedOver(const Object& upper, const Object& lower);

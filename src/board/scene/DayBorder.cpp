@@ -12,6 +12,10 @@ DateTime DayBorder::Before(DateTime time) {
     return time.AddHours(-BorderHour).Date().AddHours(BorderHour);
 }
 
+DateTime DayBorder::EndOfGameDay(DateTime date) {
+    return date.Date().AddDays(1).AddHours(BorderHour);
+}
+
 void DayBorder::NoteTouch(DateTime now) {
     if (LiesBetween(std::exchange(m_LastInputTime, now), now)) m_BeyondBorderTime = true;
 }

@@ -7,6 +7,8 @@ class DayBorder {
 public:
     /// The latest change of day at or before `time`.
     static engine::DateTime Before(engine::DateTime time);
+    /// The change of day that ends the game's day of a calendar date.
+    static engine::DateTime EndOfGameDay(engine::DateTime date);
 
     void NoteTouch(engine::DateTime now);
     bool IsCrossedByTouch() const { return m_BeyondBorderTime; }

@@ -34,6 +34,10 @@ void UserProfileData::CreateDummyData() {
     m_IsLoginBonus = false;
 }
 
+bool UserProfileData::IsNowLimitedEventRunning(engine::DateTime now) const {
+    return m_IsNowLimitedEventOpen && (!m_NowLimitedEventEnd || now < *m_NowLimitedEventEnd);
+}
+
 int UserProfileData::AddCoin(int value) {
     return m_Coin = AddWithinCap(m_Coin, value, GameDefs::MaxValue::Coin);
 }

@@ -11,6 +11,7 @@
 #include "data/wire/RewardInfo.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Routine.h"
+#include "engine/util/DateTime.h"
 
 #include <optional>
 #include <string>
@@ -134,6 +135,11 @@ public:
     /// Whether an answer since the login has said which limited event runs, or that none does.
     bool HasReadLimitedEvent() const { return m_IsLimitedEventRead; }
     void SetLimitedEventRead(bool isRead) { m_IsLimitedEventRead = isRead; }
+    /// When the period of the limited event that the server named ends, by the game's clock; none where it did not say.
+    void SetNowLimitedEventEnd(std::optional<engine::DateTime> end) { m_NowLimitedEventEnd = end; }
+    /// Whether the limited event that the server named is open and its period has not ended by `now`: the game's day
+    /// turns at four in the morning, and the board learns of the next period only when it is read again.
+    bool IsNowLimitedEventRunning(engine::DateTime now) const;
 
     void NotificationStatusClear() { m_NotificationFlag = {}; }
     bool IsNotificationStatus(MenuDefs::GlobalMenuType type) const;
@@ -222,7 +228,8 @@ public:
     std::array<int, MissionDefs::MissionCharacters.size()> m_NowCommonCharacterMissionIdByCharacter{};
     bool m_IsNowLimitedEventOpen = false;
     int m_NowLimitedEventId = 0;
-    bool m_IsLimitedEventRead = false; ///< Not stored: each login reads the event anew.
+    bool m_IsLimitedEventRead = false;                    ///< Not stored: each login reads the event anew.
+    std::optional<engine::DateTime> m_NowLimitedEventEnd; ///< Not stored, as above.
     int m_CommonLimitedMissionNum = 0;
 
     int m_RosamelAppearCount = 0;

@@ -142,11 +142,14 @@ void LayoutMenuWindow::FollowCursor() {
     const auto place = ScreenToLocal(GetObject(), Vec2(Field()->DecoCursolPosition()));
     if (!place) return;
     HangCostAside(0);
+    HangButtonsBelow(0);
     PlaceBody(*place);
     if (std::exchange(m_IsReachToBeChecked, false)) BringCursorIntoReach(*place);
     const float aside = CostAsideOfThePlayer();
-    if (aside == 0) return;
+    const float drop = ButtonsBelowThePlayer(LowestButtonsBottom());
+    if (aside == 0 && drop == 0) return;
     HangCostAside(aside);
+    HangButtonsBelow(drop);
     PlaceBody(*place);
 }
 
@@ -214,11 +217,15 @@ Rect LayoutMenuWindow::CostAtRest() const {
     return Rect::FromCorners(pivot + (drawn.Min() - pivot) / swelling, pivot + (drawn.Max() - pivot) / swelling);
 }
 
-float LayoutMenuWindow::ScreenShiftToLocal(float shift) const {
+Vec2 LayoutMenuWindow::ScreenMoveToLocal(Vec2 move) const {
     const Vec2 from = LocalToScreen(*m_Body);
     const auto start = ScreenToLocal(*m_Body, from);
-    const auto end = ScreenToLocal(*m_Body, from + Vec2(shift, 0));
-    return start && end ? end->x - start->x : 0;
+    const auto end = ScreenToLocal(*m_Body, from + move);
+    return start && end ? *end - *start : Vec2(0);
+}
+
+float LayoutMenuWindow::ScreenShiftToLocal(float shift) const {
+    return ScreenMoveToLocal({shift, 0}).x;
 }
 
 float LayoutMenuWindow::LowestAboveDecoList() const {

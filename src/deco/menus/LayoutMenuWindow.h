@@ -56,6 +56,13 @@ private:
     /// The cost on the screen at its own size, without the swelling of a warning.
     Rect CostAtRest() const;
     float ScreenShiftToLocal(float shift) const;
+    Vec2 ScreenMoveToLocal(Vec2 move) const;
+    /// Hangs the buttons below the cursor, lowered by `drop` units of the menu.
+    void HangButtonsBelow(float drop);
+    /// How far the buttons come down to leave the player's figure in sight, in units of the menu; 0 where they may
+    /// stay, or where they would come lower on the screen than `lowestBottom`.
+    float ButtonsBelowThePlayer(float lowestBottom) const;
+    float LowestButtonsBottom() const;
     /// The lowest place of the point that hangs at the cursor at which the buttons clear the decoration list.
     float LowestAboveDecoList() const;
     float HighestBelowHeader(float x) const;
@@ -84,6 +91,8 @@ private:
     Vec2 m_ReachAboveRight{0};
     /// Where the template hangs the cost, above the cursor.
     std::optional<Vec2> m_CostAboveCursor;
+    /// Where the template hangs the buttons, below the cursor.
+    std::optional<Vec2> m_ButtonsBelowCursor;
     LayoutMenuParam m_CustomParam;
     bool m_IsSetCustomParam = false;
     /// The cursor has just been set up, and may stand where the menu cannot reach it.

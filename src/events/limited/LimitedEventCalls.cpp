@@ -1,5 +1,6 @@
 #include "events/limited/LimitedEventCalls.h"
 
+#include "board/scene/DayBorder.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "foundation/Engine.h"
@@ -9,6 +10,13 @@ namespace {
 int EventPointsOf(int eventId) {
     const UserEventPointData* points = MyItems().GetEventPointData(eventId);
     return points ? points->Num : 0;
+}
+
+/// The period's last day is a day of the game, which ends at the next day's turn; an end that cannot be read is none.
+std::optional<engine::DateTime> PeriodEnd(const std::string& lastDay) {
+    const std::optional<engine::DateTime> day = engine::DateTime::Parse(lastDay);
+    if (!day) return std::nullopt;
+    return DayBorder::EndOfGameDay(*day);
 }
 
 } // namespace
@@ -32,6 +40,7 @@ void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     const int eventId = answer.EventDetail->event_id;
     MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
     MyProfile().SetNowLimitedEventId(eventId);
+    MyProfile().SetNowLimitedEventEnd(PeriodEnd(answer.EventDetail->span_end_date));
     if (eventId == 0) return;
     // The server's count replaces whatever was added locally since the last answer.
     MyItems().Initialize_EventPoint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Camera.h"
 #include "ui/screens/MenuDialogBaseEx.h"
 
 /// A balloon with a signed amount that follows a point of the screen, plays once, and closes itself.
@@ -17,7 +18,9 @@ protected:
 private:
     DESCRIBED;
 
+    /// Follows the target, and keeps clear of the counters of the board's top bar.
     void UpdateDispPos();
+    void PlaceAt(const Camera& camera, Vec3 screenPoint);
 
     Ref<Object> m_UpArrowObject;
     Ref<Object> m_DownArrowObject;

@@ -125,25 +125,36 @@ TEST_F(Inventory, ReapingSkipsWhatNoLongerFits) {
     EXPECT_EQ(items.GetCrystalNum(Crystal), 999);
 }
 
-// A decoration whose event yields a limited event's points is in its event only while that event runs; one whose event
-// yields anything else goes by its window of dates alone.
+// A decoration whose event yields a limited event's points is in its event only while that event runs, up to the end of
+// the period that the server named; one whose event yields anything else goes by its window of dates alone.
 TEST_F(Inventory, AFestivalsDecorationYieldsItsPointsOnlyWhileThatFestivalRuns) {
     constexpr int Blossoms = 800001;
     constexpr int MoonViewing = 800002;
+    constexpr std::optional<double> NoEnd;
     struct Case {
-        int eventItem, runningEvent, yield;
+        int eventItem, runningEvent;
+        std::optional<double> periodEndsInHours;
+        int yield;
     };
-    const Case cases[] = {{MoonViewing, MoonViewing, MoonViewing},
-                          {MoonViewing, Blossoms, 100001},
-                          {MoonViewing, 0, 100001},
-                          {Crystal, 0, Crystal}};
+    const Case cases[] = {{MoonViewing, MoonViewing, NoEnd, MoonViewing},
+                          {MoonViewing, MoonViewing, 1, MoonViewing},
+                          {MoonViewing, MoonViewing, -1, 100001},
+                          {MoonViewing, Blossoms, NoEnd, 100001},
+                          {MoonViewing, 0, NoEnd, 100001},
+                          {Crystal, 0, NoEnd, Crystal}};
     for (const Case& festival : cases) {
         const MasterDecopartsData reeds{.Id = CoinHouse,
                                         .NormalHarvestItemId = 100001,
                                         .EventHarvestItemId = festival.eventItem,
                                         .EventSerialStartTime = ToSerialDay(GameTime().AddDays(-1)),
                                         .EventSerialEndTime = ToSerialDay(GameTime().AddDays(1))};
+        MyProfile().SetIsNowLimitedEventOpen(festival.runningEvent != 0);
         MyProfile().SetNowLimitedEventId(festival.runningEvent);
-        EXPECT_EQ(reeds.HarvestItemId(), festival.yield) << festival.eventItem << " during " << festival.runningEvent;
+        std::optional<engine::DateTime> end;
+        if (festival.periodEndsInHours) end = GameTime().AddHours(*festival.periodEndsInHours);
+        MyProfile().SetNowLimitedEventEnd(end);
+        EXPECT_EQ(reeds.HarvestItemId(), festival.yield)
+            << festival.eventItem << " during " << festival.runningEvent << ", its period ending in "
+            << festival.periodEndsInHours.value_or(0) << " hours";
     }
 }

@@ -9,12 +9,15 @@ namespace MasterData {
 namespace {
 
 /// A decoration whose event yields a limited event's points is in its event only while that event runs: the events
-/// come back each month, which a window of dates cannot say.
+/// come back each month, which a window of dates cannot say, and one ends where the game's day turns at the end of its
+/// period, before the board reads the next.
 bool IsItsLimitedEventRunning(int eventItem) {
     namespace Ids = GameDefs::GlobalMasterIdRange;
     const bool isEventPoint = eventItem >= Ids::EventPointMin && eventItem <= Ids::EventPointMax;
     if (!isEventPoint) return true;
-    return UserDataManager::isExist() && UserDataManager::Instance()->Profile().GetNowLimitedEventId() == eventItem;
+    if (!UserDataManager::isExist()) return false;
+    const UserProfileData& profile = UserDataManager::Instance()->Profile();
+    return profile.GetNowLimitedEventId() == eventItem && profile.IsNowLimitedEventRunning(GameTime());
 }
 
 } // namespace
