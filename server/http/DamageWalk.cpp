@@ -90,6 +90,7 @@ DamageWalk::DamageWalk(Fault::Damage damage, std::string field) : m_Damage(damag
 DamageWalk::Damaged DamageWalk::Damage(const std::string& body) {
     Json answer = Json::parse(body, nullptr, false);
     if (!answer.is_object()) return {.body = body};
+    ++m_Coverage.answers;
     std::vector<std::string> paths = AnswerFields(answer).Paths(m_Damage);
     m_Coverage.paths.insert(paths.begin(), paths.end());
     std::erase_if(paths, [this](const std::string& path) { return !IsChosen(path); });

@@ -225,6 +225,7 @@ TEST_F(DamagedCalls, EachCallMovesItsDamagedRowOnByItsOwnAnswers) {
     const DamageCoverage coverage = m_Server.DamageCoverageOf("mission/list");
     EXPECT_EQ(coverage.damaged, std::set<std::string>{"MissionList.reg_time"});
     EXPECT_TRUE(coverage.paths.contains("MissionList.current_value"));
+    EXPECT_EQ(coverage.answers, 4) << "the answers of this call alone";
     m_Server.ClearFaults();
     EXPECT_EQ(DamagedMissionRow(), -1);
     EXPECT_TRUE(m_Server.DamageCoverageOf("mission/list").paths.empty());
