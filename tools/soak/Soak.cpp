@@ -144,6 +144,13 @@ bool Soak::IsToPlayOn() {
     return m_Report.turns < m_Options.turns + m_Options.coverTurns && IsDamageWalkUnfinished();
 }
 
+// A call of the first run that has not come at the registration, as the tutorial's end, comes once the player plays
+// on: one more account would not bring it.
+bool Soak::IsFirstRunWalkUnfinished() {
+    const server::DamageCoverage coverage = Server().DamageCoverageOf(m_Options.damagedPath);
+    return coverage.answers > 0 && coverage.damaged.size() < coverage.paths.size();
+}
+
 bool Soak::IsDamageWalkUnfinished() {
     if (!m_IsDamaging) return false;
     // A call that has not come since the damage began has every path of its answers still to reach.
@@ -182,7 +189,7 @@ void Soak::Register() {
 void Soak::RegisterUnderTheDamage() {
     StartTheDamage();
     Register();
-    for (int account = 1; account < MostFreshAccounts && IsDamageWalkUnfinished(); ++account) {
+    for (int account = 1; account < MostFreshAccounts && IsFirstRunWalkUnfinished(); ++account) {
         NoteCalledPaths();
         InstallAfresh();
         Register();
@@ -226,6 +233,8 @@ void Soak::WaitForTurn() {
 }
 
 void Soak::PlayTurn() {
+    // A player whose registration failed tries it again after the restart.
+    if (m_Uiid.empty()) Register();
     GoToBoard();
     if (TutorialManager::Instance()->IsNowEnableTutorial()) FinishTutorial();
     WaitForTurn();

@@ -82,6 +82,7 @@ private:
     void LoginAfterTheDamage();
     bool IsToPlayOn();
     bool IsDamageWalkUnfinished();
+    bool IsFirstRunWalkUnfinished();
     void CheckHoldings(std::string_view moment);
     void CheckNothingLost();
     void NoteCalledPaths();
