@@ -69,6 +69,8 @@ struct DamageCoverage {
     /// The paths seen in the damaged answers at which the kind of damage can strike.
     std::set<std::string> paths;
     std::set<std::string> damaged;
+    /// The answers that came while the call was damaged, each damaged where it could be.
+    int answers = 0;
 };
 
 } // namespace server

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <functional>
+#include <iterator>
 #include <ranges>
 
 namespace server {
@@ -90,8 +92,12 @@ DamageWalk::DamageWalk(Fault::Damage damage, std::string field) : m_Damage(damag
 DamageWalk::Damaged DamageWalk::Damage(const std::string& body) {
     Json answer = Json::parse(body, nullptr, false);
     if (!answer.is_object()) return {.body = body};
+    ++m_Coverage.answers;
     std::vector<std::string> paths = AnswerFields(answer).Paths(m_Damage);
     m_Coverage.paths.insert(paths.begin(), paths.end());
+    for (const std::string& path : paths) {
+        ++m_AnswersWith[path];
+    }
     std::erase_if(paths, [this](const std::string& path) { return !IsChosen(path); });
     if (paths.empty()) return {.body = body};
 
@@ -106,10 +112,14 @@ bool DamageWalk::IsChosen(const std::string& path) const {
     return m_Field.empty() || path == m_Field || path.ends_with("." + m_Field);
 }
 
+// The rarest first, so that a path that only some answers bring, as a region's opening does to a mission's reward,
+// is struck while such an answer is at hand.
 std::string DamageWalk::NextPath(const std::vector<std::string>& paths) {
     const auto isDone = [this](const std::string& path) { return m_DamagedOnThisWalk.contains(path); };
-    const auto next = std::ranges::find_if_not(paths, isDone);
-    if (next != paths.end()) return *next;
+    std::vector<std::string> undone;
+    std::ranges::copy_if(paths, std::back_inserter(undone), std::not_fn(isDone));
+    const auto rarity = [this](const std::string& path) { return m_AnswersWith.at(path); };
+    if (!undone.empty()) return *std::ranges::min_element(undone, {}, rarity);
     for (const std::string& path : paths) {
         m_DamagedOnThisWalk.erase(path);
     }

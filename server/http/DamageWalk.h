@@ -11,11 +11,11 @@
 
 namespace server {
 
-/// Damages the answers of one call, one field an answer, and moves on over the fields with each answer: the next path
-/// of the answer that it has not yet damaged, in the order of their names, and once it has damaged every path of an
-/// answer it starts over on them. Along a path, the row of each list is the first one the first time the path is
-/// struck, and moves on over the list each time after, so that in time every row of every list has each of its fields
-/// damaged.
+/// Damages the answers of one call, one field an answer, and moves on over the fields with each answer: the path of the
+/// answer that it has not yet damaged and that the fewest answers have brought, the first by name among those, and
+/// once it has damaged every path of an answer it starts over on them. Along a path, the row of each list is the first
+/// one the first time the path is struck, and moves on over the list each time after, so that in time every row of
+/// every list has each of its fields damaged.
 class DamageWalk {
 public:
     /// FIELD, when not empty, is the one path that is damaged, or a key that ends it, such as "current_value".
@@ -38,6 +38,8 @@ private:
     std::string m_Field;
     /// The paths damaged since the walk last started over on them.
     std::set<std::string> m_DamagedOnThisWalk;
+    /// How many answers brought each path.
+    std::map<std::string, int> m_AnswersWith;
     /// How often each path was struck.
     std::map<std::string, int> m_Strikes;
     DamageCoverage m_Coverage;

@@ -111,6 +111,17 @@ TEST(DamageTest, APathThatComesLaterTakesItsTurnBeforeTheOthersAgain) {
 }
 
 // A field named by its path, or by the key that ends it, is the only one damaged, in every list and record it ends.
+// A path that only some answers bring, as a region's opening does to a mission's reward, is struck while such an answer
+// is at hand, before one that comes with every answer.
+TEST(DamageTest, APathThatFewAnswersBringIsStruckFirst) {
+    DamageWalk walk(Fault::NullValue, "");
+    const std::string common = R"({"Reward": {"count": 1}})";
+    const std::string rare = R"({"Reward": {"count": 1}, "Zone": 2})";
+    EXPECT_EQ(walk.Damage(common).place, "Reward");
+    EXPECT_EQ(walk.Damage(rare).place, "Zone");
+    EXPECT_EQ(walk.Damage(common).place, "Reward.count");
+}
+
 TEST(DamageTest, ANamedFieldIsTheOnlyOneDamaged) {
     const struct {
         std::string field;
@@ -225,6 +236,7 @@ TEST_F(DamagedCalls, EachCallMovesItsDamagedRowOnByItsOwnAnswers) {
     const DamageCoverage coverage = m_Server.DamageCoverageOf("mission/list");
     EXPECT_EQ(coverage.damaged, std::set<std::string>{"MissionList.reg_time"});
     EXPECT_TRUE(coverage.paths.contains("MissionList.current_value"));
+    EXPECT_EQ(coverage.answers, 4) << "the answers of this call alone";
     m_Server.ClearFaults();
     EXPECT_EQ(DamagedMissionRow(), -1);
     EXPECT_TRUE(m_Server.DamageCoverageOf("mission/list").paths.empty());

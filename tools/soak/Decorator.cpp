@@ -24,6 +24,7 @@ constexpr float DialogPatience = 10;
 constexpr float WorkPatience = 20;
 constexpr int MostPlacementsAtOnce = 6;
 constexpr int MostHarvestsAtOnce = 8;
+constexpr int MostTownsToHarvest = 6;
 constexpr double StrengthenChance = 0.25;
 /// Where a tap on the field is clear of the header, the footer and the side buttons.
 constexpr float FieldMargin = 0.2f;
@@ -101,6 +102,17 @@ void Decorator::Harvest() {
         m_Rig.Wait(Rig::TouchGuardSeconds);
         if (m_Rig.ReadyDialog() != MenuDialogId::None) return;
         m_Rig.TapAt(point);
+    }
+}
+
+void Decorator::HarvestEveryTown() {
+    int looked = 0;
+    for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
+        if (!decoration->IsPlaced() || m_Rig.ReadyDialog() != MenuDialogId::None) continue;
+        if (++looked > MostTownsToHarvest) return;
+        GameCameraControllerUtil::SetCameraToGrid(decoration->Position.x, decoration->Position.y);
+        m_Rig.Wait(Rig::TouchGuardSeconds);
+        Harvest();
     }
 }
 

@@ -18,6 +18,8 @@ public:
     void Shop();
     /// Taps the ripe balloons in view.
     void Harvest();
+    /// Looks at the placed decorations one after the other, and taps the ripe balloons around each.
+    void HarvestEveryTown();
     /// Places stored decorations on free land near the piece, or in the region when one is named, strengthens one now
     /// and then, and goes back to the board.
     void Decorate(AreaDefs::Region region = AreaDefs::Region::Non);

@@ -1,7 +1,11 @@
 #include "tools/soak/Soak.h"
 
 #include "app/tutorial/TutorialManager.h"
+#include "board/pieces/FriendPlayerPiece.h"
+#include "board/pieces/rival/RosamelController.h"
 #include "board/scene/GameSceneController.h"
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
@@ -9,6 +13,7 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/graphics/BoxCollider2D.h"
 #include "engine/graphics/Screen.h"
 #include "engine/io/SettingsStore.h"
 #include "net/NetworkManager.h"
@@ -64,6 +69,13 @@ constexpr int MaxStuckInARow = 3;
 constexpr int MostTurnsBeforeTheDamage = 20;
 /// Throws in a row that end no turn, after which the game counts as stuck.
 constexpr int MostThrowsWithoutATurn = 5;
+/// The new players that a run makes at most for the calls of the first run: a few more than the fields of the
+/// player's record that the registration answers with.
+constexpr int MostFreshAccounts = 40;
+/// What a player who buys for the sake of buying takes from one shop at one stop.
+constexpr int MostPurchasesAtOnce = 3;
+/// How long a player who harvests stays away between two turns, enough for most decorations to ripen.
+constexpr double HoursBetweenHarvests = 1;
 
 bool IsOnBoard() {
     return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
@@ -74,7 +86,7 @@ bool IsOnBoard() {
 
 Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOptions options)
     : Rig(std::move(content), folder, options.seed), m_Options(std::move(options)), m_Folder(std::move(folder)),
-      m_Random(m_Options.seed) {
+      m_Random(m_Options.seed), m_Pursuit(PursuitOf(m_Options.damagedPath)) {
     SetLogSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Fault) m_Report.errors.emplace_back(line);
         if (m_IsDamaging && line == m_Options.damagedPath + ": an answer that cannot be used") m_IsNoticeDue = true;
@@ -85,7 +97,11 @@ Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOpti
 SoakReport Soak::Run() {
     const auto start = std::chrono::steady_clock::now();
     try {
-        Register();
+        if (m_Pursuit == Pursuit::FreshAccount) {
+            RegisterUnderTheDamage();
+        } else {
+            Register();
+        }
         FinishTutorial();
     } catch (const RigError& error) {
         NoteStuck(error);
@@ -128,10 +144,18 @@ bool Soak::IsToPlayOn() {
     return m_Report.turns < m_Options.turns + m_Options.coverTurns && IsDamageWalkUnfinished();
 }
 
+// A call of the first run that has not come at the registration, as the tutorial's end, comes once the player plays
+// on: one more account would not bring it.
+bool Soak::IsFirstRunWalkUnfinished() {
+    const server::DamageCoverage coverage = Server().DamageCoverageOf(m_Options.damagedPath);
+    return coverage.answers > 0 && coverage.damaged.size() < coverage.paths.size();
+}
+
 bool Soak::IsDamageWalkUnfinished() {
     if (!m_IsDamaging) return false;
+    // A call that has not come since the damage began has every path of its answers still to reach.
     const server::DamageCoverage coverage = Server().DamageCoverageOf(m_Options.damagedPath);
-    return coverage.damaged.size() < coverage.paths.size();
+    return coverage.answers == 0 || coverage.damaged.size() < coverage.paths.size();
 }
 
 // Read at the end of a turn that was played whole, never just after a restart, when the client has not loaded its
@@ -160,6 +184,24 @@ void Soak::Register() {
     m_Play.RegisterNewPlayer();
     WaitUntil("the board", IsOnBoard, StuckSeconds);
     m_Uiid = Service<SettingsStore>().GetString("uiid");
+}
+
+void Soak::RegisterUnderTheDamage() {
+    StartTheDamage();
+    Register();
+    for (int account = 1; account < MostFreshAccounts && IsFirstRunWalkUnfinished(); ++account) {
+        NoteCalledPaths();
+        InstallAfresh();
+        Register();
+    }
+    NoteHeldAtTheDamage();
+}
+
+// As a player who removes the game and installs it again: an empty data folder, and a new device id with it.
+void Soak::InstallAfresh() {
+    StopHost();
+    std::filesystem::remove_all(m_Folder / "client");
+    Launch();
 }
 
 void Soak::FinishTutorial() {
@@ -191,12 +233,15 @@ void Soak::WaitForTurn() {
 }
 
 void Soak::PlayTurn() {
+    // A player whose registration failed tries it again after the restart.
+    if (m_Uiid.empty()) Register();
     GoToBoard();
     if (TutorialManager::Instance()->IsNowEnableTutorial()) FinishTutorial();
     WaitForTurn();
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
-    if (m_Report.turns % TurnsBetweenReports == 0) ReportMissions();
+    PursueTheDamagedCall();
+    if (m_Report.turns % TurnsBetweenReports == 0 || IsPursuing(Pursuit::Report)) ReportMissions();
     Decorate();
     RefillMovesByWaiting();
     WaitForTurn();
@@ -253,14 +298,21 @@ void Soak::AnswerOffTheBoard() {
 // and what he has stored.
 void Soak::Decorate() {
     WaitForTurn();
-    m_Decorator.Harvest();
-    WaitForTurn();
-    if (Decorator::IsOnStation() && Chance(ShopChance)) {
-        m_Decorator.Shop();
-        CloseWhatIsOpen();
-        WaitForTurn();
+    if (IsPursuing(Pursuit::Harvest) || IsPursuing(Pursuit::Build)) {
+        m_Decorator.HarvestEveryTown();
+    } else {
+        m_Decorator.Harvest();
     }
-    if (Decorator::StoredCount() > 0 && Chance(DecorateChance)) {
+    WaitForTurn();
+    const bool isBuying = IsPursuing(Pursuit::Shop) || IsPursuing(Pursuit::Build);
+    if (Decorator::IsOnStation() && (isBuying || Chance(ShopChance))) {
+        for (int purchase = 0; purchase < (isBuying ? MostPurchasesAtOnce : 1); ++purchase) {
+            m_Decorator.Shop();
+            CloseWhatIsOpen();
+            WaitForTurn();
+        }
+    }
+    if (Decorator::StoredCount() > 0 && (IsPursuing(Pursuit::Build) || Chance(DecorateChance))) {
         m_Decorator.Decorate(StoryAim::Now().regionToDecorate);
         WaitForTurn();
     }
@@ -297,6 +349,7 @@ const GridPanel* Soak::ChooseLitPanel() {
     if (!BoardPlay::IsTurnIn(State::SelectGrid)) return nullptr;
     const auto panels = m_Play.LitPanels();
     if (panels.empty()) return nullptr;
+    if (const GridPanel* pursued = PursuedPanel(panels)) return pursued;
     if (Chance(WanderChance)) return panels[m_Random() % panels.size()];
     RouteDistances distances = RouteDistances::ToDestinations(StoryAim::Now().regionToVisit);
     const auto leadsOn = [&distances](const GridPanel* panel) { return distances.From(panel->Cell()).has_value(); };
@@ -305,6 +358,19 @@ const GridPanel* Soak::ChooseLitPanel() {
         return distances.From(panel->Cell()).value_or(std::numeric_limits<int>::max());
     };
     return *std::ranges::min_element(panels, {}, nearness);
+}
+
+const GridPanel* Soak::PursuedPanel(const std::vector<GridPanel*>& panels) {
+    const auto isPursued = [this](const GridPanel* panel) {
+        if (IsPursuing(Pursuit::Rival)) {
+            const auto& rival = RosamelController::Instance();
+            return rival && rival->IsOnBoardRosamel() && rival->IsOnRosamel(panel);
+        }
+        const bool isBuying = IsPursuing(Pursuit::Shop) || IsPursuing(Pursuit::Build);
+        return isBuying && panel->Data()->type == MasterData::GridType::Station;
+    };
+    const auto pursued = std::ranges::find_if(panels, isPursued);
+    return pursued == panels.end() ? nullptr : *pursued;
 }
 
 // Opens the mission list, reports what is cleared on its first tab, and closes it again.
@@ -374,6 +440,53 @@ bool Soak::ListenUntil(MenuDialogId id) {
 bool Soak::IsTalking() {
     const auto& talk = TalkCharacterManager::Instance();
     return talk && talk->IsPlaying();
+}
+
+// Those actions that the turn brings only now and then; the others are taken where the turn comes to them.
+void Soak::PursueTheDamagedCall() {
+    if (!IsDamageWalkUnfinished()) return;
+    switch (m_Pursuit) {
+    case Pursuit::UseItem:
+        UseAnItem();
+        CloseWhatIsOpen();
+        break;
+    case Pursuit::FriendProfile:
+        OpenAFriendsProfile();
+        CloseWhatIsOpen();
+        break;
+    // Building spends the apples that the harvests bring.
+    case Pursuit::Harvest:
+    case Pursuit::Build: SkipTime(TimeSpan::FromHours(HoursBetweenHarvests)); break;
+    case Pursuit::NewDay: ComeBackTheNextDay(); break;
+    default: break;
+    }
+}
+
+bool Soak::IsPursuing(Pursuit pursuit) {
+    return m_Pursuit == pursuit && IsDamageWalkUnfinished();
+}
+
+// A whole day later is always the next game day, whenever in the day it turns.
+void Soak::ComeBackTheNextDay() {
+    SkipTime(TimeSpan::FromHours(24));
+    Launch();
+    GoToBoard();
+    WaitForTurn();
+}
+
+// Another traveller's piece, brought into view and tapped where it takes a touch, as a curious player does; its
+// profile is closed again.
+void Soak::OpenAFriendsProfile() {
+    for (const Ref<FriendPlayerPiece>& piece : FindComponents<FriendPlayerPiece>()) {
+        const Ref<BoxCollider2D> collider = piece->GetObject().GetInChildren<BoxCollider2D>();
+        if (!piece->GetUserData() || !collider) continue;
+        GameCameraControllerUtil::SetCameraToGrid(piece->Position.x, piece->Position.y);
+        Wait(TouchGuardSeconds);
+        const Vec3 world = collider->GetObject().ToWorldPoint({collider->offset, 0});
+        TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
+        ListenUntil(MenuDialogId::Profile);
+        return;
+    }
 }
 
 // What a restless player does between two throws.
@@ -500,13 +613,17 @@ void Soak::StartTheDamageOnceHeld() {
         m_Report.heldAtDamage.reset();
         return;
     }
+    StartTheDamage();
+    Launch();
+}
+
+void Soak::StartTheDamage() {
     Server().AddFault({.path = m_Options.damagedPath,
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = m_Options.damage,
                        .field = m_Options.damagedField});
     m_IsDamaging = true;
     m_TurnOfDamagedLogin = m_Report.turns;
-    Launch();
 }
 
 void Soak::NoteHeldAtTheDamage() {

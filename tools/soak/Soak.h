@@ -5,6 +5,7 @@
 #include "tools/rig/LostHoldings.h"
 #include "tools/rig/RunOptions.h"
 #include "tools/soak/Decorator.h"
+#include "tools/soak/Pursuit.h"
 #include "tools/soak/SoakReport.h"
 
 #include <random>
@@ -38,6 +39,10 @@ private:
     struct Stop {};
 
     void Register();
+    /// Damages the calls of the first run from the first start on, and installs the game afresh as a new player until
+    /// the damage has reached every field of their answers.
+    void RegisterUnderTheDamage();
+    void InstallAfresh();
     void FinishTutorial();
     void PlayTurn();
     void WaitForTurn();
@@ -47,6 +52,13 @@ private:
     void Throw();
     void NoteTurnEnd(bool isEnded);
     const GridPanel* ChooseLitPanel();
+    /// The lit panel that leads to the damaged call's action, as the rival's or a station, or none.
+    const GridPanel* PursuedPanel(const std::vector<GridPanel*>& panels);
+    /// The damaged call's action, when it is one that the turn does not bring by itself.
+    void PursueTheDamagedCall();
+    bool IsPursuing(Pursuit pursuit);
+    void ComeBackTheNextDay();
+    void OpenAFriendsProfile();
     void ReportMissions();
     std::optional<Vec2> ScrollToReport();
     void Decorate();
@@ -64,11 +76,13 @@ private:
     void DamageAFile();
     void StrikeWithFaults();
     void StartTheDamageOnceHeld();
+    void StartTheDamage();
     void NoteHeldAtTheDamage();
     void LoginAgainUnderTheDamage();
     void LoginAfterTheDamage();
     bool IsToPlayOn();
     bool IsDamageWalkUnfinished();
+    bool IsFirstRunWalkUnfinished();
     void CheckHoldings(std::string_view moment);
     void CheckNothingLost();
     void NoteCalledPaths();
@@ -94,6 +108,8 @@ private:
     StallRelease m_StallRelease;
     /// Counts down to the next stop; 0 is none.
     int m_FramesUntilStop = 0;
+    /// What the player does for the damaged call while its damage has yet to reach every field.
+    Pursuit m_Pursuit = Pursuit::None;
     /// While the answers of the damaged call are damaged.
     bool m_IsDamaging = false;
     /// The client could not use an answer of the damaged call, and has yet to show its error notice.

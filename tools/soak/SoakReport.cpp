@@ -25,7 +25,8 @@ std::string SoakReport::ToJson() const {
     }
     if (damageCoverage) {
         line["damage_coverage"] = {{"damaged", damageCoverage->damaged.size()},
-                                   {"paths", damageCoverage->paths.size()}};
+                                   {"paths", damageCoverage->paths.size()},
+                                   {"answers", damageCoverage->answers}};
     }
     return line.dump();
 }
