@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/ui/controls/TextField.h"
 #include "net/NetWorkError.h"
+#include "net/NetworkManager.h"
 #include "net/content/AssetBundleAddress.h"
 #include "net/content/AssetBundleDownload.h"
 #include "server/core/Game.h"
@@ -68,6 +69,38 @@ TEST_F(Start, AFirstRunRegistersAndTheNextGoesStraightToTheBoard) {
     });
     EXPECT_EQ(CallCount("user/entry"), 1);
     EXPECT_EQ(CallCount(CityPack), 1);
+}
+
+// Without the new player's record no account is made on the device: the player is told so, and the start button
+// takes him through the first run again.
+TEST_F(Start, ARegistrationAnsweredWithoutThePlayersRecordIsToldAndCanBeTriedAgain) {
+    Server().AddFault({.path = "user/entry",
+                       .kind = Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
+    ReachNameDialog();
+    TypeName("たびびと");
+    Tap("ok");
+    WaitForDialog(MenuDialogId::CordeSetting);
+    Tap("ok");
+    WaitForDialog(MenuDialogId::Decide);
+    Look("RegistrationFailed");
+    Tap("OK");
+    WaitUntil("the end of the call", [] { return !NetworkManager::Instance()->IsBusy(); });
+    EXPECT_FALSE(MyData().IsRegisted);
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+
+    Server().ClearFaults();
+    Tap("start");
+    Tap("同意する");
+    WaitForDialog(MenuDialogId::NameSetting);
+    TypeName("たびびと");
+    Tap("ok");
+    WaitForDialog(MenuDialogId::CordeSetting);
+    Tap("ok");
+    WaitForSwitchTo("GameScene");
+    EXPECT_TRUE(MyData().IsRegisted);
+    EXPECT_FALSE(MyProfile().m_UserID.empty());
 }
 
 TEST_F(Start, RefusingTheTermsStoresNothingAndStartWorksAgain) {

@@ -650,13 +650,21 @@ void Soak::LoginAfterTheDamage() {
     try {
         m_IsDamaging = false;
         FinishStalledCalls();
-        Launch();
+        StartAfterTheDamage();
         WaitForTurn();
         CheckHoldings("a login after the damage");
     } catch (const RigError& error) {
         NoteStuck(error);
     }
     CheckNothingLost();
+}
+
+// A player whose every registration failed under the damage makes his account now, as he would on trying again:
+// without one the title only asks for his name, which leaves nothing to compare.
+void Soak::StartAfterTheDamage() {
+    if (!m_Uiid.empty()) return Launch();
+    Register();
+    FinishTutorial();
 }
 
 void Soak::CheckNothingLost() {

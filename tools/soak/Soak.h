@@ -80,6 +80,7 @@ private:
     void NoteHeldAtTheDamage();
     void LoginAgainUnderTheDamage();
     void LoginAfterTheDamage();
+    void StartAfterTheDamage();
     bool IsToPlayOn();
     bool IsDamageWalkUnfinished();
     bool IsFirstRunWalkUnfinished();
