@@ -110,7 +110,6 @@ TEST(DamageTest, APathThatComesLaterTakesItsTurnBeforeTheOthersAgain) {
     EXPECT_EQ(walk.Coverage().damaged.size(), 3u);
 }
 
-// A field named by its path, or by the key that ends it, is the only one damaged, in every list and record it ends.
 // A path that only some answers bring, as a region's opening does to a mission's reward, is struck while such an answer
 // is at hand, before one that comes with every answer.
 TEST(DamageTest, APathThatFewAnswersBringIsStruckFirst) {
@@ -122,6 +121,7 @@ TEST(DamageTest, APathThatFewAnswersBringIsStruckFirst) {
     EXPECT_EQ(walk.Damage(common).place, "Reward.count");
 }
 
+// A field named by its path, or by the key that ends it, is the only one damaged, in every list and record it ends.
 TEST(DamageTest, ANamedFieldIsTheOnlyOneDamaged) {
     const struct {
         std::string field;
