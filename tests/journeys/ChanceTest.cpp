@@ -7,7 +7,9 @@
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterBoarditemsDefine.h"
 #include "data/master/ids/MasterLuckeyeventDefine.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
@@ -70,6 +72,21 @@ protected:
     }
 
     bool IsSpent() const { return MyBoard().IsEventEndRouteData(m_Cell.mapId); }
+
+    /// Whether each decoration is as ripe here as on the server, neither more nor less, and all else agrees.
+    void ExpectWhatTheServerHolds(int event = 0) {
+        EditAccount([event](server::Player& player) {
+            for (const server::Decoration& decoration : player.State<server::Decorations>().owned) {
+                const auto mine = MyItems().GetDecopartsData(decoration.id);
+                ASSERT_TRUE(mine) << event;
+                const server::Yield ripe = server::RipeYield(player.game, decoration);
+                EXPECT_EQ(mine->NowResource(),
+                          MyProfile().AvatarWearBonus_DecoHarvestCorrectValue(ripe.amount, ripe.item))
+                    << event;
+            }
+            EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()) << event;
+        });
+    }
     void TapMiddle() { TapAt(Service<Screen>().Size() * 0.5f); }
 
     static Ref<RouletteReelScroll> Reel() {
@@ -315,6 +332,64 @@ TEST_F(ChanceJourney, OnlyACardThatTheAnswerNamesIsTurnedUp) {
         EXPECT_TRUE(IsSpent()) << each.hitKey;
         EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
     }
+}
+
+// The server answers the draw that it booked on a panel again when it is asked again. A card that the first answer
+// cannot name (its key comes as null) is asked for once more, and then done on the device as the server booked it:
+// the decorations that it ripened are ripe here too, and a card that leads the piece on does so.
+TEST_F(ChanceJourney, ACardThatTheFirstAnswerCannotNameIsAskedForAgainAndDone) {
+    constexpr int Fountain = 57000004; // a crystal every 14400 s, at most 4
+    int draws = 0;
+    for (const int event : {Card::Harvest, Card::MoveToCity, Card::MoveToItemShop, Card::FastMove}) {
+        LandOn(CellType::Lucky, 0, [&](server::Player& player) {
+            if (event == Card::Harvest) Plant(player, Fountain, LandNearStart(player, 1).front(), player.game.now);
+        });
+        std::vector<server::Json> cards(5, {{"effect_type", int(Card::Coin)}, {"item_id", 0}, {"item_num", 1}});
+        cards[2] = {{"effect_type", event}, {"item_id", 0}, {"item_num", 0}};
+        std::string drawnAt;
+        EditAccount([&](server::Player& player) {
+            drawnAt = server::FormatTime(player.game.now);
+            if (event != Card::Harvest) return;
+            for (server::Decoration& decoration : player.State<server::Decorations>().owned) {
+                server::Ripen(player.game, decoration, 2);
+            }
+        });
+        FixOutcome({{"Hit_key", 2}, {"Card_list", cards}, {"play_date", drawnAt}});
+        Server().AddFault({.path = "board/luckeyevent/play",
+                           .kind = server::Fault::Kind::DamagedAnswer,
+                           .value = server::Fault::NullValue,
+                           .field = "Hit_key",
+                           .times = 1});
+        WaitForTurn();
+        draws += 2;
+        EXPECT_EQ(CallCount("board/luckeyevent/play"), draws) << event;
+        const bool moves = event != Card::Harvest;
+        EXPECT_EQ(App::ToMapId(MyBoard().Position) != m_Cell.mapId, moves) << event;
+        EXPECT_TRUE(IsSpent()) << event;
+        ExpectWhatTheServerHolds(event);
+    }
+}
+
+// Where no answer can name the card, nothing of it is done on the device, and what the server did is read again: the
+// decorations that its harvest card ripened are ripe here too, and its bargain is in force.
+TEST_F(ChanceJourney, ACardThatNoAnswerCanNameIsReadBackFromTheServer) {
+    constexpr int Fountain = 57000004;
+    LandOn(CellType::Lucky, 0,
+           [&](server::Player& player) { Plant(player, Fountain, LandNearStart(player, 1).front(), player.game.now); });
+    const std::vector<server::Json> cards(5, {{"effect_type", int(Card::Harvest)}, {"item_id", 0}, {"item_num", 0}});
+    FixOutcome({{"Hit_key", 7}, {"Card_list", cards}});
+    EditAccount([](server::Player& player) {
+        server::Ripen(player.game, player.State<server::Decorations>().owned.front(), 2);
+        server::StartEffect(player, server::EffectUser::System, MasterBoarditemsDefine::BOARDITEM_LUCKY_BARGAIN);
+    });
+    WaitForDialog(MenuDialogId::Decide);
+    Look("LuckyCardsReadBack");
+    EXPECT_TRUE(IsTextShown(HomeText(MasterTextHomeDefine::LUCKY_CARD_UNREAD)));
+    EXPECT_TRUE(BoardItemManager::Instance()->IsBargainItem());
+    Tap("ok");
+    WaitForTurn();
+    EXPECT_EQ(CallCount("board/luckeyevent/play"), 2);
+    ExpectWhatTheServerHolds();
 }
 
 // The cards on the screen, left to right.

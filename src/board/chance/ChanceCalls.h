@@ -3,6 +3,8 @@
 #include "data/master/records/MasterRouletteData.h"
 #include "net/NetworkRequest.h"
 
+#include <optional>
+
 // The draws of the panels of chance. The server books the outcome; the windows only act it out.
 
 struct PanelSendData {
@@ -60,3 +62,16 @@ struct NWLuckey {
 };
 
 using NetworkRequestLuckey = NetworkRequest<NWLuckey>;
+
+/// The draw on a panel: the answer to act out, or nothing where the server has booked a draw that its answers cannot
+/// name (a key that names none of the rows sent reads as -1). The server books one draw on a panel in a turn and
+/// answers that same draw again when it is asked again, so an answer that cannot name its draw is asked once more.
+/// A failed call is given as it came, since nothing was booked.
+template <class Request, class Record>
+engine::RoutineOf<std::optional<typename Request::Result>> DrawOnPanel(int mapId, int Record::* hitKey) {
+    auto answer = co_await Call<Request>(mapId);
+    if (!answer || answer.*hitKey >= 0) co_return answer;
+    answer = co_await Call<Request>(mapId);
+    if (answer && answer.*hitKey >= 0) co_return answer;
+    co_return std::nullopt;
+}

@@ -18,14 +18,15 @@ constexpr float PauseSeconds = 0.4f;
 
 Routine GridSlotEvent::PlaySlot(MasterData::MasterMapGridData panel, MenuDialogId window) {
     Seconds pause(PauseSeconds);
-    const auto answer = co_await Call<NetworkRequestRoulette>(App::ToMapId(panel.pos));
+    const auto answer =
+        co_await DrawOnPanel<NetworkRequestRoulette>(App::ToMapId(panel.pos), &NWRoulette::Result::hit_key);
     co_await pause;
-    // The server has paid a cell that its answer cannot name, as a key that names none of its cells is read as none:
-    // a reel spun here would pay what the server did not. The turn's end brings the coins that it paid.
-    if (answer && answer.hit_key < 0) {
+    // A reel spun here for a cell that the answers cannot name would pay what the server did not. The turn's end
+    // brings the coins that it paid.
+    if (!answer) {
         co_await ShowMessage("", HomeText(MasterTextHomeDefine::SLOT_RESULT_UNREAD));
     } else {
-        co_await ShowOverDimmer(window, SlotWindowParam{panel.eventParamId, answer.hit_key, answer.reel_info});
+        co_await ShowOverDimmer(window, SlotWindowParam{panel.eventParamId, answer->hit_key, answer->reel_info});
     }
     Spend(panel);
 }
