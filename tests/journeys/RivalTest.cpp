@@ -4,14 +4,18 @@
 #include "board/scene/map/FieldMapController.h"
 #include "board/scene/map/GridPanel.h"
 #include "board/turn/BoardStage.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
+#include "server/player/Effects.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/HoldingsCheck.h"
+#include "ui/screens/MenuDialogManager.h"
 
 namespace {
 
@@ -106,6 +110,39 @@ TEST_F(RivalJourney, ItsTrickSpendsAHeldCopyOnBothSides) {
     ASSERT_EQ(tricks.size(), 1u) << "The roulette lands on a trick that the rival imposes.";
     EXPECT_EQ(MyItems().GetBoardItemNum(tricks.front()), 1);
     EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+}
+
+// The server has drawn its penalty and taken it when it answers, and would draw another if asked again. Where its
+// answer cannot name the card (its key comes as null), no reel lands on a penalty that the device chose: the player is
+// told, and the tricks in force and what the player holds are the server's.
+TEST_F(RivalJourney, ARouletteThatItsAnswerCannotNameShowsNoPenaltyOfItsOwn) {
+    RunIntoTheRival(0);
+    Server().AddFault({.path = "board/rosamelevent/play",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::NullValue,
+                       .field = "Hit_key",
+                       .times = 1});
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    const std::string unread = HomeText(MasterTextHomeDefine::ROSAMEL_ROULETTE_UNREAD);
+    WaitUntil("the roulette's outcome", [&] {
+        return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::RosamelEvent) || IsTextShown(unread);
+    });
+    ASSERT_FALSE(MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::RosamelEvent)) << "a reel of its own";
+    Wait(0.5f);
+    Look("RivalRouletteUnread");
+    Tap("OK");
+    WaitForTurn();
+
+    EXPECT_EQ(CallCount("board/rosamelevent/play"), 1) << "asked again, the server would draw another penalty";
+    std::vector<int> tricks;
+    EditAccount([&](server::Player& player) {
+        for (const server::Effect& effect : player.State<server::Effects>().inForce) {
+            if (effect.use_type == server::EffectUser::Rival) tricks.push_back(effect.item_id);
+        }
+        EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+    });
+    EXPECT_EQ(BoardItemManager::Instance()->GetEffectItemsFromType(BoardItemManager::ItemUserType::rosamel), tricks);
 }
 
 TEST_F(RivalJourney, ABadgeDrivesItOff) {

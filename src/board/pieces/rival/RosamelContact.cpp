@@ -1,6 +1,7 @@
 // What happens when the rival and the player meet.
 #include "board/pieces/rival/RosamelPiece.h"
 
+#include "board/chance/UnreadDraw.h"
 #include "board/items/BoardItemManager.h"
 #include "board/pieces/FriendPlayerController.h"
 #include "board/pieces/FriendPlayerPiece.h"
@@ -133,17 +134,26 @@ Routine RosamelPiece::SendUseBadge(int useBadge) {
 
 Routine RosamelPiece::EventExecute(bool isSelf) {
     const auto draw = co_await Call<NetworkRequestRosamelPlay>(isSelf ? 1 : 0);
+    co_await TalkCharacterManager::Instance()->MoveIn(RosamelRules::CharacterId);
+    PlayScreenEffect("EF_rosameru_win_in");
+    // The server has taken a penalty that its answer cannot name, as a key that names none of its cards is read as
+    // none. A reel landing here would show one that did not happen, and asked again the server would draw another.
+    if (draw && draw.hit_key < 0) {
+        co_await ReadBackAnUnreadDraw(MasterTextHomeDefine::ROSAMEL_ROULETTE_UNREAD);
+    } else {
+        co_await PlayRoulette(draw);
+    }
+    co_await TalkCharacterManager::Instance()->MoveOutEx();
+}
+
+Routine RosamelPiece::PlayRoulette(NWRosamelPlay::Result draw) {
     std::optional<int> amount;
     if (draw.hit_key >= 0 && std::cmp_less(draw.hit_key, draw.card_info.size()))
         amount = draw.card_info[draw.hit_key].item_num;
-
-    co_await TalkCharacterManager::Instance()->MoveIn(RosamelRules::CharacterId);
-    PlayScreenEffect("EF_rosameru_win_in");
     const DialogValue result = co_await OpenRosamelEventWindow(draw.hit_key, draw.card_info);
     co_await Seconds(GloatSeconds);
     if (const auto* penalty = result.As<RosamelEventWindow::CloseParameter>())
         co_await ApplyPenalty(penalty->EventId, amount, draw.play_date);
-    co_await TalkCharacterManager::Instance()->MoveOutEx();
 }
 
 RoutineOf<DialogValue> RosamelPiece::OpenRosamelEventWindow(int hitKey, std::vector<NWRosamelPlay::CardInfo> cardInfo) {

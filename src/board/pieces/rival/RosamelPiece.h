@@ -53,6 +53,8 @@ private:
     Routine SendUseBadge(int useBadge);
     Routine BadgeEventExecute();
     Routine EventExecute(bool isSelf);
+    /// The reel that lands on the penalty the server drew, or on one of its own after a failed call, and the penalty.
+    Routine PlayRoulette(NWRosamelPlay::Result draw);
     /// Gives what the window closed with.
     RoutineOf<DialogValue> OpenRosamelEventWindow(int hitKey, std::vector<NWRosamelPlay::CardInfo> cardInfo);
 
