@@ -203,6 +203,21 @@ TEST_F(ChanceJourney, ADrawThatTheAnswerCannotNameIsToldAndTheTurnGoesOn) {
     EXPECT_EQ(CallCount("board/turnend"), 2);
 }
 
+// The slot's cell too: one that the first answer cannot name is asked for again, and the reel spins to it.
+TEST_F(ChanceJourney, ASlotCellThatTheFirstAnswerCannotNameIsAskedForAgainAndSpun) {
+    LandOn(CellType::Blue);
+    Server().AddFault({.path = "boardroulette/play",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::NullValue,
+                       .field = "Hit_key",
+                       .times = 1});
+    WaitForDialog(MenuDialogId::BlueSlot);
+    EXPECT_EQ(CallCount("boardroulette/play"), 2);
+    WaitForTurn();
+    EXPECT_TRUE(IsSpent());
+    EXPECT_EQ(MyProfile().m_Coin, OnServer(RewardType::Coin));
+}
+
 TEST_F(ChanceJourney, TheBackKeyAloneStopsASlotAndGivesTheDiceBack) {
     for (const CellType type : {CellType::Red, CellType::Blue}) {
         LandOn(type);
