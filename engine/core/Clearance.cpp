@@ -38,7 +38,8 @@ float DistanceTo(Vec2 point, const Rect& box) {
     return glm::distance(point, glm::clamp(point, box.Min(), box.Max()));
 }
 
-/// Of the clearing moves, the one of the lowest rank: what the rank weighs first, then the move's length.
+/// Of the clearing moves, the one of the lowest rank, which weighs the box as moved and the move; of two alike, the
+/// shorter.
 template <class Rank>
 std::optional<Vec2> BestClearMove(const Rect& box, std::span<const Rect> obstacles, const Rect& within, float gap,
                                   const Rank& rank) {
@@ -47,7 +48,8 @@ std::optional<Vec2> BestClearMove(const Rect& box, std::span<const Rect> obstacl
     for (const float x : EdgeMoves(box, obstacles, within, gap, 0)) {
         for (const float y : EdgeMoves(box, obstacles, within, gap, 1)) {
             const Rect moved{box.x + x, box.y + y, box.width, box.height};
-            const std::pair<float, float> movedRank(rank(moved), glm::length(Vec2(x, y)));
+            const Vec2 move(x, y);
+            const std::pair<float, float> movedRank(rank(moved, move), glm::length(move));
             if (best && movedRank >= bestRank) continue;
             if (!IsClear(moved, obstacles, within, gap)) continue;
             best = Vec2(x, y);
@@ -60,14 +62,20 @@ std::optional<Vec2> BestClearMove(const Rect& box, std::span<const Rect> obstacl
 } // namespace
 
 std::optional<Vec2> NearestClearMove(const Rect& box, std::span<const Rect> obstacles, const Rect& within, float gap) {
-    return BestClearMove(box, obstacles, within, gap, [](const Rect&) { return 0.0f; });
+    return BestClearMove(box, obstacles, within, gap, [](const Rect&, Vec2) { return 0.0f; });
 }
 
 std::optional<Vec2> ClearMoveNearestTo(Vec2 point, const Rect& box, std::span<const Rect> obstacles, const Rect& within,
                                        float gap) {
     // A box that is clear where it stands is not drawn nearer.
     if (IsClear(box, obstacles, within, gap)) return Vec2(0);
-    return BestClearMove(box, obstacles, within, gap, [point](const Rect& moved) { return DistanceTo(point, moved); });
+    // A move counts a quarter of its length against it, so that a box that covers a little takes a little move rather
+    // than a long one that leaves it as near.
+    constexpr float MoveWeight = 0.25f;
+    const auto rank = [point](const Rect& moved, Vec2 move) {
+        return DistanceTo(point, moved) + MoveWeight * glm::length(move);
+    };
+    return BestClearMove(box, obstacles, within, gap, rank);
 }
 
 } // namespace engine

@@ -13,8 +13,8 @@ namespace engine {
 std::optional<Vec2> NearestClearMove(const Rect& box, std::span<const Rect> obstacles, const Rect& within,
                                      float gap = 0);
 
-/// Of the moves that clear the box so, the one that brings it nearest to `point`; of two as near, the shorter. A box
-/// that is clear already stays where it is.
+/// Of the moves that clear the box so, the one that leaves it nearest to `point`, a long move counting against it. A
+/// box that is clear already stays where it is.
 std::optional<Vec2> ClearMoveNearestTo(Vec2 point, const Rect& box, std::span<const Rect> obstacles, const Rect& within,
                                        float gap = 0);
 
