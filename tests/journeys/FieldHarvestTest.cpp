@@ -203,7 +203,7 @@ TEST_F(FieldJourney, AGainHarvestedBesideTheHudLeavesItInSight) {
         const Vec2 source = BalloonOf(cell);
         TapAt(source);
         WaitForDialog(MenuDialogId::ItemGet);
-        WatchTheGains({source}, std::string("GainBeside_") + place.part);
+        WatchTheGains([source] { return std::vector{source}; }, std::string("GainBeside_") + place.part);
     }
 }
 
@@ -219,7 +219,23 @@ TEST_F(FieldJourney, TheGainsOfADragRiseFromTheirDecorations) {
     }
     Drag(sources.front(), sources.back(), 12);
     WaitForDialog(MenuDialogId::ItemGet);
-    WatchTheGains(sources, "GainsOfADrag");
+    WatchTheGains([&sources] { return sources; }, "GainsOfADrag");
+}
+
+// A press on a ripe balloon harvests it, and the finger that slides on from there scrolls the field: the gain goes
+// along with its decoration, rather than staying where the balloon was.
+TEST_F(FieldJourney, TheGainOfAHarvestThatScrollsOnFollowsItsDecoration) {
+    Cell cell;
+    StartTurns([&cell](server::Player& player) {
+        cell = LandInARow(player, 1).front();
+        Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+    });
+    BringIntoView(cell);
+    Wait(2);
+    const Vec2 balloon = BalloonOf(cell);
+    Drag(balloon, balloon + Vec2(240, -60), 3);
+    ASSERT_GT(glm::distance(BalloonOf(cell), balloon), 100) << "the field did not scroll on";
+    WatchTheGains([cell] { return std::vector{BalloonOf(cell)}; }, "GainOfAHarvestThatScrolls");
 }
 
 TEST_F(FieldJourney, AnAppleHarvestBeyondTheCapIsRefusedWithANotice) {

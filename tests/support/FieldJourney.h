@@ -326,8 +326,8 @@ protected:
     }
 
     /// Watches each gain balloon until the last has gone: none may lie over a picture of the HUD, and each rises from
-    /// one of `sources`, within a balloon's width of it.
-    void WatchTheGains(const std::vector<Vec2>& sources, const std::string& look) {
+    /// one of the points that `sources` gives at that moment, within a balloon's width of it.
+    void WatchTheGains(const std::function<std::vector<Vec2>()>& sources, const std::string& look) {
         bool isLookedAt = false;
         while (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) {
             for (const Ref<Object>& balloon : FindAll("MenuDialogItemGet/popUp/Balloon")) {
@@ -335,7 +335,7 @@ protected:
                 if (gain.width < 1) continue;
                 const Vec2 foot(gain.Center().x, gain.Min().y);
                 const auto isNear = [&](Vec2 source) { return glm::distance(foot, source) < gain.width; };
-                ASSERT_TRUE(std::ranges::any_of(sources, isNear))
+                ASSERT_TRUE(std::ranges::any_of(sources(), isNear))
                     << fmt::format("the gain at {}, {} rose far from where it was made", foot.x, foot.y);
                 for (const Rect& part : HudPictures()) {
                     ASSERT_FALSE(gain.Overlaps(part)) << fmt::format(
