@@ -36,6 +36,15 @@ Rect ScreenRect(const Object& object) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+Rect ScreenRectAtRest(const Object& object) {
+    // Below it a scale counts as none, and is not divided by.
+    constexpr float MinimumScale = 0.01f;
+    const Rect drawn = ScreenRect(object);
+    const Vec2 pivot = LocalToScreen(object);
+    const Vec2 swelling = glm::max(glm::abs(Vec2(object.LocalScale())), Vec2(MinimumScale));
+    return Rect::FromCorners(pivot + (drawn.Min() - pivot) / swelling, pivot + (drawn.Max() - pivot) / swelling);
+}
+
 bool CoversScreenPoint(const Object& object, Vec2 screenPoint) {
     const auto rect = object.Get<RectTransform>();
     const auto local = ScreenToLocal(object, screenPoint);

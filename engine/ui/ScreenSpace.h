@@ -15,6 +15,9 @@ Vec2 LocalToScreen(const Object& object, Vec2 localPoint = Vec2(0));
 std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screenPoint);
 /// The upright box around the object's rectangle; a mere point when it has none.
 Rect ScreenRect(const Object& object);
+/// The same box as the object would show at its own scale of 1, about its pivot: where a part that pops up or swells
+/// for a moment comes to rest.
+Rect ScreenRectAtRest(const Object& object);
 bool CoversScreenPoint(const Object& object, Vec2 screenPoint);
 
 /// The same conversions for a known transformation from the object's space to the screen.

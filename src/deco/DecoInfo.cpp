@@ -237,12 +237,21 @@ std::shared_ptr<BatchManager::BatchObject> DecoInfo::CreateIconObject() const {
         m_Icon->sprite, position, Vec3(IconShrink * fit.x * scale.x, IconShrink * fit.y * scale.y, scale.z));
 }
 
-Vec2 DecoInfo::GetScreenPos() const {
+namespace {
+
+/// The screen point of a balloon that stands at `local` on the field, as the field lies now; none without a camera.
+std::optional<Vec2> ScreenPointOnTheField(Vec3 local) {
     const auto& camera = GameCameraController::Instance();
     const auto& map = FieldMapController::Instance();
-    if (!camera || !map) return {};
-    const Vec3 world = GetObject().LocalPosition() + map->GetObject().WorldPosition();
+    if (!camera || !map) return std::nullopt;
+    const Vec3 world = local + map->GetObject().WorldPosition();
     return camera->GetWorld2Screen(world.x, world.y);
+}
+
+} // namespace
+
+Vec2 DecoInfo::GetScreenPos() const {
+    return ScreenPointOnTheField(GetObject().LocalPosition()).value_or(Vec2(0));
 }
 
 void DecoInfo::Harvest(bool showCaution, bool send, bool playSound) {
@@ -266,10 +275,16 @@ void DecoInfo::Harvest(bool showCaution, bool send, bool playSound) {
         return;
     }
 
-    const Vec2 from = GetScreenPos();
+    // The gain rises from the balloon and goes along with it while the field scrolls on under the finger that
+    // harvested.
+    const Vec3 balloon = GetObject().LocalPosition();
+    const auto from = [balloon, last = GetScreenPos()]() mutable {
+        last = ScreenPointOnTheField(balloon).value_or(last);
+        return Vec3(last, 1);
+    };
     if (send && queue) queue->AddQueue(m_UniqueId);
     const int value = record->HarvestResource();
-    const ItemGetDialog::OpenParameter shown{[from] { return Vec3(from, 1); }, itemId, value, false};
+    const ItemGetDialog::OpenParameter shown{from, itemId, value, false};
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::ItemGet, {}, DialogParameter::With(shown), false);
     if (playSound) SoundUtil::PlaySE("SE_pickup");
 }

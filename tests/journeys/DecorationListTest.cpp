@@ -55,9 +55,14 @@ protected:
         Wait(0.5f);
     }
 
-    /// The screen point of an open cell of Hokkaido on which nothing stands, in the middle of the view.
+    /// The screen point of an open cell of Hokkaido on which nothing stands, in the middle of the view, that the layout
+    /// menu's buttons leave free to be tapped.
     static Vec2 FreeLandOnScreen() {
         constexpr Rect Middle{420, 300, 500, 200};
+        const auto buttons = FindAll("MenuDialogLayoutMenu/body/buttons");
+        const auto isUnderTheButtons = [&buttons](Vec2 point) {
+            return !buttons.empty() && ScreenRect(*buttons.front()).Contains(point);
+        };
         const auto& map = FieldMapController::Instance();
         for (int x = 0; x < MapSide; ++x) {
             for (int y = 0; y < MapSide; ++y) {
@@ -65,7 +70,7 @@ protected:
                 if (!cell || cell->state != FieldMapController::DecoMappingState_CanUse) continue;
                 if (map->GetRegion(x, y) != AreaDefs::Region::Hokkaido) continue;
                 const Vec2 screen = CellOnScreen({x, y});
-                if (Middle.Contains(OnBaseScreen(screen))) return screen;
+                if (Middle.Contains(OnBaseScreen(screen)) && !isUnderTheButtons(screen)) return screen;
             }
         }
         ADD_FAILURE() << "no free land in view";

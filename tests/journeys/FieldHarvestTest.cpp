@@ -174,6 +174,70 @@ TEST_F(FieldJourney, AGainHarvestedUnderTheTopBarLeavesItsCountersInSight) {
     }
 }
 
+// A decoration harvested beside a part of the HUD: its gain rises from it beside that part, never over it, whether
+// the part stands above it, to its left or to its right.
+TEST_F(FieldJourney, AGainHarvestedBesideTheHudLeavesItInSight) {
+    Cell cell;
+    StartTurns([&cell](server::Player& player) {
+        cell = LandInARow(player, 1).front();
+        Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+    });
+    WaitUntil("the side buttons", [] { return !FindAll("gachaLink").empty(); });
+    Wait(1);
+    struct Place {
+        const char* part;
+        std::function<Vec2(const Rect&)> beside;
+    };
+    const std::vector<Place> places{
+        {"happy", [](const Rect& part) { return Vec2(part.Center().x, part.Min().y - 45); }},
+        {"gachaLink", [](const Rect& part) { return Vec2(part.Max().x + 60, part.Center().y - 40); }},
+        {"roll", [](const Rect& part) { return Vec2(part.Min().x - 60, part.Center().y + 50); }},
+    };
+    const Vec2 balloonAboveCell = BalloonOf(cell) - ScreenOf(cell);
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.part);
+        const Rect part = ScreenRect(*FindAll(place.part).at(0));
+        DragCellTo(cell, place.beside(part) - balloonAboveCell, 10);
+        SkipTime(TimeSpan::FromSeconds(TulipSeconds));
+        Wait(2);
+        const Vec2 source = BalloonOf(cell);
+        TapAt(source);
+        WaitForDialog(MenuDialogId::ItemGet);
+        WatchTheGains([source] { return std::vector{source}; }, std::string("GainBeside_") + place.part);
+    }
+}
+
+// A drag over ripe balloons: each gain rises from the decoration that the finger crossed.
+TEST_F(FieldJourney, TheGainsOfADragRiseFromTheirDecorations) {
+    const std::vector<Cell> row = StartWithRipeTulips();
+    ASSERT_EQ(row.size(), 3u);
+    BringIntoView(row[1]);
+    Wait(2);
+    std::vector<Vec2> sources;
+    for (const Cell cell : row) {
+        sources.push_back(BalloonOf(cell));
+    }
+    Drag(sources.front(), sources.back(), 12);
+    WaitForDialog(MenuDialogId::ItemGet);
+    WatchTheGains([&sources] { return sources; }, "GainsOfADrag");
+}
+
+// A press on a ripe balloon harvests it, and the finger that slides on from there scrolls the field: the gain goes
+// along with its decoration, rather than staying where the balloon was.
+TEST_F(FieldJourney, TheGainOfAHarvestThatScrollsOnFollowsItsDecoration) {
+    Cell cell;
+    StartTurns([&cell](server::Player& player) {
+        cell = LandInARow(player, 1).front();
+        Plant(player, Tulips, cell, player.game.now - TulipSeconds);
+    });
+    BringIntoView(cell);
+    Wait(2);
+    const Vec2 balloon = BalloonOf(cell);
+    Drag(balloon, balloon + Vec2(240, -60), 3);
+    ASSERT_GT(glm::distance(BalloonOf(cell), balloon), 100) << "the field did not scroll on";
+    WatchTheGains([cell] { return std::vector{BalloonOf(cell)}; }, "GainOfAHarvestThatScrolls");
+}
+
 TEST_F(FieldJourney, AnAppleHarvestBeyondTheCapIsRefusedWithANotice) {
     Cell cell;
     StartTurns([&cell](server::Player& player) {

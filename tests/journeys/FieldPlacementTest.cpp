@@ -145,6 +145,66 @@ TEST_F(FieldJourney, TheButtonsLeaveThePlayersFigureInSight) {
     CloseMenu();
 }
 
+// Wherever the cursor stands, the buttons cover neither the player's figure, nor the piece being placed, nor a part of
+// the HUD, and stay near the cursor: over a figure low on the screen, where there is no room for them below its feet,
+// and just above the footer, where the menu is held up and the buttons would hang over the piece.
+TEST_F(FieldJourney, TheButtonsLeaveTheFieldAndTheHudInSightNearTheCursor) {
+    StartTurns([](server::Player& player) { Give(player, Cottage, 1); });
+    EnterDecoration();
+    TakeFromList("(1)");
+    // The field brought down, so that the figure stands low.
+    Drag(ScreenMiddle() + Vec2(380, 120), ScreenMiddle() + Vec2(380, -60), 10);
+    Wait(0.5f);
+    const Rect figure = DrawnBox(*FindAll("MyPlayer").at(0));
+    ASSERT_LT(OnBaseScreen(figure.Min()).y, 250) << "the figure stands too high to try";
+    const Rect atTheCursor = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/buttons").at(0));
+    const Vec2 hanging = atTheCursor.Min() - Vec2(Cursor().screenPos);
+    struct Place {
+        const char* name;
+        std::function<bool(Cell)> isWhere;
+    };
+    const std::vector<Place> places{
+        {"OverALowFigure",
+         [&](Cell cell) {
+             const Vec2 point = ScreenOf(cell);
+             const Rect buttons = Rect::FromCorners(point + hanging, point + hanging + atTheCursor.Size());
+             const bool isAboveTheFeet = point.y > figure.Min().y && point.y < figure.Max().y + 120;
+             return isAboveTheFeet && std::abs(point.x - figure.Center().x) < 200 && buttons.Overlaps(figure);
+         }},
+        {"AboveTheFooter",
+         [&figure](Cell cell) {
+             const Vec2 point = OnBaseScreen(ScreenOf(cell));
+             const bool isAwayFromTheFigure = std::abs(ScreenOf(cell).x - figure.Center().x) > 300;
+             return isAwayFromTheFigure && point.x > 250 && point.x < 1100 && point.y > 150 && point.y < 200;
+         }},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        const auto spots = FreeSpots(1, {}, place.isWhere);
+        ASSERT_FALSE(spots.empty());
+        DragCursorTo(spots.front());
+        Wait(0.5f);
+        ASSERT_EQ(Cursor().gridPos, spots.front());
+        Look(std::string("LayoutMenu") + place.name);
+
+        const Rect buttons = ScreenRect(*FindAll("MenuDialogLayoutMenu/body/buttons").at(0));
+        std::vector<std::pair<std::string, Rect>> inSight{{"the figure", DrawnBox(*FindAll("MyPlayer").at(0))},
+                                                          {"the piece", DrawnBox(Cursor().GetObject())}};
+        for (const Rect& part : HudPictures()) {
+            inSight.emplace_back("a part of the HUD", part);
+        }
+        for (const auto& [what, shown] : inSight) {
+            EXPECT_FALSE(buttons.Overlaps(shown))
+                << fmt::format("the buttons from x {} to {}, y {} to {} cover {} from x {} to {}, y {} to {}",
+                               buttons.Min().x, buttons.Max().x, buttons.Min().y, buttons.Max().y, what, shown.Min().x,
+                               shown.Max().x, shown.Min().y, shown.Max().y);
+        }
+        const Rect piece = DrawnBox(Cursor().GetObject());
+        const Vec2 apart = glm::max(glm::max(piece.Min() - buttons.Max(), buttons.Min() - piece.Max()), Vec2(0));
+        EXPECT_LT(glm::length(apart), 80) << "the buttons stand far from the piece";
+    }
+}
+
 // A decoration just above the footer, tapped to be moved: the board brings it up to where its menu can stand beside
 // it, so that the buttons and the tabs do not cover the piece being placed.
 TEST_F(FieldJourney, APieceTakenUpLowOnTheScreenIsBroughtUpToItsMenu) {

@@ -19,6 +19,7 @@
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
 #include "tests/support/BoardJourney.h"
+#include "ui/hud/FooterController.h"
 #include "ui/hud/HeaderController.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -55,6 +56,21 @@ protected:
         std::vector<Rect> pictures;
         for (const Ref<Image>& image : FindComponent<HeaderController>()->GetObject().GetAllInChildren<Image>()) {
             pictures.push_back(ScreenRect(image->GetObject()));
+        }
+        return pictures;
+    }
+
+    /// Every picture that the header and the footer show over the board: counters, bars, side buttons, the dice.
+    static std::vector<Rect> HudPictures() {
+        const Rect screen = Rect::FromCorners(Vec2(0), Service<Screen>().Size());
+        std::vector<Rect> pictures;
+        for (Object* hud :
+             {&FindComponent<HeaderController>()->GetObject(), &FindComponent<FooterController>()->GetObject()}) {
+            for (const Ref<Image>& image : hud->GetAllInChildren<Image>()) {
+                const Rect shown = ScreenRect(image->GetObject());
+                const bool isBackdrop = shown.Contains(screen.Min()) && shown.Contains(screen.Max());
+                if (image->IsActiveAndEnabled() && image->color.a > 0 && !isBackdrop) pictures.push_back(shown);
+            }
         }
         return pictures;
     }
@@ -307,6 +323,35 @@ protected:
         EnterDecoration();
         TakeFromList("(" + std::to_string(copies) + ")");
         return Cursor().CurrentUniqueId();
+    }
+
+    /// Watches each gain balloon until the last has gone: none may lie over a picture of the HUD, and each rises from
+    /// one of the points that `sources` gives at that moment, within a balloon's width of it.
+    void WatchTheGains(const std::function<std::vector<Vec2>()>& sources, const std::string& look) {
+        bool isLookedAt = false;
+        while (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) {
+            for (const Ref<Object>& balloon : FindAll("MenuDialogItemGet/popUp/Balloon")) {
+                const Rect gain = ScreenRect(*balloon);
+                if (gain.width < 1) continue;
+                const Vec2 foot(gain.Center().x, gain.Min().y);
+                const auto isNear = [&](Vec2 source) { return glm::distance(foot, source) < gain.width; };
+                ASSERT_TRUE(std::ranges::any_of(sources(), isNear))
+                    << fmt::format("the gain at {}, {} rose far from where it was made", foot.x, foot.y);
+                for (const Rect& part : HudPictures()) {
+                    ASSERT_FALSE(gain.Overlaps(part)) << fmt::format(
+                        "the gain from x {} to {}, y {} to {} lies over a part of the HUD from x {} to {}, "
+                        "y {} to {}",
+                        gain.Min().x, gain.Max().x, gain.Min().y, gain.Max().y, part.Min().x, part.Max().x,
+                        part.Min().y, part.Max().y);
+                }
+            }
+            const auto grown = [](const Ref<Object>& balloon) { return balloon->LocalScale().x >= 1; };
+            if (!isLookedAt && std::ranges::any_of(FindAll("MenuDialogItemGet/popUp/Balloon"), grown)) {
+                Look(look);
+                isLookedAt = true;
+            }
+            Step();
+        }
     }
 
     void ExpectHoldingsAsOnServer() {

@@ -55,8 +55,6 @@ constexpr int FreeLandReach = 6;
 constexpr float FigureClearance = 12;
 /// How far, in units of the menu, the menu may stand from its cursor and still count as beside it.
 constexpr float ReachTolerance = 1;
-/// Below it a scale counts as none, and is not divided by.
-constexpr float MinimumScale = 0.01f;
 
 const Ref<FieldMapController>& Field() {
     return FieldMapController::Instance();
@@ -142,15 +140,15 @@ void LayoutMenuWindow::FollowCursor() {
     const auto place = ScreenToLocal(GetObject(), Vec2(Field()->DecoCursolPosition()));
     if (!place) return;
     HangCostAside(0);
-    HangButtonsBelow(0);
+    HangButtons(Vec2(0));
     PlaceBody(*place);
     if (std::exchange(m_IsReachToBeChecked, false)) BringCursorIntoReach(*place);
     const float aside = CostAsideOfThePlayer();
-    const float drop = ButtonsBelowThePlayer(LowestButtonsBottom());
-    if (aside == 0 && drop == 0) return;
-    HangCostAside(aside);
-    HangButtonsBelow(drop);
-    PlaceBody(*place);
+    if (aside != 0) {
+        HangCostAside(aside);
+        PlaceBody(*place);
+    }
+    HangButtons(ButtonsClearOfTheField());
 }
 
 void LayoutMenuWindow::PlaceBody(Vec2 cursor) {
@@ -210,11 +208,7 @@ float LayoutMenuWindow::CostAsideOfThePlayer() const {
 
 // The warnings swell the cost for a moment: without them it would move aside and back while it swells.
 Rect LayoutMenuWindow::CostAtRest() const {
-    const Object& cost = m_PutCostDisp->GetObject();
-    const Rect drawn = ScreenRect(cost);
-    const Vec2 pivot = LocalToScreen(cost);
-    const Vec2 swelling = glm::max(glm::abs(Vec2(cost.LocalScale())), Vec2(MinimumScale));
-    return Rect::FromCorners(pivot + (drawn.Min() - pivot) / swelling, pivot + (drawn.Max() - pivot) / swelling);
+    return ScreenRectAtRest(m_PutCostDisp->GetObject());
 }
 
 Vec2 LayoutMenuWindow::ScreenMoveToLocal(Vec2 move) const {

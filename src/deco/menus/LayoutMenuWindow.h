@@ -57,12 +57,11 @@ private:
     Rect CostAtRest() const;
     float ScreenShiftToLocal(float shift) const;
     Vec2 ScreenMoveToLocal(Vec2 move) const;
-    /// Hangs the buttons below the cursor, lowered by `drop` units of the menu.
-    void HangButtonsBelow(float drop);
-    /// How far the buttons come down to leave the player's figure in sight, in units of the menu; 0 where they may
-    /// stay, or where they would come lower on the screen than `lowestBottom`.
-    float ButtonsBelowThePlayer(float lowestBottom) const;
-    float LowestButtonsBottom() const;
+    /// Hangs the buttons below the cursor, moved by `move` units of the menu.
+    void HangButtons(Vec2 move);
+    /// How far the buttons move to leave the player's figure, the piece, the cost and the HUD in sight, in units of
+    /// the menu.
+    Vec2 ButtonsClearOfTheField() const;
     /// The lowest place of the point that hangs at the cursor at which the buttons clear the decoration list.
     float LowestAboveDecoList() const;
     float HighestBelowHeader(float x) const;

@@ -1,43 +1,56 @@
-// How the layout menu leaves the player's own figure in sight: the figure often stands on the road beside the land
-// where a decoration goes, just where the cost hangs above the cursor or the buttons below it.
+// How the layout menu's buttons leave the field in sight: the player's own figure often stands on the road beside the
+// land where a decoration goes, just where the buttons hang below the cursor, and near the footer they would hang over
+// the piece being placed or the parts of the HUD.
 
 #include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/FieldMapController.h"
+#include "board/turn/hud/GameMenuController.h"
+#include "board/turn/hud/PutCostDisplay.h"
+#include "deco/DecoCursol.h"
 #include "deco/menus/LayoutMenuWindow.h"
+#include "engine/core/Clearance.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 
 namespace {
 
-/// The room between the player's figure and the buttons that moved down for it, in pixels.
+/// The room between the buttons and what they moved away from, in pixels.
 constexpr float ButtonsClearance = 8;
+
+/// On the screen, what the buttons leave in sight: the player's figure, the piece being placed with the cost above
+/// it, and the parts of the HUD.
+std::vector<Rect> KeptInSight(const Rect& cost) {
+    const Rect screen = Rect::FromCorners(Vec2(0), Service<Screen>().Size());
+    std::vector<Rect> parts = GameMenuController::Instance()->HudParts(screen);
+    for (const Rect& field : {GameCameraControllerUtil::GetPlayerScreenRect(), cost}) {
+        if (!field.IsEmpty()) parts.push_back(field);
+    }
+    if (const auto cursor = FieldMapController::Instance()->Cursol()) {
+        const Rect piece = GameCameraControllerUtil::GetDrawnScreenRect(cursor->GetObject());
+        if (!piece.IsEmpty()) parts.push_back(piece);
+    }
+    return parts;
+}
 
 } // namespace
 
-void LayoutMenuWindow::HangButtonsBelow(float drop) {
+void LayoutMenuWindow::HangButtons(Vec2 move) {
     if (!m_ButtonRoot) return;
     RectTransform& buttons = *m_ButtonRoot;
     if (!m_ButtonsBelowCursor) m_ButtonsBelowCursor = buttons.Position();
-    buttons.SetPosition(*m_ButtonsBelowCursor - Vec2(0, drop));
+    buttons.SetPosition(*m_ButtonsBelowCursor + move);
 }
 
-// The buttons go down below the figure's feet, still under the cursor, where the screen has room for them above the
-// footer and the list; elsewhere they stay where they hang.
-float LayoutMenuWindow::ButtonsBelowThePlayer(float lowestBottom) const {
-    if (!m_ButtonRoot) return 0;
-    const Rect figure = GameCameraControllerUtil::GetPlayerScreenRect();
+// Where the buttons would cover something to be kept in sight, they move the shortest way that leaves them as near to
+// the cursor as the screen allows: aside along the row, below the figure's feet, or above the piece. Where nothing on
+// the screen is free of it all, they stay where they hang.
+Vec2 LayoutMenuWindow::ButtonsClearOfTheField() const {
+    if (!m_ButtonRoot || !m_PutCostDisp) return Vec2(0);
     const Rect buttons = ScreenRect(m_ButtonRoot->GetObject());
-    if (figure.IsEmpty() || !buttons.Overlaps(figure)) return 0;
-    const float drop = buttons.Max().y - figure.Min().y + ButtonsClearance;
-    if (buttons.Min().y - drop < lowestBottom) return 0;
-    return -ScreenMoveToLocal({0, -drop}).y;
-}
-
-// The lowest that the buttons' lower edge may come on the screen: where it stands, at rest, with the body hung as low
-// as it may.
-float LayoutMenuWindow::LowestButtonsBottom() const {
-    const auto frame = GetObject().Get<RectTransform>();
-    if (!frame || !m_ButtonRoot) return 0;
-    const float lowestBody = std::max(frame->LowerLeft().y + m_ReachBelowLeft.y, LowestAboveDecoList());
-    const float bodyOnScreen = LocalToScreen(GetObject(), {0, lowestBody}).y;
-    return bodyOnScreen - (LocalToScreen(*m_Body).y - ScreenRect(m_ButtonRoot->GetObject()).Min().y);
+    const Rect cost = m_PutCostDisp->GetObject().IsActive() ? CostAtRest() : Rect{};
+    const Rect screen = Rect::FromCorners(Vec2(0), Service<Screen>().Size());
+    const Vec2 cursor(FieldMapController::Instance()->DecoCursolPosition());
+    const auto move = ClearMoveNearestTo(cursor, buttons, KeptInSight(cost), screen, ButtonsClearance);
+    return move ? ScreenMoveToLocal(*move) : Vec2(0);
 }

@@ -3,7 +3,9 @@
 #include "board/scene/camera/GameCameraController.h"
 #include "board/turn/hud/GameMenuController.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Clearance.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/ScreenSpace.h"
@@ -16,17 +18,20 @@ namespace {
 
 constexpr float ImpactSeconds = 3;
 
-/// On the screen, how far a balloon must come down to stay under the counters of the board's top bar above it: a
-/// decoration harvested just under them would have its gain rise over the happy points or the coins.
-float DropBelowTheHeader(const Rect& balloon) {
+/// The room, in pixels, that a balloon keeps from a part of the HUD that it moved away from: more than it swells by
+/// as it pops up.
+constexpr float HudClearance = 14;
+
+/// On the screen, the shortest move that takes a balloon off the parts of the HUD around it, the counters and the
+/// bars, the side buttons, the tab bar and the action buttons: a gain rises from where it was made, over the board.
+/// None where nothing is in the way, or where nothing near is free of them.
+Vec2 MoveClearOfTheHud(const Rect& balloon) {
     const auto& hud = GameMenuController::Instance();
-    if (!hud) return 0;
-    float drop = 0;
-    for (const Rect& part : hud->HeaderTopRow()) {
-        const bool isAbove = part.Max().x > balloon.Min().x && part.Min().x < balloon.Max().x;
-        if (isAbove && balloon.Max().y > part.Min().y) drop = std::max(drop, balloon.Max().y - part.Min().y);
-    }
-    return drop;
+    if (!hud) return Vec2(0);
+    const Rect screen = Rect::FromCorners(Vec2(0), Service<Screen>().Size());
+    const Rect around = Rect::FromCorners(balloon.Min() - balloon.Size(), balloon.Max() + balloon.Size());
+    const Rect within = around.Intersection(screen);
+    return NearestClearMove(balloon, hud->HudParts(within), within, HudClearance).value_or(Vec2(0));
 }
 
 } // namespace
@@ -63,8 +68,8 @@ void PieceBalloonDialog::UpdateDispPos() {
     const Vec3 point = m_TargetPos2DCallback();
     PlaceAt(*camera, point);
     if (const auto balloon = m_DialogAnimator->GetObject().FindChild("Balloon")) {
-        const float drop = DropBelowTheHeader(ScreenRect(*balloon));
-        if (drop > 0) PlaceAt(*camera, point - Vec3(0, drop, 0));
+        const Vec2 move = MoveClearOfTheHud(ScreenRectAtRest(*balloon));
+        if (move != Vec2(0)) PlaceAt(*camera, point + Vec3(move, 0));
     }
 
     const auto& view = GameCameraController::Instance();

@@ -18,7 +18,7 @@ protected:
 private:
     DESCRIBED;
 
-    /// Follows the target, and keeps clear of the counters of the board's top bar.
+    /// Follows the target, and keeps clear of the parts of the HUD.
     void UpdateDispPos();
     void PlaceAt(const Camera& camera, Vec3 screenPoint);
 

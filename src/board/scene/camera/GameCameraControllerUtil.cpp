@@ -113,9 +113,12 @@ Vec3 GetPlayerOverheadScreenPosition(const std::string& userId) {
 
 Rect GetPlayerScreenRect() {
     const Ref<Object> piece = FindPiece();
-    if (!piece) return {};
+    return piece ? GetDrawnScreenRect(*piece) : Rect{};
+}
+
+Rect GetDrawnScreenRect(Object& object) {
     std::optional<Rect> box;
-    for (const Ref<SpriteRenderer>& picture : piece->GetAllInChildren<SpriteRenderer>()) {
+    for (const Ref<SpriteRenderer>& picture : object.GetAllInChildren<SpriteRenderer>()) {
         if (!picture->sprite) continue;
         const Mat4 toWorld = glm::scale(picture->GetObject().LocalToWorld(), picture->scale);
         const Rect drawn = GetSpriteScreenRect(*picture->sprite, toWorld);

@@ -33,6 +33,8 @@ Vec3 GetPlayerScreenPosition();
 Vec3 GetPlayerOverheadScreenPosition(const std::string& userId = {});
 /// The box on the screen around the pictures of the player's piece; empty without a piece.
 Rect GetPlayerScreenRect();
+/// The box on the screen around the pictures of the map that an object and those below it show; empty without any.
+Rect GetDrawnScreenRect(Object& object);
 /// The box on the screen around the picture of a sprite placed on the map by `toWorld`; empty without a board camera.
 Rect GetSpriteScreenRect(const Sprite& sprite, const Mat4& toWorld);
 /// The point of the field at which the view aims to show a piece.

@@ -70,6 +70,10 @@ public:
     /// On the screen, the pictures of the header's shown parts that reach into `within`: those of the top row, and of
     /// the buttons on either side below it.
     std::vector<Rect> HeaderPictures(const Rect& within) const;
+    /// On the screen, the parts of the header and the footer that are shown over the board and reach into `within`:
+    /// counters, bars, side buttons, the tab bar and the action buttons; a picture that lies inside another stands in
+    /// it.
+    std::vector<Rect> HudParts(const Rect& within) const;
 
     // Between the decoration list and the layout menu.
     void SetUpdateDecoPartsList(DecoListUpdate update) { m_UpdateDeocpartsList = std::move(update); }

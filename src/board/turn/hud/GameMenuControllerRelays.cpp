@@ -3,6 +3,7 @@
 #include "board/turn/hud/PhaseController.h"
 #include "data/user/UserProfileData.h"
 #include "deco/DecoPartsListController.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "events/LimitedEventNotice.h"
@@ -10,6 +11,8 @@
 #include "ui/hud/HeaderController.h"
 #include "ui/hud/header/MenuGlobal.h"
 #include "ui/screens/MenuManager.h"
+
+#include <ranges>
 
 Ref<HeaderController> GameMenuController::Header() const {
     return MenuManager::isExist() ? MenuManager::Instance()->GetHeader<HeaderController>() : nullptr;
@@ -146,6 +149,41 @@ std::vector<Rect> GameMenuController::HeaderPictures(const Rect& within) const {
         }
     }
     return drawn;
+}
+
+namespace {
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.Min()) && outer.Contains(inner.Max());
+}
+
+/// The shown pictures of a part of the HUD that reach into `within`, without a dimmer over the whole screen.
+void AddShownPictures(Object& hud, const Rect& within, std::vector<Rect>& shown) {
+    const Rect screen = Rect::FromCorners(Vec2(0), Service<Screen>().Size());
+    for (const Ref<Image>& picture : hud.GetAllInChildren<Image>()) {
+        if (!picture->IsActiveAndEnabled() || picture->color.a <= 0) continue;
+        const Rect drawn = ScreenRect(picture->GetObject());
+        if (!drawn.IsEmpty() && drawn.Overlaps(within) && !Encloses(drawn, screen)) shown.push_back(drawn);
+    }
+}
+
+} // namespace
+
+std::vector<Rect> GameMenuController::HudParts(const Rect& within) const {
+    std::vector<Rect> pictures;
+    if (const auto header = Header()) AddShownPictures(header->GetObject(), within, pictures);
+    if (const auto footer = Footer()) AddShownPictures(footer->GetObject(), within, pictures);
+    std::vector<Rect> parts;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const auto isInside = [&](size_t other) {
+            // Of two alike, the first stands for both.
+            const bool isAlike = pictures[other] == pictures[index];
+            return other != index && Encloses(pictures[other], pictures[index]) && (!isAlike || other < index);
+        };
+        const auto others = std::views::iota(size_t{0}, pictures.size());
+        if (std::ranges::none_of(others, isInside)) parts.push_back(pictures[index]);
+    }
+    return parts;
 }
 
 void GameMenuController::UpdateDecoPartsListDisplay(const MasterData::MasterDecopartsData* decoData, int level,
