@@ -29,6 +29,27 @@ auto DrawingRank(const Canvas& canvas) {
                       canvas.sortingOrder, -distance);
 }
 
+/// The camera that shows an outermost canvas and all that it holds. Null for an overlay.
+Camera* CameraShowing(const Canvas& root) {
+    if (root.mode == CanvasMode::Overlay) return nullptr;
+    if (root.camera || root.mode == CanvasMode::Camera) return root.camera.Get();
+
+    Camera* found = nullptr;
+    for (Camera* candidate : Camera::All()) {
+        const bool isBetter = !found || (found->targetTexture && !candidate->targetTexture);
+        if (isBetter && candidate->Sees(root.GetObject().Layer())) found = candidate;
+    }
+    return found;
+}
+
+/// From the world to the pixels of a camera's view, or no change without a camera.
+Mat4 ScreenMatrixOf(const Camera* viewer) {
+    if (!viewer) return Mat4(1);
+    const Vec3 half(viewer->PixelSize() / 2.0f, 1);
+    const Mat4 viewport = glm::scale(glm::translate(Mat4(1), Vec3(half.x, half.y, 0)), half);
+    return viewport * viewer->Projection() * viewer->View();
+}
+
 } // namespace
 
 std::vector<Canvas*> Canvas::FrontToBack() {
@@ -70,24 +91,19 @@ float Canvas::ScaleFactor() const {
 }
 
 Camera* Canvas::ViewCamera() const {
-    const Canvas& root = Root();
-    if (root.mode == CanvasMode::Overlay) return nullptr;
-    if (root.camera || root.mode == CanvasMode::Camera) return root.camera.Get();
-
-    Camera* found = nullptr;
-    for (Camera* candidate : Camera::All()) {
-        const bool isBetter = !found || (found->targetTexture && !candidate->targetTexture);
-        if (isBetter && candidate->Sees(root.GetObject().Layer())) found = candidate;
-    }
-    return found;
+    return CameraShowing(Root());
 }
 
 Mat4 Canvas::WorldToScreen() const {
-    const Camera* viewer = ViewCamera();
-    if (!viewer) return Mat4(1);
-    const Vec3 half(viewer->PixelSize() / 2.0f, 1);
-    const Mat4 viewport = glm::scale(glm::translate(Mat4(1), Vec3(half.x, half.y, 0)), half);
-    return viewport * viewer->Projection() * viewer->View();
+    return ScreenMatrixOf(ViewCamera());
+}
+
+// The outermost canvas is its own root: it is not looked for a second time, which costs a walk over the objects above
+// it for every point that a mark or a balloon places on the screen.
+std::optional<Mat4> Canvas::WorldToScreenAt(const Object& object) {
+    const Canvas* root = RootOf(object);
+    if (!root) return std::nullopt;
+    return ScreenMatrixOf(CameraShowing(*root));
 }
 
 bool Canvas::IsSortedAlone() const {

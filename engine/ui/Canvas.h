@@ -27,6 +27,8 @@ public:
     Camera* ViewCamera() const;
     /// From the world to screen pixels, to be divided by w.
     Mat4 WorldToScreen() const;
+    /// The WorldToScreen of the outermost canvas on or above an object, or none outside canvases.
+    static std::optional<Mat4> WorldToScreenAt(const Object& object);
     bool IsSortedAlone() const;
 
     void Draw(DrawList& list) override;

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 Mat4 ToScreen(const Object& object) {
-    const Canvas* canvas = Canvas::RootOf(object);
-    return canvas ? canvas->WorldToScreen() * object.LocalToWorld() : object.LocalToWorld();
+    const std::optional<Mat4> worldToScreen = Canvas::WorldToScreenAt(object);
+    return worldToScreen ? *worldToScreen * object.LocalToWorld() : object.LocalToWorld();
 }
 
 } // namespace
