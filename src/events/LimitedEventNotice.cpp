@@ -33,7 +33,7 @@ constexpr int AggregationMessage = 1804015;
 constexpr int OkButton = 103;
 constexpr int IsTopPage = 1;
 
-bool HasItsPeriodEnded() {
+bool HasItEnded() {
     return MyProfile().GetIsNowLimitedEventOpen() && !MyProfile().IsNowLimitedEventRunning(MasterData::GameTime());
 }
 
@@ -59,11 +59,11 @@ void LimitedEventNotice::Initialize() {
 }
 
 void LimitedEventNotice::SetActive(bool isActive) {
-    if (MyProfile().GetIsNowLimitedEventOpen()) GetObject().SetActive(isActive && !HasItsPeriodEnded());
+    if (MyProfile().GetIsNowLimitedEventOpen()) GetObject().SetActive(isActive && !HasItEnded());
 }
 
 void LimitedEventNotice::Update() {
-    if (HasItsPeriodEnded()) GetObject().SetActive(false);
+    if (HasItEnded()) GetObject().SetActive(false);
 }
 
 void LimitedEventNotice::OpenBanner() {

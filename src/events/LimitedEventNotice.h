@@ -14,11 +14,12 @@ class LimitedEventNotice : public Component {
 public:
     void Initialize();
     void OnLimitedEventNoticeButton();
-    /// Shows or hides the notice, but only while an event is open; once the period that it names has ended, it only
+    /// Shows or hides the notice, but only while an event is open; once the event that it names has ended, it only
     /// hides it.
     void SetActive(bool isActive);
-    /// Hides the notice where the game's day ends the period that it names: until the board reads the next, it would
-    /// name the festival that has ended, and a tap would open the next one.
+    /// Hides the notice where the game's day ends the last period of the event that it names: until the board reads
+    /// the next event, it would name the one that has ended, and a tap would open the next. Between two periods of one
+    /// event it stays: a tap opens what the new period shows.
     void Update() override;
     /// The tutorial keeps the banner's picture unlit; at its end the banner comes out.
     void OpenBannerFromTutorial() { OpenBanner(); }

@@ -62,6 +62,37 @@ TEST_F(EventAnswersTest, TheEventsAnswerReplacesItsPointsAndNoEventKeepsThem) {
     EXPECT_EQ(MyItems().GetEventPointData(800001)->Num, 30);
 }
 
+// The event that an answer names ends with the period named, unless another of its own periods follows in which the
+// player still takes part; its closed period need not come, since the next event may open at once. Where one follows,
+// the board learns the end when it reads the event again.
+TEST_F(EventAnswersTest, AnEventEndsWithItsPeriodOnlyWhereNoneOfItsOwnFollows) {
+    using GameDefs::LimitedEventStatus;
+    constexpr int Blossoms = 800001;
+    constexpr int MoonViewing = 800002;
+    // Row n is the detail id n; the moon-viewing festival's row stands between two of the blossom festival's.
+    SetTable("limited_event_detail",
+             std::vector<MasterData::MasterLimitedEventDetailData>{
+                 {.LimitedEventId = Blossoms, .DetailSpan = 1, .EventStatus = LimitedEventStatus::Open},
+                 {.LimitedEventId = MoonViewing, .DetailSpan = 1, .EventStatus = LimitedEventStatus::Open},
+                 {.LimitedEventId = Blossoms, .DetailSpan = 2, .EventStatus = LimitedEventStatus::Close_Aggregate},
+                 {.LimitedEventId = Blossoms, .DetailSpan = 3, .EventStatus = LimitedEventStatus::Close_Reward},
+                 {.LimitedEventId = Blossoms, .DetailSpan = 4, .EventStatus = LimitedEventStatus::Close}});
+    const struct {
+        int detailId, eventId;
+        bool goesOn;
+    } cases[] = {{1, Blossoms, true},  {2, MoonViewing, false}, {3, Blossoms, true},
+                 {4, Blossoms, false}, {5, Blossoms, false},    {9, Blossoms, false}};
+    const engine::DateTime lastDayEnds(2025, 4, 16, 4);
+    for (const auto& period : cases) {
+        NetworkRequestLimitedEventGet detail(0);
+        detail.Perther({.EventDetail = NWLimitedEventGet::EventDetailInfo{.event_detail_id = period.detailId,
+                                                                          .event_id = period.eventId,
+                                                                          .span_end_date = "2025-04-15"}});
+        EXPECT_TRUE(MyProfile().IsNowLimitedEventRunning(lastDayEnds.AddHours(-1))) << period.detailId;
+        EXPECT_EQ(MyProfile().IsNowLimitedEventRunning(lastDayEnds.AddHours(1)), period.goesOn) << period.detailId;
+    }
+}
+
 TEST_F(EventAnswersTest, OnlyALastDayOfOneIsTheLast) {
     for (const auto [lastDay, isLast] : {std::pair{0, false}, {1, true}, {2, false}}) {
         const NWLoginBonusGet::Response answer{

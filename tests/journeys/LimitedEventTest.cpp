@@ -62,6 +62,10 @@ constexpr int DaysToNextMonthsMoonFestival = 43;
 constexpr int MoonReeds = 70000003;
 constexpr int CoinItem = 100001;
 constexpr int ThirtyDumplings = 7401001;
+/// From the rig's date to the blossom festival's last open day, and to the last day of its prizes.
+constexpr int DaysToTheLastOpenDay = 5;
+constexpr int DaysToTheLastPrizeDay = 12;
+constexpr int BlossomTree = 70000001;
 
 /// How a colour lights a screen, as the rules for readable text measure it: 0 for black, 1 for white.
 double RelativeLuminance(const Color& color) {
@@ -100,14 +104,30 @@ protected:
         WaitForTurn();
     }
 
-    /// What the moon-viewing festival's reeds yield now, on the device and at the server.
-    std::pair<int, int> WhatTheMoonReedsYield() {
+    /// What a decoration yields now, on the device and at the server.
+    std::pair<int, int> WhatYields(int decoration) {
         int atTheServer = 0;
         EditAccount([&](server::Player& player) {
-            const server::Decoration reeds{.masterId = MoonReeds, .harvestedAt = player.game.now - server::Day};
-            atTheServer = server::RipeYield(player.game, reeds).item;
+            const server::Decoration ripe{.masterId = decoration, .harvestedAt = player.game.now - server::Day};
+            atTheServer = server::RipeYield(player.game, ripe).item;
         });
-        return {Master().GetMasterDecopartsData(MoonReeds)->HarvestItemId(), atTheServer};
+        return {Master().GetMasterDecopartsData(decoration)->HarvestItemId(), atTheServer};
+    }
+
+    /// The board runs an hour before the game's day turns, DAYS after the rig's date.
+    void StartTurnsBeforeTheDayTurns(int days) {
+        StartWithPetals(0);
+        SkipDays(days);
+        SkipTime(TimeSpan::FromHours(15));
+        StartTurns();
+    }
+
+    /// The game's day turns while the board runs; it tells so by a touch after one before the turn.
+    void LetTheDayTurn() {
+        Tap("target");
+        Wait(TouchGuard);
+        SkipTime(TimeSpan::FromHours(2));
+        Wait(1);
     }
 
     void OpenEvent() {
@@ -629,14 +649,13 @@ TEST_F(LimitedEventJourney, TheFestivalsTurnWithTheGamesDayAndTheBlossomsOpenAfr
     WaitUntil("the festival's top", [this] { return ReadyDialog() != MenuDialogId::None; });
     ASSERT_EQ(ReadyDialog(), MenuDialogId::LimitedEventTop) << "the moon-viewing festival's last day is not over";
     EXPECT_EQ(TextOf("points"), "110");
-    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(MoonFestival, MoonFestival));
+    EXPECT_EQ(WhatYields(MoonReeds), std::make_pair(MoonFestival, MoonFestival));
     Tap("close");
     WaitForNoDialog();
 
     PauseFor(TimeSpan::FromHours(3));
     ASSERT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
-    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(CoinItem, CoinItem))
-        << "the reeds yield coins after the festival";
+    EXPECT_EQ(WhatYields(MoonReeds), std::make_pair(CoinItem, CoinItem)) << "the reeds yield coins after the festival";
     WaitUntil("the notice's banner", [] { return !MyProfile().m_BannerHomeSavedList.empty(); });
     EXPECT_EQ(MyProfile().m_BannerHomeSavedList.front().image_path, "/images/banners/event_home.png")
         << "the notice names the festival that has ended";
@@ -663,7 +682,7 @@ TEST_F(LimitedEventJourney, AFestivalThatEndsWhileTheBoardRunsLeavesItsNoticeAnd
     SkipTime(TimeSpan::FromHours(11));
     StartTurns();
     ASSERT_TRUE(ReachOf("eventNotice").point) << "the moon-viewing festival's notice";
-    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(MoonFestival, MoonFestival));
+    EXPECT_EQ(WhatYields(MoonReeds), std::make_pair(MoonFestival, MoonFestival));
     // The board tells that the day has turned by a touch after one before it.
     Tap("target");
     Wait(TouchGuard);
@@ -672,7 +691,7 @@ TEST_F(LimitedEventJourney, AFestivalThatEndsWhileTheBoardRunsLeavesItsNoticeAnd
     Wait(1);
     Look("BoardAfterTheFestivalsEnd");
     EXPECT_FALSE(ReachOf("eventNotice").point) << "the notice names the festival that has ended";
-    EXPECT_EQ(WhatTheMoonReedsYield(), std::make_pair(CoinItem, CoinItem))
+    EXPECT_EQ(WhatYields(MoonReeds), std::make_pair(CoinItem, CoinItem))
         << "the reeds yield the festival's dumplings after it has ended";
     Roll();
     WalkTo(*LitPanels().front());
@@ -697,6 +716,39 @@ TEST_F(LimitedEventJourney, AFestivalThatEndsWhileTheBoardRunsLeavesItsNoticeAnd
     WaitForTurn();
     EXPECT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
     EXPECT_TRUE(ReachOf("eventNotice").point) << "the blossom festival's notice";
+}
+
+// The blossom festival's open days end at four in the morning while the board runs, and the festival goes on: it is
+// totalled. Its notice stays, and a tap says so; its decorations still yield petals, as at the server.
+TEST_F(LimitedEventJourney, AFestivalThatGoesOnIntoItsTotallingKeepsItsNoticeAndItsYield) {
+    StartTurnsBeforeTheDayTurns(DaysToTheLastOpenDay);
+    ASSERT_TRUE(ReachOf("eventNotice").point) << "the blossom festival's notice";
+    EXPECT_EQ(WhatYields(BlossomTree), std::make_pair(BlossomFestival, BlossomFestival));
+    Look("BoardOnTheFestivalsLastOpenDay");
+
+    LetTheDayTurn();
+    Look("BoardOnTheFestivalsTotallingDay");
+    EXPECT_TRUE(ReachOf("eventNotice").point) << "the notice went with the festival's open days";
+    EXPECT_EQ(WhatYields(BlossomTree), std::make_pair(BlossomFestival, BlossomFestival))
+        << "the tree yields coins on the device while the festival goes on";
+    OpenEvent();
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("集計中"));
+    Tap("ok");
+    WaitForNoDialog();
+    EXPECT_TRUE(ReachOf("eventNotice").point) << "the notice went once the totalling was read";
+}
+
+// The blossom festival's last period, its prize-giving, ends where the moon-viewing festival opens: the board that has
+// not read the festival again leaves the notice, which would name the blossoms, and the tree yields coins.
+TEST_F(LimitedEventJourney, AFestivalsPrizeGivingThatEndsWhileTheBoardRunsLeavesItsNoticeAndItsYield) {
+    StartTurnsBeforeTheDayTurns(DaysToTheLastPrizeDay);
+    ASSERT_TRUE(ReachOf("eventNotice").point) << "the blossom festival's notice";
+    EXPECT_EQ(WhatYields(BlossomTree), std::make_pair(BlossomFestival, BlossomFestival));
+
+    LetTheDayTurn();
+    EXPECT_FALSE(ReachOf("eventNotice").point) << "the notice names the festival that has ended";
+    EXPECT_EQ(WhatYields(BlossomTree), std::make_pair(CoinItem, CoinItem));
 }
 
 // A festival's next month starts afresh: its points, and the rewards marked by them.

@@ -135,10 +135,10 @@ public:
     /// Whether an answer since the login has said which limited event runs, or that none does.
     bool HasReadLimitedEvent() const { return m_IsLimitedEventRead; }
     void SetLimitedEventRead(bool isRead) { m_IsLimitedEventRead = isRead; }
-    /// When the period of the limited event that the server named ends, by the game's clock; none where it did not say.
+    /// When the limited event that the server named ends: with its period, unless one of its own follows; else none.
     void SetNowLimitedEventEnd(std::optional<engine::DateTime> end) { m_NowLimitedEventEnd = end; }
-    /// Whether the limited event that the server named is open and its period has not ended by `now`: the game's day
-    /// turns at four in the morning, and the board learns of the next period only when it is read again.
+    /// Whether the limited event that the server named is open and has not ended by `now`: the game's day turns at four
+    /// in the morning, and the board learns of the next event only when it is read again.
     bool IsNowLimitedEventRunning(engine::DateTime now) const;
 
     void NotificationStatusClear() { m_NotificationFlag = {}; }

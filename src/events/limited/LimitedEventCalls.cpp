@@ -1,6 +1,7 @@
 #include "events/limited/LimitedEventCalls.h"
 
 #include "board/scene/DayBorder.h"
+#include "data/master/MasterDataManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
 #include "foundation/Engine.h"
@@ -17,6 +18,33 @@ std::optional<engine::DateTime> PeriodEnd(const std::string& lastDay) {
     const std::optional<engine::DateTime> day = engine::DateTime::Parse(lastDay);
     if (!day) return std::nullopt;
     return DayBorder::EndOfGameDay(*day);
+}
+
+/// The period of the same event that comes next by its number within the event; nothing after its last. The periods
+/// are keyed by their rows, from 1.
+const MasterData::MasterLimitedEventDetailData* NextPeriodOf(const MasterData::MasterLimitedEventDetailData& period) {
+    const MasterData::MasterLimitedEventDetailData* next = nullptr;
+    for (int id = 1; const auto* later = Master().GetMasterLimitedEventDetailData(id); ++id) {
+        if (later->LimitedEventId != period.LimitedEventId || later->DetailSpan <= period.DetailSpan) continue;
+        if (!next || later->DetailSpan < next->DetailSpan) next = later;
+    }
+    return next;
+}
+
+/// Whether the event goes on after the period of this detail id, into one in which the player still takes part. A
+/// closed period need not follow an event's last: where the next event opens at once, it does not.
+bool GoesOnAfter(int detailId) {
+    const auto* period = Master().GetMasterLimitedEventDetailData(detailId);
+    if (!period) return false;
+    const auto* next = NextPeriodOf(*period);
+    return next && next->EventStatus != GameDefs::LimitedEventStatus::Close;
+}
+
+/// Where the event ends, as far as the answer says: with the period named, unless another period of the event follows;
+/// then its end is learnt when the event is read again.
+std::optional<engine::DateTime> EventEnd(const NWLimitedEventGet::EventDetailInfo& detail) {
+    if (GoesOnAfter(detail.event_detail_id)) return std::nullopt;
+    return PeriodEnd(detail.span_end_date);
 }
 
 } // namespace
@@ -40,7 +68,7 @@ void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     const int eventId = answer.EventDetail->event_id;
     MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
     MyProfile().SetNowLimitedEventId(eventId);
-    MyProfile().SetNowLimitedEventEnd(PeriodEnd(answer.EventDetail->span_end_date));
+    MyProfile().SetNowLimitedEventEnd(EventEnd(*answer.EventDetail));
     if (eventId == 0) return;
     // The server's count replaces whatever was added locally since the last answer.
     MyItems().Initialize_EventPoint();

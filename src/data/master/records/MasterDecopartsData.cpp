@@ -10,7 +10,7 @@ namespace {
 
 /// A decoration whose event yields a limited event's points is in its event only while that event runs: the events
 /// come back each month, which a window of dates cannot say, and one ends where the game's day turns at the end of its
-/// period, before the board reads the next.
+/// last period, before the board reads the next event.
 bool IsItsLimitedEventRunning(int eventItem) {
     namespace Ids = GameDefs::GlobalMasterIdRange;
     const bool isEventPoint = eventItem >= Ids::EventPointMin && eventItem <= Ids::EventPointMax;
