@@ -9,8 +9,6 @@
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
-#include "data/master/MasterDataManager.h"
-#include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
@@ -460,10 +458,6 @@ bool Soak::ListenUntil(MenuDialogId id) {
     return false;
 }
 
-bool Soak::IsAskedForAReview() const {
-    return ReadyDialog() == MenuDialogId::YesNo && IsTextShown(HomeText(MasterTextHomeDefine::APP_REVIEW_MESSAGE));
-}
-
 bool Soak::IsTalking() {
     const auto& talk = TalkCharacterManager::Instance();
     return talk && talk->IsPlaying();
@@ -572,7 +566,7 @@ void Soak::CloseWhatIsOpen() {
         [this] {
             if (const auto decline = ReachOf("cancel").point) {
                 TapAt(*decline);
-            } else if (IsPursuing(Pursuit::Review) && IsAskedForAReview()) {
+            } else if (IsPursuing(Pursuit::Review) && m_Play.IsAskingForAReview()) {
                 TapIfInReach("yes", 1);
             } else if (ReadyDialog() != MenuDialogId::None) {
                 PressKey(Key::Back);

@@ -68,7 +68,6 @@ private:
     void Decorate();
     bool ListenUntil(MenuDialogId id);
     static bool IsTalking();
-    bool IsAskedForAReview() const;
     void DoSomethingElse();
     void TapSomewhere();
     void UseAnItem();
