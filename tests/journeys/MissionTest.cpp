@@ -1,6 +1,8 @@
 #include "board/scene/GameSceneController.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/states/WaitDiceFlows.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
@@ -13,6 +15,7 @@
 #include "tests/support/FaultWatch.h"
 #include "tools/rig/ShownAboveServer.h"
 #include "ui/hud/TalkCharacterManager.h"
+#include "ui/screens/Dialogs.h"
 #include "ui/screens/MenuDialogManager.h"
 
 namespace {
@@ -165,6 +168,24 @@ TEST_F(MissionJourney, AnOpenedRegionIsNamedAndFollowedByAReviewThatPaysOnce) {
     WaitForTurn();
     EXPECT_EQ(CallCount("review/reward"), 1);
     EXPECT_EQ(MyProfile().m_Gem, diamonds + 10);
+}
+
+// A player after the review's reward accepts its invitation wherever it finds him, and no other question: the soak
+// tells them apart by the invitation's words.
+TEST_F(MissionJourney, TheReviewInvitationIsToldFromAnyOtherQuestion) {
+    StartTurns();
+    Turn().StartRoutine(AskYesNo(HomeText(MasterTextHomeDefine::APP_REVIEW_TITLE), "ショップへ行きますか？"));
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_FALSE(IsAskingForAReview());
+    Tap("no");
+    WaitForTurn();
+
+    BoardScene().PushTask(AppReviewInvite());
+    WaitForDialog(MenuDialogId::YesNo);
+    EXPECT_TRUE(IsAskingForAReview());
+    Tap("yes");
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_FALSE(IsAskingForAReview()) << "the thanks are no question";
 }
 
 // The tour's first mission is cleared by a tap on the board, and its report from the campaign tab runs to its end.

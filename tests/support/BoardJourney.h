@@ -19,6 +19,7 @@ protected:
     /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.
     void Roll(int steps = 0) { m_Play.Roll(steps); }
     std::vector<GridPanel*> LitPanels() const { return m_Play.LitPanels(); }
+    bool IsAskingForAReview() const { return m_Play.IsAskingForAReview(); }
     /// On the screen, a picture of the map where it stands, at `scale` times the size of its parent's.
     static Rect DrawnAtFullSize(const SpriteRenderer& picture, Vec2 scale);
     /// On the screen, the box around every picture of the map that an object and those below it show.

@@ -8,6 +8,8 @@
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
 #include "board/turn/GameSugorokuPlayerRouteMoveController.h"
+#include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/MyData.h"
 #include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
@@ -89,6 +91,11 @@ void BoardPlay::AnswerWhateverIsAsked() {
     }
     // A talk over a window waits for a tap anywhere.
     if (isAsking || !IsTurnIn(State::WaitDice) || BoardScene().isTouch()) m_Rig.TapAt(Rig::ScreenMiddle());
+}
+
+bool BoardPlay::IsAskingForAReview() const {
+    return m_Rig.ReadyDialog() == MenuDialogId::YesNo &&
+           IsTextShown(HomeText(MasterTextHomeDefine::APP_REVIEW_MESSAGE));
 }
 
 void BoardPlay::Roll(int steps) {

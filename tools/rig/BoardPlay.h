@@ -27,6 +27,8 @@ public:
     static bool IsDecorating();
     /// Taps what a player would tap to get on: a lit panel, a button that answers, or the middle of the screen.
     void AnswerWhateverIsAsked();
+    /// The question on top is the invitation to review the game.
+    bool IsAskingForAReview() const;
     /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.
     void Roll(int steps = 0);
     std::vector<GridPanel*> LitPanels() const;

@@ -10,7 +10,7 @@ Pursuit PursuitOf(std::string_view path) {
         {"deco/harvest", Pursuit::Harvest},
         {"mission/reward", Pursuit::Report},
         {"review/check", Pursuit::Report},
-        {"review/reward", Pursuit::Report},
+        {"review/reward", Pursuit::Review},
         {"boarditem/use", Pursuit::UseItem},
         {"loginbonus/check", Pursuit::NewDay},
         {"loginbonus/get", Pursuit::NewDay},

@@ -25,6 +25,9 @@ enum class Pursuit {
     Rival,
     /// Installs the game afresh as a new player, again and again: the calls of the first run come once an account.
     FreshAccount,
+    /// Reports his cleared missions at every turn, as for Report, and takes the review invitation that they bring;
+    /// once his review is rewarded, which it is once an account, he installs the game afresh as a new player.
+    Review,
 };
 
 Pursuit PursuitOf(std::string_view path);

@@ -114,6 +114,7 @@ SoakReport Soak::Run() {
             stuckInARow = 0;
             NoteFirstMeasure();
             StartTheDamageOnceHeld();
+            StartAfreshOnceReviewed();
             LoginAgainUnderTheDamage();
         } catch (const RigError& error) {
             NoteStuck(error);
@@ -201,7 +202,26 @@ void Soak::RegisterUnderTheDamage() {
 void Soak::InstallAfresh() {
     StopHost();
     std::filesystem::remove_all(m_Folder / "client");
+    m_Uiid.clear();
+    m_IsDamagedCallMade = false;
     Launch();
+}
+
+void Soak::StartAfreshOnceReviewed() {
+    NoteCalledPaths();
+    if (m_IsDamagedCallMade && IsPursuing(Pursuit::Review)) StartAsANewPlayer();
+}
+
+// What the server held for the account left behind is not the new player's: the new one's holdings are noted once
+// his tutorial is over, and until then there are none to lose.
+void Soak::StartAsANewPlayer() {
+    CheckNothingLost();
+    m_KeptAtTheDamage = {};
+    m_GivenUp = {};
+    InstallAfresh();
+    Register();
+    FinishTutorial();
+    NoteHeldAtTheDamage();
 }
 
 void Soak::FinishTutorial() {
@@ -241,7 +261,8 @@ void Soak::PlayTurn() {
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
     PursueTheDamagedCall();
-    if (m_Report.turns % TurnsBetweenReports == 0 || IsPursuing(Pursuit::Report)) ReportMissions();
+    const bool isReporting = IsPursuing(Pursuit::Report) || IsPursuing(Pursuit::Review);
+    if (m_Report.turns % TurnsBetweenReports == 0 || isReporting) ReportMissions();
     Decorate();
     RefillMovesByWaiting();
     WaitForTurn();
@@ -537,13 +558,16 @@ void Soak::TapSomewhere() {
     TapAt(point);
 }
 
-// The back key closes windows; a question about quitting is declined.
+// The back key closes windows; a question about quitting is declined, and the invitation to review the game is
+// accepted by a player who is after its reward, wherever it finds him.
 void Soak::CloseWhatIsOpen() {
     WaitUntil(
         "the windows to close",
         [this] {
             if (const auto decline = ReachOf("cancel").point) {
                 TapAt(*decline);
+            } else if (IsPursuing(Pursuit::Review) && m_Play.IsAskingForAReview()) {
+                TapIfInReach("yes", 1);
             } else if (ReadyDialog() != MenuDialogId::None) {
                 PressKey(Key::Back);
                 Wait(0.7f);
@@ -698,6 +722,7 @@ void Soak::CheckHoldings(std::string_view moment) {
 void Soak::NoteCalledPaths() {
     for (const auto& request : Server().Requests()) {
         if (!request.path.starts_with('/')) m_Report.pathsCalled.insert(request.path);
+        if (request.path == m_Options.damagedPath) m_IsDamagedCallMade = true;
         m_GivenUp.Note(request);
     }
     for (const std::string& place : Server().TakeDamagedPlaces()) {

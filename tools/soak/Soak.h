@@ -43,6 +43,10 @@ private:
     /// the damage has reached every field of their answers.
     void RegisterUnderTheDamage();
     void InstallAfresh();
+    /// Once the player has asked for his review's reward, while the damage has yet to reach every field of its
+    /// answers, the account left behind is checked for losses and a new player takes its place, from the first run on.
+    void StartAfreshOnceReviewed();
+    void StartAsANewPlayer();
     void FinishTutorial();
     void PlayTurn();
     void WaitForTurn();
@@ -122,8 +126,10 @@ private:
     GivenUp m_GivenUp;
     /// The turn at which the client last started again under the damage.
     int m_TurnOfDamagedLogin = 0;
-    /// The device id of the account that the soak made.
+    /// The device id of the account that the soak made, empty before its registration.
     std::string m_Uiid;
+    /// That account has made the damaged call.
+    bool m_IsDamagedCallMade = false;
     /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.
     bool m_IsEchoingLog = false;
     /// PURREL_LOG shows the whole log, as in the tests.
