@@ -23,8 +23,8 @@
 ///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
 ///    effect that lasts. The numbers that peers send as text are whole too;
 ///  - a number that reads but cannot be so is no word of the server's: an id below zero names nothing, so its row is
-///    left out; and in a row that `WaitsForAReadableRow`, whose numbers are prices, counts and kinds, a number below
-///    zero cannot be read;
+///    left out, as is a number below zero in a list of plain numbers, whose numbers are ids; and in a row that
+///    `WaitsForAReadableRow`, whose numbers are prices, counts and kinds, a number below zero cannot be read;
 ///  - an index that an answer gives into a list of its own (`IndexesInto`) names a row of that list as it is taken:
 ///    it moves down past the rows left out before it, and where it names no row that is taken (out of the list's
 ///    range, or a row left out) it cannot be read, and the key is removed.
@@ -232,13 +232,14 @@ RowTaken TakeRecordRow(const engine::Value& row) {
     return taken;
 }
 
-/// A row of ROW, which may be a plain value such as an id.
+/// A row of ROW, which may be a plain value. A list of plain numbers is a list of ids, so a number below zero in it
+/// names nothing, as an id below zero in a row names nothing.
 template <class Row>
 RowTaken TakeRow(const engine::Value& row) {
     if constexpr (engine::Record<Row>) {
         return TakeRecordRow<Row>(row);
     } else {
-        if (!IsWhole<Row>(row) || row.IsNull()) return {};
+        if (!IsWhole<Row>(row) || row.IsNull() || IsBelowZero<Row>(row)) return {};
         return {.row = row};
     }
 }
