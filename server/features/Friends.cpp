@@ -16,10 +16,6 @@ constexpr int WishDice = 5;
 constexpr int GoodPoints = 10;
 constexpr Reward WishThanks = {RewardType::Coin, 0, 300};
 
-Json RewardRow(const Reward& reward) {
-    return {{"category", reward.type}, {"count", reward.count}, {"item_id", reward.id}};
-}
-
 Player& Other(Call& call) {
     Player* other = call.game.FindPlayer(std::atoi(call.Text("friend_user_id").c_str()));
     Require(other != nullptr && other->id != call.Caller().id, UnknownPlayer);
@@ -203,11 +199,12 @@ Json Help(Call& call) {
     Wish& theirs = other.State<Friendships>().wishes[player.id];
     if (theirs.state == WishState::Asked) theirs = {WishState::DiceArrived, call.game.now};
 
-    const bool isHeld = Grant(player, WishThanks);
-    Json granted = isHeld ? Json::array({RewardRow(WishThanks)}) : Json::array();
-    Json presented = isHeld ? Json::array() : Json::array({RewardRow(WishThanks)});
-    return {
-        {"ButtonStatus", wish.state}, {"RestSend", WishesLeft(player)}, {"Reward", granted}, {"Present", presented}};
+    Json answer = {{"ButtonStatus", wish.state},
+                   {"RestSend", WishesLeft(player)},
+                   {"Reward", Json::array()},
+                   {"Present", Json::array()}};
+    GrantAndList(player, WishThanks, answer);
+    return answer;
 }
 
 Json CollectDice(Call& call) {

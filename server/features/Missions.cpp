@@ -125,8 +125,7 @@ void Pay(Player& player, const Json& entry, Json& answer) {
     if (type == OpenArea) {
         OpenRegions(player, reward.count, answer);
     } else if (reward.type != RewardType::None) {
-        answer[Grant(player, reward) ? "Reward" : "Present"].push_back(
-            {{"category", type}, {"item_id", reward.id}, {"count", reward.count}});
+        GrantAndList(player, reward, answer);
     }
 }
 

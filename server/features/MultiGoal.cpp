@@ -137,8 +137,7 @@ Json Finish(Call& call) {
     const Band& band = *std::ranges::lower_bound(Bands, rank, {}, &Band::lastRank);
     Json answer = {{"Rank", rank}, {"Bonus", race.multiplier}, {"Reward", Json::array()}, {"Present", Json::array()}};
     for (const Reward& reward : Prize(call.game, race, cell.parameter, band)) {
-        const char* list = Grant(player, reward) ? "Reward" : "Present";
-        answer[list].push_back({{"category", reward.type}, {"item_id", reward.id}, {"count", reward.count}});
+        GrantAndList(player, reward, answer);
     }
     races.finished = race.start;
     races.result = answer.dump();

@@ -36,16 +36,16 @@ std::optional<Reward> ShopPriceOf(Player& player, int part) {
 
 } // namespace
 
-void SendPresent(Player& player, const Reward& reward, const std::string& message, int textId) {
+std::optional<Reward> SendPresent(Player& player, const Reward& reward, const std::string& message, int textId) {
     PresentBox& box = player.State<PresentBox>();
     if (reward.type == RewardType::OutfitPart && IsHeldOrWaiting(player, reward)) {
         // A second copy of an outfit could never be received: what the shop asks for it takes its place.
-        if (const auto price = ShopPriceOf(player, reward.id)) {
-            box.presents.push_back({++box.lastId, *price, InPlaceOfAHeldOutfit, 0, player.game.now});
-        }
-        return;
+        const std::optional<Reward> price = ShopPriceOf(player, reward.id);
+        if (price) box.presents.push_back({++box.lastId, *price, InPlaceOfAHeldOutfit, 0, player.game.now});
+        return price;
     }
     box.presents.push_back({++box.lastId, reward, message, textId, player.game.now});
+    return reward;
 }
 
 } // namespace server

@@ -2,6 +2,8 @@
 
 #include "server/player/Rewards.h"
 
+#include <optional>
+
 namespace server {
 
 struct Present {
@@ -25,6 +27,8 @@ struct PresentBox {
     STORED(PresentBox, presents, lastId)
 };
 
-void SendPresent(Player& player, const Reward& reward, const std::string& message, int textId = 0);
+/// Sends REWARD to the box, and answers what waits there for it: the reward, or what stands in its place (the outfit
+/// shop's price of an outfit part that could never be received), or none where nothing does.
+std::optional<Reward> SendPresent(Player& player, const Reward& reward, const std::string& message, int textId = 0);
 
 } // namespace server

@@ -127,15 +127,32 @@ bool Fits(Player& player, const Reward& reward) {
     return reward.count <= Room(player, reward);
 }
 
-bool Grant(Player& player, const Reward& reward) {
+Delivery GrantOrSend(Player& player, const Reward& reward) {
     if (Fits(player, reward)) {
         GrantUpToCap(player, reward);
-        return true;
+        return {.isGranted = true};
     }
     if (Cap(player, reward.type, reward.id) > 0 || reward.type == RewardType::Decoration) {
-        SendPresent(player, reward, "持ちきれなかったアイテムです");
+        return {.present = SendPresent(player, reward, "持ちきれなかったアイテムです")};
     }
-    return false;
+    return {};
+}
+
+bool Grant(Player& player, const Reward& reward) {
+    return GrantOrSend(player, reward).isGranted;
+}
+
+Json RewardRow(const Reward& reward) {
+    return {{"category", reward.type}, {"count", reward.count}, {"item_id", reward.id}};
+}
+
+void GrantAndList(Player& player, const Reward& reward, Json& answer) {
+    const Delivery delivery = GrantOrSend(player, reward);
+    if (delivery.isGranted) {
+        answer["Reward"].push_back(RewardRow(reward));
+    } else if (delivery.present) {
+        answer["Present"].push_back(RewardRow(*delivery.present));
+    }
 }
 
 int GrantUpToCap(Player& player, const Reward& reward) {

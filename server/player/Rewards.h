@@ -2,6 +2,8 @@
 
 #include "server/core/Game.h"
 
+#include <optional>
+
 namespace server {
 
 /// The kinds of things that a player can hold, by their numbers in the calls and the tables.
@@ -40,9 +42,23 @@ bool IsEventPoint(int itemId);
 int Cap(Player& player, RewardType type, int id = 0);
 bool Fits(Player& player, const Reward& reward);
 
-/// Gives all of REWARD or, when it does not fit, sends all of it to the present box and answers false. The client
-/// adds a reward to its own copy by the same all-or-nothing rule.
+/// What became of a reward: given whole, or sent to the present box, where what waits may stand in its place.
+struct Delivery {
+    bool isGranted = false;
+    /// What the box got, where the reward was not given: none where the box got nothing.
+    std::optional<Reward> present;
+};
+
+/// Gives all of REWARD or, when it does not fit, sends all of it to the present box. The client adds a reward to its
+/// own copy by the same all-or-nothing rule.
+Delivery GrantOrSend(Player& player, const Reward& reward);
+/// The same, answering only whether it was given.
 bool Grant(Player& player, const Reward& reward);
+/// A reward as an answer lists it.
+Json RewardRow(const Reward& reward);
+/// Grants or sends REWARD, and lists in ANSWER what the player got: the reward under "Reward" where it was given, or
+/// else what waits in the box for it under "Present".
+void GrantAndList(Player& player, const Reward& reward, Json& answer);
 /// Gives as much as fits and drops the rest. Answers how many were given.
 int GrantUpToCap(Player& player, const Reward& reward);
 /// Takes PRICE, or refuses the call when the player holds less. Decorations are removed by their own id instead.

@@ -149,10 +149,11 @@ Routine DecoPartsSellWindow::CrystalSeller(int count) {
     if (m_IsPlaying) co_return;
     const Guard sending = Hold(m_IsPlaying);
     const int crystal = m_CustomParam->ItemId;
-    const auto answer = co_await Call<NetworkRequestSaleCrystal>(crystal, count);
-    if (answer) {
+    const auto sale = std::make_shared<NetworkRequestSaleCrystal>(crystal, count, m_SellPrice);
+    co_await Send(sale);
+    if (sale->response()) {
         m_CloseParameter.ID = crystal;
-        FinishSale(answer.Price);
+        FinishSale(sale->Paid());
     } else {
         m_CloseParameter.Result = ResultType::No;
     }
@@ -162,9 +163,10 @@ Routine DecoPartsSellWindow::CrystalSeller(int count) {
 Routine DecoPartsSellWindow::AppleSeller(int count) {
     if (m_IsPlaying) co_return;
     const Guard sending = Hold(m_IsPlaying);
-    const auto answer = co_await Call<NetworkRequestSaleApple>(count);
-    if (answer) {
-        FinishSale(answer.Price);
+    const auto sale = std::make_shared<NetworkRequestSaleApple>(count, m_SellPrice);
+    co_await Send(sale);
+    if (sale->response()) {
+        FinishSale(sale->Paid());
     } else {
         m_CloseParameter.Result = ResultType::No;
     }

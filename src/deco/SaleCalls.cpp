@@ -1,5 +1,6 @@
 #include "deco/SaleCalls.h"
 
+#include "data/defs/GameDefs.h"
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
@@ -37,20 +38,55 @@ void NetworkRequestDecoSale::Perther(const Response& answer) {
     MyProfile().m_Coin = answer.CoinsAfter();
 }
 
+SaleOfCount::SaleOfCount(int count, int unitPrice)
+    : m_Reckoned(static_cast<int>(
+          std::min<int64_t>(int64_t{std::max(count, 0)} * std::max(unitPrice, 0), GameDefs::MaxValue::Coin))) {}
+
+int SaleOfCount::PaidBy(std::optional<int> price, std::optional<int> coinsAfter, int coinsBefore) const {
+    if (price) return std::max(*price, 0);
+    if (coinsAfter) return std::max(*coinsAfter - coinsBefore, 0);
+    return m_Reckoned;
+}
+
+CallGain SaleOfCount::Gain() const {
+    return {"purrel_coins_num", m_Reckoned, GameDefs::MaxValue::Coin};
+}
+
+NetworkRequestSaleApple::NetworkRequestSaleApple(int count, int unitPrice)
+    : NetworkRequest(count), m_Sale(count, unitPrice) {
+    SetPrice(PriceIn(MenuDefs::PaymentType::Apple, count));
+    AddGain(m_Sale.Gain());
+}
+
 void NetworkRequestSaleApple::Perther(const Response& answer) {
-    const int applesBefore = MyProfile().m_Apple;
-    const NWSaleApple::WalletInfo wallet = answer.User_info.value_or(NWSaleApple::WalletInfo{
-        std::max(applesBefore - m_Param.count, 0), MyProfile().m_Coin + std::max(answer.Price, 0)});
-    MyProfile().m_Coin = wallet.purrel_coins_num;
-    MyProfile().SetApple(wallet.apples_num);
+    UserProfileData& profile = MyProfile();
+    const int applesBefore = profile.m_Apple;
+    const int coinsBefore = profile.m_Coin;
+    const std::optional<int> coinsAfter =
+        answer.User_info ? std::optional(answer.User_info->purrel_coins_num) : std::nullopt;
+    m_Paid = m_Sale.PaidBy(answer.Price, coinsAfter, coinsBefore);
+    const NWSaleApple::WalletInfo wallet = answer.User_info.value_or(
+        NWSaleApple::WalletInfo{std::max(applesBefore - m_Param.count, 0), coinsBefore + m_Paid});
+    profile.m_Coin = wallet.purrel_coins_num;
+    profile.SetApple(wallet.apples_num);
     CountUsed(MissionDefs::ItemType::Apple, 0, applesBefore - wallet.apples_num);
 }
 
+NetworkRequestSaleCrystal::NetworkRequestSaleCrystal(int crystalId, int count, int unitPrice)
+    : NetworkRequest(crystalId, count), m_Sale(count, unitPrice) {
+    AddGain(m_Sale.Gain());
+}
+
 void NetworkRequestSaleCrystal::Perther(const Response& answer) {
-    MyProfile().m_Coin = CoinsAfterSale(answer.User_info, answer.Price);
-    UserCrystalData* crystal = MyItems().GetCrystalData(answer.CrystalId);
+    const int coinsBefore = MyProfile().m_Coin;
+    const std::optional<int> coinsAfter =
+        answer.User_info ? std::optional(answer.User_info->purrel_coins_num) : std::nullopt;
+    m_Paid = m_Sale.PaidBy(answer.Price, coinsAfter, coinsBefore);
+    MyProfile().m_Coin = coinsAfter.value_or(coinsBefore + m_Paid);
+    const int crystalId = answer.CrystalId.value_or(m_Param.crystal_id);
+    UserCrystalData* crystal = MyItems().GetCrystalData(crystalId);
     if (!crystal) return;
     const int countBefore = crystal->Num();
-    crystal->SetNum(answer.CrystalNum);
-    CountUsed(MissionDefs::ItemType::Crystal, answer.CrystalId, countBefore - crystal->Num());
+    crystal->SetNum(answer.CrystalNum.value_or(std::max(countBefore - m_Param.count, 0)));
+    CountUsed(MissionDefs::ItemType::Crystal, crystalId, countBefore - crystal->Num());
 }

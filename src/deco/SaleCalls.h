@@ -59,9 +59,10 @@ protected:
     void Perther(const Response& answer) override;
 };
 
+/// The price of a sale is not its point: the server has sold whenever it answers with success, and an answer that
+/// leaves the price out has paid the price that the device asked.
 struct NWSaleApple {
     static constexpr auto Path = "sale/apple";
-    static constexpr std::array Required = {"Price"};
 
     struct SendData {
         int count = 0;
@@ -76,23 +77,46 @@ struct NWSaleApple {
 
     struct Response {
         std::optional<WalletInfo> User_info;
-        int Price = 0; ///< Coins received.
+        std::optional<int> Price; ///< Coins received.
         FIELDS(User_info, Price)
     };
 };
 
+/// What a sale of apples or crystals paid, as the answer says it, or else by the device's own reckoning.
+class SaleOfCount {
+public:
+    /// A sale of COUNT at UNITPRICE coins each, as the last price check gave it.
+    SaleOfCount(int count, int unitPrice);
+
+    /// The coins that the answer's PRICE, or else its COINSAFTER, says were paid, or else the device's own
+    /// reckoning; COINSBEFORE are those held before the sale.
+    int PaidBy(std::optional<int> price, std::optional<int> coinsAfter, int coinsBefore) const;
+
+    int Reckoned() const { return m_Reckoned; }
+    CallGain Gain() const;
+
+private:
+    int m_Reckoned;
+};
+
 struct NetworkRequestSaleApple : NetworkRequest<NWSaleApple> {
-    explicit NetworkRequestSaleApple(int count) : NetworkRequest(count) {
-        SetPrice(PriceIn(MenuDefs::PaymentType::Apple, count));
-    }
+    NetworkRequestSaleApple(int count, int unitPrice);
+
+    /// The coins that the sale paid, once it is done.
+    int Paid() const { return m_Paid; }
 
 protected:
     void Perther(const Response& answer) override;
+
+private:
+    SaleOfCount m_Sale;
+    int m_Paid = 0;
 };
 
+/// The same holds for a sale of crystals: an answer that leaves out the crystal's id or what is left of it has taken
+/// the crystals that were sold.
 struct NWSaleCrystal {
     static constexpr auto Path = "sale/crystal";
-    static constexpr std::array Required = {"Price", "CrystalId", "CrystalNum"};
 
     struct SendData {
         int crystal_id = 0;
@@ -102,18 +126,25 @@ struct NWSaleCrystal {
 
     struct Response {
         std::optional<NWDecoSale::CoinsInfo> User_info;
-        int Price = 0;
-        int CrystalId = 0;
-        int CrystalNum = 0; ///< Left after the sale.
+        std::optional<int> Price;
+        std::optional<int> CrystalId;
+        std::optional<int> CrystalNum; ///< Left after the sale.
         FIELDS(User_info, Price, CrystalId, CrystalNum)
     };
 };
 
 struct NetworkRequestSaleCrystal : NetworkRequest<NWSaleCrystal> {
-    using NetworkRequest::NetworkRequest;
+    NetworkRequestSaleCrystal(int crystalId, int count, int unitPrice);
+
+    /// The coins that the sale paid, once it is done.
+    int Paid() const { return m_Paid; }
 
 protected:
     void Perther(const Response& answer) override;
+
+private:
+    SaleOfCount m_Sale;
+    int m_Paid = 0;
 };
 
 struct NWSalePrice {

@@ -18,13 +18,14 @@
 ///    its first field;
 ///  - a row of a record that says `WaitsForAReadableRow`, which cannot be read whole (a key gone included) and of
 ///    which the device holds nothing, is left out too: its defaults would be counted on and sent back as the
-///    server's values, or offered as a price that the server does not ask;
+///    server's values, or offered as a price that the server does not ask. So is a row one of whose `OfferKeys`
+///    cannot be read, or is below zero;
 ///  - in a row that counts what the player owns (`IsSentWhole`), a whole number below zero is taken as 0, as the
 ///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
 ///    effect that lasts. The numbers that peers send as text are whole too;
 ///  - a number that reads but cannot be so is no word of the server's: an id below zero names nothing, so its row is
-///    left out; and in a row that `WaitsForAReadableRow`, whose numbers are prices, counts and kinds, a number below
-///    zero cannot be read;
+///    left out, as is a number below zero in a list of plain numbers, whose numbers are ids; and in a row that
+///    `WaitsForAReadableRow`, whose numbers are prices, counts and kinds, a number below zero cannot be read;
 ///  - an index that an answer gives into a list of its own (`IndexesInto`) names a row of that list as it is taken:
 ///    it moves down past the rows left out before it, and where it names no row that is taken (out of the list's
 ///    range, or a row left out) it cannot be read, and the key is removed.
@@ -45,6 +46,11 @@ concept HeldOnTheDevice = requires { &Row::Held; };
 /// A row that is not taken from defaults: where the device holds nothing of it, it waits for a readable one.
 template <class Row>
 concept WaitsForReadable = Row::WaitsForAReadableRow;
+
+/// A row that offers something names the keys that the offer stands on (`OfferKeys`: its price, what it is paid with,
+/// which play it is), where its other keys may be left out by a peer.
+template <class Row>
+concept NamesOfferKeys = requires { Row::OfferKeys; };
 
 /// An answer that gives the place of a row in one of its own lists.
 template <class Response>
@@ -93,6 +99,24 @@ bool IsUnreadable(const engine::Value* given) {
     if (!IsWhole<Field>(*given)) return true;
     if constexpr (WaitsForReadable<Row>) {
         return IsBelowZero<Field>(*given);
+    } else {
+        return false;
+    }
+}
+
+/// Whether a key that the offer of a row of ROW stands on cannot be read in ROW, or is below zero: a price, a currency
+/// or a button that the server did not name would be shown, or played, as its word.
+template <class Row>
+bool IsOfferUnreadable(const engine::Value& row) {
+    if constexpr (NamesOfferKeys<Row>) {
+        bool isUnreadable = false;
+        Row blank{};
+        blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
+            if (std::ranges::find(Row::OfferKeys, key) == std::ranges::end(Row::OfferKeys)) return;
+            const engine::Value* const given = row.Find(key);
+            if (!given || given->IsNull() || !IsWhole<Field>(*given) || IsBelowZero<Field>(*given)) isUnreadable = true;
+        });
+        return isUnreadable;
     } else {
         return false;
     }
@@ -223,7 +247,7 @@ RowTaken TakeRecordRow(const engine::Value& row) {
         hasId = true;
         if (!isWhole) held = HeldRowNamed<Row, Field>(*given);
     });
-    if (!hasId) return {};
+    if (!hasId || IsOfferUnreadable<Row>(row)) return {};
     if constexpr (WaitsForReadable<Row>) {
         if (!isWhole && held.IsNull()) return {};
     }
@@ -232,13 +256,14 @@ RowTaken TakeRecordRow(const engine::Value& row) {
     return taken;
 }
 
-/// A row of ROW, which may be a plain value such as an id.
+/// A row of ROW, which may be a plain value. A list of plain numbers is a list of ids, so a number below zero in it
+/// names nothing, as an id below zero in a row names nothing.
 template <class Row>
 RowTaken TakeRow(const engine::Value& row) {
     if constexpr (engine::Record<Row>) {
         return TakeRecordRow<Row>(row);
     } else {
-        if (!IsWhole<Row>(row) || row.IsNull()) return {};
+        if (!IsWhole<Row>(row) || row.IsNull() || IsBelowZero<Row>(row)) return {};
         return {.row = row};
     }
 }

@@ -178,9 +178,11 @@ struct NWFriendWishAccept {
 
 using NetworkRequestFriendWishAccept = FriendRequest<NWFriendWishAccept>;
 
+/// The server has given the dice whenever it answers with success: an answer without the player's record has
+/// collected them all the same. Their count is the server's, so the moves shown stay as they are until an answer
+/// brings them.
 struct NWFriendWishDiceGet {
     static constexpr auto Path = "friend/wish/get/dice";
-    static constexpr std::array Required = {"User_info"};
     using SendData = FriendSendData;
 
     struct Response {

@@ -67,6 +67,44 @@ TEST_F(CurrencyShop, ASetIsChargedOnceAndDelivered) {
     EXPECT_EQ(CallCount("gshop/recommend/list"), 3);
 }
 
+/// What the travel set's row carries in place of its price: a discarded value removes the key.
+class CurrencyShopDamage : public CurrencyShop, public testing::WithParamInterface<server::Json> {};
+
+// A set whose price cannot be read is not offered: from its default it would be sold for nothing on the device, and
+// the 300 coins that the server takes for it would stay in the device's wallet.
+TEST_P(CurrencyShopDamage, ASetWhosePriceCannotBeReadIsNotOffered) {
+    constexpr int TravelSet = 14;
+    StartHolding(1000, 0);
+    OpenShop();
+    server::Json lineup = server::Json::parse(Server().Requests("gshop/recommend/list").back().answer);
+    for (server::Json& row : lineup["List"]) {
+        if (row["shop_contents_id"] != TravelSet) continue;
+        if (GetParam().is_discarded()) {
+            row.erase("price_value");
+        } else {
+            row["price_value"] = GetParam();
+        }
+    }
+    Server().AddFault(
+        {.path = "gshop/recommend/list", .kind = server::Fault::Kind::Answer, .text = lineup.dump(), .times = 1});
+    PressKey(Key::Back);
+    WaitForNoDialog();
+    OpenShop();
+    if (ReachOf("旅じたくセット").point) {
+        ADD_FAILURE() << "the set is offered at a price that cannot be read";
+        Buy("旅じたくセット", MenuDialogId::BuyGlobalShopItemNotice);
+        Tap("yes");
+        WaitUntil("the end of the purchase", [this] { return ReadyDialog() == MenuDialogId::Decide; });
+        Tap("OK");
+        WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    }
+    EXPECT_EQ(MyProfile().m_Coin, ServerHeld(server::RewardType::Coin)) << "the coins shown are not the server's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, CurrencyShopDamage,
+                         testing::Values(server::Json(server::Json::value_t::discarded), server::Json(-1),
+                                         server::Json(nullptr), server::Json("?")));
+
 TEST_F(CurrencyShop, ACoinPackAddsItsBonusAndListsAgain) {
     StartHolding(0, 100);
     OpenShop();

@@ -358,6 +358,15 @@ TEST_F(DecorationListJourney, ASaleAnsweredWithoutThePlayersRecordIsTheServersAl
     SellFiveApples();
 }
 
+// Nor does an answer that leaves out the price: the result tells the coins that the record gained.
+TEST_F(DecorationListJourney, ASaleAnsweredWithoutItsPriceIsTheServersAllTheSame) {
+    Server().AddFault({.path = "sale/apple",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RowWithoutKey,
+                       .field = "Price"});
+    SellFiveApples();
+}
+
 TEST_F(DecorationListJourney, TheDetailOfAPlacedCopyCountsItsStockUpToItsLevelsMaximum) {
     // At level 3 the house holds 180 coins, though its table says 100; 12 lots of 10 are short of that.
     constexpr int LevelThreeInterval = 569;

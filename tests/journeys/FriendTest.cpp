@@ -12,6 +12,7 @@
 #include "social/profile/ProfileStatusDisplay.h"
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
+#include "tools/rig/ShownAboveServer.h"
 #include "ui/hud/MenuTab.h"
 #include "ui/hud/MenuTabController.h"
 #include "ui/widgets/MultiButton.h"
@@ -97,6 +98,22 @@ TEST_F(FriendJourney, CountsWhatWaitsAndAnswersWishes) {
     EXPECT_TRUE(IsTextShown("サイコロを受け取れません"));
     Tap("OK");
     EXPECT_EQ(CallCount("friend/wish/get/dice"), 0);
+}
+
+// The server has given the dice whenever it answers with success: an answer that leaves out the player's record says
+// nothing against it. The dice are collected, and the button no longer offers them.
+TEST_F(FriendJourney, DiceCollectedWithoutThePlayersRecordAreCollected) {
+    EditAccount([](server::Player& player) { server::MovesOf(player).count = 3; });
+    MyProfile().SetNumMove(3);
+    Server().AddFault({.path = "friend/wish/get/dice",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
+    Tap("サイコロを受け取る");
+    WaitUntil("the collection",
+              [this] { return CallCount("friend/wish/get/dice") == 1 && !IsTextShown("サイコロを受け取る"); });
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::FriendListFull);
+    EditAccount([](server::Player& player) { EXPECT_THAT(ShownAboveServer(player), testing::IsEmpty()); });
 }
 
 TEST_F(FriendJourney, ApprovesAtOnceAndDeniesOnlyWhenSure) {

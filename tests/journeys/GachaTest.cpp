@@ -16,6 +16,8 @@
 #include "ui/screens/MenuDialogManager.h"
 #include "ui/widgets/MultiButton.h"
 
+#include <set>
+
 namespace {
 
 using server::RewardType;
@@ -154,6 +156,46 @@ protected:
         });
     }
 };
+
+/// What the first row of a lineup carries in place of its price: a discarded value removes the key.
+class GachaLineupDamage : public GachaJourney, public testing::WithParamInterface<server::Json> {};
+
+// A button whose price cannot be read is not offered: from its default it would ask for 0, or for -1 as it came,
+// while the play takes the server's 50 diamonds. The other buttons are offered, and each plays its own draw.
+TEST_P(GachaLineupDamage, AButtonWhosePriceCannotBeReadIsNotOffered) {
+    StartWith(1000, 0);
+    OpenList();
+    server::Json lineup = server::Json::parse(Server().Requests("gacha/list").back().answer);
+    server::Json& first = lineup["List"].at(0);
+    ASSERT_EQ(first["price"], SinglePrice);
+    std::set<std::string> asked;
+    for (size_t row = 1; row < lineup["List"].size(); ++row) {
+        asked.insert(std::to_string(lineup["List"][row]["price"].get<int>()));
+    }
+    if (GetParam().is_discarded()) {
+        first.erase("price");
+    } else {
+        first["price"] = GetParam();
+    }
+    Server().AddFault({.path = "gacha/list", .kind = server::Fault::Kind::Answer, .text = lineup.dump(), .times = 1});
+    Tap("close");
+    WaitForNoDialog();
+    WaitForTurn();
+    OpenList();
+    for (const auto& buyButton : FindComponents<GachaBuyButton>()) {
+        const Object& button = buyButton->GetObject();
+        if (!button.IsActive() || !button.FindChild("price")->IsActive()) continue;
+        const std::string price = button.FindChild("price/amount")->Get<Text>()->GetText();
+        EXPECT_TRUE(asked.contains(price)) << price << " is a price that the server does not ask";
+    }
+    Play("single");
+    EXPECT_EQ(server::Json::parse(Server().Requests("gacha/play").back().body)["button"], 2)
+        << "the button shown plays another draw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, GachaLineupDamage,
+                         testing::Values(server::Json(server::Json::value_t::discarded), server::Json(-1),
+                                         server::Json(nullptr), server::Json("?")));
 
 TEST_F(GachaJourney, TicketsTakeThePlaceOfDiamondsAndTheDetailShowsTheRates) {
     StartWith(1000, 1);

@@ -19,6 +19,8 @@ namespace {
 
 using Kind = server::Fault::Kind;
 
+constexpr int HeldOutfitPart = 6000101; ///< The conductor's cap.
+
 /// A call of the login that goes wrong once, and whether the player hears of it.
 struct BrokenLoad {
     const char* name;
@@ -272,6 +274,25 @@ TEST_F(DamagedRowsJourney, AnItemWhoseIdIsBelowZeroNamesNothing) {
     WaitForTurn();
     ASSERT_EQ(RowsSent("item/list", "ItemList").front()["item_id"], -1);
     EXPECT_EQ(MyItems().GetBoardItemNum(0), 0);
+    EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+}
+
+// An outfit part listed as -1 names no part: the list counts as shortened, so the part that the number stood for stays
+// in the wardrobe, and no part -1 is held.
+TEST_F(DamagedRowsJourney, AnOutfitListedBelowZeroTakesNoPartAway) {
+    StartTurns([](server::Player& player) {
+        GiveHoldings(player);
+        player.State<server::Inventory>().outfitParts[HeldOutfitPart] = 1;
+    });
+    VisitTheTopOfTheRanking();
+    ASSERT_TRUE(MyItems().GetAvatarPartsData(HeldOutfitPart));
+    GoHomeWithTheLastAnswerOf("corde/having/list", [](server::Json& answer) {
+        for (server::Json& part : answer["HavingCorde"]) {
+            if (part == HeldOutfitPart) part = -1;
+        }
+    });
+    EXPECT_TRUE(MyItems().GetAvatarPartsData(HeldOutfitPart)) << "the part listed as -1 left the wardrobe";
+    EXPECT_FALSE(MyItems().GetAvatarPartsData(-1, false)) << "a part -1 is held";
     EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
 }
 

@@ -11,6 +11,7 @@
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
 #include "server/player/Missions.h"
+#include "server/player/PresentBox.h"
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
 #include "tools/rig/ShownAboveServer.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int RollThreeTimes = 7000001;
 constexpr int RollThirtyTimes = 7000002;
 constexpr int OpensTohoku = 7110003;
+constexpr int BecomesAConductor = 7000026;
+constexpr int ConductorsCap = 6000101;
 constexpr float TouchGuard = 0.7f;
 
 class MissionJourney : public BoardJourney {
@@ -137,6 +140,31 @@ TEST_F(MissionJourney, ARewardAnsweredWithoutItsExperienceIsTheServersAllTheSame
     EditAccount([](server::Player& player) {
         EXPECT_EQ(player.State<server::Profile>().exp, MyProfile().m_NowExp);
         EXPECT_THAT(ShownAboveServer(player), testing::IsEmpty());
+    });
+}
+
+// The conductor's cap, which the player holds already, comes to the present box as the outfit shop's 800 coins: the
+// report tells those coins, as the box holds them, and not a second cap that the player did not get.
+TEST_F(MissionJourney, AnOutfitRewardThatThePlayerHoldsIsToldAsWhatTheBoxGot) {
+    StartTurns([](server::Player& player) {
+        HoldCleared(player, BecomesAConductor);
+        player.State<server::Inventory>().outfitParts[ConductorsCap] = 1;
+        player.State<server::PresentBox>() = {};
+    });
+    OpenList();
+    ReportFirst();
+    ListenUntil(MenuDialogId::MissionReport);
+    EXPECT_TRUE(IsTextShown("ダイヤ"));
+    EXPECT_TRUE(IsTextShown("800")) << "the coins that wait in the box";
+    EXPECT_FALSE(IsTextShown("車掌のぼうし")) << "a cap that the player did not get";
+    Look("MissionResultHeldOutfit");
+    const server::Json answer = server::Json::parse(Server().Requests("mission/reward").back().answer);
+    EXPECT_EQ(answer["Present"], server::Json::parse(R"([{"category": 1, "item_id": 0, "count": 800}])"));
+    EditAccount([](server::Player& player) {
+        const auto& presents = player.State<server::PresentBox>().presents;
+        ASSERT_EQ(presents.size(), 1u);
+        EXPECT_EQ(presents.front().reward.type, server::RewardType::Coin);
+        EXPECT_EQ(presents.front().reward.count, 800);
     });
 }
 

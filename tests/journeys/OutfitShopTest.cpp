@@ -144,6 +144,42 @@ TEST_F(OutfitShop, ASeriesFillsTheCartWithItsPartsUpToTen) {
     EXPECT_FALSE(IsTriedOn(ConductorCap));
 }
 
+/// What the red ribbon's row carries in place of its price: a discarded value removes the key.
+class OutfitShopDamage : public OutfitShop, public testing::WithParamInterface<server::Json> {};
+
+// A part whose price cannot be read is not offered: from its default it would be sold for nothing on the device, and
+// the coins that the server takes for it would stay in the device's wallet.
+TEST_P(OutfitShopDamage, APartWhosePriceCannotBeReadIsNotOffered) {
+    StartHolding(300, 10, 30);
+    OpenShop();
+    server::Json lineup = server::Json::parse(Server().Requests("corde/shop/list").back().answer);
+    for (server::Json& row : lineup["List"]) {
+        if (row["item_id"] != RedRibbon) continue;
+        if (GetParam().is_discarded()) {
+            row.erase("price_value");
+        } else {
+            row["price_value"] = GetParam();
+        }
+    }
+    Server().AddFault(
+        {.path = "corde/shop/list", .kind = server::Fault::Kind::Answer, .text = lineup.dump(), .times = 1});
+    PressKey(Key::Back);
+    WaitForNoDialog();
+    Wait(1);
+    OpenShop();
+    TapAfterGuard("あたま");
+    WaitUntil("the head parts", [] { return ReachOf("さくらのかんざし").point.has_value(); });
+    if (ReachOf("赤いリボン").point) {
+        ADD_FAILURE() << "the ribbon is offered at a price that cannot be read";
+        BuyFromCart("赤いリボン");
+    }
+    EXPECT_EQ(MyProfile().m_Coin, ServerHeld(server::RewardType::Coin)) << "the coins shown are not the server's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, OutfitShopDamage,
+                         testing::Values(server::Json(server::Json::value_t::discarded), server::Json(-1),
+                                         server::Json(nullptr), server::Json("?")));
+
 TEST_F(OutfitShop, TheTickedRowsAreBoughtAndLeaveTheLineup) {
     StartHolding(300, 10, 30);
     OpenShop();

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasPainter.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Targets.h"
 
 namespace {
@@ -67,6 +68,28 @@ TEST_F(TurnJourney, TurnAfterTurnNeverGetsStuck) {
         WaitForTurn();
     }
     EXPECT_EQ(CallCount("board/turnend"), Turns);
+}
+
+// An answer of the turn's end that leaves out the player's record cannot be used, so the call is sent again: the
+// server knows the call and answers it again without ending the turn twice, and the device takes that answer.
+TEST_F(TurnJourney, ATurnEndAnsweredWithoutThePlayersRecordIsAskedAgainAndEndsOnce) {
+    StartTurns();
+    int turnsBefore = 0;
+    EditAccount([&](server::Player& player) { turnsBefore = player.State<server::Board>().turnsToDestination; });
+    Server().AddFault({.path = "board/turnend",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info",
+                       .times = 1});
+    Roll();
+    WalkTo(*LitPanels().front());
+    WaitForTurn();
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+    EXPECT_EQ(CallCount("board/turnend"), 2);
+    EditAccount([&](server::Player& player) {
+        EXPECT_EQ(player.State<server::Board>().turnsToDestination, turnsBefore + 1) << "the turn was counted twice";
+        EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+    });
 }
 
 // The view zooms out for the choice a moment after the panels light; the player taps one meanwhile.

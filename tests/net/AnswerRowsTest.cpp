@@ -91,12 +91,15 @@ TEST(AnswerRowsTest, ListWhoseEveryRowIsLeftOutIsEmptied) {
     EXPECT_TRUE((*answer)["ItemList"].Items().empty());
 }
 
-/// A list of plain numbers has no record to say that they are counts: a number below zero passes, and an item of
-/// another type, which names nothing, is left out.
-TEST(AnswerRowsTest, ListOfNumbersLeavesOutItemsOfAnotherType) {
+/// Every list of plain numbers that an answer carries is a list of ids (outfit parts, cities, cells, decorations,
+/// advert spots): a number below zero names nothing, as an id below zero in a row names nothing, and is left out with
+/// an item of another type, so that the list counts as shortened and its handler keeps what the device holds.
+TEST(AnswerRowsTest, ListOfNumbersLeavesOutWhatNamesNothing) {
     ExpectRows<NWCordeListGet::Response>("HavingCorde", {
                                                             {R"({"HavingCorde": [101, 205]})", "[101, 205]"},
-                                                            {R"({"HavingCorde": [101, -1]})", "[101, -1]"},
+                                                            {R"({"HavingCorde": [101, -1]})", "[101]"},
+                                                            {R"({"HavingCorde": ["-3", 101]})", "[101]"},
+                                                            {R"({"HavingCorde": [0, 101]})", "[0, 101]"},
                                                             {R"({"HavingCorde": [101, null]})", "[101]"},
                                                             {R"({"HavingCorde": [0.5, 101]})", "[101]"},
                                                             {R"({"HavingCorde": ["?", 101, {}]})", "[101]"},

@@ -97,7 +97,7 @@ TEST_F(OwnRecordTest, AChargeAnsweredWithoutTheRecordTakesItsPrice) {
 TEST_F(OwnRecordTest, ASaleAnsweredWithoutTheRecordPaysItsPrice) {
     constexpr int Crystal = 400001;
     Answer("sale/crystal", {{"Price", 120}, {"CrystalId", Crystal}, {"CrystalNum", 0}},
-           std::make_shared<NetworkRequestSaleCrystal>(Crystal, 1));
+           std::make_shared<NetworkRequestSaleCrystal>(Crystal, 1, 100));
     EXPECT_EQ(MyProfile().m_Coin, 620);
     EXPECT_EQ(MyItems().GetCrystalNum(Crystal), 0);
 
@@ -108,6 +108,30 @@ TEST_F(OwnRecordTest, ASaleAnsweredWithoutTheRecordPaysItsPrice) {
     EXPECT_EQ(MyProfile().m_Coin, 1120);
     Answer("deco/sale", sold, std::make_shared<NetworkRequestDecoSale>(std::vector{1, 2}, true));
     EXPECT_EQ(MyProfile().m_Coin, 1120) << "a price check sells nothing";
+}
+
+// A sale whose answer leaves out the price, or what is left of the crystal, has sold all the same: the coins are the
+// record's, and what the answer does not say is the device's own reckoning (4 crystals at 30 coins each).
+TEST_F(OwnRecordTest, ASaleAnsweredWithoutItsPriceOrWhatIsLeftIsTheDevicesReckoning) {
+    constexpr int Crystal = 400001;
+    MyItems().AddCrystalData(Crystal, 6);
+    ASSERT_EQ(MyItems().GetCrystalNum(Crystal), 6);
+    const auto withRecord = std::make_shared<NetworkRequestSaleCrystal>(Crystal, 4, 30);
+    Answer("sale/crystal", {{"User_info", {{"purrel_coins_num", 650}}}, {"CrystalId", Crystal}}, withRecord);
+    EXPECT_EQ(MyProfile().m_Coin, 650);
+    EXPECT_EQ(withRecord->Paid(), 150) << "the coins that the record gained";
+    EXPECT_EQ(MyItems().GetCrystalNum(Crystal), 2);
+
+    const auto withNothing = std::make_shared<NetworkRequestSaleCrystal>(Crystal, 2, 30);
+    Answer("sale/crystal", server::Json::object(), withNothing);
+    EXPECT_EQ(MyProfile().m_Coin, 710);
+    EXPECT_EQ(withNothing->Paid(), 60);
+    EXPECT_EQ(MyItems().GetCrystalNum(Crystal), 0);
+
+    const auto apples = std::make_shared<NetworkRequestSaleApple>(5, 10);
+    Answer("sale/apple", {{"User_info", {{"apples_num", 0}}}}, apples);
+    EXPECT_EQ(MyProfile().m_Coin, 760) << "the coins that the record left out gain the sale's price";
+    EXPECT_EQ(apples->Paid(), 50);
 }
 
 // A harvest answered without the record has given what was harvested all the same: the device's count of it, up to

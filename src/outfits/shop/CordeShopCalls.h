@@ -11,7 +11,10 @@ struct NWCordeShopListGet {
     static constexpr std::array Required = {"List"};
     using SendData = NoFields;
 
+    /// An entry whose part, kind or price cannot be read is not offered: it would be sold for a price, or grant a
+    /// part, that the server does not.
     struct ItemInfo {
+        static constexpr std::array OfferKeys = {"item_id", "item_type", "price_type", "price_value"};
         int corde_shop_id = 0;
         int item_id = 0; ///< A part, or a series for a series entry.
         std::string description;

@@ -15,10 +15,12 @@ struct NWGachaListGet {
         FIELDS(gacha_id, image_path)
     };
 
-    /// One buy button of one gacha. The entries of a gacha share its id, and come in the order of its buttons.
+    /// One buy button of one gacha. The entries of a gacha share its id, and come in the order of its buttons. A
+    /// button whose play, currency, price or free play cannot be read is not offered.
     struct GachaInfo {
+        static constexpr std::array OfferKeys = {"play_type", "currency", "price", "rest_free"};
         int gacha_id = 0;
-        int button = 0;
+        int button = 0; ///< Its place in its gacha, from 1, where the server names it.
         int priority = 0;
         int gacha_type = 0;
         int play_type = 0;

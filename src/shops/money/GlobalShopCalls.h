@@ -17,8 +17,11 @@ struct NWGlobalShopLineup {
     static constexpr auto Path = "gshop/list";
     using SendData = NoFields;
 
-    /// One diamond or coin pack.
+    /// One diamond or coin pack. A pack whose kind, price or contents cannot be read is not offered: it would be
+    /// sold, or credited, as the server does not.
     struct LineupInfo {
+        static constexpr std::array OfferKeys = {"category",   "payment_type", "price",
+                                                 "base_value", "bonus_value",  "sale_type"};
         int shop_contents_id = 0;
         int icon_id = 0;
         int platform = 0;
@@ -69,8 +72,9 @@ struct NWRecommendShopLineup {
     static constexpr auto Path = "gshop/recommend/list";
     using SendData = NoFields;
 
-    /// One recommended set.
+    /// One recommended set. A set whose price cannot be read is not offered.
     struct LineupInfo {
+        static constexpr std::array OfferKeys = {"set_id", "price_type", "price_value"};
         int shop_contents_id = 0;
         int icon_id = 0;
         int set_id = 0;
@@ -97,8 +101,9 @@ struct NWRecommendShopLineup {
                biginner_hour, buy_enable, buy_num, rest_buy)
     };
 
-    /// One thing in a set, by the number of its reward type.
+    /// One thing in a set, by the number of its reward type. A thing that cannot be read is not listed, nor given.
     struct SetInfo {
+        static constexpr std::array OfferKeys = {"category", "item_id", "count"};
         int set_id = 0;
         int category = 0;
         int item_id = 0;
@@ -125,8 +130,9 @@ struct NWBenriitemShopLineup {
     static constexpr auto Path = "gshop/utility/list";
     using SendData = NoFields;
 
-    /// One handy item: so many of one thing.
+    /// One handy item: so many of one thing. An item whose contents or price cannot be read is not offered.
     struct LineupInfo {
+        static constexpr std::array OfferKeys = {"category", "item_id", "count", "price_type", "price_value"};
         int shop_contents_id = 0;
         int icon_id = 0;
         int priority = 0;

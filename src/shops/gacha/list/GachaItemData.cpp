@@ -1,5 +1,15 @@
 #include "shops/gacha/list/GachaItemData.h"
 
+namespace {
+
+/// The place of ENTRY in its gacha, from 0: the server's own number of the button where it names one, so that a
+/// button whose entry was left out moves no other button onto its number; else its place among the entries, INDEX.
+int ButtonIdOf(const NWGachaListGet::GachaInfo& entry, int index) {
+    return entry.button >= 1 ? entry.button - 1 : index;
+}
+
+} // namespace
+
 GachaItemData GachaItemData::FromLineup(const std::vector<NWGachaListGet::GachaInfo>& entries,
                                         const BannerInfo* banner) {
     GachaItemData item;
@@ -13,7 +23,7 @@ GachaItemData GachaItemData::FromLineup(const std::vector<NWGachaListGet::GachaI
     for (size_t index = 0; index < entries.size(); ++index) {
         const NWGachaListGet::GachaInfo& entry = entries[index];
         gacha.ButtonDataList.push_back({.GachaId = first.gacha_id,
-                                        .ButtonId = static_cast<int>(index),
+                                        .ButtonId = ButtonIdOf(entry, static_cast<int>(index)),
                                         .GachaType = gacha.Type,
                                         .PlayType = static_cast<GachaDefs::PlayType>(entry.play_type),
                                         .CurrencyType = static_cast<GachaDefs::CurrencyType>(entry.currency),
