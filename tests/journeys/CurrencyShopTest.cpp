@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "shops/ShopTopWindow.h"
+#include "tests/support/ChangedAnswer.h"
 #include "tests/support/ShopJourney.h"
 #include "ui/hud/MenuTab.h"
 #include "ui/hud/MenuTabController.h"
@@ -76,17 +77,11 @@ TEST_P(CurrencyShopDamage, ASetWhosePriceCannotBeReadIsNotOffered) {
     constexpr int TravelSet = 14;
     StartHolding(1000, 0);
     OpenShop();
-    server::Json lineup = server::Json::parse(Server().Requests("gshop/recommend/list").back().answer);
-    for (server::Json& row : lineup["List"]) {
-        if (row["shop_contents_id"] != TravelSet) continue;
-        if (GetParam().is_discarded()) {
-            row.erase("price_value");
-        } else {
-            row["price_value"] = GetParam();
+    AnswerNextAsLastChanged(Server(), "gshop/recommend/list", [](server::Json& lineup) {
+        for (server::Json& row : lineup["List"]) {
+            if (row["shop_contents_id"] == TravelSet) PutField(row, "price_value", GetParam());
         }
-    }
-    Server().AddFault(
-        {.path = "gshop/recommend/list", .kind = server::Fault::Kind::Answer, .text = lineup.dump(), .times = 1});
+    });
     PressKey(Key::Back);
     WaitForNoDialog();
     OpenShop();

@@ -12,6 +12,7 @@
 #include "shops/gacha/list/GachaBuyButton.h"
 #include "shops/gacha/scene/GachaPhaseParts.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/ChangedAnswer.h"
 #include "tools/rig/Targets.h"
 #include "ui/screens/MenuDialogManager.h"
 #include "ui/widgets/MultiButton.h"
@@ -165,19 +166,15 @@ class GachaLineupDamage : public GachaJourney, public testing::WithParamInterfac
 TEST_P(GachaLineupDamage, AButtonWhosePriceCannotBeReadIsNotOffered) {
     StartWith(1000, 0);
     OpenList();
-    server::Json lineup = server::Json::parse(Server().Requests("gacha/list").back().answer);
-    server::Json& first = lineup["List"].at(0);
-    ASSERT_EQ(first["price"], SinglePrice);
     std::set<std::string> asked;
-    for (size_t row = 1; row < lineup["List"].size(); ++row) {
-        asked.insert(std::to_string(lineup["List"][row]["price"].get<int>()));
-    }
-    if (GetParam().is_discarded()) {
-        first.erase("price");
-    } else {
-        first["price"] = GetParam();
-    }
-    Server().AddFault({.path = "gacha/list", .kind = server::Fault::Kind::Answer, .text = lineup.dump(), .times = 1});
+    AnswerNextAsLastChanged(Server(), "gacha/list", [&](server::Json& lineup) {
+        server::Json& rows = lineup["List"];
+        ASSERT_EQ(rows.at(0)["price"], SinglePrice);
+        for (size_t row = 1; row < rows.size(); ++row) {
+            asked.insert(std::to_string(rows[row]["price"].get<int>()));
+        }
+        PutField(rows.at(0), "price", GetParam());
+    });
     Tap("close");
     WaitForNoDialog();
     WaitForTurn();

@@ -11,6 +11,7 @@
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
+#include "tests/support/ChangedAnswer.h"
 #include "tools/rig/HoldingsCheck.h"
 
 #include <fmt/format.h>
@@ -331,13 +332,7 @@ TEST_P(UnreadableListJourney, LoadsTheBoardAndKeepsWhatIsHeld) {
     const UnreadableList& damage = GetParam();
     StartTurns(GiveHoldings);
     VisitTheTopOfTheRanking();
-    GoHomeWithTheLastAnswerOf(damage.path, [&](server::Json& answer) {
-        if (damage.value.is_discarded()) {
-            answer.erase(damage.list);
-        } else {
-            answer[damage.list] = damage.value;
-        }
-    });
+    GoHomeWithTheLastAnswerOf(damage.path, [&](server::Json& answer) { PutField(answer, damage.list, damage.value); });
     EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
     EXPECT_EQ(MyItems().GetBoardItemNum(100011), 5);
     EXPECT_TRUE(MyItems().GetDecopartsData(9002));

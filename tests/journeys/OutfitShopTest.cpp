@@ -7,6 +7,7 @@
 #include "outfits/CordeShopFullWindow.h"
 #include "outfits/shop/CordeShopCart.h"
 #include "server/Feature.h"
+#include "tests/support/ChangedAnswer.h"
 #include "tests/support/ShopJourney.h"
 
 namespace {
@@ -152,17 +153,11 @@ class OutfitShopDamage : public OutfitShop, public testing::WithParamInterface<s
 TEST_P(OutfitShopDamage, APartWhosePriceCannotBeReadIsNotOffered) {
     StartHolding(300, 10, 30);
     OpenShop();
-    server::Json lineup = server::Json::parse(Server().Requests("corde/shop/list").back().answer);
-    for (server::Json& row : lineup["List"]) {
-        if (row["item_id"] != RedRibbon) continue;
-        if (GetParam().is_discarded()) {
-            row.erase("price_value");
-        } else {
-            row["price_value"] = GetParam();
+    AnswerNextAsLastChanged(Server(), "corde/shop/list", [](server::Json& lineup) {
+        for (server::Json& row : lineup["List"]) {
+            if (row["item_id"] == RedRibbon) PutField(row, "price_value", GetParam());
         }
-    }
-    Server().AddFault(
-        {.path = "corde/shop/list", .kind = server::Fault::Kind::Answer, .text = lineup.dump(), .times = 1});
+    });
     PressKey(Key::Back);
     WaitForNoDialog();
     Wait(1);
