@@ -1,6 +1,7 @@
 #include "board/items/BoardItemManager.h"
 #include "board/pieces/rival/RosamelController.h"
 #include "board/pieces/rival/RosamelRules.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/scene/map/GridPanel.h"
 #include "board/turn/BoardStage.h"
@@ -10,6 +11,7 @@
 #include "data/user/UserBoardData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/ScreenSpace.h"
 #include "server/Feature.h"
 #include "server/core/BoardMap.h"
 #include "server/player/Effects.h"
@@ -143,6 +145,38 @@ TEST_F(RivalJourney, ARouletteThatItsAnswerCannotNameShowsNoPenaltyOfItsOwn) {
         EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
     });
     EXPECT_EQ(BoardItemManager::Instance()->GetEffectItemsFromType(BoardItemManager::ItemUserType::rosamel), tricks);
+}
+
+// The coins that the roulette takes are shown above the player's head, and the figure stays in sight.
+TEST_F(RivalJourney, ItsCoinPenaltyLeavesThePlayersFigureInSight) {
+    constexpr int CoinPenalty = 100100;
+    RunIntoTheRival(0);
+    const server::Json card = {{"effect_type", 1}, {"item_id", CoinPenalty}, {"item_num", -100}};
+    const server::Json answer = {
+        {"Status", 0}, {"Hit_key", 0}, {"Card_list", {card}}, {"play_date", "2025-04-15 12:00:00"}};
+    Server().AddFault(
+        {.path = "board/rosamelevent/play", .kind = server::Fault::Kind::Answer, .text = answer.dump(), .times = 1});
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    // A tap in the middle reads on through the rival's talk and stops the reel.
+    WaitUntil("the loss", [this] {
+        if (Time::FrameCount() % 15 == 0) TapAt(ScreenMiddle());
+        return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet);
+    });
+    bool isLookedAt = false;
+    while (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) {
+        const Rect figure = GameCameraControllerUtil::GetPlayerScreenRect();
+        for (const Ref<Object>& balloon : FindAll("MenuDialogItemGet/popUp/Balloon")) {
+            const Rect loss = ScreenRect(*balloon);
+            if (loss.width < 1) continue;
+            ASSERT_FALSE(loss.Overlaps(figure))
+                << "the loss from y " << loss.Min().y << " to " << loss.Max().y << " lies over the figure from y "
+                << figure.Min().y << " to " << figure.Max().y;
+            if (!std::exchange(isLookedAt, true)) Look("RivalLossAboveTheFigure");
+        }
+        Step();
+    }
+    EXPECT_TRUE(isLookedAt);
 }
 
 TEST_F(RivalJourney, ABadgeDrivesItOff) {

@@ -34,11 +34,12 @@ constexpr float FallSeconds = 0.4f;
 constexpr float GloatSeconds = 1;
 constexpr float ImposeSeconds = 3;
 
-/// The loss itself comes with the server's next answer.
+/// The loss itself comes with the server's next answer. Its balloon rises from above the player's head, clear of the
+/// figure.
 Routine ShowLoss(int itemId, std::optional<int> amount) {
     if (!amount) co_return;
     const ItemGetDialog::OpenParameter loss{
-        .TargetPos2DCallback = [] { return GameCameraControllerUtil::GetPlayerScreenPosition(); },
+        .TargetPos2DCallback = [] { return GameCameraControllerUtil::GetPlayerOverheadScreenPosition(); },
         .ItemId = itemId,
         .ItemValue = *amount,
     };
