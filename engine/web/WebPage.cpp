@@ -1,6 +1,11 @@
 #include "engine/web/WebPage.h"
 
+#include "engine/core/Log.h"
 #include "engine/web/PagePainter.h"
+
+#include <fmt/format.h>
+
+#include <exception>
 
 namespace engine {
 namespace {
@@ -38,16 +43,29 @@ WebPage::WebPage(const std::string& html, StyleSheets styleSheets, Vec2 viewSize
     painter.sheets = std::move(styleSheets);
     painter.viewSize = viewSize;
     context.load_master_stylesheet(DefaultStyles);
-    document = litehtml::document::createFromUTF8(html.c_str(), &painter, &context);
-    document->render(static_cast<int>(viewSize.x));
-    const litehtml::position whole(0, 0, document->width(), document->height());
-    document->draw(0, 0, 0, &whole);
+    // The layout throws on some pages that it cannot read (a style sheet's broken media query, for one): such a page
+    // is none. The sheets that it asked for until then are kept.
+    try {
+        document = litehtml::document::createFromUTF8(html.c_str(), &painter, &context);
+        document->render(static_cast<int>(viewSize.x));
+        const litehtml::position whole(0, 0, document->width(), document->height());
+        document->draw(0, 0, 0, &whole);
+    } catch (const std::exception& error) {
+        Log(LogLevel::Warning, fmt::format("a page could not be laid out: {}", error.what()));
+        document = nullptr;
+        painter.boxes.clear();
+        painter.runs.clear();
+    }
 }
 
 WebPage::~WebPage() = default;
 
+bool WebPage::IsLaidOut() const {
+    return m_Layout->document != nullptr;
+}
+
 float WebPage::Height() const {
-    return static_cast<float>(m_Layout->document->height());
+    return IsLaidOut() ? static_cast<float>(m_Layout->document->height()) : 0;
 }
 
 const std::vector<WebPage::Box>& WebPage::Boxes() const {
@@ -63,6 +81,7 @@ const WebPage::StyleSheets& WebPage::Sheets() const {
 }
 
 std::string WebPage::LinkAt(Vec2 point) const {
+    if (!IsLaidOut()) return {};
     const glm::ivec2 at(point);
     litehtml::element::ptr element = m_Layout->document->root();
     if (element) element = element->get_element_by_point(at.x, at.y, at.x, at.y);

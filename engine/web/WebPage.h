@@ -33,6 +33,8 @@ public:
     WebPage(const std::string& html, StyleSheets styleSheets, Vec2 viewSize);
     ~WebPage();
 
+    /// Whether the page could be laid out. One that could not is empty, and has no links.
+    bool IsLaidOut() const;
     float Height() const;
     /// Back to front. All of them lie behind the runs.
     const std::vector<Box>& Boxes() const;

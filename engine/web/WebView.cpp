@@ -92,8 +92,14 @@ Routine WebView::Fetch(std::string url) {
     for (auto& [address, sheet] : sheets) {
         sheet = (co_await Get(ResolveUrl(url, address))).value_or("");
     }
+    auto page = std::make_shared<WebPage>(*html, std::move(sheets), Scroller().View().Extent());
+    if (!page->IsLaidOut()) {
+        ShowNote(failureNote);
+        failed(url);
+        co_return;
+    }
     ShowNote({});
-    Show(std::make_shared<WebPage>(*html, std::move(sheets), Scroller().View().Extent()));
+    Show(std::move(page));
     loaded(url);
 }
 

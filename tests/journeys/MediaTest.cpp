@@ -109,6 +109,29 @@ TEST_F(Media, AMissingPageSaysSo) {
     WaitForNoDialog();
 }
 
+// A page that the layout cannot read says so, as a missing one does, and the game goes on.
+TEST_F(Media, APageThatCannotBeLaidOutSaysSo) {
+    StartTurns();
+    const std::string address = NetWorkURL::GetURLNotice() + "credit.html";
+    OpenPage(address);
+    WaitForText("ご乗車ありがとうございます。");
+    Tap("MenuDialogWebView/close");
+    WaitForNoDialog();
+    std::string path;
+    for (const server::RecordedRequest& request : Server().Requests()) {
+        if (request.path.ends_with("credit.html")) path = request.path;
+    }
+    ASSERT_FALSE(path.empty());
+    Server().AddFault({.path = path,
+                       .kind = server::Fault::Kind::Answer,
+                       .text = "<style>@media ({}</style><p>ご乗車ありがとうございます。</p>"});
+    OpenPage(address);
+    WaitForText("ページを表示できませんでした");
+    EXPECT_FALSE(IsTextShown("ご乗車ありがとうございます。"));
+    Tap("MenuDialogWebView/close");
+    WaitForNoDialog();
+}
+
 TEST_F(Media, AViewPlacedByHandKeepsItsMarginsAndWaitsToBeShown) {
     LaunchPrepared();
     if (Service<Screen>().Size() != Vec2(1334, 750)) GTEST_SKIP() << "The margins are measured on the base screen.";

@@ -20,6 +20,22 @@ TEST(WebPage, AnythingIsAPage) {
     }
 }
 
+// The layout throws on a style sheet's broken media query, in the page or in a sheet that it asks for: the page is
+// none, with nothing to tap. The same page with a sheet that reads is laid out.
+TEST(WebPage, APageThatCannotBeLaidOutIsNone) {
+    const std::string brokenMedia = "@media ({}";
+    const WebPage inPage("<style>" + brokenMedia + "</style><a href='x'>x</a>", {}, {100, 100});
+    const std::string linking = "<link rel='stylesheet' href='a.css'><a href='x'>x</a>";
+    const WebPage fromItsSheet(linking, {{"a.css", brokenMedia}}, {100, 100});
+    for (const WebPage* page : {&inPage, &fromItsSheet}) {
+        EXPECT_FALSE(page->IsLaidOut());
+        EXPECT_EQ(page->Height(), 0);
+        EXPECT_TRUE(page->Runs().empty());
+        EXPECT_EQ(page->LinkAt({5, 5}), "");
+    }
+    EXPECT_TRUE(WebPage(linking, {}, {100, 100}).IsLaidOut());
+}
+
 TEST(WebPage, OnlyItsOwnSiteCountsAsTheSame) {
     const std::string page = "https://site:8443/news/list.html?x=1";
     EXPECT_EQ(ResolveUrl(page, "../help.html"), "https://site:8443/help.html");
