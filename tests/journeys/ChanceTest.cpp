@@ -3,7 +3,6 @@
 #include "board/items/BoardItemManager.h"
 #include "board/pieces/rival/RosamelPiece.h"
 #include "board/scene/camera/GameCameraController.h"
-#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
@@ -276,20 +275,7 @@ TEST_F(ChanceJourney, WhatIsGivenIsShownLongEnoughToRead) {
 TEST_F(ChanceJourney, WhatIsGivenLeavesThePlayersFigureInSight) {
     LandOn(CellType::Present);
     WaitUntil("the balloon", [] { return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet); });
-    bool isLookedAt = false;
-    while (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) {
-        const Rect figure = GameCameraControllerUtil::GetPlayerScreenRect();
-        for (const Ref<Object>& balloon : FindAll("MenuDialogItemGet/popUp/Balloon")) {
-            const Rect gain = ScreenRect(*balloon);
-            if (gain.width < 1) continue;
-            ASSERT_FALSE(gain.Overlaps(figure))
-                << fmt::format("the gain from y {} to {} lies over the figure from y {} to {}", gain.Min().y,
-                               gain.Max().y, figure.Min().y, figure.Max().y);
-            if (!std::exchange(isLookedAt, true)) Look("PresentAboveTheFigure");
-        }
-        Step();
-    }
-    EXPECT_TRUE(isLookedAt);
+    EXPECT_TRUE(WatchTheBalloonsLeaveTheFigureInSight("PresentAboveTheFigure"));
 }
 
 // The rival's red panels are the present panels in disguise: the slot played on one uses up the present, as the

@@ -1,7 +1,6 @@
 #include "board/items/BoardItemManager.h"
 #include "board/pieces/rival/RosamelController.h"
 #include "board/pieces/rival/RosamelRules.h"
-#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/scene/map/GridPanel.h"
 #include "board/turn/BoardStage.h"
@@ -163,20 +162,7 @@ TEST_F(RivalJourney, ItsCoinPenaltyLeavesThePlayersFigureInSight) {
         if (Time::FrameCount() % 15 == 0) TapAt(ScreenMiddle());
         return MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet);
     });
-    bool isLookedAt = false;
-    while (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) {
-        const Rect figure = GameCameraControllerUtil::GetPlayerScreenRect();
-        for (const Ref<Object>& balloon : FindAll("MenuDialogItemGet/popUp/Balloon")) {
-            const Rect loss = ScreenRect(*balloon);
-            if (loss.width < 1) continue;
-            ASSERT_FALSE(loss.Overlaps(figure))
-                << "the loss from y " << loss.Min().y << " to " << loss.Max().y << " lies over the figure from y "
-                << figure.Min().y << " to " << figure.Max().y;
-            if (!std::exchange(isLookedAt, true)) Look("RivalLossAboveTheFigure");
-        }
-        Step();
-    }
-    EXPECT_TRUE(isLookedAt);
+    EXPECT_TRUE(WatchTheBalloonsLeaveTheFigureInSight("RivalLossAboveTheFigure"));
 }
 
 TEST_F(RivalJourney, ABadgeDrivesItOff) {

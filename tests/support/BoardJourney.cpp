@@ -1,7 +1,9 @@
 #include "tests/support/BoardJourney.h"
 
 #include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/hud/MultiImageSelector.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -80,4 +82,22 @@ void BoardJourney::ExpectPicturesNamedAhead(MenuDialogId window, const DialogVal
         const Texture* page = shown->GetTexture().get();
         EXPECT_TRUE(named.contains(page) || resident.contains(page)) << shown->Name();
     }
+}
+
+bool BoardJourney::WatchTheBalloonsLeaveTheFigureInSight(const std::string& shot) {
+    bool isSeen = false;
+    while (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) {
+        const Rect figure = GameCameraControllerUtil::GetPlayerScreenRect();
+        for (const Ref<Object>& balloon : FindAll("MenuDialogItemGet/popUp/Balloon")) {
+            const Rect shown = ScreenRect(*balloon);
+            if (shown.width < 1) continue;
+            EXPECT_FALSE(shown.Overlaps(figure))
+                << "the balloon from y " << shown.Min().y << " to " << shown.Max().y << " lies over the figure from y "
+                << figure.Min().y << " to " << figure.Max().y;
+            if (shown.Overlaps(figure)) return isSeen;
+            if (!std::exchange(isSeen, true)) Look(shot);
+        }
+        Step();
+    }
+    return isSeen;
 }

@@ -34,6 +34,9 @@ protected:
     void WaitForTurnByBackKey();
     /// Visits the map of the player at the top of the festival's ranking, who is no friend.
     void VisitTheTopOfTheRanking();
+    /// Watches what the item-get window's balloons give or take until it closes, failing where one lies over the
+    /// player's figure; the first that is seen is saved as `shot`. Whether any was seen.
+    bool WatchTheBalloonsLeaveTheFigureInSight(const std::string& shot);
 
     /// The open window's pictures are decoded before it is made only if it names, ahead, the sprites that its item
     /// pictures show when it is opened with `openedWith`, beyond the pages that the rest of the screen shows.
