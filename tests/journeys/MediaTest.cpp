@@ -127,6 +127,7 @@ TEST_F(Media, APageThatCannotBeLaidOutSaysSo) {
                        .text = "<style>@media ({}</style><p>ご乗車ありがとうございます。</p>"});
     OpenPage(address);
     WaitForText("ページを表示できませんでした");
+    Look("PageThatCannotBeLaidOut");
     EXPECT_FALSE(IsTextShown("ご乗車ありがとうございます。"));
     Tap("MenuDialogWebView/close");
     WaitForNoDialog();
