@@ -6,9 +6,13 @@
 #include "board/turn/hud/RollButton.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserProfileData.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/ui/CanvasPainter.h"
+#include "engine/util/DateTime.h"
 #include "server/Feature.h"
+#include "server/core/Time.h"
+#include "server/player/Moves.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Targets.h"
@@ -16,6 +20,14 @@
 namespace {
 
 using TurnJourney = BoardJourney;
+
+/// Two stamps of a clock that name the same second, or the next: the device reads the server's time a frame late.
+void ExpectTheSameInstant(const std::string& here, const std::string& there) {
+    const auto ours = engine::DateTime::Parse(here);
+    const auto theirs = engine::DateTime::Parse(there);
+    ASSERT_TRUE(ours && theirs) << here << " / " << there;
+    EXPECT_LE(std::abs((*ours - *theirs).TotalSeconds()), 1) << here << " here, " << there << " on the server";
+}
 
 /// Whether the roll button is drawn in grey, as a control that cannot be used is.
 bool IsRollButtonGrey() {
@@ -90,6 +102,34 @@ TEST_F(TurnJourney, ATurnEndAnsweredWithoutThePlayersRecordIsAskedAgainAndEndsOn
         EXPECT_EQ(player.State<server::Board>().turnsToDestination, turnsBefore + 1) << "the turn was counted twice";
         EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
     });
+}
+
+// The server spends the move whenever it answers a throw with success. An answer that leaves out the player's record
+// says nothing against it: the throw goes on, its move is counted off, and the moves come back by the clock from then
+// on, throw after throw while the damage lasts.
+TEST_F(TurnJourney, AThrowAnsweredWithoutThePlayersRecordGoesOnAndCountsItsMoveOff) {
+    constexpr int Throws = 2;
+    StartTurns();
+    const int before = MyProfile().NumMove();
+    ASSERT_EQ(before, MyProfile().m_MaxMove) << "the moves' clock would run already";
+    Server().AddFault({.path = "dice/use",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "User_info"});
+    for (int thrown = 1; thrown <= Throws; ++thrown) {
+        Roll();
+        EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+        EXPECT_EQ(CallCount("dice/use"), thrown);
+        EXPECT_EQ(MyProfile().NumMove(), before - thrown);
+        EditAccount([](server::Player& player) {
+            const server::Moves& moves = server::MovesOf(player);
+            EXPECT_EQ(moves.count, MyProfile().NumMove());
+            ExpectTheSameInstant(MyProfile().m_NumMoveUpdateAt, server::FormatTime(moves.countedFrom));
+        });
+        WalkTo(*LitPanels().front());
+        WaitForTurn();
+    }
+    EXPECT_EQ(CallCount("board/turnend"), Throws);
 }
 
 // The view zooms out for the choice a moment after the panels light; the player taps one meanwhile.

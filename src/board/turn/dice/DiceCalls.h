@@ -3,11 +3,13 @@
 #include "data/wire/UserInfo.h"
 #include "net/NetworkRequest.h"
 
-// The calls that spend and refill moves. The client never counts them itself.
+// The calls that spend and refill moves. The client takes the moves from their answers, and counts them itself only
+// where an answer that tells of a success cannot say.
 
+/// The server spends the move whenever it answers with success: an answer without the player's record has taken it all
+/// the same.
 struct NWDiceUse {
     static constexpr auto Path = "dice/use";
-    static constexpr std::array Required = {"User_info"};
     using SendData = NoFields;
 
     struct Response {
@@ -17,6 +19,8 @@ struct NWDiceUse {
 };
 
 struct NetworkRequestDiceUse : NetworkRequest<NWDiceUse> {
+    NetworkRequestDiceUse();
+
     void Perther(const Response& answer) override;
 };
 

@@ -139,7 +139,8 @@ Routine DiceShotManager::Throw() {
     if (diceUse->response() || TutorialManager::Instance()->IsNowEnableTutorial()) {
         BoardMessage::ToController(&ISugorokuDiceEventDecide::OnDecide, m_Values);
     } else if (Turn().state() == GameSugorokuPartController::State::ShotDice) {
-        // The move was not spent, so the same values wait for another throw.
+        // The server refused the throw, and spent no move on it, or its answer never came: the same values wait for
+        // another throw. An answer with success has spent the move, whatever it leaves out, and the throw goes on.
         Turn().Ready();
         Turn().SetState(GameSugorokuPartController::State::WaitDice);
     }
