@@ -6,7 +6,9 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/input/Input.h"
 #include "engine/ui/graphics/Image.h"
+#include "server/Feature.h"
 #include "tests/support/Journey.h"
+#include "tools/rig/HoldingsCheck.h"
 
 namespace {
 
@@ -149,6 +151,24 @@ TEST_F(BoardSceneJourney, WithoutTheGameDataNoBoardIsBuilt) {
     EXPECT_FALSE(FieldMapController::Instance()->IsInitialized());
     Tap("ok");
     WaitForScene("TitleScene");
+}
+
+// The board is drawn from the player's place on it. A side record that its load cannot read, lasting as long as the
+// player plays, keeps what the device holds: the board loads all the same, with no notice, and shows what the server
+// holds.
+TEST_F(BoardSceneJourney, TheBoardLoadsWithoutASideRecordThatItsAnswerLeavesOut) {
+    for (const char* record : {"User_info", "Batch", "Rosamel"}) {
+        Server().ClearFaults();
+        Server().AddFault({.path = "board/gamedata",
+                           .kind = server::Fault::Kind::DamagedAnswer,
+                           .value = server::Fault::RecordLeftOut,
+                           .field = record});
+        StartOnBoard();
+        EXPECT_TRUE(FieldMapController::Instance()->IsInitialized()) << record;
+        EXPECT_EQ(ReadyDialog(), MenuDialogId::None) << record;
+        EditAccount(
+            [&](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()) << record; });
+    }
 }
 
 } // namespace

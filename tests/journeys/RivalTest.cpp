@@ -76,6 +76,39 @@ TEST_F(RivalJourney, ItsTurnsAwayAreCountedOverARestart) {
     EXPECT_EQ(CallCount("rosamel/appear"), 1);
 }
 
+// Where the board's answer cannot say where the rival is, the board loads without him, and no rival is made up on the
+// device nor reported to the server meanwhile; he is read again, and once an answer says where he is, he is there.
+TEST_F(RivalJourney, ABoardThatCannotReadTheRivalLoadsWithoutHimAndReadsHimAgain) {
+    Server().AddFault({.path = "board/gamedata",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "Rosamel"});
+    StartTurns([](server::Player& player) {
+        player.State<server::Profile>().level = 5;
+        player.State<server::Rival>() = {.isOnBoard = true, .position = App::ToMapId(NextCell)};
+    });
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+    EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
+    const auto playATurn = [this] {
+        Roll(1);
+        const std::vector<GridPanel*> lit = LitPanels();
+        const auto away = std::ranges::find_if(lit, [](const GridPanel* panel) { return panel->Cell() != NextCell; });
+        ASSERT_NE(away, lit.end());
+        WalkTo(**away);
+        WaitForTurn();
+    };
+    playATurn();
+    EXPECT_FALSE(RosamelController::Instance()->IsOnBoardRosamel());
+    EXPECT_GE(CallCount("board/gamedata"), 2) << "the rival is not read again";
+    EXPECT_EQ(CallCount("rosamel/appear"), 0);
+
+    Server().ClearFaults();
+    playATurn();
+    EXPECT_TRUE(RosamelController::Instance()->IsOnBoardRosamel());
+    EXPECT_EQ(CallCount("rosamel/appear"), 0);
+    EditAccount([](server::Player& player) { EXPECT_TRUE(player.State<server::Rival>().isOnBoard); });
+}
+
 TEST_F(RivalJourney, WithoutBadgesItsRouletteStrikesClientAndServerAlike) {
     RunIntoTheRival(0);
     WaitForDialog(MenuDialogId::Decide);

@@ -119,6 +119,7 @@ Routine GameSugorokuPartController::EndTurn() {
     BoardItemManager::Instance()->UpdateItem();
     MyBoard().AddNumTurnToDistination();
     FriendPlayerController::Instance()->OnTurnEnd();
+    co_await RosamelController::Instance()->ReadAgainIfUnread();
     RosamelController::Instance()->OnTurnEnd();
     MapCharacterController::Instance()->OnTurnEnd();
     co_await RefreshMultiDistination();

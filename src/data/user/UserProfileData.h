@@ -239,6 +239,8 @@ public:
     int m_RosamelAppearTurn = 0;
     int m_RosamelPosition = 0; ///< A map id.
     bool m_RosamelAppearance = false;
+    /// Not stored: the board's load could not read the rival, who is read again at a turn's end.
+    bool m_IsRosamelUnread = false;
 
     int m_TutorialServerPlayNumber = 0;
     bool m_TutorialEnd = false;

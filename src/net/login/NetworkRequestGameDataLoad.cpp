@@ -37,6 +37,7 @@ void TakeBoard(UserBoardData& board, const NWGameDataLoad::Response& answer,
 }
 
 void TakeRival(UserProfileData& profile, const NWGameDataLoad::RosamelInfo& rival) {
+    profile.m_IsRosamelUnread = false;
     profile.m_RosamelHideTurn = RivalHiddenTurns - std::max(rival.appearance_turn, -MostTurns);
     profile.m_RosamelAppearTurn = rival.elapsed_turn;
     profile.m_RosamelPosition = rival.position_map_id;
@@ -46,12 +47,24 @@ void TakeRival(UserProfileData& profile, const NWGameDataLoad::RosamelInfo& riva
 
 } // namespace
 
+// The board is drawn from the player's place on it. A side record that the answer leaves out keeps what the device
+// holds; only the rival, whom the device would otherwise place where he was, waits off the board to be read again.
 void NetworkRequestGameDataLoad::Perther(const Response& answer) {
     UserProfileData& profile = MyProfile();
-    TakeAllCounters(profile, answer.user_info);
-    profile.TakeSelectedWear(answer.user_info.corde_set_id);
-    profile.DistinationShuffleTimeDirectSet(answer.user_info.last_goal_shuffle_date);
-    profile.TakeBadges(answer.batch_info);
+    if (answer.user_info) {
+        TakeAllCounters(profile, *answer.user_info);
+        profile.TakeSelectedWear(answer.user_info->corde_set_id);
+        profile.DistinationShuffleTimeDirectSet(answer.user_info->last_goal_shuffle_date);
+    }
+    if (answer.batch_info) profile.TakeBadges(*answer.batch_info);
     TakeBoard(MyBoard(), answer, *this);
-    TakeRival(profile, answer.rosamel_info);
+    if (answer.rosamel_info) {
+        TakeRival(profile, *answer.rosamel_info);
+    } else {
+        profile.m_IsRosamelUnread = true;
+    }
+}
+
+void NetworkRequestRivalGet::Perther(const Response& answer) {
+    TakeRival(MyProfile(), answer.Rosamel);
 }

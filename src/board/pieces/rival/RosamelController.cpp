@@ -9,6 +9,7 @@
 #include "data/user/UserProfileData.h"
 #include "engine/scene/Describe.h"
 #include "foundation/RandomValue.h"
+#include "net/login/NetworkRequestGameDataLoad.h"
 
 DESCRIBE(RosamelController, Component) {
     FIELD(m_RosamelPieceObject);
@@ -19,6 +20,11 @@ using namespace RosamelRules;
 void RosamelController::Initialize() {
     m_CurrentPlayerPosition = Turn().PlayerPosition();
     MyBoard().RemoveNpcData(CharacterId);
+    // A rival whom the board's load could not read is placed once he is read again.
+    if (!MyProfile().m_IsRosamelUnread) PlaceAsRead();
+}
+
+void RosamelController::PlaceAsRead() {
     UserProfileData& profile = MyProfile();
     const GridPanel* panel = profile.m_RosamelAppearance ? PanelAt(App::FromMapId(profile.m_RosamelPosition)) : nullptr;
     const int turnsOnBoard = panel ? profile.m_RosamelAppearTurn : 0;
@@ -29,7 +35,19 @@ void RosamelController::Initialize() {
     profile.m_RosamelAppearTurn = turnsOnBoard;
 }
 
+// He is not the point of the turn, so his read goes quietly: an answer that cannot say where he is leaves him to the
+// next turn's end.
+Routine RosamelController::ReadAgainIfUnread() {
+    if (!MyProfile().m_IsRosamelUnread) co_return;
+    const auto request = std::make_shared<NetworkRequestRivalGet>();
+    request->m_ErrorHandling = ErrorHandling::Retry;
+    co_await Send(request);
+    if (request->response()) PlaceAsRead();
+}
+
 void RosamelController::OnTurnEnd() {
+    // Until he is read again, the device neither makes up a rival of its own nor counts his turns away.
+    if (MyProfile().m_IsRosamelUnread) return;
     CheckAndCreateOrDestroyCharacter();
     if (MyProfile().m_UserLevel >= AppearPlayerLevel) ++MyProfile().m_RosamelHideTurn;
 }

@@ -12,6 +12,8 @@ class RosamelController : public App::SingletonComponent<RosamelController>, pub
 public:
     /// Puts the rival back on its cell when the server says that it is out.
     void Initialize();
+    /// Where the board's load could not read the rival, reads him again, and puts him where the server says.
+    Routine ReadAgainIfUnread();
     void OnTurnEnd() override;
     void CreateCharacterForTutorial(const GridPanel& panel) { CreateCharacter(panel); }
 
@@ -42,6 +44,7 @@ public:
 private:
     DESCRIBED;
 
+    void PlaceAsRead();
     /// Lets the rival appear once it has been away long enough.
     void CheckAndCreateOrDestroyCharacter();
     const GridPanel* ChooseAppearancePanel() const;
