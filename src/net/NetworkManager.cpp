@@ -25,6 +25,8 @@ bool TakeSilentRetry(NetworkRequestBase& request, ErrorStatus code) {
 } // namespace
 
 int NetworkManager::Request(std::shared_ptr<NetworkRequestBase> request) {
+    // A request sent again takes the place of its first sending, so that its exchange is stepped once a frame.
+    std::erase_if(m_NWObjs, [&request](const auto& entry) { return entry.second == request; });
     const int handle = ++m_IndexNo;
     m_NWObjs[handle] = request;
     const auto onSuccess = [this, handle](ErrorStatus, NetWorkBase&) { OnNetworkCommonSuccess(handle); };

@@ -167,7 +167,8 @@ private:
 /// Hands a request to the NetworkManager and returns at once.
 void Dispatch(std::shared_ptr<NetworkRequestBase> request);
 
-/// Sends a request and waits until it is done. Re-sends, a new login and the error dialog have all happened by then.
+/// Sends a request and waits until it is done. Re-sends, a new login and the error dialog have all happened by then. A
+/// request that is done may be sent again: it is the same action, with the same action key.
 engine::Routine Send(std::shared_ptr<NetworkRequestBase> request);
 
 /// Makes a request of `arguments`, sends it and gives its Answer.

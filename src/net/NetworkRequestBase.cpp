@@ -4,8 +4,10 @@
 
 NetworkRequestBase::NetworkRequestBase() : m_ActionKey(engine::NewGuid()) {}
 
+// A request that was done and is sent again, as the same action, is under way again.
 void NetworkRequestBase::Request() {
     m_IsRequested = true;
+    m_Done = false;
     m_NWObj.SetAction(IsSetSuccessCallback() ? m_OnNetworkCustomSuccess : m_OnNetworkSuccess, m_OnNetworkFail);
     m_NWObj.Post(Path(), Fields(), m_ActionKey);
 }

@@ -203,7 +203,9 @@ TEST_F(ChanceJourney, ADrawThatTheAnswerCannotNameIsToldAndTheTurnGoesOn) {
     EXPECT_EQ(CallCount("board/turnend"), 2);
 }
 
-// The slot's cell too: one that the first answer cannot name is asked for again, and the reel spins to it.
+// The slot's cell too: one that the first answer cannot name is asked for again, as the same request, so that a
+// server that keeps its answers by action key gives the same cell again rather than a second draw; the reel spins to
+// it.
 TEST_F(ChanceJourney, ASlotCellThatTheFirstAnswerCannotNameIsAskedForAgainAndSpun) {
     LandOn(CellType::Blue);
     Server().AddFault({.path = "boardroulette/play",
@@ -212,7 +214,9 @@ TEST_F(ChanceJourney, ASlotCellThatTheFirstAnswerCannotNameIsAskedForAgainAndSpu
                        .field = "Hit_key",
                        .times = 1});
     WaitForDialog(MenuDialogId::BlueSlot);
-    EXPECT_EQ(CallCount("boardroulette/play"), 2);
+    const std::vector<std::string> keys = ActionKeysSent("boardroulette/play");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[1], keys[0]) << "the second ask is a new action";
     WaitForTurn();
     EXPECT_TRUE(IsSpent());
     EXPECT_EQ(MyProfile().m_Coin, OnServer(RewardType::Coin));
@@ -356,12 +360,12 @@ TEST_F(ChanceJourney, OnlyACardThatTheAnswerNamesIsTurnedUp) {
     }
 }
 
-// The server answers the draw that it booked on a panel again when it is asked again. A card that the first answer
-// cannot name (its key comes as null) is asked for once more, and then done on the device as the server booked it:
-// the decorations that it ripened are ripe here too, and a card that leads the piece on does so.
+// A card that the first answer cannot name (its key comes as null) is asked for once more, as the same request, whose
+// kept answer names the same card; it is then done on the device as the server booked it: the decorations that it
+// ripened are ripe here too, and a card that leads the piece on does so.
 TEST_F(ChanceJourney, ACardThatTheFirstAnswerCannotNameIsAskedForAgainAndDone) {
     constexpr int Fountain = 57000004; // a crystal every 14400 s, at most 4
-    int draws = 0;
+    size_t draws = 0;
     for (const int event : {Card::Harvest, Card::MoveToCity, Card::MoveToItemShop, Card::FastMove}) {
         LandOn(CellType::Lucky, 0, [&](server::Player& player) {
             if (event == Card::Harvest) Plant(player, Fountain, LandNearStart(player, 1).front(), player.game.now);
@@ -384,7 +388,9 @@ TEST_F(ChanceJourney, ACardThatTheFirstAnswerCannotNameIsAskedForAgainAndDone) {
                            .times = 1});
         WaitForTurn();
         draws += 2;
-        EXPECT_EQ(CallCount("board/luckeyevent/play"), draws) << event;
+        const std::vector<std::string> keys = ActionKeysSent("board/luckeyevent/play");
+        ASSERT_EQ(keys.size(), draws) << event;
+        EXPECT_EQ(keys[draws - 1], keys[draws - 2]) << "the second ask is a new action, card " << event;
         const bool moves = event != Card::Harvest;
         EXPECT_EQ(App::ToMapId(MyBoard().Position) != m_Cell.mapId, moves) << event;
         EXPECT_TRUE(IsSpent()) << event;
@@ -410,7 +416,9 @@ TEST_F(ChanceJourney, ACardThatNoAnswerCanNameIsReadBackFromTheServer) {
     EXPECT_TRUE(BoardItemManager::Instance()->IsBargainItem());
     Tap("ok");
     WaitForTurn();
-    EXPECT_EQ(CallCount("board/luckeyevent/play"), 2);
+    const std::vector<std::string> keys = ActionKeysSent("board/luckeyevent/play");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[1], keys[0]) << "the second ask is a new action";
     ExpectWhatTheServerHolds();
 }
 

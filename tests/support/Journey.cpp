@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/scene/Template.h"
+#include "server/core/Json.h"
 #include "tests/support/BuiltContent.h"
 #include "tools/rig/BoardPlay.h"
 #include "tools/rig/LayoutCheck.h"
@@ -39,6 +40,14 @@ void Journey::CrossTheDayBorderInAPause() {
     Host().Resume();
     WaitForDialog(MenuDialogId::Decide);
     Tap("ok");
+}
+
+std::vector<std::string> Journey::ActionKeysSent(const std::string& path) {
+    std::vector<std::string> keys;
+    for (const server::RecordedRequest& request : Server().Requests(path)) {
+        keys.push_back(server::Json::parse(request.body).value("action_key", ""));
+    }
+    return keys;
 }
 
 void Journey::Look(const std::string& name) {

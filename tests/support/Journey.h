@@ -16,6 +16,9 @@ protected:
     void Look(const std::string& name);
     /// How often the server has been sent a call.
     int CallCount(const std::string& path) { return static_cast<int>(Server().Requests(path).size()); }
+    /// The action key of each call of PATH that the server has been sent, in order: a call sent again as the same
+    /// request carries the key of the first.
+    std::vector<std::string> ActionKeysSent(const std::string& path);
     /// Does what the tutorial's finger shows, as a player who follows it: a drag where it slides, a tap where it
     /// points.
     void FollowTheFinger();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master/records/MasterRouletteData.h"
+#include "net/CallAgain.h"
 #include "net/NetworkRequest.h"
 
 #include <optional>
@@ -64,14 +65,13 @@ struct NWLuckey {
 using NetworkRequestLuckey = NetworkRequest<NWLuckey>;
 
 /// The draw on a panel: the answer to act out, or nothing where the server has booked a draw that its answers cannot
-/// name (a key that names none of the rows sent reads as -1). The server books one draw on a panel in a turn and
-/// answers that same draw again when it is asked again, so an answer that cannot name its draw is asked once more.
-/// A failed call is given as it came, since nothing was booked.
+/// name (a key that names none of the rows sent reads as -1). An answer that cannot name its draw is asked for once
+/// more as the same request, which the server answers with the draw that it made. A failed call is given as it came,
+/// since nothing was booked.
 template <class Request, class Record>
 engine::RoutineOf<std::optional<typename Request::Result>> DrawOnPanel(int mapId, int Record::* hitKey) {
-    auto answer = co_await Call<Request>(mapId);
-    if (!answer || answer.*hitKey >= 0) co_return answer;
-    answer = co_await Call<Request>(mapId);
-    if (answer && answer.*hitKey >= 0) co_return answer;
+    const auto namesItsDraw = [hitKey](const typename Request::Result& answer) { return answer.*hitKey >= 0; };
+    const auto answer = co_await CallAskingAgainIfUnread<Request>(namesItsDraw, mapId);
+    if (!answer || namesItsDraw(answer)) co_return answer;
     co_return std::nullopt;
 }
