@@ -43,7 +43,13 @@ SheetProgress& ProgressOn(Game& game, LoginBonusState& state, const Json& sheet)
     SheetProgress& progress = state.sheets[sheet.at("Id")];
     if (!sheet.contains("event_id")) return progress;
     const std::string opening = OpenEventPeriod(game).start;
-    if (!opening.empty() && progress.opening != opening) progress = {.opening = opening};
+    if (opening.empty() || progress.opening == opening) return progress;
+    // Progress kept before the openings were noted belongs to the one that runs.
+    if (progress.opening.empty()) {
+        progress.opening = opening;
+    } else {
+        progress = {.opening = opening};
+    }
     return progress;
 }
 
