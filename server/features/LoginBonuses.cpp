@@ -37,10 +37,26 @@ bool IsDue(const Json& sheet, const SheetProgress& progress, int today) {
     return id == FriendBonusSheet || IsLooping(sheet) || progress.receivedDays < DayCount(sheet);
 }
 
+/// The player's progress on SHEET. A sheet of a limited event starts afresh with each opening of its event, as its
+/// dates ("every month from the 1st to the 20th") tell the player.
+SheetProgress& ProgressOn(Game& game, LoginBonusState& state, const Json& sheet) {
+    SheetProgress& progress = state.sheets[sheet.at("Id")];
+    if (!sheet.contains("event_id")) return progress;
+    const std::string opening = OpenEventPeriod(game).start;
+    if (opening.empty() || progress.opening == opening) return progress;
+    // Progress kept before the openings were noted belongs to the one that runs.
+    if (progress.opening.empty()) {
+        progress.opening = opening;
+    } else {
+        progress = {.opening = opening};
+    }
+    return progress;
+}
+
 const Json* DueSheet(Call& call, LoginBonusState& state) {
     const int today = GameDay(call.game.now);
     for (const Json& sheet : call.game.tables.Rows(SheetTable)) {
-        if (IsOffered(call.game, sheet) && IsDue(sheet, state.sheets[sheet.at("Id")], today)) return &sheet;
+        if (IsOffered(call.game, sheet) && IsDue(sheet, ProgressOn(call.game, state, sheet), today)) return &sheet;
     }
     return nullptr;
 }
@@ -114,7 +130,7 @@ Json Get(Call& call) {
     LoginBonusState& state = player.State<LoginBonusState>();
     const int id = call.Int("login_bonus_id");
     const Json& sheet = call.game.tables.Row(SheetTable, id);
-    SheetProgress& progress = state.sheets[id];
+    SheetProgress& progress = ProgressOn(call.game, state, sheet);
     const int today = GameDay(call.game.now);
     Require(IsOffered(call.game, sheet) && IsDue(sheet, progress, today));
     progress.lastDay = today;

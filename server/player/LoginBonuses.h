@@ -12,8 +12,10 @@ namespace server {
 struct SheetProgress {
     int receivedDays = 0;
     int lastDay = -1; ///< The game day of the last receipt.
+    /// For a sheet of a limited event, the first moment of the event's opening that the days received belong to.
+    std::string opening;
 
-    STORED(SheetProgress, receivedDays, lastDay)
+    STORED(SheetProgress, receivedDays, lastDay, opening)
 };
 
 /// What a player has received of the login bonuses, and which of their banners he has seen.

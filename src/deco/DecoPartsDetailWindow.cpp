@@ -86,7 +86,8 @@ void DecoPartsDetailWindow::HarvestInfomation::Setup(bool isActive, int uniqueId
     const std::string icon = MenuUtility::GetItemImageName(master->HarvestItemId());
     NowAmountIcon->Apply(icon);
     AddAmountIcon->Apply(icon);
-    const std::int64_t remain = decoration->NextHarvestRemain();
+    // A decoration in store does not ripen: its clock starts when it is placed, so it shows the whole wait, standing.
+    const std::int64_t remain = decoration->IsPlaced() ? decoration->NextHarvestRemain() : decoration->HarvestSpeed();
     NextRoot->SetActive(remain > 0 && !isFull);
     HarvestTimeText->SetText(Format("あと{0}で", DecoPartsUtility::GetHervetSpeedText(remain)));
     AddAmountText->SetText(std::to_string(decoration->HarvestLot()));

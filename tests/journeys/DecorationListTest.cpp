@@ -6,6 +6,7 @@
 #include "data/user/UserProfileData.h"
 #include "deco/DecoCursol.h"
 #include "deco/DecoPartsListController.h"
+#include "deco/DecoPartsUtility.h"
 #include "deco/menus/DecoPartsItem.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Button.h"
@@ -395,6 +396,26 @@ TEST_F(DecorationListJourney, TheDetailOfAPlacedCopyCountsItsStockUpToItsLevelsM
     EXPECT_TRUE(IsTextShown("180"));
     EXPECT_TRUE(IsTextShown("(MAX)"));
     EXPECT_FALSE(IsTextShown("あと"));
+    Tap("MenuDialogDecoPartsDetial/close");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+}
+
+// Its clock starts when it is placed: a decoration taken from the store to be placed shows the whole wait, standing.
+TEST_F(DecorationListJourney, TheDetailOfADecorationInStoreShowsItsWholeWaitStanding) {
+    OpenList([](server::Player& player) { Give(player, RedRoofHouse, 1, 1); });
+    Tap("(1)");
+    WaitForDialog(MenuDialogId::LayoutMenu);
+    Wait(1);
+    Tap("info");
+    WaitForDialog(MenuDialogId::DecoPartsDetial);
+    const auto stored = MyItems().GetUnusedDecoPartsData(RedRoofHouse, 1);
+    ASSERT_TRUE(stored);
+    const std::string wholeWait = "あと" + DecoPartsUtility::GetHervetSpeedText(stored->HarvestSpeed()) + "で";
+    EXPECT_TRUE(IsTextShown(wholeWait)) << "the wait has begun in the store";
+    SkipTime(TimeSpan::FromSeconds(30));
+    Wait(0.5f);
+    EXPECT_TRUE(IsTextShown(wholeWait)) << "the wait runs in the store";
+    Look("DecoPartsDetialInStore");
     Tap("MenuDialogDecoPartsDetial/close");
     WaitForDialog(MenuDialogId::LayoutMenu);
 }

@@ -132,9 +132,11 @@ TEST_F(FriendJourney, ApprovesAtOnceAndDeniesOnlyWhenSure) {
     WaitUntil("the new list", [&] { return CallCount("friend/list") > fetches; });
     Wait(0.5f);
     EXPECT_EQ(CallCount("friend/request/accept"), 1);
+    EXPECT_TRUE(TabAt(1)->HaveNotice()) << "the other request still waits";
     Tap("フレンド");
     Wait(0.5f);
     EXPECT_TRUE(IsTextShown("フレンド 4/50人"));
+    EXPECT_TRUE(TabAt(1)->HaveNotice()) << "the other request still waits";
 }
 
 TEST_F(FriendJourney, SearchesByDisplayIdAndAsksFromTheProfile) {

@@ -96,6 +96,22 @@ TEST_F(LoginBonusJourney, DayThreeStampsItsCellSparklesOnTomorrowAndOnlyThenClos
     EXPECT_FALSE(MyProfile().m_IsNowLogin);
 }
 
+// The last day's stamp completes the sheet; the tag that says so leaves that day's label and count in sight.
+TEST_F(LoginBonusJourney, TheCompletedTagLeavesTheLastDaysLabelInSight) {
+    LaunchPrepared();
+    PrepareDue({{FirstTripSheet, 6}});
+    EnterBoardBeforeLoginNotices();
+    WaitForDialog(MenuDialogId::LoginBonus);
+    WaitUntilCloseArmed();
+    const Object& lastDay = Sheet()->Items()[6]->GetObject();
+    const Rect tag = ScreenRect(*lastDay.FindChild("completed"));
+    for (const char* label : {"dayFrame", "countFrame"}) {
+        EXPECT_FALSE(tag.Overlaps(ScreenRect(*lastDay.FindChild(std::string("front/") + label))))
+            << "the tag covers the " << label;
+    }
+    Look("LoginBonusCompleted");
+}
+
 TEST_F(LoginBonusJourney, AFullLoopingSheetOpensAFreshOneAndAnEventSheetWearsItsColours) {
     LaunchPrepared();
     PrepareDue({{DailySheet, 9}, {BlossomSheet, 0}});

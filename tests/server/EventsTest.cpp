@@ -57,6 +57,20 @@ TEST_F(ServerLoginBonuses, ALoopingSheetStartsAfreshAfterItsTenthDayAndAFiniteOn
     EXPECT_EQ(answer["Contents"][0]["login_day"], 1);
 }
 
+// The festival's sheet says "every month from the 1st to the 20th": each month's festival has a sheet of its own.
+TEST_F(ServerLoginBonuses, AFestivalsSheetStartsAfreshWithEachMonthsFestival) {
+    const auto festivalDay = [this] {
+        return Post("loginbonus/get", {{"login_bonus_id", FestivalSheet}})["Contents"][0]["login_day"].get<int>();
+    };
+    EXPECT_EQ(festivalDay(), 1);
+    Wait(Day);
+    EXPECT_EQ(festivalDay(), 2);
+    Wait(15 * Day);
+    EXPECT_EQ(festivalDay(), 1) << "the first of the next month opens the next festival";
+    Wait(Day);
+    EXPECT_EQ(festivalDay(), 2);
+}
+
 TEST_F(ServerLoginBonuses, BannersShowOnceADayUntilRefusedForGood) {
     TakeAll();
     const Json banners = Post("loginbonus/check")["Pickup"];
