@@ -367,20 +367,47 @@ void TakeIndexes(engine::Value& answer, std::string_view path, const AnswerRowsT
     }
 }
 
-/// Whether GIVEN, a kept key's value, can be read: a list's rows have been taken already.
+template <class Field>
+bool IsReadableKept(const engine::Value* given);
+
+/// Whether VALUE, a kept record, can be read whole: each of its keys is there, but for those that may be absent, and
+/// each of its values can be read as a kept value is.
+template <class Record>
+bool IsWholeKeptRecord(const engine::Value& value) {
+    if (!value.IsObject()) return false;
+    bool isWhole = true;
+    Record blank{};
+    blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
+        const engine::Value* const given = value.Find(key);
+        const bool isAbsent = !given || given->IsNull();
+        if (engine::detail::MayBeAbsent<Field> && isAbsent) return;
+        if (!IsReadableKept<Field>(given)) isWhole = false;
+    });
+    return isWhole;
+}
+
+/// Whether GIVEN, a kept key's value, can be read: a list's rows have been taken already. What the device holds a copy
+/// of is an id, a count, a level or a map cell, so a number below zero cannot be read; and a record that lacks a key,
+/// or one of whose values cannot be read, cannot be read, as it would give the device its defaults.
 template <class Field>
 bool IsReadableKept(const engine::Value* given) {
     if (!given || given->IsNull()) return false;
     if constexpr (engine::detail::IsA<Field, std::vector>) {
         return given->IsArray();
+    } else if constexpr (engine::detail::MayBeAbsent<Field>) {
+        return IsReadableKept<typename AnswerRows::NestedRecord<Field>::type>(given);
+    } else if constexpr (engine::Record<Field>) {
+        return IsWholeKeptRecord<Field>(*given);
     } else {
-        return AnswerRows::IsWhole<Field>(*given);
+        return AnswerRows::IsWhole<Field>(*given) && !AnswerRows::IsBelowZero<Field>(*given);
     }
 }
 
-/// Reads each of the KEPT keys of ANSWER, an answer of PATH read as the record RESPONSE, that cannot be read at all
-/// (absent, null, or not what its field takes: a list that is not a list) as a list that left every row out: the key
-/// takes its field's empty value and is noted in ROWS as shortened, so that its handler keeps what the device holds.
+/// Reads each of the KEPT keys of ANSWER, an answer of PATH read as the record RESPONSE, that cannot be read (absent,
+/// null, not what its field takes, a number below zero, a record that cannot be read whole) as saying nothing of what
+/// the device holds: a key that may be absent is removed, so that its handler reads it as absent, and any other takes
+/// its field's empty value, as a list that left every row out. Either is noted in ROWS as shortened, so that its
+/// handler keeps what the device holds.
 template <class Response, class Keys>
 void TakeUnreadKeptKeys(engine::Value& answer, std::string_view path, const Keys& kept, AnswerRowsTaken& rows) {
     if (!answer.IsObject()) return;
@@ -388,7 +415,11 @@ void TakeUnreadKeptKeys(engine::Value& answer, std::string_view path, const Keys
     blank.VisitFields([&]<class Field>(std::string_view key, Field& field) {
         if (std::ranges::find(kept, key) == std::ranges::end(kept)) return;
         if (IsReadableKept<Field>(answer.Find(key))) return;
-        answer.Set(key, engine::ToValue(field));
+        if constexpr (engine::detail::MayBeAbsent<Field>) {
+            answer.Remove(key);
+        } else {
+            answer.Set(key, engine::ToValue(field));
+        }
         rows.shortened.emplace_back(key);
         LogUnreadHeldKey(path, key);
     });
