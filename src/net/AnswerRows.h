@@ -19,7 +19,7 @@
 ///  - a row of a record that says `WaitsForAReadableRow`, which cannot be read whole (a key gone included) and of
 ///    which the device holds nothing, is left out too: its defaults would be counted on and sent back as the
 ///    server's values, or offered as a price that the server does not ask. So is a row one of whose `OfferKeys`
-///    cannot be read, or is below zero;
+///    cannot be read, or is below zero: the keys that what it offers, or what it gives, stands on;
 ///  - in a row that counts what the player owns (`IsSentWhole`), a whole number below zero is taken as 0, as the
 ///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
 ///    effect that lasts. The numbers that peers send as text are whole too;
@@ -48,7 +48,8 @@ template <class Row>
 concept WaitsForReadable = Row::WaitsForAReadableRow;
 
 /// A row that offers something names the keys that the offer stands on (`OfferKeys`: its price, what it is paid with,
-/// which play it is), where its other keys may be left out by a peer.
+/// which play it is), and a row that gives something the keys of what it gives, where its other keys may be left out
+/// by a peer.
 template <class Row>
 concept NamesOfferKeys = requires { Row::OfferKeys; };
 
