@@ -83,7 +83,7 @@ void NetworkRequestSaleCrystal::Perther(const Response& answer) {
         answer.User_info ? std::optional(answer.User_info->purrel_coins_num) : std::nullopt;
     m_Paid = m_Sale.PaidBy(answer.Price, coinsAfter, coinsBefore);
     MyProfile().m_Coin = coinsAfter.value_or(coinsBefore + m_Paid);
-    const int crystalId = answer.CrystalId.value_or(m_Param.crystal_id);
+    const int crystalId = m_Param.crystal_id;
     UserCrystalData* crystal = MyItems().GetCrystalData(crystalId);
     if (!crystal) return;
     const int countBefore = crystal->Num();

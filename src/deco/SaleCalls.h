@@ -63,6 +63,7 @@ protected:
 /// leaves the price out has paid the price that the device asked.
 struct NWSaleApple {
     static constexpr auto Path = "sale/apple";
+    static constexpr std::array Kept = {"Price"};
 
     struct SendData {
         int count = 0;
@@ -117,6 +118,7 @@ private:
 /// the crystals that were sold.
 struct NWSaleCrystal {
     static constexpr auto Path = "sale/crystal";
+    static constexpr std::array Kept = {"Price", "CrystalNum"};
 
     struct SendData {
         int crystal_id = 0;
@@ -127,7 +129,7 @@ struct NWSaleCrystal {
     struct Response {
         std::optional<NWDecoSale::CoinsInfo> User_info;
         std::optional<int> Price;
-        std::optional<int> CrystalId;
+        std::optional<int> CrystalId;  ///< Not read: the crystal sold is the one that the sale named.
         std::optional<int> CrystalNum; ///< Left after the sale.
         FIELDS(User_info, Price, CrystalId, CrystalNum)
     };

@@ -6,6 +6,7 @@
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "missions/MissionItemUtility.h"
+#include "missions/UnreadRewards.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void NetworkRequestMissionReward::Perther(const Response& answer) {
     for (const RewardInfo& reward : answer.Reward) {
         MissionItemUtility::SetRewardFromAPI(reward);
     }
+    if (HasLeftRowsOut("Reward")) ReadBackUnreadRewards();
     profile.m_TemporaryRewardsList = answer.Reward;
     std::ranges::copy(answer.Present, std::back_inserter(profile.m_TemporaryRewardsList));
     profile.m_TemporaryRewardsHavePresent = !answer.Present.empty();

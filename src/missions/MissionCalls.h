@@ -109,6 +109,7 @@ using NetworkRequestMissionCategoryReset = NetworkRequest<NWMissionCategoryReset
 /// given the mission's own.
 struct NWMissionReward {
     static constexpr auto Path = "mission/reward";
+    static constexpr std::array Kept = {"UserProfile"};
 
     struct SendData {
         int mission_id = 0;

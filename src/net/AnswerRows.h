@@ -19,7 +19,7 @@
 ///  - a row of a record that says `WaitsForAReadableRow`, which cannot be read whole (a key gone included) and of
 ///    which the device holds nothing, is left out too: its defaults would be counted on and sent back as the
 ///    server's values, or offered as a price that the server does not ask. So is a row one of whose `OfferKeys`
-///    cannot be read, or is below zero;
+///    cannot be read, or is below zero: the keys that what it offers, or what it gives, stands on;
 ///  - in a row that counts what the player owns (`IsSentWhole`), a whole number below zero is taken as 0, as the
 ///    stores of what the player owns floor it; other rows keep theirs, since some mean something below zero, as an
 ///    effect that lasts. The numbers that peers send as text are whole too;
@@ -48,7 +48,8 @@ template <class Row>
 concept WaitsForReadable = Row::WaitsForAReadableRow;
 
 /// A row that offers something names the keys that the offer stands on (`OfferKeys`: its price, what it is paid with,
-/// which play it is), where its other keys may be left out by a peer.
+/// which play it is), and a row that gives something the keys of what it gives, where its other keys may be left out
+/// by a peer.
 template <class Row>
 concept NamesOfferKeys = requires { Row::OfferKeys; };
 
@@ -367,20 +368,47 @@ void TakeIndexes(engine::Value& answer, std::string_view path, const AnswerRowsT
     }
 }
 
-/// Whether GIVEN, a kept key's value, can be read: a list's rows have been taken already.
+template <class Field>
+bool IsReadableKept(const engine::Value* given);
+
+/// Whether VALUE, a kept record, can be read whole: each of its keys is there, but for those that may be absent, and
+/// each of its values can be read as a kept value is.
+template <class Record>
+bool IsWholeKeptRecord(const engine::Value& value) {
+    if (!value.IsObject()) return false;
+    bool isWhole = true;
+    Record blank{};
+    blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
+        const engine::Value* const given = value.Find(key);
+        const bool isAbsent = !given || given->IsNull();
+        if (engine::detail::MayBeAbsent<Field> && isAbsent) return;
+        if (!IsReadableKept<Field>(given)) isWhole = false;
+    });
+    return isWhole;
+}
+
+/// Whether GIVEN, a kept key's value, can be read: a list's rows have been taken already. What the device holds a copy
+/// of is an id, a count, a level or a map cell, so a number below zero cannot be read; and a record that lacks a key,
+/// or one of whose values cannot be read, cannot be read, as it would give the device its defaults.
 template <class Field>
 bool IsReadableKept(const engine::Value* given) {
     if (!given || given->IsNull()) return false;
     if constexpr (engine::detail::IsA<Field, std::vector>) {
         return given->IsArray();
+    } else if constexpr (engine::detail::MayBeAbsent<Field>) {
+        return IsReadableKept<typename AnswerRows::NestedRecord<Field>::type>(given);
+    } else if constexpr (engine::Record<Field>) {
+        return IsWholeKeptRecord<Field>(*given);
     } else {
-        return AnswerRows::IsWhole<Field>(*given);
+        return AnswerRows::IsWhole<Field>(*given) && !AnswerRows::IsBelowZero<Field>(*given);
     }
 }
 
-/// Reads each of the KEPT keys of ANSWER, an answer of PATH read as the record RESPONSE, that cannot be read at all
-/// (absent, null, or not what its field takes: a list that is not a list) as a list that left every row out: the key
-/// takes its field's empty value and is noted in ROWS as shortened, so that its handler keeps what the device holds.
+/// Reads each of the KEPT keys of ANSWER, an answer of PATH read as the record RESPONSE, that cannot be read (absent,
+/// null, not what its field takes, a number below zero, a record that cannot be read whole) as saying nothing of what
+/// the device holds: a key that may be absent is removed, so that its handler reads it as absent, and any other takes
+/// its field's empty value, as a list that left every row out. Either is noted in ROWS as shortened, so that its
+/// handler keeps what the device holds.
 template <class Response, class Keys>
 void TakeUnreadKeptKeys(engine::Value& answer, std::string_view path, const Keys& kept, AnswerRowsTaken& rows) {
     if (!answer.IsObject()) return;
@@ -388,7 +416,11 @@ void TakeUnreadKeptKeys(engine::Value& answer, std::string_view path, const Keys
     blank.VisitFields([&]<class Field>(std::string_view key, Field& field) {
         if (std::ranges::find(kept, key) == std::ranges::end(kept)) return;
         if (IsReadableKept<Field>(answer.Find(key))) return;
-        answer.Set(key, engine::ToValue(field));
+        if constexpr (engine::detail::MayBeAbsent<Field>) {
+            answer.Remove(key);
+        } else {
+            answer.Set(key, engine::ToValue(field));
+        }
         rows.shortened.emplace_back(key);
         LogUnreadHeldKey(path, key);
     });

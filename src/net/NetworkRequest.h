@@ -32,7 +32,7 @@ struct AnswerFields<Transport> {
 ///     struct NWLampLight {
 ///         static constexpr auto Path = "lamp/light";
 ///         static constexpr std::array Required = {"User_info"}; // Optional: keys without which an answer is unusable.
-///         static constexpr std::array Kept = {"LampList"}; // Optional: keys of which the device holds a copy.
+///         static constexpr std::array Kept = {"LampCount"}; // Optional: keys of which the device holds a copy.
 ///         struct SendData { int lamp_id = 0; FIELDS(lamp_id) }; // The envelope is added for you.
 ///         struct Response { UserInfo User_info; FIELDS(User_info) };
 ///     };
@@ -49,14 +49,18 @@ struct AnswerFields<Transport> {
 ///
 ///         struct Result { int lamp_count = 0; Result() = default; explicit Result(const Response& r); };
 ///
-/// A handler that empties a record and fills it again from a list of the answer names that list in `Kept`, or in
-/// `Required` where the list is the point of the call: an answer without it is not an empty list. Of every list, a row
-/// without its id is left out and a field that cannot be read keeps what the device holds (see AnswerRows.h); such a
-/// handler empties nothing after `HasLeftRowsOut`, and a row that it lists replaces what it holds of that row. A kept
-/// key that cannot be read at all (absent, null, not a list) reads as a list that left every row out, so that the
-/// answer is taken and what the device holds is kept; a required list whose every row was left out is refused as an
-/// absent one is. A record of
-/// the answer that names its id, and whose id cannot be read, is absent. A handler that writes the player's own record
+/// Every list of the answer is kept, but one that the call names in `Required`, as the point of the call: an answer
+/// without a list is not an empty list. Every other key of which the device holds a copy, or from which it reckons one
+/// (a count, a level, a map cell, a record), is named in `Kept`. Of every list, a row without its id is left out and a
+/// field that cannot be read keeps what the device holds (see AnswerRows.h); a handler that empties a record and fills
+/// it again from a list empties nothing after `HasLeftRowsOut`, and a row that it lists replaces what it holds of that
+/// row. A kept key that cannot be read (absent, null, not what its field takes, a number below zero, a record that
+/// lacks a key or has a value that cannot be read) says nothing of what the device holds, and the answer is taken all
+/// the same: a key that may be absent (`std::optional`) reads as absent, so that its handler reckons it as for an
+/// absent one, and any other reads as a list that left every row out, so that its handler keeps what the device holds
+/// after `HasLeftRowsOut(key)`. A required list whose every row was left out is refused as an absent one is. A record
+/// of the answer that names its id, and whose id cannot be read, is absent. A handler that writes the player's own
+/// record
 /// ("User_info") from an answer that leaves it out writes back what the player holds (see AnswerGaps.h); a call whose
 /// answer is about that record names it in `Required`.
 ///
@@ -80,7 +84,8 @@ public:
         engine::Value json = transport.GetReturnData();
         // A record that could not be read is absent by now, so that a call that needs it refuses it as such.
         AnswerRowsTaken rows = TakeReadableRows<Response>(json, Path());
-        if constexpr (requires { Transport::Kept; }) TakeUnreadKeptKeys<Response>(json, Path(), Transport::Kept, rows);
+        static const std::vector<std::string_view> kept = KeptKeys();
+        TakeUnreadKeptKeys<Response>(json, Path(), kept, rows);
         if constexpr (requires { Transport::Required; }) {
             for (const char* key : Transport::Required) {
                 if (!HoldsUsable(json, key)) return false;
@@ -148,6 +153,27 @@ private:
         const engine::Value& given = json[key];
         if (Blank[key].IsNull()) return !given.IsNull();
         return !given.IsNull() && given.IsObject() == Blank[key].IsObject() && given.IsArray() == Blank[key].IsArray();
+    }
+
+    static bool IsRequired(std::string_view key) {
+        if constexpr (requires { Transport::Required; }) {
+            return std::ranges::find(Transport::Required, key) != std::ranges::end(Transport::Required);
+        } else {
+            return false;
+        }
+    }
+
+    /// The keys named in `Kept`, and every list of the answer but those that the call requires: a list that the answer
+    /// leaves out is not an empty one, whether or not its handler holds a copy of it.
+    static std::vector<std::string_view> KeptKeys() {
+        std::vector<std::string_view> keys;
+        if constexpr (requires { Transport::Kept; }) keys.assign(Transport::Kept.begin(), Transport::Kept.end());
+        Response blank{};
+        blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
+            const bool isList = engine::detail::IsA<Field, std::vector>;
+            if (isList && !IsRequired(key) && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+        });
+        return keys;
     }
 
     /// A list that the call needs, all of whose rows were left out, is no more usable than one that is absent.

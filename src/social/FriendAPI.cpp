@@ -12,6 +12,7 @@
 #include "engine/text/RichText.h"
 #include "engine/util/Format.h"
 #include "missions/MissionManager.h"
+#include "missions/UnreadRewards.h"
 #include "net/NetworkManager.h"
 #include "social/FriendCalls.h"
 #include "social/FriendInstantDialog.h"
@@ -136,17 +137,26 @@ RoutineOf<std::optional<WishChange>> CallWishRequest(std::string userId, std::st
 
 RoutineOf<std::optional<WishChange>> CallWishAccept(std::string userId, std::string userName) {
     std::optional<Guard> busy = ShowBusy();
-    const auto answer = co_await Call<NetworkRequestFriendWishAccept>(std::move(userId));
+    const auto request = std::make_shared<NetworkRequestFriendWishAccept>(std::move(userId));
+    co_await Send(request);
     busy.reset();
+    const auto& answer = request->response();
     if (!answer) co_return std::nullopt;
 
-    // Only the first of what came is told; all of the granted part is added when the notice closes.
+    // Only the first of what came is told; all of the granted part is added when the notice closes, and what could
+    // not be read is read again after it, so that nothing is counted twice.
+    const bool readsBack = request->HasLeftRowsOut("Reward");
     const bool isReward = !answer.Reward.empty();
     const auto& shown = isReward ? answer.Reward : answer.Present;
-    if (!shown.empty()) {
+    if (shown.empty()) {
+        if (readsBack) ReadBackUnreadRewards();
+    } else {
         const RewardInfo& first = shown.front();
         FriendInstantDialog::OpenWishAcceptEndNotice(userName, first.category, first.item_id, first.count, isReward,
-                                                     [rewards = answer.Reward] { GrantRewards(rewards); });
+                                                     [rewards = answer.Reward, readsBack] {
+                                                         GrantRewards(rewards);
+                                                         if (readsBack) ReadBackUnreadRewards();
+                                                     });
     }
     co_return WishChange{answer.ButtonStatus, -1};
 }

@@ -525,6 +525,37 @@ TEST_F(DecorationListJourney, AStrengtheningAnsweredWithoutTheDecorationIsTheSer
     StrengthenAFountain();
 }
 
+/// A field of the strengthened decoration's record, and how every answer of the strengthening carries it.
+struct GrownDecorationDamage {
+    const char* name;
+    const char* field;
+    server::Fault::Damage damage;
+
+    friend void PrintTo(const GrownDecorationDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class UnreadGrownDecorationJourney : public DecorationListJourney,
+                                     public testing::WithParamInterface<GrownDecorationDamage> {};
+
+// A record of the decoration whose level or id cannot be read says no more than one left out: the base has the level
+// that the strengthening reaches, as at the server, and the next strengthening is priced from it.
+TEST_P(UnreadGrownDecorationJourney, TheBaseHasTheLevelThatTheStrengtheningReaches) {
+    Server().AddFault({.path = "deco/strengthen",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = GetParam().damage,
+                       .field = GetParam().field});
+    StrengthenAFountain();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, UnreadGrownDecorationJourney,
+    testing::Values(GrownDecorationDamage{"LevelNull", "Deco.level", server::Fault::NullValue},
+                    GrownDecorationDamage{"LevelLeftOut", "Deco.level", server::Fault::RowWithoutKey},
+                    GrownDecorationDamage{"LevelBelowZero", "Deco.level", server::Fault::CountBelowZero},
+                    GrownDecorationDamage{"LevelAsText", "Deco.level", server::Fault::NumberAsText},
+                    GrownDecorationDamage{"IdNull", "Deco.id", server::Fault::NullValue}),
+    [](const testing::TestParamInfo<GrownDecorationDamage>& info) { return info.param.name; });
+
 // The arrow of the button that opens and closes the list points the way the list will move: down while it is open,
 // up once it has been put away.
 TEST_F(DecorationListJourney, TheToggleArrowPointsTheWayTheListWillMove) {

@@ -188,4 +188,43 @@ TEST_F(ItemWindowJourney, RipeningFillsThePlacedDecorations) {
     WaitForDialog(MenuDialogId::HappyPoint);
 }
 
+/// How the answer of a crystal's sale carries the crystal that it sold.
+class CrystalSaleJourney : public ItemWindowJourney, public testing::WithParamInterface<server::Fault::Damage> {};
+
+// The crystal sold is the one that the sale named: an answer whose crystal cannot be read takes the crystals sold off
+// all the same, as the server has, and pays their price once.
+TEST_P(CrystalSaleJourney, ASaleWhoseCrystalCannotBeReadTakesTheSoldCrystalsOff) {
+    constexpr int Crystal = 400001;
+    constexpr int Sold = 4;
+    OpenWith({}, [](server::Player& player) { server::Grant(player, server::Reward::OfItem(Crystal, 6)); });
+    const int coins = MyProfile().m_Coin;
+    Server().AddFault({.path = "sale/crystal",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = GetParam(),
+                       .field = "CrystalId"});
+    Tap("クリスタル");
+    Tap(Cell(Crystal));
+    Tap("売る");
+    WaitForDialog(MenuDialogId::DecoPartsSell);
+    for (int tap = 0; tap < Sold; ++tap)
+        Tap("MenuDialogDecoPartsSell/counter/add");
+    Tap("yes");
+    WaitForDialog(MenuDialogId::DecoPartsSellResult);
+    Look("DecoPartsSellResultCrystal");
+    Tap("OK");
+    WaitForDialog(MenuDialogId::ItemUse);
+
+    EXPECT_EQ(CallCount("sale/crystal"), 1);
+    EXPECT_EQ(MyItems().GetCrystalNum(Crystal), 6 - Sold) << "the crystals sold are still shown";
+    EditAccount([&](server::Player& player) {
+        EXPECT_EQ(Held(player, server::RewardType::Crystal, Crystal), 6 - Sold);
+        EXPECT_EQ(Held(player, server::RewardType::Coin), MyProfile().m_Coin);
+        EXPECT_GT(MyProfile().m_Coin, coins);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, CrystalSaleJourney,
+                         testing::Values(server::Fault::CountBelowZero, server::Fault::NullValue,
+                                         server::Fault::RowWithoutKey));
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/master/MasterTime.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/ui/Canvas.h"
@@ -478,6 +479,29 @@ TEST_F(LimitedEventJourney, AtTheMonthsEndTheNoticeOpensTheMoonFestivalsTopWithI
     WaitUntil("the event's page", [] { return IsTextShown("おだんごを集めよう"); });
     Look("LimitedEventDetailWithoutRanking");
 }
+
+/// How every answer of the event's detail carries the player's points.
+class UnreadPointsJourney : public LimitedEventJourney, public testing::WithParamInterface<server::Fault::Damage> {};
+
+// An answer whose points cannot be read says nothing of them: the festival's top shows the dumplings that the player
+// holds, and the missions measured from them count no less.
+TEST_P(UnreadPointsJourney, TheFestivalKeepsThePointsHeld) {
+    StartWithPetals(0);
+    SkipDays(DaysToTheMonthsEnd);
+    StartTurns([](server::Player& player) { player.State<server::Inventory>().eventPoints[MoonFestival] = 120; });
+    ASSERT_EQ(MyItems().GetEventPointData(MoonFestival)->Num, 120);
+    Server().AddFault(
+        {.path = "event/detail", .kind = server::Fault::Kind::DamagedAnswer, .value = GetParam(), .field = "Point"});
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTop);
+    EXPECT_EQ(TextOf("points"), "120");
+    ASSERT_TRUE(MyItems().GetEventPointData(MoonFestival));
+    EXPECT_EQ(MyItems().GetEventPointData(MoonFestival)->Num, 120) << "the festival's points were lowered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnreadPointsJourney,
+                         testing::Values(server::Fault::RowWithoutKey, server::Fault::NullValue,
+                                         server::Fault::CountBelowZero, server::Fault::NumberAsText));
 
 class MoonFestivalJourney : public LimitedEventJourney {
 protected:

@@ -2,12 +2,15 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/records/MasterMissionData.h"
 #include "data/user/MyData.h"
+#include "data/user/UserBoardData.h"
 #include "data/user/UserDecopartsData.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "server/core/Refusal.h"
+#include "server/player/Board.h"
 #include "server/player/Decorations.h"
+#include "server/player/Effects.h"
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
@@ -312,6 +315,21 @@ TEST_F(DamagedRowsJourney, ADecorationLeftOutKeepsItsIdOnTheDevice) {
     EXPECT_TRUE(MyItems().GetDecopartsData(9001));
     EXPECT_TRUE(MyItems().GetDecopartsData(9002)) << "the decoration left out is still held";
     EXPECT_GT(MyItems().FindEmptyDecopartsUserData(), 9002) << "the next decoration would take the server's id";
+}
+
+// A road block of -1 names no cell: the block that the server still has stays on the device, and no cell of -1 is
+// closed.
+TEST_F(DamagedRowsJourney, ARoadBlockBelowZeroKeepsTheBlockHeld) {
+    int block = 0;
+    StartTurns([&](server::Player& player) {
+        block = player.State<server::Board>().position;
+        player.State<server::Effects>().roadBlock = block;
+    });
+    ASSERT_EQ(MyBoard().RoadClosed, std::vector{App::FromMapId(block)});
+    VisitTheTopOfTheRanking();
+    GoHomeWithTheLastAnswerOf("boarditem/effect", [](server::Json& answer) { answer["BlockWay"] = -1; });
+    EXPECT_EQ(MyBoard().RoadClosed, std::vector{App::FromMapId(block)}) << "the road block was cleared";
+    EditAccount([&](server::Player& player) { EXPECT_EQ(player.State<server::Effects>().roadBlock, block); });
 }
 
 /// A start-up list of which the device holds a copy, and how its answer leaves it unreadable.

@@ -4,6 +4,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/master/ids/MasterTextHomeDefine.h"
 #include "data/user/UserBoardData.h"
+#include "data/user/UserItemData.h"
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "engine/device/Links.h"
@@ -14,6 +15,7 @@
 #include "server/player/PresentBox.h"
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
+#include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/ShownAboveServer.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/Dialogs.h"
@@ -359,5 +361,44 @@ TEST_F(MissionJourney, TheDailyRestartOpensTheDailyMissionsAfresh) {
     EXPECT_TRUE(MyMissions().MissionGet(DailyRolls)->IsRegisted);
     EXPECT_EQ(MyMissions().MissionGet(RollThreeTimes)->CurrentValue, 1);
 }
+
+/// How every answer of a mission's reward carries the item id of its reward rows.
+class UnreadRewardJourney : public MissionJourney, public testing::WithParamInterface<server::Fault::Damage> {};
+
+// A reward row whose item cannot be read says nothing of what it gives: the device grants nothing for it, neither an
+// item 0 nor the item's count taken from a row that the server did not send so, and reads the items again, so that it
+// shows what the server gave.
+TEST_P(UnreadRewardJourney, ARewardRowWhoseItemCannotBeReadGrantsWhatTheServerGave) {
+    constexpr int DoubleDice = 100024;
+    StartTurns([](server::Player& player) {
+        player.State<server::Missions>().held[RollThreeTimes] = {
+            .mission_id = RollThreeTimes, .achieved = 1, .rewarded = 1, .current_value = 3};
+        HoldCleared(player, RollThirtyTimes);
+        player.State<server::Missions>().held[RollThirtyTimes].current_value = 30;
+    });
+    ASSERT_EQ(MyItems().GetBoardItemNum(DoubleDice), 0);
+    Server().AddFault({.path = "mission/reward",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = GetParam(),
+                       .field = "Reward.item_id"});
+    OpenList();
+    ReportFirst();
+    CloseReport();
+    Tap("MenuDialogMission/close");
+    WaitForTurn();
+
+    EXPECT_EQ(CallCount("mission/reward"), 1);
+    EXPECT_EQ(MyItems().GetBoardItemNum(0), 0) << "an item 0 was granted";
+    EXPECT_EQ(MyItems().GetBoardItemNum(-1), 0) << "an item -1 was granted";
+    EXPECT_EQ(MyItems().GetBoardItemNum(DoubleDice), 1) << "the item that the server gave is not shown";
+    EditAccount([](server::Player& player) {
+        EXPECT_THAT(ShownAboveServer(player), testing::IsEmpty());
+        EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnreadRewardJourney,
+                         testing::Values(server::Fault::NullValue, server::Fault::RowWithoutKey,
+                                         server::Fault::CountBelowZero));
 
 } // namespace

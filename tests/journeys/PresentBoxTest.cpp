@@ -2,6 +2,8 @@
 #include "data/user/UserProfileData.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/HoldingsCheck.h"
+#include "tools/rig/ShownAboveServer.h"
 
 namespace {
 
@@ -89,6 +91,36 @@ TEST_F(PresentBox, ReceivingAllListsMergedRowsAndGrantsThemOnceAtTheClose) {
     WaitForDialog(MenuDialogId::PresentBoxFull);
     EXPECT_EQ(LeftOnServer(), 1u);
     EXPECT_EQ(MyProfile().m_Gem, gems + 30);
+}
+
+// An opened present whose item cannot be read is granted as nothing, neither an item 0 nor a count taken from a row
+// that the server did not send so; once the others are granted, the device reads its items again and holds what the
+// server gave.
+TEST_F(PresentBox, AnOpenedPresentWhoseItemCannotBeReadGrantsWhatTheServerGave) {
+    constexpr int Crystal = 400001;
+    StartTurns([](server::Player& player) {
+        server::SendPresent(player, server::Reward::OfItem(Dice, 2), "");
+        server::SendPresent(player, server::Reward::OfItem(Crystal, 3), "");
+    });
+    Server().AddFault({.path = "user/present/open",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::NullValue,
+                       .field = "Open.item_id"});
+    Open();
+    Tap("まとめて受け取る");
+    WaitForDialog(MenuDialogId::PresentBoxAllReceive);
+    PressKey(Key::Back);
+    WaitForDialog(MenuDialogId::PresentBoxFull);
+    Tap("close");
+    WaitForNoDialog();
+    WaitForTurn();
+
+    EXPECT_EQ(LeftOnServer(), 0u);
+    EXPECT_EQ(MyItems().GetBoardItemNum(0), 0) << "an item 0 was granted";
+    EditAccount([](server::Player& player) {
+        EXPECT_THAT(ShownAboveServer(player), testing::IsEmpty());
+        EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+    });
 }
 
 // The festival's login bonus pays its petals as event points, which the server counts among the crystals.

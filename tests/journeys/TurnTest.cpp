@@ -1,9 +1,11 @@
+#include "board/items/BoardItemManager.h"
 #include "board/pieces/rival/RosamelController.h"
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/hud/RollButton.h"
+#include "data/master/ids/MasterBoarditemsDefine.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserProfileData.h"
@@ -13,6 +15,7 @@
 #include "server/Feature.h"
 #include "server/core/Time.h"
 #include "server/player/Moves.h"
+#include "server/player/Effects.h"
 #include "tests/support/BoardJourney.h"
 #include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Targets.h"
@@ -131,6 +134,39 @@ TEST_F(TurnJourney, AThrowAnsweredWithoutThePlayersRecordGoesOnAndCountsItsMoveO
     }
     EXPECT_EQ(CallCount("board/turnend"), Throws);
 }
+
+/// How every answer of the turn's end carries the effects in force.
+class UnreadEffectsJourney : public TurnJourney, public testing::WithParamInterface<server::Fault::Damage> {};
+
+// An end of the turn whose effects in force cannot be read says nothing of them: the rival's red panels stay red, and
+// the device comes to the turns left that the server counted.
+TEST_P(UnreadEffectsJourney, ATurnEndWhoseEffectsCannotBeReadEndsNone) {
+    constexpr int RedPanels = MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED;
+    StartTurns([](server::Player& player) {
+        server::StartEffect(player, server::EffectUser::Rival, RedPanels);
+        player.State<server::Effects>().inForce.back().remained_turn = 3;
+    });
+    ASSERT_TRUE(BoardItemManager::Instance()->IsNowEffectItem(RedPanels));
+    Server().AddFault({.path = "board/turnend",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = GetParam(),
+                       .field = "Effect_info"});
+    Roll();
+    WalkTo(*LitPanels().front());
+    WaitForTurn();
+
+    EXPECT_EQ(CallCount("board/turnend"), 1);
+    EXPECT_TRUE(BoardItemManager::Instance()->IsNowEffectItem(RedPanels)) << "the rival's spell ended on the device";
+    EditAccount([&](server::Player& player) {
+        const std::vector<server::Effect>& inForce = player.State<server::Effects>().inForce;
+        ASSERT_EQ(inForce.size(), 1u);
+        EXPECT_EQ(inForce.front().remained_turn, 2);
+        EXPECT_EQ(BoardItemManager::Instance()->LeftTurnItem(RedPanels), inForce.front().remained_turn);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnreadEffectsJourney,
+                         testing::Values(server::Fault::RecordLeftOut, server::Fault::NullValue));
 
 // The view zooms out for the choice a moment after the panels light; the player taps one meanwhile.
 TEST_F(TurnJourney, ALitPanelTappedWhileTheViewZoomsIsTaken) {

@@ -1,11 +1,15 @@
 #include "board/chance/ChanceCalls.h"
 #include "board/items/BoardItemCalls.h"
 #include "board/pieces/FriendListCalls.h"
+#include "board/turn/calls/NetworkRequestTurnEnd.h"
 #include "deco/DecoListCalls.h"
+#include "deco/SaleCalls.h"
+#include "deco/menus/DecoLevelUpCalls.h"
 #include "events/limited/LimitedEventCalls.h"
 #include "missions/MissionCalls.h"
 #include "outfits/CordeCalls.h"
 #include "shops/ShopCalls.h"
+#include "shops/gacha/GachaCalls.h"
 #include "tests/data/user/UserDataTest.h"
 
 #include <fmt/ranges.h>
@@ -287,6 +291,116 @@ TEST(AnswerRowsTest, AnIndexIntoTheAnswersOwnListNamesARowThatIsTaken) {
             EXPECT_FALSE(taken) << json << " gave " << answer->Dump();
         }
     }
+}
+
+/// A reward row that cannot say what it gives, or how many, is left out: from its defaults it would grant an item 0,
+/// or a count below zero. A gacha's prize is left out where its kind, item or count cannot be read, and is shown as
+/// not new where only that cannot be read.
+TEST(AnswerRowsTest, ARewardThatCannotSayWhatItGivesIsLeftOut) {
+    constexpr auto Good = R"({"category": 6, "item_id": 100024, "count": 1})";
+    const std::string goodOnly = fmt::format("[{}]", Good);
+    for (const char* row : {
+             R"({"category": 6, "item_id": null, "count": 1})",
+             R"({"category": 6, "count": 1})",
+             R"({"category": 6, "item_id": -1, "count": 1})",
+             R"({"category": 6, "item_id": "?", "count": 1})",
+             R"({"category": 6, "item_id": 100024, "count": -1})",
+             R"({"category": 6, "item_id": 100024})",
+             R"({"category": null, "item_id": 100024, "count": 1})",
+         }) {
+        const std::string answer = fmt::format(R"({{"Reward": [{}, {}]}})", row, Good);
+        ExpectRows<NWMissionReward::Response>("Reward", {{answer.c_str(), goodOnly.c_str()}});
+    }
+    ExpectRows<NWMissionReward::Response>("Reward", {{R"({"Reward": [{"category": 1, "item_id": "0", "count": 200}]})",
+                                                      R"([{"category": 1, "item_id": "0", "count": 200}])"}});
+
+    constexpr auto Prize = R"({"category": 5, "item_id": 400001, "count": 1, "is_new": 1})";
+    const std::string prizeOnly = fmt::format("[{}]", Prize);
+    for (const char* row : {
+             R"({"category": 5, "item_id": null, "count": 1, "is_new": 1})",
+             R"({"category": 5, "count": 1, "is_new": 1})",
+             R"({"category": 5, "item_id": -1, "count": 1, "is_new": 1})",
+             R"({"category": 5, "item_id": 400001, "count": -1, "is_new": 1})",
+         }) {
+        const std::string answer = fmt::format(R"({{"Reward": [{}, {}]}})", row, Prize);
+        ExpectRows<NWGachaPlay::Response>("Reward", {{answer.c_str(), prizeOnly.c_str()}});
+    }
+    ExpectRows<NWGachaPlay::Response>(
+        "Reward", {{R"({"Reward": [{"category": 5, "item_id": 400001, "count": 1, "is_new": null}]})",
+                    R"([{"category": 5, "item_id": 400001, "count": 1, "is_new": 0}])"}});
+}
+
+struct KeptCase {
+    const char* value; ///< The key's value in the answer; nullptr leaves the key out.
+    const char* taken; ///< Its value as it is taken; nullptr where it is removed, and so read as absent.
+    bool isRead;       ///< False where it says nothing of what the device holds.
+};
+
+/// Takes the kept KEY of answers of TRANSPORT as each case gives it.
+template <class Transport>
+void ExpectKept(std::string_view key, std::initializer_list<KeptCase> cases) {
+    for (const KeptCase& given : cases) {
+        const std::string json = given.value ? fmt::format(R"({{"{}": {}}})", key, given.value) : std::string("{}");
+        auto answer = engine::Value::Parse(json);
+        ASSERT_TRUE(answer) << json;
+        AnswerRowsTaken rows;
+        TakeUnreadKeptKeys<typename Transport::Response>(*answer, "test", Transport::Kept, rows);
+        EXPECT_EQ(std::ranges::count(rows.shortened, key), given.isRead ? 0 : 1) << json;
+        const engine::Value* const taken = answer->Find(key);
+        if (!given.taken) {
+            EXPECT_FALSE(taken) << json << " gave " << answer->Dump();
+            continue;
+        }
+        ASSERT_TRUE(taken) << json;
+        EXPECT_EQ(*taken, *engine::Value::Parse(given.taken)) << json << " gave " << taken->Dump();
+    }
+}
+
+/// A key of the answer of which the device holds a copy says nothing of it where it cannot be read: a number below
+/// zero, a record with a key gone or with a value that cannot be read, included. A key that may be absent is then
+/// removed; any other takes its empty value, and is noted, so that the handler keeps what the device holds.
+TEST(AnswerRowsTest, AKeptKeyThatCannotBeReadSaysNothingOfWhatIsHeld) {
+    ExpectKept<NWBoardItemEffect>("BlockWay", {
+                                                  {"107128", "107128", true},
+                                                  {"0", "0", true},
+                                                  {R"("107128")", R"("107128")", true},
+                                                  {"-1", "0", false},
+                                                  {R"("-1")", "0", false},
+                                                  {"null", "0", false},
+                                                  {R"("?")", "0", false},
+                                                  {"[]", "0", false},
+                                                  {nullptr, "0", false},
+                                              });
+    ExpectKept<NWLimitedEventGet>("Point", {
+                                               {"120", "120", true},
+                                               {"0", "0", true},
+                                               {"-1", nullptr, false},
+                                               {"null", nullptr, false},
+                                               {R"("?")", nullptr, false},
+                                               {nullptr, nullptr, false},
+                                           });
+    ExpectKept<NWDecoLevelUp>("Deco", {
+                                          {R"({"id": 9, "level": 2})", R"({"id": 9, "level": 2})", true},
+                                          {R"({"id": 9, "level": "2"})", R"({"id": 9, "level": "2"})", true},
+                                          {R"({"id": 9, "level": null})", nullptr, false},
+                                          {R"({"id": 9})", nullptr, false},
+                                          {R"({"id": 9, "level": -1})", nullptr, false},
+                                          {R"({"id": 9, "level": 1.5})", nullptr, false},
+                                          {R"({"id": null, "level": 2})", nullptr, false},
+                                          {R"({"level": 2})", nullptr, false},
+                                          {"[]", nullptr, false},
+                                      });
+    ExpectKept<NWSaleCrystal>("CrystalNum", {
+                                                {"2", "2", true},
+                                                {"-1", nullptr, false},
+                                                {R"("?")", nullptr, false},
+                                            });
+    ExpectKept<NWTurnEnd>("Effect_info", {
+                                             {"[]", "[]", true},
+                                             {"null", "[]", false},
+                                             {"{}", "[]", false},
+                                             {nullptr, "[]", false},
+                                         });
 }
 
 /// A key that holds no list has no rows: it is left as it is, and its presence is checked elsewhere.

@@ -3,6 +3,7 @@
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
 #include "data/user/UserDataManager.h"
+#include "missions/UnreadRewards.h"
 
 namespace {
 
@@ -30,4 +31,5 @@ void NetworkRequestAdGet::Perther(const Response& answer) {
     for (const AdBonusContents& bonus : answer.Contents) {
         MyData().AddRewardItem(static_cast<GameDefs::RewardItemType>(bonus.category), bonus.item_id, bonus.count);
     }
+    if (HasLeftRowsOut("Contents")) ReadBackUnreadRewards();
 }

@@ -4,7 +4,9 @@
 
 // The calls that list the advert spots and claim what one gives.
 
+/// What an advert gives. One whose kind, item or count cannot be read is left out: it would give an item 0.
 struct AdBonusContents {
+    static constexpr std::array OfferKeys = {"category", "item_id", "count"};
     int cm_id = 0;
     int category = 0;
     int item_id = 0;

@@ -8,6 +8,7 @@
 /// Strengthens a decoration by spending apples and another copy of it.
 struct NWDecoLevelUp {
     static constexpr auto Path = "deco/strengthen";
+    static constexpr std::array Kept = {"Deco"};
 
     struct SendData {
         int base_id = 0;     ///< Unique id of the copy that grows.

@@ -50,9 +50,9 @@ std::optional<engine::DateTime> EventEnd(const NWLimitedEventGet::EventDetailInf
 } // namespace
 
 NWLimitedEventGet::Result::Result(const Response& answer)
-    : limited_event_ranking(answer.event_ranking), limited_event_before(answer.event_before),
-      limited_event_point(answer.event_point) {
+    : limited_event_ranking(answer.event_ranking), limited_event_before(answer.event_before), limited_event_point(0) {
     const EventDetailInfo detail = answer.EventDetail.value_or(EventDetailInfo());
+    limited_event_point = answer.event_point.value_or(EventPointsOf(detail.event_id));
     limited_event_detail_id = detail.event_detail_id;
     limited_event_id = detail.event_id;
     limited_event_span_id = detail.event_span_id;
@@ -71,8 +71,9 @@ void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     MyProfile().SetNowLimitedEventEnd(EventEnd(*answer.EventDetail));
     if (eventId == 0) return;
     // The server's count replaces whatever was added locally since the last answer.
+    if (!answer.event_point) return;
     MyItems().Initialize_EventPoint();
-    MyItems().AddEventPointData(eventId, answer.event_point);
+    MyItems().AddEventPointData(eventId, *answer.event_point);
 }
 
 LimitedEventPointRewardData::LimitedEventPointRewardData(const NWEventPointRewardListGet::RewardInfo& info,

@@ -15,6 +15,7 @@ struct EventSendData {
 
 struct NWLimitedEventGet {
     static constexpr auto Path = "event/detail";
+    static constexpr std::array Kept = {"Point"};
 
     struct SendData {
         int is_toppage = 0; ///< 1 when the player opens the event, 0 when the game data is loaded.
@@ -36,9 +37,9 @@ struct NWLimitedEventGet {
     struct Response {
         /// Absent when the answer left it out or its event could not be read, which says nothing of the event.
         std::optional<EventDetailInfo> EventDetail;
-        int event_ranking = 0; ///< 0 or less: not ranked.
-        int event_before = 0;  ///< The rank before the last count.
-        int event_point = 0;
+        int event_ranking = 0;          ///< 0 or less: not ranked.
+        int event_before = 0;           ///< The rank before the last count.
+        std::optional<int> event_point; ///< Absent where it cannot be read: the points held stay.
 
         template <class Visitor>
         void VisitFields(Visitor&& visitor) {

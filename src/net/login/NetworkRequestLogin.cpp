@@ -43,7 +43,7 @@ void NetworkRequestLogin::Perther(const Response& answer) {
     profile.m_UserID = user.user_id;
     profile.m_UserDisplayID = user.display_id;
     profile.m_UserMessage = user.mutter;
-    profile.m_GoodPoint = answer.GoodCount;
+    if (!HasLeftRowsOut("GoodCount")) profile.m_GoodPoint = answer.GoodCount;
     profile.TakeSelectedWear(user.current_coordi_no);
 
     profile.m_IsNoticeOtokuBonusFlag = answer.bonus_30_diff > OtokuBonusDays;

@@ -6,6 +6,7 @@
 struct NWLogin {
     static constexpr auto Path = "user/login";
     static constexpr std::array Required = {"User_info"};
+    static constexpr std::array Kept = {"GoodCount"};
     using SendData = NoFields;
 
     struct Response {

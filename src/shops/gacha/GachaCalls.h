@@ -107,8 +107,11 @@ struct NWGachaPlay {
         FIELDS(id, decoparts_id)
     };
 
-    /// One prize. In "Reward" the category 5 is a crystal and 7 a decoration.
+    /// One prize. In "Reward" the category 5 is a crystal and 7 a decoration. A prize whose kind, item or count
+    /// cannot be read is neither counted nor shown, as it would stand for an item 0; the board reads the crystals
+    /// again when the player comes back to it.
     struct GachaAllInfo {
+        static constexpr std::array OfferKeys = {"category", "item_id", "count"};
         int category = 0;
         int item_id = 0;
         int count = 0;

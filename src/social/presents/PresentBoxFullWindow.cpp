@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/util/Format.h"
+#include "missions/UnreadRewards.h"
 #include "social/presents/PresentBoxAllReceiveWindow.h"
 #include "social/presents/PresentBoxScroll.h"
 #include "social/presents/PresentGrant.h"
@@ -148,8 +149,10 @@ Routine PresentBoxFullWindow::OpenAllReceiveWindow() {
     for (const PresentItemData& present : m_ItemDataList) {
         if (CanReceive(present)) ids.push_back(present.PresentId);
     }
-    const auto answer = co_await Call<NetworkRequestPresentReceive>(ids);
+    const auto request = std::make_shared<NetworkRequestPresentReceive>(ids);
+    co_await Send(request);
     playing.reset();
+    const auto& answer = request->response();
     if (!answer) {
         StartRoutine(UpdateListData(m_NowPage, true));
         co_return;
@@ -160,6 +163,11 @@ Routine PresentBoxFullWindow::OpenAllReceiveWindow() {
         if (opened.category == static_cast<int>(GameDefs::RewardItemType::DecoParts)) m_CallDecoListUpdate = true;
     }
     co_await ShowDialog(MenuDialogId::PresentBoxAllReceive, DialogParameter::With(received));
+    // What an opened present that could not be read gave is read again once the others are granted.
+    if (request->HasLeftRowsOut("Open")) {
+        m_CallDecoListUpdate = true;
+        ReadBackUnreadRewards();
+    }
     co_await UpdateListData(m_NowPage, true);
 }
 

@@ -13,8 +13,10 @@ struct NWPresentListGet {
         FIELDS(page)
     };
 
+    /// A present whose kind, item or count cannot be read is left out until a list can say what it gives.
     struct PresentInfo {
         static constexpr auto IdKey = "present_id";
+        static constexpr std::array OfferKeys = {"category", "item_id", "count"};
         int user_id = 0;
         int present_id = 0;
         int is_open = 0;
@@ -60,8 +62,10 @@ struct NWPresentReceive {
         FIELDS(present_ids)
     };
 
+    /// An opened present whose kind, item or count cannot be read is granted as nothing; what it gave is read again.
     struct PresentInfo {
         static constexpr auto IdKey = "present_id";
+        static constexpr std::array OfferKeys = {"category", "item_id", "count"};
         int user_id = 0;
         int present_id = 0;
         int is_open = 0;

@@ -1,6 +1,7 @@
 #include "board/turn/calls/NetworkRequestTurnEnd.h"
 
 #include "app/platform/Analytics.h"
+#include "board/items/BoardItemCalls.h"
 #include "board/items/BoardItemManager.h"
 #include "board/turn/MultiDestStatus.h"
 #include "data/master/MasterDataManager.h"
@@ -10,12 +11,18 @@
 
 namespace {
 
-void TakeEffects(const std::vector<EffectRow>& rows) {
+void EndEffectsNotListed(const std::vector<EffectRow>& rows) {
     BoardItemManager& effects = *BoardItemManager::Instance();
     for (const int itemId : effects.GetEffectItems()) {
         if (std::ranges::count(rows, itemId, &EffectRow::item_id) > 0) continue;
         effects.UpdatePanelEffectFromAPI(itemId, effects.GetEffectItemUser(itemId), 0);
     }
+}
+
+/// An effect that the answer does not list has ended, unless the list left rows out or could not be read (SHORTENED).
+void TakeEffects(const std::vector<EffectRow>& rows, bool isShortened) {
+    if (!isShortened) EndEffectsNotListed(rows);
+    BoardItemManager& effects = *BoardItemManager::Instance();
     for (const EffectRow& row : rows) {
         effects.UpdatePanelEffectFromAPI(row.item_id, static_cast<BoardItemManager::ItemUserType>(row.use_type),
                                          row.remained_turn);
@@ -55,11 +62,13 @@ void NetworkRequestTurnEnd::Perther(const Response& answer) {
     profile.TakeMoves(answer.user_info);
     profile.TakeMoveClock(answer.user_info.last_movable_count_update);
     profile.TakeWallet(answer.user_info);
-    TakeEffects(answer.effect_info);
-    MyBoard().MultiDistinationsServerState = answer.multi_distination_state();
-    profile.m_GoodPoint = answer.good_count;
+    TakeEffects(answer.effect_info, HasLeftRowsOut("Effect_info"));
+    // The server counted the effects down: where its list could not be read, the device reads it again.
+    if (HasLeftRowsOut("Effect_info")) CallAndForget<NetworkRequestBoardItemEffect>();
+    if (!HasLeftRowsOut("NowMulti")) MyBoard().MultiDistinationsServerState = answer.multi_distination_state();
+    if (!HasLeftRowsOut("GoodCount")) profile.m_GoodPoint = answer.good_count;
     profile.NotificationStatusClear();
-    profile.TakeBadges(answer.batch_info);
+    if (!HasLeftRowsOut("Batch")) profile.TakeBadges(answer.batch_info);
     ReportArrival(profile);
     ReportMultiArrival(profile);
 }

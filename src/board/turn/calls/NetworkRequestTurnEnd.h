@@ -8,6 +8,7 @@
 struct NWTurnEnd {
     static constexpr auto Path = "board/turnend";
     static constexpr std::array Required = {"User_info"};
+    static constexpr std::array Kept = {"GoodCount", "NowMulti", "Effect_info", "Batch"};
 
     struct SendData {
         int dice_map_id = 0;  ///< Where the walk ended.
