@@ -59,11 +59,8 @@ void FillCounters(engine::Value& record, const UserProfileData& profile, const C
     for (const auto& [name, held] : OwnCounters(profile)) {
         const engine::Value* const given = record.Find(name);
         const std::optional<int64_t> number = given ? AnswerRows::WholeNumberOf(*given) : std::nullopt;
-        if (!number) {
-            record.Set(name, HeldAfterTheCall(name, held, reckoning));
-        } else if (*number < 0) {
-            record.Set(name, int64_t{0});
-        }
+        // A counter below zero cannot be so: it says no more of what the server holds than a missing one.
+        if (!number || *number < 0) record.Set(name, HeldAfterTheCall(name, held, reckoning));
     }
 }
 

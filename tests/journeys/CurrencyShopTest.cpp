@@ -212,6 +212,27 @@ TEST_F(CurrencyShop, AFifteenYearOldMaySpendUpToFiveThousandYenAMonth) {
     EXPECT_EQ(CallCount("gshop/buy/gem"), 1);
 }
 
+// The month's payments that the check after a purchase cannot say are what the device held: read as 0, they would
+// open the shop to a young player's next pack beyond his month's limit.
+TEST_F(CurrencyShop, AMonthsPaymentsThatTheCheckCannotSayAreNotForgotten) {
+    StartHolding(0, 0, 15, 4000);
+    OpenShop();
+    ChooseTab("ダイヤ");
+    Server().AddFault({.path = "gshop/birthday/check",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::NullValue,
+                       .field = "Total"});
+    Buy("￥1000");
+    Tap("yes");
+    Tap("run");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("OK");
+    WaitForDialog(MenuDialogId::GameMoneyShopAll);
+    EXPECT_GE(MyProfile().m_TotalMonthPay, 4000) << "the month's payments were forgotten";
+    Buy("￥1200", MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("年齢ごとの上限")) << "a pack beyond the month's limit is offered";
+}
+
 TEST_F(CurrencyShop, ADiamondPackThatTheStoreDoesNotSellIsNotCredited) {
     StartHolding(0, 0, 30, 0);
     OpenShop();

@@ -15,8 +15,8 @@ namespace {
 
 using server::Fault;
 
-/// The player's own record in answers: what an answer leaves out keeps what the player holds, and a count below zero
-/// is taken as 0.
+/// The player's own record in answers: what an answer leaves out keeps what the player holds, and so does a count below
+/// zero, which cannot be so.
 class OwnRecordTest : public BoardJourney {
 protected:
     OwnRecordTest() {
@@ -174,13 +174,14 @@ TEST_F(OwnRecordTest, APlayAnsweredWithoutTheRecordGivesItsPrizes) {
     EXPECT_EQ(MyProfile().m_FriendPoint, 90) << "a free play costs nothing";
 }
 
-// A record that leaves out the player's names does not empty them; a count below zero is 0, a missing one kept.
-TEST_F(OwnRecordTest, ARecordKeepsWhatItLeavesOutAndFloorsCountsBelowZero) {
+// A record that leaves out the player's names does not empty them; a count below zero is read as a missing one: what
+// the player holds, less the call's price.
+TEST_F(OwnRecordTest, ARecordKeepsWhatItLeavesOutAndWhatItCountsBelowZero) {
     Answer("shop/buy", {{"User_info", {{"purrel_coins_num", -20}, {"purrel_gems_num", 30}}}},
            std::make_shared<NetworkRequestShopBuy>(101001, 1, 1, CallPrice{"purrel_coins_num", 100}));
     EXPECT_EQ(MyProfile().m_UserName, "みかん");
     EXPECT_EQ(MyProfile().m_UserID, m_HeldId);
-    EXPECT_EQ(MyProfile().m_Coin, 0);
+    EXPECT_EQ(MyProfile().m_Coin, 400);
     EXPECT_EQ(MyProfile().m_Gem, 30);
     EXPECT_EQ(MyProfile().m_Apple, 60);
 
@@ -188,7 +189,7 @@ TEST_F(OwnRecordTest, ARecordKeepsWhatItLeavesOutAndFloorsCountsBelowZero) {
     Answer("friend/wish/get/dice",
            {{"ButtonStatus", 0}, {"User_info", {{"movable_count_remain", -1}, {"movable_count_max", 5}}}},
            std::make_shared<NetworkRequestFriendWishDiceGet>("12"));
-    EXPECT_EQ(MyProfile().NumMove(), 0);
+    EXPECT_EQ(MyProfile().NumMove(), 3);
     EXPECT_EQ(MyProfile().m_MaxMove, 5);
 }
 

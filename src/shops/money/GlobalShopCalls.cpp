@@ -47,8 +47,11 @@ GlobalShopPacks GlobalShopPacks::Of(const NWGlobalShopLineup::Response& answer) 
 
 void NetworkRequestBirthdayCheck::Perther(const Response& answer) {
     UserProfileData& profile = MyProfile();
-    profile.m_BirthYear = answer.birth_year;
-    profile.m_BirthMonth = answer.birth_month;
-    profile.m_UserAge = answer.age;
-    profile.m_TotalMonthPay = answer.total;
+    const auto take = [this](std::string_view key, int given, int& held) {
+        if (!HasLeftRowsOut(key)) held = given;
+    };
+    take("BirthYear", answer.birth_year, profile.m_BirthYear);
+    take("BirthdMonth", answer.birth_month, profile.m_BirthMonth);
+    take("Age", answer.age, profile.m_UserAge);
+    take("Total", answer.total, profile.m_TotalMonthPay);
 }

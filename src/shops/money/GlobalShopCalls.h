@@ -220,6 +220,8 @@ using NetworkRequestBenriitemBuy = NetworkRequestOnce<NWBenriitemBuy>;
 
 struct NWBirthdayCheck {
     static constexpr auto Path = "gshop/birthday/check";
+    /// The month's limit is counted from these: one that cannot be read keeps what the device holds.
+    static constexpr std::array Kept = {"BirthYear", "BirthdMonth", "Age", "Total"};
     using SendData = NoFields;
 
     struct Response {
