@@ -12,6 +12,7 @@
 #include "deco/harvest/DecoBatchRender.h"
 #include "engine/graphics/Screen.h"
 #include "shops/ShopItemInfoDisplay.h"
+#include "tools/rig/Pace.h"
 #include "tools/rig/Targets.h"
 #include "ui/screens/MenuDialogManager.h"
 #include "ui/screens/MenuUtility.h"
@@ -122,6 +123,32 @@ void Decorator::Decorate(AreaDefs::Region region) {
     if (TakeFromList()) PutWhileLandIsFound(region);
     CloseLayoutMenu();
     if (std::uniform_real_distribution<double>(0, 1)(m_Random) < StrengthenChance) Strengthen();
+    LeaveDecorationPhase();
+}
+
+// The list's sell button sells the copy that was taken onto the cursor.
+void Decorator::SellAStoredCopy() {
+    if (!EnterDecorationPhase()) return;
+    if (TakeFromList() && TapIfInReach("売る")) SellTheTakenCopy();
+    CloseLayoutMenu();
+    LeaveDecorationPhase();
+}
+
+void Decorator::SellTheTakenCopy() {
+    const auto isBack = [this] { return m_Rig.ReadyDialog() == MenuDialogId::LayoutMenu; };
+    Await([this] { return m_Rig.ReadyDialog() != MenuDialogId::LayoutMenu; }, DialogPatience);
+    Await(
+        [this, &isBack] {
+            if (isBack()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers == 0 && !TapIfInReach("yes")) TapIfInReach("OK");
+            return false;
+        },
+        WorkPatience);
+}
+
+void Decorator::StrengthenOnce() {
+    if (!EnterDecorationPhase()) return;
+    Strengthen();
     LeaveDecorationPhase();
 }
 

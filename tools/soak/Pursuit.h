@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 /// What a player does as often as the game lets him while the answers of one call are damaged and the damage has yet
 /// to reach every field of them: the action that makes the call. Most calls come often enough by themselves.
@@ -28,6 +29,29 @@ enum class Pursuit {
     /// Reports his cleared missions at every turn, as for Report, and takes the review invitation that they bring;
     /// once his review is rewarded, which it is once an account, he installs the game afresh as a new player.
     Review,
+    /// Plays a gacha at every turn by any of its buttons that he can pay, the day's free play, tickets, diamonds or
+    /// friend points, and now and then looks at what a gacha gives.
+    Gacha,
+    /// Sells apples from the header at every turn.
+    SellApples,
+    /// Sells one of his crystals from the item window at every turn.
+    SellCrystal,
+    /// Sells a stored decoration from the decoration list at every turn.
+    SellDecoration,
+    /// Receives a present from the box at every turn, or all of them now and then.
+    OpenPresent,
+    /// Strengthens a placed decoration with a stored copy of it at every turn.
+    Strengthen,
+    /// Buys an outfit part in the outfit shop at every turn, and now and then wears it at once.
+    BuyOutfit,
+    /// Puts on another part in the wardrobe at every turn and saves, or wears another of his sets.
+    Wear,
+    /// Buys in the currency shop at every turn, from any of its four tabs.
+    BuyCurrency,
+    /// Trades crystals in the recycling shop at every turn, and shuffles its shelf once it is sold out.
+    Recycle,
 };
 
 Pursuit PursuitOf(std::string_view path);
+/// The pursuits of every call that has one, each once.
+std::vector<Pursuit> EveryPursuit();

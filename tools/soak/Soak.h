@@ -8,6 +8,7 @@
 #include "tools/soak/Pursuit.h"
 #include "tools/soak/SoakReport.h"
 
+#include <map>
 #include <random>
 
 /// Its share of faults is also about the chance of a stop and a restart in each turn.
@@ -21,6 +22,8 @@ struct SoakOptions : RunOptions {
     /// Turns that a damaged run may play beyond `turns`, starting again before each, until the damage has reached
     /// every field path seen in the call's answers.
     int coverTurns = 0;
+    /// After the turns, the player takes once each action that a damaged run pursues.
+    bool isTryingEveryPursuit = false;
 };
 
 /// Plays the real client against the real server by taps alone, from a new account, for a number of turns, and
@@ -28,6 +31,9 @@ struct SoakOptions : RunOptions {
 /// seed gives the same run.
 class Soak : public Rig {
 public:
+    /// Game seconds within which a tapped button's dialog opens.
+    static constexpr float DialogPatience = 10;
+
     Soak(std::filesystem::path content, std::filesystem::path folder, SoakOptions options);
     SoakReport Run();
 
@@ -38,6 +44,7 @@ private:
     /// Thrown from the frame at which the client is stopped.
     struct Stop {};
 
+    static bool IsOnBoard();
     void Register();
     /// Damages the calls of the first run from the first start on, and installs the game afresh as a new player until
     /// the damage has reached every field of their answers.
@@ -60,9 +67,46 @@ private:
     const GridPanel* PursuedPanel(const std::vector<GridPanel*>& panels);
     /// The damaged call's action, when it is one that the turn does not bring by itself.
     void PursueTheDamagedCall();
+    void Pursue(Pursuit pursuit);
+    /// Takes every action that a damaged run pursues once, so that the calls made list every call that play reaches.
+    void TryEveryPursuit();
+    void TryAPursuit(Pursuit pursuit);
+    /// How often the pursuit was taken before the one under way, for the tab or window that it turns to next.
+    int TimesPursued(Pursuit pursuit) const;
     bool IsPursuing(Pursuit pursuit);
+    /// What the damaged call's action spends, given to the account before the damage begins.
+    void PrepareForThePursuit();
+
+    // The pursuits, in Pursuit*.cpp: each makes its call once, by taps, and leaves what it opened to be closed.
+    void ComeBackLater();
     void ComeBackTheNextDay();
     void OpenAFriendsProfile();
+    void UseAnItem();
+    void PlayAGacha();
+    void LookAtAGachasPrizes();
+    void SellApples();
+    void SellACrystal();
+    void OpenAPresent();
+    void BuyAnOutfitPart();
+    void WearSomethingElse();
+    void BuyInTheCurrencyShop();
+    void TradeAtTheRecyclingShop();
+
+    // How the pursuits reach their windows.
+    bool OpenFromTheBoard(std::string_view button, MenuDialogId window);
+    bool OpenFromTheMenu(std::string_view button, MenuDialogId window);
+    /// Waits until the control is in reach, and taps it. False when it does not come.
+    bool TapWhenInReach(std::string_view query);
+    /// Taps the control when it is in reach, and waits for the window that it opens.
+    bool TapAndListen(std::string_view query, MenuDialogId window);
+    bool AnswerBackTo(MenuDialogId window, std::initializer_list<std::string_view> buttons);
+    /// Taps the first of the buttons that is in reach, again and again, until `isDone`; false when it never is.
+    bool TapOnUntil(std::initializer_list<std::string_view> buttons, const std::function<bool()>& isDone);
+    void TapFirstInReach(std::initializer_list<std::string_view> buttons);
+    /// Steps until the condition holds, without the error that WaitUntil throws; false when it never does.
+    bool AwaitQuietly(const std::function<bool()>& condition, float patience);
+    std::optional<Vec2> AnyInReach(std::string_view query);
+
     void ReportMissions();
     std::optional<Vec2> ScrollToReport();
     void Decorate();
@@ -70,9 +114,8 @@ private:
     static bool IsTalking();
     void DoSomethingElse();
     void TapSomewhere();
-    void UseAnItem();
-    /// Taps it once or twice in a row, as an impatient player does, when it is in reach.
-    void TapIfInReach(std::string_view query, int times);
+    /// Taps it once or twice in a row, as an impatient player does, when it is in reach. False when it is not.
+    bool TapIfInReach(std::string_view query, int times);
     void CloseWhatIsOpen();
     void Restart();
     void FinishStalledCalls();
@@ -115,6 +158,7 @@ private:
     int m_FramesUntilStop = 0;
     /// What the player does for the damaged call while its damage has yet to reach every field.
     Pursuit m_Pursuit = Pursuit::None;
+    std::map<Pursuit, int> m_TimesPursued;
     /// While the answers of the damaged call are damaged.
     bool m_IsDamaging = false;
     /// The client could not use an answer of the damaged call, and has yet to show its error notice.
