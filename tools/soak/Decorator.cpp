@@ -140,7 +140,9 @@ void Decorator::SellTheTakenCopy() {
     Await(
         [this, &isBack] {
             if (isBack()) return true;
-            if (Time::FrameCount() % FramesBetweenAnswers == 0 && !TapIfInReach("yes")) TapIfInReach("OK");
+            if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+            // The sale's counter may start at none, which switches its button off.
+            if (!TapIfInReach("yes") && !TapIfInReach("MenuDialogDecoPartsSell/counter/add")) TapIfInReach("OK");
             return false;
         },
         WorkPatience);

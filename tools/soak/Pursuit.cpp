@@ -7,6 +7,7 @@
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
 #include "engine/graphics/BoxCollider2D.h"
+#include "net/NetworkManager.h"
 #include "tools/rig/Pace.h"
 #include "tools/soak/PursuitPreparations.h"
 #include "tools/soak/Soak.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr double HoursBetweenHarvests = 1;
 /// Game seconds within which a purchase, a sale or a play is over and its window shown again.
 constexpr float WorkPatience = 30;
+/// A second of frames.
+constexpr int SettledFrames = 30;
 /// Each action is taken that often after the turns, enough for each tab or window that it turns to in turn.
 constexpr int RoundsOfEveryPursuit = 4;
 
@@ -92,6 +95,7 @@ void Soak::PursueTheDamagedCall() {
 
 // Those actions that the turn brings only now and then; the others are taken where the turn comes to them.
 void Soak::Pursue(Pursuit pursuit) {
+    fmt::print(stderr, "DEBUG pursue {} waiting {} dialog {}\n", EnumName(pursuit), BoardPlay::IsWaitingForRoll(), EnumName(ReadyDialog()));
     ++m_TimesPursued[pursuit];
     switch (pursuit) {
     case Pursuit::UseItem: UseAnItem(); break;
@@ -204,11 +208,9 @@ void Soak::UseAnItem() {
 }
 
 // A button of the board's screen, tapped only while the board waits for a roll: a new game day may be taking the
-// board away just now.
+// board away just now. The links to the gachas and the shop slide in a moment after the board is ready.
 bool Soak::OpenFromTheBoard(std::string_view button, MenuDialogId window) {
-    const auto point = BoardPlay::IsWaitingForRoll() ? ReachOf(button).point : std::nullopt;
-    if (!point) return false;
-    TapAt(*point);
+    if (!BoardPlay::IsWaitingForRoll() || !TapWhenInReach(button)) return false;
     return ListenUntil(window);
 }
 
@@ -218,7 +220,10 @@ bool Soak::OpenFromTheMenu(std::string_view button, MenuDialogId window) {
     return TapWhenInReach(button) && ListenUntil(window);
 }
 
+// The board ignores a touch that follows another too soon, so the finger waits for its guard first.
 bool Soak::TapWhenInReach(std::string_view query) {
+    fmt::print(stderr, "DEBUG reach {}: {}\n", query, ReachOf(query).obstacle);
+    Wait(TouchGuardSeconds);
     for (float waited = 0; waited < DialogPatience; waited += HeadlessHost::FrameSeconds) {
         if (const auto point = ReachOf(query).point) {
             TapAt(*point);
@@ -230,6 +235,7 @@ bool Soak::TapWhenInReach(std::string_view query) {
 }
 
 bool Soak::TapAndListen(std::string_view query, MenuDialogId window) {
+    fmt::print(stderr, "DEBUG listen {}: {}\n", query, ReachOf(query).obstacle);
     const auto point = ReachOf(query).point;
     if (!point) return false;
     TapAt(*point);
@@ -244,11 +250,15 @@ bool Soak::AnswerBackTo(MenuDialogId window, std::initializer_list<std::string_v
     return TapOnUntil(buttons, [this, window] { return !IsTalking() && ReadyDialog() == window; });
 }
 
-// Every few frames, so that a window may finish opening first.
+// Every few frames, so that a window may finish opening first. Between two windows of a purchase, as while its call
+// runs, the window it started from may show for a moment: it counts once it has stayed a while with no call running.
 bool Soak::TapOnUntil(std::initializer_list<std::string_view> buttons, const std::function<bool()>& isDone) {
+    int framesSettled = 0;
     for (float waited = 0; waited < WorkPatience; waited += HeadlessHost::FrameSeconds) {
-        if (isDone()) return true;
-        if (Time::FrameCount() % FramesBetweenAnswers == 0) TapFirstInReach(buttons);
+        const bool isSettled = isDone() && !NetworkManager::Instance()->IsBusy();
+        framesSettled = isSettled ? framesSettled + 1 : 0;
+        if (framesSettled >= SettledFrames) return true;
+        if (!isSettled && Time::FrameCount() % FramesBetweenAnswers == 0) TapFirstInReach(buttons);
         Step();
     }
     return false;
@@ -270,6 +280,7 @@ bool Soak::AwaitQuietly(const std::function<bool()>& condition, float patience) 
 
 // One of the controls of that name that a tap reaches now, such as a cell of a list, or none.
 std::optional<Vec2> Soak::AnyInReach(std::string_view query) {
+    fmt::print(stderr, "DEBUG any {}: {} found {}\n", query, ReachOf(query).obstacle, FindAll(query).size());
     std::vector<Vec2> points;
     for (const Ref<Object>& found : FindAll(query)) {
         if (const auto point = ReachOf(*found).point) points.push_back(*point);

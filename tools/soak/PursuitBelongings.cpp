@@ -8,13 +8,17 @@
 namespace {
 
 constexpr double ReceiveAllChance = 0.2;
+/// The sale's question, its counter, which may start at none, and its receipt: "yes" is switched off while the count
+/// is none.
+constexpr std::initializer_list<std::string_view> SaleAnswers = {"yes", "MenuDialogDecoPartsSell/counter/add", "OK"};
 
 } // namespace
 
 // The header's button beside the apples asks first; the sale's window and its receipt follow, back to the board.
 void Soak::SellApples() {
-    if (!BoardPlay::IsWaitingForRoll() || !TapIfInReach("apples/add", 1)) return;
-    AnswerBackTo(MenuDialogId::None, {"yes", "OK"});
+    fmt::print(stderr, "DEBUG apples {}\n", ReachOf("apples/add").obstacle);
+    if (!BoardPlay::IsWaitingForRoll() || !TapWhenInReach("apples/add")) return;
+    AnswerBackTo(MenuDialogId::None, SaleAnswers);
 }
 
 // A crystal is chosen on the item window's tab of crystals and sold by the button below it.
@@ -30,7 +34,7 @@ void Soak::SellACrystal() {
     if (!cell) return;
     TapAt(*cell);
     Wait(TouchGuardSeconds);
-    if (TapIfInReach("sell", 1)) AnswerBackTo(MenuDialogId::ItemUse, {"yes", "OK"});
+    if (TapIfInReach("sell", 1)) AnswerBackTo(MenuDialogId::ItemUse, SaleAnswers);
 }
 
 // One present taken by a tap on its row, or now and then all at once; a present that does not fit asks first.

@@ -48,6 +48,8 @@ void Soak::PlayAGacha() {
     TapAt(buttons[m_Random() % buttons.size()]);
     if (!ListenUntil(MenuDialogId::GachaExpend)) return;
     TapIfInReach("yes", 1);
+    const auto isInTheGachaScene = [] { return World::Current().SceneName() == "GachaScene"; };
+    if (!AwaitQuietly(isInTheGachaScene, DialogPatience)) return;
     TapOnUntil({"leftBox", "skipAll", "ok", "OK"},
                [this] { return IsOnBoard() && ReadyDialog() == MenuDialogId::GachaFull; });
 }

@@ -100,7 +100,8 @@ private:
     /// Taps the control when it is in reach, and waits for the window that it opens.
     bool TapAndListen(std::string_view query, MenuDialogId window);
     bool AnswerBackTo(MenuDialogId window, std::initializer_list<std::string_view> buttons);
-    /// Taps the first of the buttons that is in reach, again and again, until `isDone`; false when it never is.
+    /// Taps the first of the buttons that is in reach, again and again, until `isDone` holds for good; false when it
+    /// never does.
     bool TapOnUntil(std::initializer_list<std::string_view> buttons, const std::function<bool()>& isDone);
     void TapFirstInReach(std::initializer_list<std::string_view> buttons);
     /// Steps until the condition holds, without the error that WaitUntil throws; false when it never does.
