@@ -7,6 +7,7 @@
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
 #include "data/user/MyData.h"
+#include "data/master/records/MasterDecopartsData.h"
 #include "data/user/UserItemData.h"
 #include "deco/DecoCursol.h"
 #include "deco/harvest/DecoBatchRender.h"
@@ -245,7 +246,9 @@ void Decorator::Strengthen() {
     std::shared_ptr<UserDecopartsData> base;
     for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
         const bool hasMaterial = MyItems().GetUnusedDecoPartsNum(decoration->MasterId) > 0;
-        if (decoration->IsPlaced() && hasMaterial) base = decoration;
+        const auto* master = decoration->MasterData();
+        const bool canRise = master && decoration->Level < master->MaxLevel;
+        if (decoration->IsPlaced() && hasMaterial && canRise) base = decoration;
     }
     if (!base) return;
     // The list covers the land below it while it is open.

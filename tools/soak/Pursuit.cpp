@@ -6,6 +6,7 @@
 #include "board/turn/BoardStage.h"
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
+#include "engine/device/NativeQuestion.h"
 #include "engine/graphics/BoxCollider2D.h"
 #include "net/NetworkManager.h"
 #include "tools/rig/Pace.h"
@@ -71,6 +72,12 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"recycle/lineup", Pursuit::Recycle},
     {"recycle/trade", Pursuit::Recycle},
 };
+
+/// The device's own question, as its store's, which is no window of the game.
+bool IsAskedByTheDevice() {
+    const NativeQuestion* question = FindService<NativeQuestion>();
+    return question && question->IsShowing();
+}
 
 } // namespace
 
@@ -251,11 +258,12 @@ bool Soak::AnswerBackTo(MenuDialogId window, std::initializer_list<std::string_v
 }
 
 // Every few frames, so that a window may finish opening first. Between two windows of a purchase, as while its call
-// runs, the window it started from may show for a moment: it counts once it has stayed a while with no call running.
+// runs or the device's store asks, the window it started from may show for a moment: it counts once it has stayed a
+// while with no call running and no question of the device.
 bool Soak::TapOnUntil(std::initializer_list<std::string_view> buttons, const std::function<bool()>& isDone) {
     int framesSettled = 0;
     for (float waited = 0; waited < WorkPatience; waited += HeadlessHost::FrameSeconds) {
-        const bool isSettled = isDone() && !NetworkManager::Instance()->IsBusy();
+        const bool isSettled = isDone() && !NetworkManager::Instance()->IsBusy() && !IsAskedByTheDevice();
         framesSettled = isSettled ? framesSettled + 1 : 0;
         if (framesSettled >= SettledFrames) return true;
         if (!isSettled && Time::FrameCount() % FramesBetweenAnswers == 0) TapFirstInReach(buttons);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double ReceiveAllChance = 0.2;
 /// The sale's question, its counter, which may start at none, and its receipt: "yes" is switched off while the count
 /// is none.
 constexpr std::initializer_list<std::string_view> SaleAnswers = {"yes", "MenuDialogDecoPartsSell/counter/add", "OK"};
@@ -23,29 +22,33 @@ void Soak::SellApples() {
 
 // A crystal is chosen on the item window's tab of crystals and sold by the button below it.
 void Soak::SellACrystal() {
-    std::vector<std::string> held;
-    for (const UserCrystalData& crystal : MyItems().CrystalList()) {
-        if (crystal.Num() > 0) held.push_back(fmt::format("item{}", crystal.MasterId));
-    }
-    if (held.empty() || !OpenFromTheBoard("items", MenuDialogId::ItemUse)) return;
+    if (MyItems().CrystalList().empty() || !OpenFromTheBoard("items", MenuDialogId::ItemUse)) return;
     TapIfInReach("クリスタル", 1);
     Wait(TouchGuardSeconds);
-    const auto cell = AnyInReach(held[m_Random() % held.size()]);
-    if (!cell) return;
-    TapAt(*cell);
+    std::vector<Vec2> cells;
+    for (const UserCrystalData& crystal : MyItems().CrystalList()) {
+        const auto cell = ReachOf(fmt::format("item{}", crystal.MasterId)).point;
+        if (crystal.Num() > 0 && cell) cells.push_back(*cell);
+    }
+    if (cells.empty()) return;
+    TapAt(cells[m_Random() % cells.size()]);
     Wait(TouchGuardSeconds);
     if (TapIfInReach("sell", 1)) AnswerBackTo(MenuDialogId::ItemUse, SaleAnswers);
 }
 
-// One present taken by a tap on its row, or now and then all at once; a present that does not fit asks first.
+// One present taken by a tap on its row, or all at once; a present that does not fit asks first.
 void Soak::OpenAPresent() {
     if (!OpenFromTheMenu("presents", MenuDialogId::PresentBoxFull)) return;
     Wait(1);
-    if (Chance(ReceiveAllChance) && TapIfInReach("まとめて受け取る", 1)) {
+    // All at once only on the last page, so that the box lasts.
+    const bool isLastPage = !ReachOf("next").point;
+    if (isLastPage && TapIfInReach("まとめて受け取る", 1)) {
         AnswerBackTo(MenuDialogId::PresentBoxFull, {"はい", "OK"});
         return;
     }
-    const auto row = AnyInReach("PresentBoxRow");
+    // A row holds two presents side by side.
+    auto row = AnyInReach(Chance(0.5) ? "PresentBoxRow/left" : "PresentBoxRow/right");
+    if (!row) row = AnyInReach("PresentBoxRow/left");
     if (!row) return;
     TapAt(*row);
     Wait(1);

@@ -5,7 +5,9 @@
 #include "server/player/PresentBox.h"
 #include "server/player/Spending.h"
 #include "tools/crawl/prepare/BoardPreparations.h"
-#include "tools/crawl/prepare/Menus.h"
+#include "tools/crawl/prepare/Land.h"
+
+#include <set>
 
 namespace {
 
@@ -13,11 +15,15 @@ constexpr int GachaGems = 20000;
 constexpr int GachaTickets = 100;
 constexpr int FriendPoints = 100000;
 constexpr int Apples = 400;
+/// A strengthening costs apples too, more with each level.
+constexpr int ApplesToStrengthen = 5000;
 constexpr int EachCrystal = 200;
 constexpr int RichCoins = 2000000;
 constexpr int RichGems = 20000;
-/// Sold or spent one a turn: more rounds of copies than a run has turns to spend them.
-constexpr int SpareRounds = 8;
+/// Sold or spent one a turn: more stored copies of each kind held than a run has turns to spend them.
+constexpr int StoredCopiesOfEachKind = 40;
+/// The decorations that the strengthening raises, each nine times up to its tenth level.
+constexpr int DecorationsToStrengthen = 4;
 constexpr int PresentsOfEachKind = 15;
 constexpr int AdultAge = 30;
 /// A few parts of the conductor's series beside the first outfit, to change between.
@@ -65,9 +71,9 @@ void FillThePresentBox(server::Player& player) {
     }
 }
 
-void HoldApples(server::Player& player) {
+void HoldApples(server::Player& player, int count) {
     int& apples = player.State<server::Wallet>().apples;
-    apples = std::max(apples, Apples);
+    apples = std::max(apples, count);
 }
 
 /// Enough coins and diamonds for any purchase, and an adult's birth month, without which no diamonds are listed.
@@ -91,10 +97,28 @@ void GiveConductorParts(server::Player& player) {
     }
 }
 
-void AddSpareDecorations(server::Server& server, const std::string& uiid) {
-    for (int round = 0; round < SpareRounds; ++round) {
-        SpareDecorations().apply(server, uiid);
+/// Copies in store of each kind of decoration that stands on the land: a stored copy strengthens a placed one of its
+/// kind.
+void StoreCopiesOfThePlacedKinds(server::Player& player) {
+    auto& decorations = player.State<server::Decorations>();
+    std::set<int> kinds;
+    for (const server::Decoration& held : decorations.owned) {
+        if (held.IsPlaced()) kinds.insert(held.masterId);
     }
+    for (const int kind : kinds) {
+        for (int copy = 0; copy < StoredCopiesOfEachKind; ++copy) {
+            decorations.Add(kind, player.game.now);
+        }
+    }
+}
+
+/// A few slow growers on the land beside what the player placed, as bases with many levels to go.
+void PlantBasesToStrengthen(server::Player& player) {
+    for (int base = 0; base < DecorationsToStrengthen; ++base) {
+        PlantASlowGrower(player);
+    }
+    StoreCopiesOfThePlacedKinds(player);
+    HoldApples(player, ApplesToStrengthen);
 }
 
 } // namespace
@@ -105,10 +129,10 @@ void PrepareFor(Pursuit pursuit, server::Server& server, const std::string& uiid
     };
     switch (pursuit) {
     case Pursuit::Gacha: return edit(FillTheGachaPurses);
-    case Pursuit::SellApples: return edit(HoldApples);
+    case Pursuit::SellApples: return edit([](server::Player& player) { HoldApples(player, Apples); });
     case Pursuit::SellCrystal: return edit(HoldEveryCrystal);
-    case Pursuit::SellDecoration:
-    case Pursuit::Strengthen: return AddSpareDecorations(server, uiid);
+    case Pursuit::SellDecoration: return edit(StoreCopiesOfThePlacedKinds);
+    case Pursuit::Strengthen: return edit(PlantBasesToStrengthen);
     case Pursuit::OpenPresent: return edit(FillThePresentBox);
     case Pursuit::BuyOutfit:
     case Pursuit::BuyCurrency: return edit(BeRich);

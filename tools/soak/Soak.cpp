@@ -325,7 +325,9 @@ void Soak::Decorate() {
             WaitForTurn();
         }
     }
-    if (Decorator::StoredCount() > 0 && (IsPursuing(Pursuit::Build) || Chance(DecorateChance))) {
+    // A player who sells or strengthens with his stored copies keeps them in store.
+    const bool isKeepingStored = IsPursuing(Pursuit::SellDecoration) || IsPursuing(Pursuit::Strengthen);
+    if (Decorator::StoredCount() > 0 && !isKeepingStored && (IsPursuing(Pursuit::Build) || Chance(DecorateChance))) {
         m_Decorator.Decorate(StoryAim::Now().regionToDecorate);
         WaitForTurn();
     }
