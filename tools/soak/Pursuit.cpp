@@ -102,7 +102,6 @@ void Soak::PursueTheDamagedCall() {
 
 // Those actions that the turn brings only now and then; the others are taken where the turn comes to them.
 void Soak::Pursue(Pursuit pursuit) {
-    fmt::print(stderr, "DEBUG pursue {} waiting {} dialog {}\n", EnumName(pursuit), BoardPlay::IsWaitingForRoll(), EnumName(ReadyDialog()));
     ++m_TimesPursued[pursuit];
     switch (pursuit) {
     case Pursuit::UseItem: UseAnItem(); break;
@@ -229,7 +228,6 @@ bool Soak::OpenFromTheMenu(std::string_view button, MenuDialogId window) {
 
 // The board ignores a touch that follows another too soon, so the finger waits for its guard first.
 bool Soak::TapWhenInReach(std::string_view query) {
-    fmt::print(stderr, "DEBUG reach {}: {}\n", query, ReachOf(query).obstacle);
     Wait(TouchGuardSeconds);
     for (float waited = 0; waited < DialogPatience; waited += HeadlessHost::FrameSeconds) {
         if (const auto point = ReachOf(query).point) {
@@ -242,7 +240,6 @@ bool Soak::TapWhenInReach(std::string_view query) {
 }
 
 bool Soak::TapAndListen(std::string_view query, MenuDialogId window) {
-    fmt::print(stderr, "DEBUG listen {}: {}\n", query, ReachOf(query).obstacle);
     const auto point = ReachOf(query).point;
     if (!point) return false;
     TapAt(*point);
@@ -288,7 +285,6 @@ bool Soak::AwaitQuietly(const std::function<bool()>& condition, float patience) 
 
 // One of the controls of that name that a tap reaches now, such as a cell of a list, or none.
 std::optional<Vec2> Soak::AnyInReach(std::string_view query) {
-    fmt::print(stderr, "DEBUG any {}: {} found {}\n", query, ReachOf(query).obstacle, FindAll(query).size());
     std::vector<Vec2> points;
     for (const Ref<Object>& found : FindAll(query)) {
         if (const auto point = ReachOf(*found).point) points.push_back(*point);

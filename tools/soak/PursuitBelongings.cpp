@@ -15,7 +15,6 @@ constexpr std::initializer_list<std::string_view> SaleAnswers = {"yes", "MenuDia
 
 // The header's button beside the apples asks first; the sale's window and its receipt follow, back to the board.
 void Soak::SellApples() {
-    fmt::print(stderr, "DEBUG apples {}\n", ReachOf("apples/add").obstacle);
     if (!BoardPlay::IsWaitingForRoll() || !TapWhenInReach("apples/add")) return;
     AnswerBackTo(MenuDialogId::None, SaleAnswers);
 }

@@ -94,24 +94,32 @@ void Soak::BuyAnOutfitPart() {
     });
 }
 
-// Another part of a tab tried on and the set saved; or another set chosen, which leaving the wardrobe wears.
+// On every other visit another set is chosen, which leaving the wardrobe wears; on the others another part of a tab
+// is tried on and the set saved, which wears the shown set as well.
 void Soak::WearSomethingElse() {
     if (!OpenFromTheMenu("outfits", MenuDialogId::CordeFull)) return;
     Wait(1);
-    constexpr const char* Tabs[] = {"あたま", "かお", "トップス"};
-    TapIfInReach(Tabs[m_Random() % std::size(Tabs)], 1);
-    Wait(TouchGuardSeconds);
-    if (const auto part = AnyInReach("CordeWardrobeCell")) TapAt(*part);
-    Wait(TouchGuardSeconds);
-    if (Chance(0.5)) {
-        TapIfInReach("nextSet", 1);
-    } else if (TapAndListen("save", MenuDialogId::YesNo)) {
-        TapIfInReach("はい", 1);
-        AnswerBackTo(MenuDialogId::CordeFull, {"OK"});
+    const int visit = TimesPursued(Pursuit::Wear);
+    if (visit % 2 == 0) {
+        // Back and forth between two sets, as the arrows stop at the first and the last.
+        TapIfInReach(visit % 4 == 0 ? "nextSet" : "previousSet", 1);
+    } else {
+        TryOnAndSave();
     }
     Wait(TouchGuardSeconds);
     if (!TapAndListen("close", MenuDialogId::YesNo)) return;
     TapOnUntil({"はい", "OK"}, [this] { return ReadyDialog() == MenuDialogId::None; });
+}
+
+void Soak::TryOnAndSave() {
+    constexpr const char* Tabs[] = {"すべて", "あたま", "トップス"};
+    TapIfInReach(Tabs[m_Random() % std::size(Tabs)], 1);
+    Wait(TouchGuardSeconds);
+    if (const auto part = AnyInReach("CordeWardrobeCell")) TapAt(*part);
+    Wait(TouchGuardSeconds);
+    if (!TapAndListen("save", MenuDialogId::YesNo)) return;
+    TapIfInReach("はい", 1);
+    AnswerBackTo(MenuDialogId::CordeFull, {"OK"});
 }
 
 // The shop stands in a city of the last regions; once its shelf is sold out, it is shuffled for new trades.

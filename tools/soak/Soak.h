@@ -89,6 +89,7 @@ private:
     void OpenAPresent();
     void BuyAnOutfitPart();
     void WearSomethingElse();
+    void TryOnAndSave();
     void BuyInTheCurrencyShop();
     void TradeAtTheRecyclingShop();
 
