@@ -104,6 +104,7 @@ void Soak::PursueTheDamagedCall() {
 void Soak::Pursue(Pursuit pursuit) {
     ++m_TimesPursued[pursuit];
     switch (pursuit) {
+    case Pursuit::Shop: BuyAtTheItemShop(); break;
     case Pursuit::UseItem: UseAnItem(); break;
     case Pursuit::FriendProfile: OpenAFriendsProfile(); break;
     // Building spends the apples that the harvests bring.

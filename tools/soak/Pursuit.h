@@ -7,7 +7,7 @@
 /// to reach every field of them: the action that makes the call. Most calls come often enough by themselves.
 enum class Pursuit {
     None,
-    /// Buys at every station he stops at, heading for stations.
+    /// Buys at every station and item shop he stops at, heading for them.
     Shop,
     /// Buys at every station, comes back an hour later for the apples that building spends, harvests, and places
     /// what is stored at every turn.

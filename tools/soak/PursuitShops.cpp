@@ -1,8 +1,10 @@
 // The pursuits of the shops: the gachas, the currency shop, the outfit shop and the recycling shop.
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/scene/map/GridPanel.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
+#include "board/turn/GameSugorokuPartController.h"
 #include "shops/gacha/list/GachaBuyButton.h"
 #include "tools/soak/Soak.h"
 
@@ -141,4 +143,24 @@ void Soak::TradeAtTheRecyclingShop() {
         TapIfInReach("yes", 1);
         AnswerBackTo(MenuDialogId::RecyclingShop, {"ok", "OK"});
     }
+}
+
+// Only a player who stands on the item shop may buy there: one of its items or sets, as many as the window offers
+// first.
+void Soak::BuyAtTheItemShop() {
+    const GridPanel* shop = PanelAt(Turn().PlayerPosition());
+    const bool isOnItemShop = shop && shop->Data()->type == MasterData::GridType::Itemshop && shop->childButton;
+    if (!isOnItemShop || !BoardPlay::IsWaitingForRoll()) return;
+    GameCameraControllerUtil::SetCameraToGrid(shop->Cell().x, shop->Cell().y);
+    Wait(TouchGuardSeconds);
+    const Vec3 centre = shop->childButton->GetObject().WorldPosition();
+    TapAt(BoardCamera().GetWorld2Screen(centre.x, centre.y));
+    if (!ListenUntil(MenuDialogId::BoardItemShop)) return;
+    Wait(1);
+    const auto item = AnyInReach("BoardShopItem");
+    if (!item) return;
+    TapAt(*item);
+    if (!ListenUntil(MenuDialogId::ShopItemBuy)) return;
+    TapIfInReach("buy", 1);
+    AnswerBackTo(MenuDialogId::BoardItemShop, {"OK"});
 }

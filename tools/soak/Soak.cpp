@@ -119,12 +119,13 @@ SoakReport Soak::Run() {
         }
         NoteCalledPaths();
     }
+    // Counted before every pursuit is tried, whose preparations open the regions of the recycling shop.
+    m_Report.regionsOpen = RegionsOpen();
     if (m_Options.isTryingEveryPursuit) TryEveryPursuit();
     if (m_IsDamaging) m_Report.damageCoverage = Server().DamageCoverageOf(m_Options.damagedPath);
     Server().ClearFaults();
     if (!m_Options.damagedPath.empty()) LoginAfterTheDamage();
     m_Report.rssAtEnd = ResidentMegabytes();
-    m_Report.regionsOpen = RegionsOpen();
     m_Report.appliedTwice = Server().AppliedTwice();
     for (const std::string& error : Server().Errors())
         m_Report.errors.push_back("server: " + error);
@@ -382,7 +383,10 @@ const GridPanel* Soak::PursuedPanel(const std::vector<GridPanel*>& panels) {
             return rival && rival->IsOnBoardRosamel() && rival->IsOnRosamel(panel);
         }
         const bool isBuying = IsPursuing(Pursuit::Shop) || IsPursuing(Pursuit::Build);
-        return isBuying && panel->Data()->type == MasterData::GridType::Station;
+        const MasterData::GridType type = panel->Data()->type;
+        // The item shops sell their sets by the same call as the stations their decorations.
+        const bool isItemShop = IsPursuing(Pursuit::Shop) && type == MasterData::GridType::Itemshop;
+        return (isBuying && type == MasterData::GridType::Station) || isItemShop;
     };
     const auto pursued = std::ranges::find_if(panels, isPursued);
     return pursued == panels.end() ? nullptr : *pursued;

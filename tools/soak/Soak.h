@@ -92,6 +92,7 @@ private:
     void TryOnAndSave();
     void BuyInTheCurrencyShop();
     void TradeAtTheRecyclingShop();
+    void BuyAtTheItemShop();
 
     // How the pursuits reach their windows.
     bool OpenFromTheBoard(std::string_view button, MenuDialogId window);
