@@ -1,10 +1,9 @@
 #include "tools/soak/Pursuit.h"
 
-#include <array>
 #include <utility>
 
 Pursuit PursuitOf(std::string_view path) {
-    static constexpr std::array<std::pair<std::string_view, Pursuit>, 15> Actions{{
+    static constexpr std::pair<std::string_view, Pursuit> Actions[] = {
         {"shop/buy", Pursuit::Shop},
         {"deco/build", Pursuit::Build},
         {"deco/harvest", Pursuit::Harvest},
@@ -20,9 +19,28 @@ Pursuit PursuitOf(std::string_view path) {
         {"user/entry", Pursuit::FreshAccount},
         {"user/name/check", Pursuit::FreshAccount},
         {"tutorial/end", Pursuit::FreshAccount},
-    }};
+        {"friend/list", Pursuit::FriendList},
+        {"friend/request/accept", Pursuit::Wish},
+        {"friend/wish/request", Pursuit::Wish},
+        {"friend/wish/accept", Pursuit::WishAnswer},
+        {"friend/wish/get/dice", Pursuit::Wish},
+        {"friend/map", Pursuit::Visit},
+        {"friend/harvest", Pursuit::Visit},
+        {"friend/good", Pursuit::Visit},
+        {"event/point_reward_list", Pursuit::Festival},
+        {"event/reward_list", Pursuit::Festival},
+        {"event/rank", Pursuit::Festival},
+        {"event/reward", Pursuit::FestivalPrize},
+        {"multigoal/goal", Pursuit::Race},
+        {"goalcity/shuffle/2", Pursuit::Shuffle},
+    };
     for (const auto& [call, pursuit] : Actions) {
         if (call == path) return pursuit;
     }
     return Pursuit::None;
+}
+
+bool IsAboutFriends(Pursuit pursuit) {
+    return pursuit == Pursuit::Wish || pursuit == Pursuit::WishAnswer || pursuit == Pursuit::FriendList ||
+           pursuit == Pursuit::Visit;
 }

@@ -28,6 +28,27 @@ enum class Pursuit {
     /// Reports his cleared missions at every turn, as for Report, and takes the review invitation that they bring;
     /// once his review is rewarded, which it is once an account, he installs the game afresh as a new player.
     Review,
+    /// Opens his friend list at every turn, collects the dice that his friends sent, answers their wishes and asks
+    /// those he may for dice; once nothing is left to do there, he comes back the next day.
+    Wish,
+    /// Answers his friends' wishes at every turn, and comes back the next day, when they wish again.
+    WishAnswer,
+    /// Opens his friend list a few times at every turn, and leaves the requests that wait for him waiting.
+    FriendList,
+    /// Visits his friends' maps, one at every turn and each in turn, harvests the ripe balloons in view, and praises
+    /// the map.
+    Visit,
+    /// Opens the festival's windows at every turn: its rewards for points, its rewards for ranks, and its ranking.
+    Festival,
+    /// Comes back on the festival's prize days, month after month, for the reward of his rank.
+    FestivalPrize,
+    /// Comes back for each race to several destinations, and heads for the nearest of its cities.
+    Race,
+    /// Shuffles his destinations at every turn.
+    Shuffle,
 };
 
 Pursuit PursuitOf(std::string_view path);
+
+/// Whether the pursuit needs friends, whom the player makes before the damage starts.
+bool IsAboutFriends(Pursuit pursuit);

@@ -40,8 +40,6 @@ namespace {
 
 using State = GameSugorokuPartController::State;
 
-/// Game seconds without a way forward after which the game counts as stuck.
-constexpr float StuckSeconds = 120;
 constexpr int TurnOfFirstMeasure = 100;
 constexpr double WanderChance = 0.2;
 constexpr double AsideChance = 0.3;
@@ -54,11 +52,8 @@ constexpr int TurnsBetweenReports = 3;
 constexpr int MostReportsAtOnce = 4;
 constexpr int MostScrollsToReport = 6;
 constexpr int FramesOfAScroll = 12;
-constexpr int FramesBetweenKeys = 10;
 constexpr double ShopChance = 0.7;
 constexpr double DecorateChance = 0.5;
-/// Game seconds within which a tapped button's dialog opens.
-constexpr float DialogPatience = 10;
 /// While the answers of a call are damaged, the client starts again this often, so that the login's calls take the
 /// damage with what the turns have brought.
 constexpr int TurnsBetweenDamagedLogins = 10;
@@ -76,6 +71,8 @@ constexpr int MostFreshAccounts = 40;
 constexpr int MostPurchasesAtOnce = 3;
 /// How long a player who harvests stays away between two turns, enough for most decorations to ripen.
 constexpr double HoursBetweenHarvests = 1;
+/// Turns between two of the player's outings to his friends, the festival and the shuffle.
+constexpr int TurnsBetweenOutings = 10;
 
 bool IsOnBoard() {
     return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
@@ -261,6 +258,7 @@ void Soak::PlayTurn() {
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
     PursueTheDamagedCall();
+    if (m_Report.turns % TurnsBetweenOutings == TurnsBetweenOutings - 1) GoOnAnOuting();
     const bool isReporting = IsPursuing(Pursuit::Report) || IsPursuing(Pursuit::Review);
     if (m_Report.turns % TurnsBetweenReports == 0 || isReporting) ReportMissions();
     Decorate();
@@ -382,6 +380,7 @@ const GridPanel* Soak::ChooseLitPanel() {
 }
 
 const GridPanel* Soak::PursuedPanel(const std::vector<GridPanel*>& panels) {
+    if (IsRacing()) return PanelTowardsTheRace(panels);
     const auto isPursued = [this](const GridPanel* panel) {
         if (IsPursuing(Pursuit::Rival)) {
             const auto& rival = RosamelController::Instance();
@@ -479,6 +478,14 @@ void Soak::PursueTheDamagedCall() {
     case Pursuit::Harvest:
     case Pursuit::Build: SkipTime(TimeSpan::FromHours(HoursBetweenHarvests)); break;
     case Pursuit::NewDay: ComeBackTheNextDay(); break;
+    case Pursuit::Wish: AnswerFriendsWishes(); break;
+    case Pursuit::WishAnswer: AnswerWishesEveryDay(); break;
+    case Pursuit::FriendList: LookAtTheFriendList(); break;
+    case Pursuit::Visit: VisitAFriend(); break;
+    case Pursuit::Festival: LookAtTheFestival(); break;
+    case Pursuit::FestivalPrize: ComeBackForTheFestivalsPrize(); break;
+    case Pursuit::Race: ComeBackForARace(); break;
+    case Pursuit::Shuffle: ShuffleTheDestinations(); break;
     default: break;
     }
 }
@@ -642,6 +649,7 @@ void Soak::StartTheDamageOnceHeld() {
 }
 
 void Soak::StartTheDamage() {
+    if (IsAboutFriends(m_Pursuit)) MakeFriends();
     Server().AddFault({.path = m_Options.damagedPath,
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = m_Options.damage,
