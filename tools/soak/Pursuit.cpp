@@ -1,5 +1,6 @@
 #include "tools/soak/Pursuit.h"
 
+#include <algorithm>
 #include <utility>
 
 Pursuit PursuitOf(std::string_view path) {
@@ -24,6 +25,11 @@ Pursuit PursuitOf(std::string_view path) {
         {"friend/wish/request", Pursuit::Wish},
         {"friend/wish/accept", Pursuit::WishAnswer},
         {"friend/wish/get/dice", Pursuit::Wish},
+        {"friend/search", Pursuit::FriendRequest},
+        {"friend/request", Pursuit::FriendRequest},
+        {"friend/request/cancel", Pursuit::FriendRequest},
+        {"friend/request/refusal", Pursuit::FriendRequest},
+        {"friend/removal", Pursuit::FriendRemoval},
         {"friend/map", Pursuit::Visit},
         {"friend/harvest", Pursuit::Visit},
         {"friend/good", Pursuit::Visit},
@@ -41,6 +47,7 @@ Pursuit PursuitOf(std::string_view path) {
 }
 
 bool IsAboutFriends(Pursuit pursuit) {
-    return pursuit == Pursuit::Wish || pursuit == Pursuit::WishAnswer || pursuit == Pursuit::FriendList ||
-           pursuit == Pursuit::Visit;
+    constexpr Pursuit WithFriends[] = {Pursuit::Wish,          Pursuit::WishAnswer,    Pursuit::FriendList,
+                                       Pursuit::FriendRequest, Pursuit::FriendRemoval, Pursuit::Visit};
+    return std::ranges::count(WithFriends, pursuit) > 0;
 }

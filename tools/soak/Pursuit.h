@@ -35,6 +35,11 @@ enum class Pursuit {
     WishAnswer,
     /// Opens his friend list a few times at every turn, and leaves the requests that wait for him waiting.
     FriendList,
+    /// Searches a stranger by his id at every turn, asks him to be friends and takes it back; and refuses the
+    /// requests that wait for him.
+    FriendRequest,
+    /// Ends a friendship at every turn.
+    FriendRemoval,
     /// Visits his friends' maps, one at every turn and each in turn, harvests the ripe balloons in view, and praises
     /// the map.
     Visit,

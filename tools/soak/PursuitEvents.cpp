@@ -134,21 +134,15 @@ void Soak::ComeBackOnTheDay(int dayOfMonth) {
     const server::Time now = StandInNow(Server());
     const server::Time intoTheDay = server::OnGameCalendar(now) % server::Day;
     const double hours = DaysUntilTheDay(now, dayOfMonth) * 24.0 + HoursIntoTheDay - intoTheDay / 3600.0;
-    SkipTime(TimeSpan::FromHours(hours));
-    Launch();
-    GoToBoard();
-    WaitForTurn();
+    ComeBackAfter(TimeSpan::FromHours(hours));
 }
 
 // While no race runs that he has not finished, he comes back for the next; the piece then stands a step before one
 // of its cities, as after the walk towards it that an hour's race seldom leaves time for.
 void Soak::ComeBackForARace() {
     if (IsRacing()) return;
-    SkipTime(TimeSpan::FromSeconds(static_cast<double>(UntilTheNextRace(Server()))));
-    Server().EditAccount(m_Uiid, StandBeforeARacedCity);
-    Launch();
-    GoToBoard();
-    WaitForTurn();
+    const auto away = TimeSpan::FromSeconds(static_cast<double>(UntilTheNextRace(Server())));
+    ComeBackAfter(away, [this] { Server().EditAccount(m_Uiid, StandBeforeARacedCity); });
 }
 
 bool Soak::IsRacing() {
@@ -179,12 +173,16 @@ void Soak::ShuffleTheDestinations() {
 
 // What the turns do not bring by themselves, in turn, so that an undamaged run makes each of those calls too.
 void Soak::GoOnAnOuting() {
-    switch (m_Outings++ % 6) {
+    constexpr int Kinds = 8;
+    switch (m_Outings++ % Kinds) {
     case 0: AnswerFriendsWishes(); break;
     case 1: VisitAFriend(); break;
     case 2: LookAtTheFestival(); break;
     case 3: ShuffleTheDestinations(); break;
     case 4: ComeBackForARace(); break;
-    default: ComeBackForTheFestivalsPrize(); break;
+    case 5: AskAStrangerAndThinkBetter(); break;
+    case 6: ComeBackForTheFestivalsPrize(); break;
+    // Last, as it leaves him a friend fewer to visit.
+    default: EndAFriendship(); break;
     }
 }

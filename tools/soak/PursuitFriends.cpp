@@ -1,4 +1,5 @@
-// What the soak's player does with his friends while a call of theirs is damaged: their wishes and their maps.
+// What the soak's player does with his friends, and the more while a call of theirs is damaged: their wishes, their
+// maps, and the requests between him and other players.
 #include "board/scene/GameSceneController.h"
 #include "server/Feature.h"
 #include "server/player/Neighbours.h"
@@ -90,9 +91,9 @@ void Soak::LookAtTheFriendList() {
 }
 
 // The requests that wait for the player, on the list's second tab, are approved: a new player has a few from the
-// first. The first tab then shows his friends again.
+// first. The first tab then shows his friends again. While the list's call is damaged, they wait, as rows of it.
 void Soak::ApproveFriendRequests() {
-    const auto requests = ReachOf("承認待ち").point;
+    const auto requests = IsPursuing(Pursuit::FriendList) ? std::nullopt : ReachOf("承認待ち").point;
     if (!requests) return;
     TapAt(*requests);
     Wait(1);
@@ -181,6 +182,73 @@ void Soak::GoHomeFromAVisit() {
         },
         VisitPatience);
     WaitForTurn();
+}
+
+// A stranger is searched by the id that he gave the player, and asked to be friends from his profile; the request
+// is taken back on the list's tab of those sent before the stranger accepts it, and each request that waits for the
+// player is refused.
+void Soak::AskAStrangerAndThinkBetter() {
+    const std::string stranger = StrangersId();
+    if (stranger.empty() || !OpenTheFriendList()) return;
+    TapIfInReach("ID検索", 1);
+    Wait(1);
+    TypeIntoTheSearch(stranger);
+    TapIfInReach("検索", 1);
+    if (ListenUntil(MenuDialogId::Profile)) {
+        TapIfInReach("statusButton", 1);
+        Wait(TouchGuardSeconds);
+        AnswerUntilBackAt(MenuDialogId::Profile);
+        TapIfInReach("とじる", 1);
+    }
+    AnswerUntilBackAt(MenuDialogId::FriendListFull);
+    TapIfInReach("申請中", 1);
+    Wait(1);
+    TapEveryListButton("取消", MostTapsOfAListButton);
+    TapIfInReach("承認待ち", 1);
+    Wait(1);
+    TapEveryListButton("拒否", MostTapsOfAListButton);
+    CloseWhatIsOpen();
+}
+
+void Soak::TypeIntoTheSearch(const std::string& id) {
+    constexpr int LongestId = 20;
+    TapIfInReach("field", 1);
+    for (int stroke = 0; stroke < LongestId; ++stroke) {
+        PressKey(Key::Backspace);
+    }
+    Type(id);
+    PressKey(Key::Enter);
+}
+
+// A friend's profile, from the list, ends the friendship.
+void Soak::EndAFriendship() {
+    const std::vector<std::string> names = FriendNames();
+    if (names.empty() || !OpenTheFriendList()) return;
+    const auto row = ReachOf(names.front()).point;
+    if (row) {
+        TapAt(*row);
+        if (ListenUntil(MenuDialogId::Profile)) {
+            TapIfInReach("statusButton", 1);
+            Wait(TouchGuardSeconds);
+            AnswerUntilBackAt(MenuDialogId::Profile);
+        }
+    }
+    CloseWhatIsOpen();
+}
+
+// The display id of a simulated player who is neither the player's friend nor asked by him, as one who met him
+// elsewhere would give it; empty when there is none.
+std::string Soak::StrangersId() {
+    std::string id;
+    Server().EditAccount(m_Uiid, [&id](server::Player& player) {
+        for (const int other : server::SimulatedPlayers(player.game)) {
+            server::Player* stranger = player.game.FindPlayer(other);
+            if (!stranger || server::RelationOf(player, other) != 0) continue;
+            id = stranger->State<server::Profile>().displayId;
+            return;
+        }
+    });
+    return id;
 }
 
 // The names that the list shows, as the player knows his friends by them.

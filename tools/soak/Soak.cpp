@@ -481,6 +481,8 @@ void Soak::PursueTheDamagedCall() {
     case Pursuit::Wish: AnswerFriendsWishes(); break;
     case Pursuit::WishAnswer: AnswerWishesEveryDay(); break;
     case Pursuit::FriendList: LookAtTheFriendList(); break;
+    case Pursuit::FriendRequest: AskAStrangerAndThinkBetter(); break;
+    case Pursuit::FriendRemoval: EndAFriendship(); break;
     case Pursuit::Visit: VisitAFriend(); break;
     case Pursuit::Festival: LookAtTheFestival(); break;
     case Pursuit::FestivalPrize: ComeBackForTheFestivalsPrize(); break;
@@ -496,7 +498,12 @@ bool Soak::IsPursuing(Pursuit pursuit) {
 
 // A whole day later is always the next game day, whenever in the day it turns.
 void Soak::ComeBackTheNextDay() {
-    SkipTime(TimeSpan::FromHours(24));
+    ComeBackAfter(TimeSpan::FromHours(24));
+}
+
+void Soak::ComeBackAfter(TimeSpan away, const std::function<void()>& whileAway) {
+    SkipTime(away);
+    if (whileAway) whileAway();
     Launch();
     GoToBoard();
     WaitForTurn();

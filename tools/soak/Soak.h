@@ -69,6 +69,8 @@ private:
     void PursueTheDamagedCall();
     bool IsPursuing(Pursuit pursuit);
     void ComeBackTheNextDay();
+    /// Starts the client again after that time away, in which the stand-in may change what the player comes back to.
+    void ComeBackAfter(TimeSpan away, const std::function<void()>& whileAway = {});
     void OpenAFriendsProfile();
     void ReportMissions();
     std::optional<Vec2> ScrollToReport();
@@ -87,6 +89,10 @@ private:
     void VisitAFriend();
     void GoHomeFromAVisit();
     std::vector<std::string> FriendNames();
+    void AskAStrangerAndThinkBetter();
+    void TypeIntoTheSearch(const std::string& id);
+    void EndAFriendship();
+    std::string StrangersId();
     bool OpenTheFestival();
     void LookAtTheFestival();
     void LookAtTheFestivalsRewards(MenuDialogId top);
