@@ -175,12 +175,13 @@ void Soak::ShuffleTheDestinations() {
 void Soak::GoOnAnOuting() {
     constexpr int Kinds = 8;
     switch (m_Outings++ % Kinds) {
-    case 0: AnswerFriendsWishes(); break;
-    case 1: VisitAFriend(); break;
-    case 2: LookAtTheFestival(); break;
-    case 3: ShuffleTheDestinations(); break;
-    case 4: ComeBackForARace(); break;
-    case 5: AskAStrangerAndThinkBetter(); break;
+    // First, while a new player's first requests still wait for him.
+    case 0: AskAStrangerAndThinkBetter(); break;
+    case 1: AnswerFriendsWishes(); break;
+    case 2: VisitAFriend(); break;
+    case 3: LookAtTheFestival(); break;
+    case 4: ShuffleTheDestinations(); break;
+    case 5: ComeBackForARace(); break;
     case 6: ComeBackForTheFestivalsPrize(); break;
     // Last, as it leaves him a friend fewer to visit.
     default: EndAFriendship(); break;

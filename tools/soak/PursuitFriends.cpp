@@ -184,12 +184,29 @@ void Soak::GoHomeFromAVisit() {
     WaitForTurn();
 }
 
-// A stranger is searched by the id that he gave the player, and asked to be friends from his profile; the request
-// is taken back on the list's tab of those sent before the stranger accepts it, and each request that waits for the
-// player is refused.
+// Strangers are searched by the ids that they gave the player, and asked to be friends from their profiles; one
+// request is taken back on the list's tab of those sent before the stranger accepts it, and one request that waits
+// for the player is refused. While those calls are damaged, he asks one stranger at every turn and takes back and
+// refuses every request; otherwise he asks two and keeps one ask, which makes him a new friend a while later.
 void Soak::AskAStrangerAndThinkBetter() {
+    const bool isPursued = IsPursuing(Pursuit::FriendRequest);
+    if (!OpenTheFriendList()) return;
+    for (int ask = 0; ask < (isPursued ? 1 : 2); ++ask) {
+        AskAStranger();
+    }
+    const int most = isPursued ? MostTapsOfAListButton : 1;
+    TapIfInReach("申請中", 1);
+    Wait(1);
+    TapEveryListButton("取消", most);
+    TapIfInReach("承認待ち", 1);
+    Wait(1);
+    TapEveryListButton("拒否", most);
+    CloseWhatIsOpen();
+}
+
+void Soak::AskAStranger() {
     const std::string stranger = StrangersId();
-    if (stranger.empty() || !OpenTheFriendList()) return;
+    if (stranger.empty()) return;
     TapIfInReach("ID検索", 1);
     Wait(1);
     TypeIntoTheSearch(stranger);
@@ -201,13 +218,6 @@ void Soak::AskAStrangerAndThinkBetter() {
         TapIfInReach("とじる", 1);
     }
     AnswerUntilBackAt(MenuDialogId::FriendListFull);
-    TapIfInReach("申請中", 1);
-    Wait(1);
-    TapEveryListButton("取消", MostTapsOfAListButton);
-    TapIfInReach("承認待ち", 1);
-    Wait(1);
-    TapEveryListButton("拒否", MostTapsOfAListButton);
-    CloseWhatIsOpen();
 }
 
 void Soak::TypeIntoTheSearch(const std::string& id) {

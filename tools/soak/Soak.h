@@ -90,6 +90,7 @@ private:
     void GoHomeFromAVisit();
     std::vector<std::string> FriendNames();
     void AskAStrangerAndThinkBetter();
+    void AskAStranger();
     void TypeIntoTheSearch(const std::string& id);
     void EndAFriendship();
     std::string StrangersId();
