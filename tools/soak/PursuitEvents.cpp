@@ -83,7 +83,8 @@ void Soak::LookAtTheFestivalsRewards(MenuDialogId top) {
     ListenUntil(top);
 }
 
-// The ranking opens on the player's own page; he leafs on, and takes his prize when it is offered.
+// The ranking opens on the player's own page, which asks for none while he has no rank; he takes his prize when it is
+// offered, then looks at the top of the ranking and leafs on.
 void Soak::LookAtTheFestivalsRanking(MenuDialogId top) {
     if (ReadyDialog() != MenuDialogId::LimitedEventRanking) {
         const auto ranking = ReadyDialog() == top ? ReachOf("ranking").point : std::nullopt;
@@ -93,6 +94,8 @@ void Soak::LookAtTheFestivalsRanking(MenuDialogId top) {
     }
     Wait(1);
     ReceiveTheFestivalsPrize();
+    TapIfInReach("トップ", 1);
+    Wait(1);
     for (int page = 0; page < RankingPagesLookedAt; ++page) {
         TapIfInReach("next", 1);
         Wait(1);
