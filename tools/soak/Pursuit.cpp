@@ -71,6 +71,25 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"gshop/utility/buy", Pursuit::BuyCurrency},
     {"recycle/lineup", Pursuit::Recycle},
     {"recycle/trade", Pursuit::Recycle},
+    {"friend/list", Pursuit::FriendList},
+    {"friend/request/accept", Pursuit::Wish},
+    {"friend/wish/request", Pursuit::Wish},
+    {"friend/wish/accept", Pursuit::WishAnswer},
+    {"friend/wish/get/dice", Pursuit::Wish},
+    {"friend/search", Pursuit::FriendRequest},
+    {"friend/request", Pursuit::FriendRequest},
+    {"friend/request/cancel", Pursuit::FriendRequest},
+    {"friend/request/refusal", Pursuit::FriendRequest},
+    {"friend/removal", Pursuit::FriendRemoval},
+    {"friend/map", Pursuit::Visit},
+    {"friend/harvest", Pursuit::Visit},
+    {"friend/good", Pursuit::Visit},
+    {"event/point_reward_list", Pursuit::Festival},
+    {"event/reward_list", Pursuit::Festival},
+    {"event/rank", Pursuit::Festival},
+    {"event/reward", Pursuit::FestivalPrize},
+    {"multigoal/goal", Pursuit::Race},
+    {"goalcity/shuffle/2", Pursuit::Shuffle},
 };
 
 /// The device's own question, as its store's, which is no window of the game.
@@ -121,6 +140,16 @@ void Soak::Pursue(Pursuit pursuit) {
     case Pursuit::Wear: WearSomethingElse(); break;
     case Pursuit::BuyCurrency: BuyInTheCurrencyShop(); break;
     case Pursuit::Recycle: TradeAtTheRecyclingShop(); break;
+    case Pursuit::Wish: AnswerFriendsWishes(); break;
+    case Pursuit::WishAnswer: AnswerWishesEveryDay(); break;
+    case Pursuit::FriendList: LookAtTheFriendList(); break;
+    case Pursuit::FriendRequest: AskAStrangerAndThinkBetter(); break;
+    case Pursuit::FriendRemoval: EndAFriendship(); break;
+    case Pursuit::Visit: VisitAFriend(); break;
+    case Pursuit::Festival: LookAtTheFestival(); break;
+    case Pursuit::FestivalPrize: ComeBackForTheFestivalsPrize(); break;
+    case Pursuit::Race: ComeBackForARace(); break;
+    case Pursuit::Shuffle: ShuffleTheDestinations(); break;
     default: break;
     }
     CloseWhatIsOpen();
@@ -175,7 +204,12 @@ void Soak::ComeBackLater() {
 
 // A whole day later is always the next game day, whenever in the day it turns.
 void Soak::ComeBackTheNextDay() {
-    SkipTime(TimeSpan::FromHours(24));
+    ComeBackAfter(TimeSpan::FromHours(24));
+}
+
+void Soak::ComeBackAfter(TimeSpan away, const std::function<void()>& whileAway) {
+    SkipTime(away);
+    if (whileAway) whileAway();
     Launch();
     GoToBoard();
     WaitForTurn();
@@ -292,4 +326,10 @@ std::optional<Vec2> Soak::AnyInReach(std::string_view query) {
     }
     if (points.empty()) return std::nullopt;
     return points[m_Random() % points.size()];
+}
+
+bool IsAboutFriends(Pursuit pursuit) {
+    constexpr Pursuit WithFriends[] = {Pursuit::Wish,          Pursuit::WishAnswer,    Pursuit::FriendList,
+                                       Pursuit::FriendRequest, Pursuit::FriendRemoval, Pursuit::Visit};
+    return std::ranges::count(WithFriends, pursuit) > 0;
 }

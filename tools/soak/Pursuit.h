@@ -50,8 +50,34 @@ enum class Pursuit {
     BuyCurrency,
     /// Trades crystals in the recycling shop at every turn, and shuffles its shelf once it is sold out.
     Recycle,
+    /// Opens his friend list at every turn, collects the dice that his friends sent, answers their wishes and asks
+    /// those he may for dice; once nothing is left to do there, he comes back the next day.
+    Wish,
+    /// Answers his friends' wishes at every turn, and comes back the next day, when they wish again.
+    WishAnswer,
+    /// Opens his friend list a few times at every turn, and leaves the requests that wait for him waiting.
+    FriendList,
+    /// Searches a stranger by his id at every turn, asks him to be friends and takes it back; and refuses the
+    /// requests that wait for him.
+    FriendRequest,
+    /// Ends a friendship at every turn.
+    FriendRemoval,
+    /// Visits his friends' maps, one at every turn and each in turn, harvests the ripe balloons in view, and praises
+    /// the map.
+    Visit,
+    /// Opens the festival's windows at every turn: its rewards for points, its rewards for ranks, and its ranking.
+    Festival,
+    /// Comes back on the festival's prize days, month after month, for the reward of his rank.
+    FestivalPrize,
+    /// Comes back for each race to several destinations, and heads for the nearest of its cities.
+    Race,
+    /// Shuffles his destinations at every turn.
+    Shuffle,
 };
 
 Pursuit PursuitOf(std::string_view path);
 /// The pursuits of every call that has one, each once.
 std::vector<Pursuit> EveryPursuit();
+
+/// Whether the pursuit needs friends, whom the player makes before the damage starts.
+bool IsAboutFriends(Pursuit pursuit);

@@ -35,8 +35,6 @@ namespace {
 
 using State = GameSugorokuPartController::State;
 
-/// Game seconds without a way forward after which the game counts as stuck.
-constexpr float StuckSeconds = 120;
 constexpr int TurnOfFirstMeasure = 100;
 constexpr double WanderChance = 0.2;
 constexpr double AsideChance = 0.3;
@@ -49,7 +47,6 @@ constexpr int TurnsBetweenReports = 3;
 constexpr int MostReportsAtOnce = 4;
 constexpr int MostScrollsToReport = 6;
 constexpr int FramesOfAScroll = 12;
-constexpr int FramesBetweenKeys = 10;
 constexpr double ShopChance = 0.7;
 constexpr double DecorateChance = 0.5;
 /// While the answers of a call are damaged, the client starts again this often, so that the login's calls take the
@@ -67,6 +64,8 @@ constexpr int MostThrowsWithoutATurn = 5;
 constexpr int MostFreshAccounts = 40;
 /// What a player who buys for the sake of buying takes from one shop at one stop.
 constexpr int MostPurchasesAtOnce = 3;
+/// Turns between two of the player's outings to his friends, the festival and the shuffle.
+constexpr int TurnsBetweenOutings = 10;
 
 } // namespace
 
@@ -254,6 +253,7 @@ void Soak::PlayTurn() {
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
     PursueTheDamagedCall();
+    if (m_Report.turns % TurnsBetweenOutings == TurnsBetweenOutings - 1) GoOnAnOuting();
     const bool isReporting = IsPursuing(Pursuit::Report) || IsPursuing(Pursuit::Review);
     if (m_Report.turns % TurnsBetweenReports == 0 || isReporting) ReportMissions();
     Decorate();
@@ -377,6 +377,7 @@ const GridPanel* Soak::ChooseLitPanel() {
 }
 
 const GridPanel* Soak::PursuedPanel(const std::vector<GridPanel*>& panels) {
+    if (IsRacing()) return PanelTowardsTheRace(panels);
     const auto isPursued = [this](const GridPanel* panel) {
         if (IsPursuing(Pursuit::Rival)) {
             const auto& rival = RosamelController::Instance();
@@ -581,6 +582,7 @@ void Soak::StartTheDamageOnceHeld() {
 }
 
 void Soak::StartTheDamage() {
+    if (IsAboutFriends(m_Pursuit)) MakeFriends();
     Server().AddFault({.path = m_Options.damagedPath,
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = m_Options.damage,

@@ -40,6 +40,13 @@ public:
 protected:
     void OnStepped() override;
 
+    /// Game seconds without a way forward after which the game counts as stuck.
+    static constexpr float StuckSeconds = 120;
+    /// Game seconds within which a tapped button's dialog opens.
+    static constexpr float DialogPatience = 10;
+    /// Frames between two presses of the back key that hurry a talk on.
+    static constexpr int FramesBetweenKeys = 10;
+
 private:
     /// Thrown from the frame at which the client is stopped.
     struct Stop {};
@@ -80,6 +87,8 @@ private:
     // The pursuits, in Pursuit*.cpp: each makes its call once, by taps, and leaves what it opened to be closed.
     void ComeBackLater();
     void ComeBackTheNextDay();
+    /// Starts the client again after that time away, in which the stand-in may change what the player comes back to.
+    void ComeBackAfter(TimeSpan away, const std::function<void()>& whileAway = {});
     void OpenAFriendsProfile();
     void UseAnItem();
     void PlayAGacha();
@@ -112,6 +121,42 @@ private:
 
     void ReportMissions();
     std::optional<Vec2> ScrollToReport();
+    // The pursuits of the calls of friends, festivals, races and destinations.
+    void MakeFriends();
+    bool OpenTheFriendList();
+    void AnswerFriendsWishes();
+    void AnswerWishesEveryDay();
+    void ApproveFriendRequests();
+    void LookAtTheFriendList();
+    /// Taps the first button of the friend list that shows the label, again and again while one is left, at most so
+    /// often; returns how often.
+    int TapEveryListButton(std::string_view label, int most);
+    /// Agrees to what is asked and reads on until that window is on top again.
+    void AnswerUntilBackAt(MenuDialogId id);
+    void VisitAFriend();
+    void GoHomeFromAVisit();
+    std::vector<std::string> FriendNames();
+    void AskAStrangerAndThinkBetter();
+    void AskAStranger();
+    void TypeIntoTheSearch(const std::string& id);
+    void EndAFriendship();
+    std::string StrangersId();
+    bool OpenTheFestival();
+    void LookAtTheFestival();
+    void LookAtTheFestivalsRewards(MenuDialogId top);
+    void LookAtTheFestivalsRanking(MenuDialogId top);
+    bool ReceiveTheFestivalsPrize();
+    void ComeBackForTheFestivalsPrize();
+    /// Comes back on that day of this month or the next, a few hours after the game's day has turned.
+    void ComeBackOnTheDay(int dayOfMonth);
+    void ComeBackForARace();
+    /// A race to several destinations runs that the player has not finished: he heads for it, as its prizes are worth
+    /// the way, and all the more when its call is damaged.
+    static bool IsRacing();
+    const GridPanel* PanelTowardsTheRace(const std::vector<GridPanel*>& panels);
+    void ShuffleTheDestinations();
+    /// Now and then, in an undamaged run too, one of those that no turn brings by itself, each in turn.
+    void GoOnAnOuting();
     void Decorate();
     bool ListenUntil(MenuDialogId id);
     static bool IsTalking();
@@ -179,6 +224,9 @@ private:
     bool m_IsDamagedCallMade = false;
     /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.
     bool m_IsEchoingLog = false;
+    /// The friends' maps visited, and the outings made, for the next in turn.
+    int m_FriendsVisited = 0;
+    int m_Outings = 0;
     /// PURREL_LOG shows the whole log, as in the tests.
     bool m_IsLogging = std::getenv("PURREL_LOG") != nullptr;
 };
