@@ -141,6 +141,10 @@ int Server::StalledCount() const {
     return m_Parts->faults.StalledCount();
 }
 
+int Server::HeldCount() const {
+    return m_Parts->faults.HeldCount();
+}
+
 int Server::MangledAsRealCount() const {
     return m_Parts->faults.MangledAsRealCount();
 }

@@ -40,6 +40,7 @@ bool Concerns(const Fault& fault, const std::string& path) {
 } // namespace
 
 Reply Faults::Apply(const std::string& path, const Run& run) {
+    HoldIfDue(path);
     const std::optional<Fault> fault = Strike(path);
     if (!fault) return run({});
     if (fault->kind == Fault::Kind::Status) return run(fault->value);
@@ -65,6 +66,7 @@ void Faults::Clear() {
         const std::scoped_lock lock(m_Mutex);
         m_Faults.clear();
         m_Walks.clear();
+        m_IsNextCallHeld = false;
     }
     ReleaseStalled();
 }
@@ -79,6 +81,11 @@ int Faults::StalledCount() {
     return m_StalledCount;
 }
 
+int Faults::HeldCount() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_HeldCount;
+}
+
 int Faults::MangledAsRealCount() {
     const std::scoped_lock lock(m_Mutex);
     return m_MangledAsRealCount;
@@ -86,7 +93,10 @@ int Faults::MangledAsRealCount() {
 
 void Faults::ReleaseStalled() {
     const std::scoped_lock lock(m_Mutex);
+    // A damaged answer's hold ends with the release of a call that it held, not with a release before one came.
+    if (m_HeldCount > 0) m_IsNextCallHeld = false;
     m_StalledCount = 0;
+    m_HeldCount = 0;
     ++m_ReleaseCount;
     m_Released.notify_all();
 }
@@ -118,14 +128,28 @@ std::string Faults::Damage(const std::string& path, const Fault& fault, const st
     if (walk == m_Walks.end()) walk = m_Walks.try_emplace(path, Fault::Damage(fault.value), fault.field).first;
     DamageWalk::Damaged damaged = walk->second.Damage(body);
     if (!damaged.place.empty()) m_DamagedPlaces.push_back(path + " " + damaged.place);
+    if (!damaged.place.empty() && fault.holdsNextCall) m_IsNextCallHeld = true;
     return std::move(damaged.body);
+}
+
+// Every call that comes before the release is held, since the client may send several at once. Files are not held:
+// they change nothing that the player holds.
+void Faults::HoldIfDue(const std::string& path) {
+    std::unique_lock lock(m_Mutex);
+    if (!m_IsNextCallHeld || path.starts_with('/')) return;
+    ++m_HeldCount;
+    WaitForRelease(lock);
 }
 
 void Faults::Stall() {
     std::unique_lock lock(m_Mutex);
+    WaitForRelease(lock);
+}
+
+void Faults::WaitForRelease(std::unique_lock<std::mutex>& lock) {
     ++m_StalledCount;
     // With no fault left, they were cleared just after this one struck, and no further release will come.
-    if (m_Faults.empty()) m_StalledCount = 0;
+    if (m_Faults.empty()) m_StalledCount = m_HeldCount = 0;
     m_Released.wait(lock, [this, before = m_ReleaseCount] { return m_ReleaseCount != before || m_Faults.empty(); });
 }
 
