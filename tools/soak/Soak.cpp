@@ -28,6 +28,7 @@
 #include "tools/rig/Targets.h"
 #include "tools/soak/RouteDistances.h"
 #include "tools/soak/StoryAim.h"
+#include "tools/soak/StrikeCheck.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -168,6 +169,7 @@ void Soak::NoteFirstMeasure() {
 void Soak::OnStepped() {
     if (m_FramesUntilStop > 0 && --m_FramesUntilStop == 0) throw Stop{};
     NoteErrorNotice();
+    if (m_IsDamaging) CheckTheStrike(Server(), m_Uiid, m_Report.turns, m_Report);
     m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
 }
 
@@ -645,7 +647,8 @@ void Soak::StartTheDamage() {
     Server().AddFault({.path = m_Options.damagedPath,
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = m_Options.damage,
-                       .field = m_Options.damagedField});
+                       .field = m_Options.damagedField,
+                       .holdsNextCall = true});
     m_IsDamaging = true;
     m_TurnOfDamagedLogin = m_Report.turns;
 }
