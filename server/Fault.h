@@ -55,9 +55,9 @@ struct Fault {
     /// For DamagedAnswer, the one field path that is damaged, such as "EventDetail.event_id", or a key that ends it,
     /// such as "current_value"; empty for every field in turn.
     std::string field;
-    /// For DamagedAnswer: once an answer has been damaged, the next call of any path waits, as a stalled one does,
-    /// until Server::ReleaseStalled, so that what the damage did can be looked at before another answer could put it
-    /// right.
+    /// For DamagedAnswer: the call waits before it runs, and once its answer has been damaged the next call of any path
+    /// waits too, each as a stalled one does until Server::ReleaseStalled, so that what the client held before the
+    /// damage, and what it believes after it, can be looked at before another answer could put it right.
     bool holdsNextCall = false;
     /// How many requests it strikes.
     int times = Always;
@@ -76,6 +76,14 @@ struct DamageCoverage {
     std::set<std::string> damaged;
     /// The answers that came while the call was damaged, each damaged where it could be.
     int answers = 0;
+};
+
+/// The calls that wait for a damage that holds them (Fault::holdsNextCall).
+struct HeldCalls {
+    /// Calls whose answers are to be damaged, held before they run.
+    int beforeDamage = 0;
+    /// Calls that came after a damaged answer.
+    int afterDamage = 0;
 };
 
 } // namespace server

@@ -141,8 +141,8 @@ int Server::StalledCount() const {
     return m_Parts->faults.StalledCount();
 }
 
-int Server::HeldCount() const {
-    return m_Parts->faults.HeldCount();
+HeldCalls Server::Held() const {
+    return m_Parts->faults.Held();
 }
 
 int Server::MangledAsRealCount() const {

@@ -72,9 +72,8 @@ public:
     void ClearFaults();
     /// Those held after a damaged answer included.
     int StalledCount() const;
-    /// How many calls wait because they came after an answer damaged by a fault that holds the next call
-    /// (Fault::holdsNextCall); ReleaseStalled lets them go.
-    int HeldCount() const;
+    /// The calls that wait for a damage that holds them (Fault::holdsNextCall); ReleaseStalled lets them go.
+    HeldCalls Held() const;
     /// How many answers so far a mangling fault gave a value that a client cannot tell from a real one: one of the
     /// same type, and for a whole number a whole one, such as a count replaced by 0; or damaged in a row of a list,
     /// which a client leaves out without knowing what it held.

@@ -48,6 +48,7 @@ Reply Faults::Apply(const std::string& path, const Run& run) {
     if (fault->kind == Fault::Kind::Answer) return {.body = fault->text};
     if (fault->kind == Fault::Kind::Refused) return {.isLost = true};
     if (fault->kind == Fault::Kind::Stall) Stall();
+    if (fault->kind == Fault::Kind::DamagedAnswer && fault->holdsNextCall) HoldBeforeDamage();
 
     Reply reply = run({});
     reply.isLost = fault->kind == Fault::Kind::LostAnswer;
@@ -81,9 +82,9 @@ int Faults::StalledCount() {
     return m_StalledCount;
 }
 
-int Faults::HeldCount() {
+HeldCalls Faults::Held() {
     const std::scoped_lock lock(m_Mutex);
-    return m_HeldCount;
+    return m_Held;
 }
 
 int Faults::MangledAsRealCount() {
@@ -94,9 +95,9 @@ int Faults::MangledAsRealCount() {
 void Faults::ReleaseStalled() {
     const std::scoped_lock lock(m_Mutex);
     // A damaged answer's hold ends with the release of a call that it held, not with a release before one came.
-    if (m_HeldCount > 0) m_IsNextCallHeld = false;
+    if (m_Held.afterDamage > 0) m_IsNextCallHeld = false;
     m_StalledCount = 0;
-    m_HeldCount = 0;
+    m_Held = {};
     ++m_ReleaseCount;
     m_Released.notify_all();
 }
@@ -137,7 +138,13 @@ std::string Faults::Damage(const std::string& path, const Fault& fault, const st
 void Faults::HoldIfDue(const std::string& path) {
     std::unique_lock lock(m_Mutex);
     if (!m_IsNextCallHeld || path.starts_with('/')) return;
-    ++m_HeldCount;
+    ++m_Held.afterDamage;
+    WaitForRelease(lock);
+}
+
+void Faults::HoldBeforeDamage() {
+    std::unique_lock lock(m_Mutex);
+    ++m_Held.beforeDamage;
     WaitForRelease(lock);
 }
 
@@ -149,7 +156,10 @@ void Faults::Stall() {
 void Faults::WaitForRelease(std::unique_lock<std::mutex>& lock) {
     ++m_StalledCount;
     // With no fault left, they were cleared just after this one struck, and no further release will come.
-    if (m_Faults.empty()) m_StalledCount = m_HeldCount = 0;
+    if (m_Faults.empty()) {
+        m_StalledCount = 0;
+        m_Held = {};
+    }
     m_Released.wait(lock, [this, before = m_ReleaseCount] { return m_ReleaseCount != before || m_Faults.empty(); });
 }
 

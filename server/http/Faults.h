@@ -27,8 +27,7 @@ public:
     void SetSeed(std::uint64_t seed);
     /// Those held included.
     int StalledCount();
-    /// How many calls wait because they came after a damaged answer of a fault that holds the next call.
-    int HeldCount();
+    HeldCalls Held();
     /// How many answers so far were mangled with a value that looks real, such as a count replaced by 0 or -1, or in a
     /// row of a list.
     int MangledAsRealCount();
@@ -43,6 +42,7 @@ private:
     std::optional<Fault> Strike(const std::string& path);
     /// Holds a call that comes after a damaged answer, when the fault that damaged it asks for that.
     void HoldIfDue(const std::string& path);
+    void HoldBeforeDamage();
     void Stall();
     void WaitForRelease(std::unique_lock<std::mutex>& lock);
     std::string Mangle(const std::string& body);
@@ -58,7 +58,7 @@ private:
     int m_MangledAsRealCount = 0;
     /// A damaged answer has gone out, and the next call is to be held.
     bool m_IsNextCallHeld = false;
-    int m_HeldCount = 0;
+    HeldCalls m_Held;
     /// Each damaged call's walk over the fields of its answers.
     std::map<std::string, DamageWalk> m_Walks;
     std::vector<std::string> m_DamagedPlaces;

@@ -8,16 +8,35 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <set>
 
 namespace {
 
-/// An effect by its item and its user, the user as the server numbers them.
-using InForce = std::pair<int, int>;
-
 constexpr const char* UserNames[] = {"the game", "the player", "the rival"};
 
-std::string Named(const InForce& effect) {
+void CompareEffects(server::Player& player, std::vector<std::string>& differences) {
+    const std::set<InForce> mine = InForceHere();
+    const std::set<InForce> theirs = InForceOnTheServer(player);
+    for (const InForce& effect : mine) {
+        if (!theirs.contains(effect))
+            differences.push_back(fmt::format("{} in force here, not on the server", NameOf(effect)));
+    }
+    for (const InForce& effect : theirs) {
+        if (!mine.contains(effect))
+            differences.push_back(fmt::format("{} in force on the server, not here", NameOf(effect)));
+    }
+}
+
+void CompareRoadBlocks(server::Player& player, std::vector<std::string>& differences) {
+    const std::set<int> mine = RoadBlocksHere();
+    const std::set<int> theirs = RoadBlocksOnTheServer(player);
+    if (mine == theirs) return;
+    differences.push_back(
+        fmt::format("road blocks [{}] here, [{}] on the server", fmt::join(mine, " "), fmt::join(theirs, " ")));
+}
+
+} // namespace
+
+std::string NameOf(const InForce& effect) {
     const auto& [item, user] = effect;
     const bool isKnown = user >= 0 && user < static_cast<int>(std::size(UserNames));
     return fmt::format("item {} by {}", item, isKnown ? UserNames[user] : "nobody known");
@@ -41,36 +60,22 @@ std::set<InForce> InForceOnTheServer(server::Player& player) {
     return effects;
 }
 
-void CompareEffects(server::Player& player, std::vector<std::string>& differences) {
-    const std::set<InForce> mine = InForceHere();
-    const std::set<InForce> theirs = InForceOnTheServer(player);
-    for (const InForce& effect : mine) {
-        if (!theirs.contains(effect))
-            differences.push_back(fmt::format("{} in force here, not on the server", Named(effect)));
-    }
-    for (const InForce& effect : theirs) {
-        if (!mine.contains(effect))
-            differences.push_back(fmt::format("{} in force on the server, not here", Named(effect)));
-    }
-}
-
-void CompareRoadBlock(server::Player& player, std::vector<std::string>& differences) {
-    std::set<int> mine;
+std::set<int> RoadBlocksHere() {
+    std::set<int> blocks;
     for (const App::Vector2i cell : MyBoard().RoadClosed) {
-        mine.insert(server::MapId(cell.x, cell.y));
+        blocks.insert(server::MapId(cell.x, cell.y));
     }
-    const int block = player.State<server::Effects>().roadBlock;
-    const std::set<int> theirs = block == 0 ? std::set<int>() : std::set<int>{block};
-    if (mine == theirs) return;
-    differences.push_back(
-        fmt::format("road blocks [{}] here, [{}] on the server", fmt::join(mine, " "), fmt::join(theirs, " ")));
+    return blocks;
 }
 
-} // namespace
+std::set<int> RoadBlocksOnTheServer(server::Player& player) {
+    const int block = player.State<server::Effects>().roadBlock;
+    return block == 0 ? std::set<int>() : std::set<int>{block};
+}
 
 std::vector<std::string> EffectDifferences(server::Player& player) {
     std::vector<std::string> differences;
     CompareEffects(player, differences);
-    CompareRoadBlock(player, differences);
+    CompareRoadBlocks(player, differences);
     return differences;
 }

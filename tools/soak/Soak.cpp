@@ -28,7 +28,6 @@
 #include "tools/rig/Targets.h"
 #include "tools/soak/RouteDistances.h"
 #include "tools/soak/StoryAim.h"
-#include "tools/soak/StrikeCheck.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
@@ -169,7 +168,7 @@ void Soak::NoteFirstMeasure() {
 void Soak::OnStepped() {
     if (m_FramesUntilStop > 0 && --m_FramesUntilStop == 0) throw Stop{};
     NoteErrorNotice();
-    if (m_IsDamaging) CheckTheStrike(Server(), m_Uiid, m_Report.turns, m_Report);
+    if (m_IsDamaging) m_StrikeCheck.AfterFrame(Server(), m_Uiid, m_Report.turns, m_Report);
     m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
 }
 

@@ -18,23 +18,33 @@ bool IsBoardLoaded() {
     return GameSceneController::isExist() && GameSceneController::Instance()->IsLoaded();
 }
 
-// Between the throw and the turn's end the device reckons ahead of the server, so the rest waits for the roll.
-void Compare(server::Player& player, int turn, SoakReport& report) {
-    const std::vector<std::string> above = ShownAboveServer(player);
-    if (!above.empty())
-        report.shownAboveServer.push_back(fmt::format("turn {}, {}: {}", turn, Moment, fmt::join(above, "; ")));
-    if (!BoardPlay::IsTurnIn(GameSugorokuPartController::State::WaitDice)) return;
-    for (const std::string& difference : DifferencesFromServer(player)) {
-        report.differencesUnderDamage.push_back(fmt::format("turn {}, {}: {}", turn, Moment, difference));
-    }
+void NoteAll(std::vector<std::string>& found, int turn, const std::vector<std::string>& lines) {
+    if (!lines.empty()) found.push_back(fmt::format("turn {}, {}: {}", turn, Moment, fmt::join(lines, "; ")));
 }
 
 } // namespace
 
-void CheckTheStrike(server::Server& server, const std::string& uiid, int turn, SoakReport& report) {
-    if (server.HeldCount() == 0) return;
+void StrikeCheck::AfterFrame(server::Server& server, const std::string& uiid, int turn, SoakReport& report) {
+    const server::HeldCalls held = server.Held();
+    if (held.beforeDamage == 0 && held.afterDamage == 0) return;
     if (IsBoardLoaded() && !uiid.empty()) {
-        server.EditAccount(uiid, [turn, &report](server::Player& player) { Compare(player, turn, report); });
+        server.EditAccount(uiid, [this, held, turn, &report](server::Player& player) {
+            if (held.afterDamage > 0) Compare(player, turn, report);
+            if (held.beforeDamage > 0) m_BeforeTheDamage = HeldCountsOf(player);
+        });
+    } else {
+        m_BeforeTheDamage.reset();
     }
     server.ReleaseStalled();
+}
+
+// Between the throw and the turn's end the device reckons ahead of the server, so the differences wait for the roll.
+void StrikeCheck::Compare(server::Player& player, int turn, SoakReport& report) const {
+    NoteAll(report.shownAboveServer, turn, ShownAboveServer(player));
+    if (m_BeforeTheDamage)
+        NoteAll(report.loweredUnderDamage, turn, LoweredSince(*m_BeforeTheDamage, HeldCountsOf(player)));
+    if (!BoardPlay::IsTurnIn(GameSugorokuPartController::State::WaitDice)) return;
+    for (const std::string& difference : DifferencesFromServer(player)) {
+        report.differencesUnderDamage.push_back(fmt::format("turn {}, {}: {}", turn, Moment, difference));
+    }
 }
