@@ -145,6 +145,10 @@ HeldCalls Server::Held() const {
     return m_Parts->faults.Held();
 }
 
+void Server::HoldNextCall() {
+    m_Parts->faults.HoldNextCall();
+}
+
 int Server::MangledAsRealCount() const {
     return m_Parts->faults.MangledAsRealCount();
 }

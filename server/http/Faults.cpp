@@ -87,6 +87,11 @@ HeldCalls Faults::Held() {
     return m_Held;
 }
 
+void Faults::HoldNextCall() {
+    const std::scoped_lock lock(m_Mutex);
+    m_IsNextCallHeld = true;
+}
+
 int Faults::MangledAsRealCount() {
     const std::scoped_lock lock(m_Mutex);
     return m_MangledAsRealCount;

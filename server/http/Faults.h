@@ -28,6 +28,7 @@ public:
     /// Those held included.
     int StalledCount();
     HeldCalls Held();
+    void HoldNextCall();
     /// How many answers so far were mangled with a value that looks real, such as a count replaced by 0 or -1, or in a
     /// row of a list.
     int MangledAsRealCount();

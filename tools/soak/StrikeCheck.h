@@ -8,11 +8,11 @@
 
 /// What a damaged answer made the device believe, looked at before another answer could put it right. The stand-in
 /// holds each call whose answer it is to damage before it runs, and the calls that come after the damaged answer
-/// (Fault::holdsNextCall). At the frame in which it holds the first, the counts of what the device keeps are noted;
-/// at the frame in which it holds the others, what the device shows above the server's holdings goes to the report's
-/// shown above the server, what it lowered since by more than the server goes to its lowered under damage, and where it
-/// differs from the server while the board waits for a roll to its differences under damage. Then the held calls go
-/// on.
+/// (Fault::holdsNextCall). At the frame in which it holds the first, the counts of what the device keeps are noted. At
+/// the first frame in which it holds the others while the board waits for a roll, what the device shows above the
+/// server's holdings goes to the report's shown above the server, what it lowered since to below the server's goes to
+/// its lowered under damage, and where it differs from the server to its differences under damage. Then the held calls
+/// go on.
 class StrikeCheck {
 public:
     /// Called after each frame while the damage lasts. UIID names the player's account, TURN the moment.
