@@ -160,6 +160,7 @@ void Soak::NoteFirstMeasure() {
 void Soak::OnStepped() {
     if (m_FramesUntilStop > 0 && --m_FramesUntilStop == 0) throw Stop{};
     NoteErrorNotice();
+    if (m_IsDamaging) m_StrikeCheck.AfterFrame(Server(), m_Uiid, m_Report.turns, m_Report);
     m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
 }
 
@@ -586,7 +587,8 @@ void Soak::StartTheDamage() {
     Server().AddFault({.path = m_Options.damagedPath,
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = m_Options.damage,
-                       .field = m_Options.damagedField});
+                       .field = m_Options.damagedField,
+                       .holdsNextCall = true});
     m_IsDamaging = true;
     m_TurnOfDamagedLogin = m_Report.turns;
 }

@@ -7,6 +7,7 @@
 #include "tools/soak/Decorator.h"
 #include "tools/soak/Pursuit.h"
 #include "tools/soak/SoakReport.h"
+#include "tools/soak/StrikeCheck.h"
 
 #include <map>
 #include <random>
@@ -202,6 +203,7 @@ private:
     int m_MangledAsRealOnBoard = 0;
     int m_StuckShots = 0;
     StallRelease m_StallRelease;
+    StrikeCheck m_StrikeCheck;
     /// Counts down to the next stop; 0 is none.
     int m_FramesUntilStop = 0;
     /// What the player does for the damaged call while its damage has yet to reach every field.

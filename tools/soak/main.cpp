@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         report = soak.Run();
     }
     for (const auto& list : {report.stuck, report.errors, report.mismatches, report.differencesUnderDamage, report.lost,
-                             report.shownAboveServer}) {
+                             report.shownAboveServer, report.loweredUnderDamage}) {
         for (const std::string& line : list)
             fmt::print(stderr, "{}\n", line);
     }
