@@ -43,8 +43,6 @@ protected:
 
     /// Game seconds without a way forward after which the game counts as stuck.
     static constexpr float StuckSeconds = 120;
-    /// Game seconds within which a tapped button's dialog opens.
-    static constexpr float DialogPatience = 10;
     /// Frames between two presses of the back key that hurry a talk on.
     static constexpr int FramesBetweenKeys = 10;
 
