@@ -28,7 +28,8 @@ struct Fault {
     };
     /// How a damaged answer differs from the one the call gave. Each damaged answer has one field damaged, and the
     /// field moves on with each answer of the call over every path of its answers: the keys of the answer, of its
-    /// records and of the rows of its lists, ids included, and the records and lists themselves. Along the path, the
+    /// records and of the rows of its lists, ids included, the numbers of its lists of plain numbers, and the records
+    /// and lists themselves. Along the path, the
     /// row of each list moves on each time the path is struck, so that every row takes its turn.
     enum Damage {
         /// A whole number, such as a count, is -1.
@@ -54,6 +55,10 @@ struct Fault {
     /// For DamagedAnswer, the one field path that is damaged, such as "EventDetail.event_id", or a key that ends it,
     /// such as "current_value"; empty for every field in turn.
     std::string field;
+    /// For DamagedAnswer: the call waits before it runs, and once its answer has been damaged the next call of any path
+    /// waits too, each as a stalled one does until Server::ReleaseStalled, so that what the client held before the
+    /// damage, and what it believes after it, can be looked at before another answer could put it right.
+    bool holdsNextCall = false;
     /// How many requests it strikes.
     int times = Always;
     /// The probability that it strikes a request of its path.
@@ -71,6 +76,14 @@ struct DamageCoverage {
     std::set<std::string> damaged;
     /// The answers that came while the call was damaged, each damaged where it could be.
     int answers = 0;
+};
+
+/// The calls that wait for a damage that holds them (Fault::holdsNextCall).
+struct HeldCalls {
+    /// Calls whose answers are to be damaged, held before they run.
+    int beforeDamage = 0;
+    /// Calls that came after a damaged answer.
+    int afterDamage = 0;
 };
 
 } // namespace server

@@ -141,6 +141,14 @@ int Server::StalledCount() const {
     return m_Parts->faults.StalledCount();
 }
 
+HeldCalls Server::Held() const {
+    return m_Parts->faults.Held();
+}
+
+void Server::HoldNextCall() {
+    m_Parts->faults.HoldNextCall();
+}
+
 int Server::MangledAsRealCount() const {
     return m_Parts->faults.MangledAsRealCount();
 }

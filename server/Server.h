@@ -70,7 +70,13 @@ public:
     void AddFault(Fault fault);
     /// Also releases what is stalled.
     void ClearFaults();
+    /// Those held after a damaged answer included.
     int StalledCount() const;
+    /// The calls that wait for a damage that holds them (Fault::holdsNextCall); ReleaseStalled lets them go.
+    HeldCalls Held() const;
+    /// Holds the next call as if it came after a damaged answer, as when the damaged answer's own could not be looked
+    /// at.
+    void HoldNextCall();
     /// How many answers so far a mangling fault gave a value that a client cannot tell from a real one: one of the
     /// same type, and for a whole number a whole one, such as a count replaced by 0; or damaged in a row of a list,
     /// which a client leaves out without knowing what it held.

@@ -1,5 +1,7 @@
 #include "server/http/AnswerFields.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -11,6 +13,8 @@ bool IsEnvelope(const std::string& key) {
 bool IsListOfRecords(const Json& value) {
     return value.is_array() && (value.empty() || value.front().is_object());
 }
+
+constexpr std::string_view ListMark = "[]";
 
 } // namespace
 
@@ -30,6 +34,15 @@ bool AnswerFields::CanStrike(Fault::Damage damage, const Json& value) {
     return ShapeOf(value) & StrikableShapes(damage);
 }
 
+bool AnswerFields::CanStrikeInList(Fault::Damage damage, const Json& value) {
+    return value.is_number() && (StrikableShapes(damage) & NumberInList);
+}
+
+std::optional<std::string> AnswerFields::ListOfNumbers(const std::string& key) {
+    if (!key.ends_with(ListMark)) return std::nullopt;
+    return key.substr(0, key.size() - ListMark.size());
+}
+
 AnswerFields::Shape AnswerFields::ShapeOf(const Json& value) {
     if (value.is_object()) return Record;
     if (IsListOfRecords(value)) return Rows;
@@ -43,11 +56,11 @@ AnswerFields::Shape AnswerFields::ShapeOf(const Json& value) {
 // A key removed is either a field or a whole record or list; null can stand for anything that is not null already.
 unsigned AnswerFields::StrikableShapes(Fault::Damage damage) {
     switch (damage) {
-    case Fault::CountBelowZero: return WholeNumber;
+    case Fault::CountBelowZero: return WholeNumber | NumberInList;
     case Fault::RowWithoutKey: return WholeNumber | Fraction | Text | Null | Other;
     case Fault::RecordLeftOut: return Record | Rows;
-    case Fault::NullValue: return Record | Rows | WholeNumber | Fraction | Text | Other;
-    case Fault::NumberAsText: return WholeNumber | Fraction;
+    case Fault::NullValue: return Record | Rows | WholeNumber | Fraction | Text | Other | NumberInList;
+    case Fault::NumberAsText: return WholeNumber | Fraction | NumberInList;
     case Fault::TextAsNumber: return Text;
     }
     return 0;
@@ -59,10 +72,17 @@ void AnswerFields::Collect(const Json& record, const std::string& prefix) {
         const std::string path = prefix.empty() ? key : prefix + "." + key;
         m_Shapes[path] |= ShapeOf(value);
         if (value.is_object()) Collect(value, path);
+        if (value.is_array() && !IsListOfRecords(value)) CollectNumbers(value, path);
         if (!IsListOfRecords(value)) continue;
         for (const Json& row : value) {
             if (row.is_object()) Collect(row, path);
         }
+    }
+}
+
+void AnswerFields::CollectNumbers(const Json& list, const std::string& path) {
+    if (std::ranges::any_of(list, [](const Json& value) { return value.is_number(); })) {
+        m_Shapes[path + std::string(ListMark)] |= NumberInList;
     }
 }
 

@@ -33,8 +33,29 @@ std::vector<std::string> KeysOf(const std::string& path) {
     return keys;
 }
 
+/// The numbers of LIST at which DAMAGE can strike, by their places.
+std::vector<size_t> StrikableNumbers(const Json& list, Fault::Damage damage) {
+    std::vector<size_t> places;
+    for (size_t place = 0; place < list.size(); ++place) {
+        if (AnswerFields::CanStrikeInList(damage, list[place])) places.push_back(place);
+    }
+    return places;
+}
+
+/// The list of plain numbers that KEY names in RECORD, or nothing.
+const Json* NumbersAt(const Json& record, const std::string& key) {
+    const std::optional<std::string> list = AnswerFields::ListOfNumbers(key);
+    if (!list) return nullptr;
+    const auto found = record.find(*list);
+    return found != record.end() && found->is_array() ? &*found : nullptr;
+}
+
 /// Whether DAMAGE can strike at KEYS in RECORD, in some row of each list on the way.
 bool Reaches(const Json& record, Keys keys, Fault::Damage damage) {
+    if (keys.size() == 1 && AnswerFields::ListOfNumbers(keys.front())) {
+        const Json* numbers = NumbersAt(record, keys.front());
+        return numbers && !StrikableNumbers(*numbers, damage).empty();
+    }
     const auto found = record.find(keys.front());
     if (found == record.end()) return false;
     if (keys.size() == 1) return AnswerFields::CanStrike(damage, *found);
@@ -52,18 +73,35 @@ Json AsNumber(const std::string& text) {
     return isWhole ? number : 0;
 }
 
-void Strike(Json& record, const std::string& key, Fault::Damage damage) {
-    Json& value = record[key];
+void StrikeValue(Json& value, Fault::Damage damage) {
     switch (damage) {
     case Fault::CountBelowZero: value = -1; break;
-    case Fault::RowWithoutKey:
-    case Fault::RecordLeftOut: record.erase(key); break;
     case Fault::NullValue: value = nullptr; break;
     case Fault::NumberAsText:
         value = value.is_number_integer() ? std::to_string(value.get<long long>()) : value.dump();
         break;
     case Fault::TextAsNumber: value = AsNumber(value.get<std::string>()); break;
+    // A value that is not a key cannot go missing.
+    case Fault::RowWithoutKey:
+    case Fault::RecordLeftOut: break;
     }
+}
+
+void Strike(Json& record, const std::string& key, Fault::Damage damage) {
+    switch (damage) {
+    case Fault::RowWithoutKey:
+    case Fault::RecordLeftOut: record.erase(key); break;
+    default: StrikeValue(record[key], damage); break;
+    }
+}
+
+/// Strikes one number of the list of plain numbers that KEY names, the one that STRIKE chooses, and says where.
+std::string StrikeInList(Json& record, const std::string& key, Fault::Damage damage, int strike) {
+    const std::string list = *AnswerFields::ListOfNumbers(key);
+    const std::vector<size_t> places = StrikableNumbers(record[list], damage);
+    const size_t place = places[DamagedRow(places.size(), strike)];
+    StrikeValue(record[list][place], damage);
+    return fmt::format("{}[{}]", list, place);
 }
 
 /// Strikes at KEYS in RECORD, in the row of each list on the way that STRIKE chooses among those that it reaches, and
@@ -71,6 +109,7 @@ void Strike(Json& record, const std::string& key, Fault::Damage damage) {
 std::string StrikeAlong(Json& record, Keys keys, Fault::Damage damage, int strike) {
     if (!Reaches(record, keys, damage)) return {};
     const std::string& key = keys.front();
+    if (keys.size() == 1 && AnswerFields::ListOfNumbers(key)) return StrikeInList(record, key, damage, strike);
     if (keys.size() == 1) {
         Strike(record, key, damage);
         return key;

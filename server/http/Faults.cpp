@@ -40,6 +40,7 @@ bool Concerns(const Fault& fault, const std::string& path) {
 } // namespace
 
 Reply Faults::Apply(const std::string& path, const Run& run) {
+    HoldIfDue(path);
     const std::optional<Fault> fault = Strike(path);
     if (!fault) return run({});
     if (fault->kind == Fault::Kind::Status) return run(fault->value);
@@ -47,6 +48,7 @@ Reply Faults::Apply(const std::string& path, const Run& run) {
     if (fault->kind == Fault::Kind::Answer) return {.body = fault->text};
     if (fault->kind == Fault::Kind::Refused) return {.isLost = true};
     if (fault->kind == Fault::Kind::Stall) Stall();
+    if (fault->kind == Fault::Kind::DamagedAnswer && fault->holdsNextCall) HoldBeforeDamage();
 
     Reply reply = run({});
     reply.isLost = fault->kind == Fault::Kind::LostAnswer;
@@ -65,6 +67,7 @@ void Faults::Clear() {
         const std::scoped_lock lock(m_Mutex);
         m_Faults.clear();
         m_Walks.clear();
+        m_IsNextCallHeld = false;
     }
     ReleaseStalled();
 }
@@ -79,6 +82,16 @@ int Faults::StalledCount() {
     return m_StalledCount;
 }
 
+HeldCalls Faults::Held() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Held;
+}
+
+void Faults::HoldNextCall() {
+    const std::scoped_lock lock(m_Mutex);
+    m_IsNextCallHeld = true;
+}
+
 int Faults::MangledAsRealCount() {
     const std::scoped_lock lock(m_Mutex);
     return m_MangledAsRealCount;
@@ -86,7 +99,10 @@ int Faults::MangledAsRealCount() {
 
 void Faults::ReleaseStalled() {
     const std::scoped_lock lock(m_Mutex);
+    // A damaged answer's hold ends with the release of a call that it held, not with a release before one came.
+    if (m_Held.afterDamage > 0) m_IsNextCallHeld = false;
     m_StalledCount = 0;
+    m_Held = {};
     ++m_ReleaseCount;
     m_Released.notify_all();
 }
@@ -118,14 +134,37 @@ std::string Faults::Damage(const std::string& path, const Fault& fault, const st
     if (walk == m_Walks.end()) walk = m_Walks.try_emplace(path, Fault::Damage(fault.value), fault.field).first;
     DamageWalk::Damaged damaged = walk->second.Damage(body);
     if (!damaged.place.empty()) m_DamagedPlaces.push_back(path + " " + damaged.place);
+    if (!damaged.place.empty() && fault.holdsNextCall) m_IsNextCallHeld = true;
     return std::move(damaged.body);
+}
+
+// Every call that comes before the release is held, since the client may send several at once. Files are not held:
+// they change nothing that the player holds.
+void Faults::HoldIfDue(const std::string& path) {
+    std::unique_lock lock(m_Mutex);
+    if (!m_IsNextCallHeld || path.starts_with('/')) return;
+    ++m_Held.afterDamage;
+    WaitForRelease(lock);
+}
+
+void Faults::HoldBeforeDamage() {
+    std::unique_lock lock(m_Mutex);
+    ++m_Held.beforeDamage;
+    WaitForRelease(lock);
 }
 
 void Faults::Stall() {
     std::unique_lock lock(m_Mutex);
+    WaitForRelease(lock);
+}
+
+void Faults::WaitForRelease(std::unique_lock<std::mutex>& lock) {
     ++m_StalledCount;
     // With no fault left, they were cleared just after this one struck, and no further release will come.
-    if (m_Faults.empty()) m_StalledCount = 0;
+    if (m_Faults.empty()) {
+        m_StalledCount = 0;
+        m_Held = {};
+    }
     m_Released.wait(lock, [this, before = m_ReleaseCount] { return m_ReleaseCount != before || m_Faults.empty(); });
 }
 

@@ -25,7 +25,10 @@ public:
     void Add(Fault fault);
     void Clear();
     void SetSeed(std::uint64_t seed);
+    /// Those held included.
     int StalledCount();
+    HeldCalls Held();
+    void HoldNextCall();
     /// How many answers so far were mangled with a value that looks real, such as a count replaced by 0 or -1, or in a
     /// row of a list.
     int MangledAsRealCount();
@@ -38,7 +41,11 @@ public:
 
 private:
     std::optional<Fault> Strike(const std::string& path);
+    /// Holds a call that comes after a damaged answer, when the fault that damaged it asks for that.
+    void HoldIfDue(const std::string& path);
+    void HoldBeforeDamage();
     void Stall();
+    void WaitForRelease(std::unique_lock<std::mutex>& lock);
     std::string Mangle(const std::string& body);
     /// BODY, an answer of PATH, damaged as FAULT says at the next field of the call's walk.
     std::string Damage(const std::string& path, const Fault& fault, const std::string& body);
@@ -50,6 +57,9 @@ private:
     int m_StalledCount = 0;
     int m_ReleaseCount = 0;
     int m_MangledAsRealCount = 0;
+    /// A damaged answer has gone out, and the next call is to be held.
+    bool m_IsNextCallHeld = false;
+    HeldCalls m_Held;
     /// Each damaged call's walk over the fields of its answers.
     std::map<std::string, DamageWalk> m_Walks;
     std::vector<std::string> m_DamagedPlaces;

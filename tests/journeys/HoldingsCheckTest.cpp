@@ -6,7 +6,10 @@
 #include "data/user/UserMissionData.h"
 #include "data/user/UserProfileData.h"
 #include "missions/MissionRules.h"
+#include "server/player/Board.h"
 #include "server/player/Decorations.h"
+#include "server/player/Effects.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
@@ -89,6 +92,60 @@ TEST_F(HoldingsCheckJourney, SeesEveryMissionThatDiffersFromTheServers) {
             each.onServer(player.State<server::Missions>());
             EXPECT_THAT(DifferencesFromServer(player), testing::ElementsAre(each.difference)) << each.change;
             player.State<server::Missions>() = kept;
+        });
+    }
+}
+
+// The board items in force, each by its user, the road block, each decoration's level and the points of the festival
+// in force are compared as the server holds them; an effect's turns left are not.
+TEST_F(HoldingsCheckJourney, SeesTheEffectsTheRoadBlockAndTheLevelsThatDiffer) {
+    const int block = server::MapId(12, 34);
+    const struct {
+        const char* change;
+        std::function<void(server::Player&)> onServer;
+        std::vector<std::string> differences;
+    } cases[] = {
+        {"an effect there",
+         [](server::Player& player) {
+             player.State<server::Effects>().inForce.push_back({server::EffectUser::Rival, OneDie, 2});
+         },
+         {fmt::format("item {} by the rival in force on the server, not here", OneDie)}},
+        {"a road block there",
+         [&](server::Player& player) { player.State<server::Effects>().roadBlock = block; },
+         {fmt::format("road blocks [] here, [{}] on the server", block)}},
+        {"a higher level there",
+         [](server::Player& player) { player.State<server::Decorations>().Get(9001).level = 3; },
+         {"decoration 9001 level 1 here, 3 on the server"}},
+        {"the festival's points read 0 here",
+         [](server::Player& player) {
+             const int festival = server::RunningEventId(player.game);
+             player.State<server::Inventory>().eventPoints[festival] = 120;
+             MyItems().Initialize_EventPoint();
+             MyItems().AddEventPointData(festival, 0);
+         },
+         {"festival points 0 here, 120 on the server"}},
+    };
+    EditAccount([](server::Player& player) {
+        const int festival = server::RunningEventId(player.game);
+        ASSERT_NE(festival, 0) << "a festival runs for the prepared account";
+        ASSERT_EQ(MyProfile().GetNowLimitedEventId(), festival) << "and the device knows it";
+        EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+    });
+    for (const auto& each : cases) {
+        EditAccount([&](server::Player& player) {
+            const server::Effects effects = player.State<server::Effects>();
+            const server::Decorations decorations = player.State<server::Decorations>();
+            const server::Inventory inventory = player.State<server::Inventory>();
+            const std::vector<UserEventPointData> points = MyItems().EventPointList();
+            each.onServer(player);
+            EXPECT_THAT(DifferencesFromServer(player), testing::ElementsAreArray(each.differences)) << each.change;
+            player.State<server::Effects>() = effects;
+            player.State<server::Decorations>() = decorations;
+            player.State<server::Inventory>() = inventory;
+            MyItems().Initialize_EventPoint();
+            for (const UserEventPointData& held : points) {
+                MyItems().AddEventPointData(held.MasterId, held.Num);
+            }
         });
     }
 }

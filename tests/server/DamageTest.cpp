@@ -17,9 +17,11 @@ constexpr auto Answer = R"({"Status": 0, "DataVersion": 3,
     "Ids": [4, 5],
     "User_info": {"apples_num": 60, "last_date": "2026-01-01 00:00:00"}})";
 
-/// A place such as "CrystalList[1].crystal_id" without its rows: "CrystalList.crystal_id".
+/// A place such as "CrystalList[1].crystal_id" without its rows: "CrystalList.crystal_id"; a number of a list of plain
+/// numbers, such as "Ids[1]", keeps the mark of the list: "Ids[]".
 std::string PathOf(const std::string& place) {
-    return std::regex_replace(place, std::regex(R"(\[[0-9]+\])"), "");
+    const std::string numbers = std::regex_replace(place, std::regex(R"(\[[0-9]+\]$)"), "[]");
+    return std::regex_replace(numbers, std::regex(R"(\[[0-9]+\])"), "");
 }
 
 // The first answer takes each kind's first path in the order of the names, at the list's first row, and nothing else.
@@ -65,7 +67,7 @@ TEST(DamageTest, TheDamageWalksEveryPathOfItsKindOnce) {
     } cases[] = {
         {Fault::CountBelowZero,
          {"CrystalList.crystal_id", "CrystalList.crystal_num", "EventDetail.Reward.item_id", "EventDetail.event_id",
-          "User_info.apples_num"}},
+          "Ids[]", "User_info.apples_num"}},
         {Fault::RowWithoutKey,
          {"CrystalList.crystal_id", "CrystalList.crystal_num", "EventDetail.Reward.item_id", "EventDetail.Reward.rate",
           "EventDetail.event_id", "EventDetail.name", "Ids", "User_info.apples_num", "User_info.last_date"}},
@@ -73,10 +75,10 @@ TEST(DamageTest, TheDamageWalksEveryPathOfItsKindOnce) {
         {Fault::NullValue,
          {"CrystalList", "CrystalList.crystal_id", "CrystalList.crystal_num", "EventDetail", "EventDetail.Reward",
           "EventDetail.Reward.item_id", "EventDetail.Reward.rate", "EventDetail.event_id", "EventDetail.name", "Ids",
-          "User_info", "User_info.apples_num", "User_info.last_date"}},
+          "Ids[]", "User_info", "User_info.apples_num", "User_info.last_date"}},
         {Fault::NumberAsText,
          {"CrystalList.crystal_id", "CrystalList.crystal_num", "EventDetail.Reward.item_id", "EventDetail.Reward.rate",
-          "EventDetail.event_id", "User_info.apples_num"}},
+          "EventDetail.event_id", "Ids[]", "User_info.apples_num"}},
         {Fault::TextAsNumber, {"EventDetail.name", "User_info.last_date"}},
     };
     const Json whole = Json::parse(Answer);
@@ -139,6 +141,31 @@ TEST(DamageTest, ANamedFieldIsTheOnlyOneDamaged) {
             places.push_back(walk.Damage(Answer).place);
         }
         EXPECT_EQ(places, each.places) << each.field;
+    }
+}
+
+// A number of a list of plain numbers, as a friend's outfit, is damaged in place, each number in its turn, in every
+// kind that can make a number wrong; none leaves it out, which a reader could not tell from a number never sent.
+TEST(DamageTest, TheNumbersOfAListAreDamagedInPlace) {
+    const std::string answer = R"({"FriendList": [{"cordeSet": [300001, 300002]}]})";
+    const struct {
+        Fault::Damage damage;
+        Json first;
+    } cases[] = {
+        {Fault::CountBelowZero, -1},
+        {Fault::NullValue, nullptr},
+        {Fault::NumberAsText, "300001"},
+    };
+    for (const auto& each : cases) {
+        DamageWalk walk(each.damage, "cordeSet[]");
+        const DamageWalk::Damaged first = walk.Damage(answer);
+        EXPECT_EQ(first.place, "FriendList[0].cordeSet[0]") << static_cast<int>(each.damage);
+        EXPECT_EQ(Json::parse(first.body)["FriendList"][0]["cordeSet"], Json::array({each.first, 300002}));
+        EXPECT_EQ(walk.Damage(answer).place, "FriendList[0].cordeSet[1]") << "the next number";
+    }
+    for (const Fault::Damage missing : {Fault::RowWithoutKey, Fault::RecordLeftOut}) {
+        DamageWalk walk(missing, "cordeSet[]");
+        EXPECT_EQ(walk.Damage(answer).place, "") << static_cast<int>(missing);
     }
 }
 

@@ -89,6 +89,35 @@ TEST_F(ServerOverHttps, GivingUpAStalledCallDoesNotStopTheWaitForTheNext) {
     EXPECT_TRUE(Finished(Send("location")).Succeeded());
 }
 
+// A call whose answer is to be damaged waits before it runs, and the call after it waits until it is let go, even when
+// a release came before it, as before a restart; once let go it runs, and the call after it is not held.
+TEST_F(ServerOverHttps, ADamagedCallAndTheCallAfterItWaitUntilTheyAreLetGo) {
+    m_Server->EditAccount("device", [](Player&) {});
+    m_Server->AddFault({.path = "user/login",
+                        .kind = Fault::Kind::DamagedAnswer,
+                        .value = Fault::NullValue,
+                        .holdsNextCall = true,
+                        .times = 1});
+    const auto damaged = Send("user/login");
+    m_Client->Finish();
+    EXPECT_EQ(m_Server->Held().beforeDamage, 1);
+    EXPECT_FALSE(damaged->isDone);
+    m_Server->ReleaseStalled();
+    m_Client->Finish();
+    EXPECT_TRUE(damaged->Succeeded());
+    m_Server->ReleaseStalled();
+
+    const auto next = Send("location");
+    m_Client->Finish();
+    EXPECT_EQ(m_Server->Held().afterDamage, 1);
+    EXPECT_FALSE(next->isDone);
+    m_Server->ReleaseStalled();
+    m_Client->Finish();
+    EXPECT_TRUE(next->Succeeded());
+    EXPECT_EQ(m_Server->Held().afterDamage, 0);
+    EXPECT_TRUE(Finished(Send("location")).Succeeded());
+}
+
 TEST_F(ServerOverHttps, FailuresAreToldApart) {
     m_Server->AddFault({.kind = Fault::Kind::HttpStatus, .value = 503, .times = 1});
     EXPECT_EQ(Finished(Send("location")).status, 503);

@@ -16,6 +16,7 @@
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "server/player/Moves.h"
+#include "tools/rig/EffectsCheck.h"
 #include "tools/rig/WalletCounters.h"
 
 #include <fmt/format.h>
@@ -33,6 +34,9 @@ public:
 
     void CompareWallet() {
         for (const auto& [name, shown, held] : WalletCounters(m_Player)) {
+            Compare(name, shown, held);
+        }
+        for (const auto& [name, shown, held] : FestivalPoints(m_Player)) {
             Compare(name, shown, held);
         }
     }
@@ -66,12 +70,14 @@ public:
         Compare("decorations", MyItems().GetDecopartsTotalNum(), std::ssize(owned));
         for (const server::Decoration& decoration : owned) {
             const auto mine = MyItems().GetDecopartsData(decoration.id);
-            const bool isSame = mine && mine->MasterId == decoration.masterId && mine->Level == decoration.level &&
+            const bool isSame = mine && mine->MasterId == decoration.masterId &&
                                 mine->IsPlaced() == decoration.IsPlaced() &&
                                 (!mine->IsPlaced() || server::MapId(mine->Position.x, mine->Position.y) ==
                                                           server::MapId(decoration.x, decoration.y));
             if (!isSame) m_Differences.push_back(fmt::format("decoration {} differs", decoration.id));
-            if (isSame && mine->IsPlaced()) CompareRipeness(decoration, *mine);
+            if (!isSame) continue;
+            Compare(fmt::format("decoration {} level", decoration.id), mine->Level, decoration.level);
+            if (mine->IsPlaced()) CompareRipeness(decoration, *mine);
         }
     }
 
@@ -138,6 +144,12 @@ public:
         Compare(fmt::format("mission {} progress", mine.Id), mine.CurrentValue, theirs.current_value);
     }
 
+    void CompareEffects() {
+        for (std::string& difference : EffectDifferences(m_Player)) {
+            m_Differences.push_back(std::move(difference));
+        }
+    }
+
     std::vector<std::string> Differences() && { return std::move(m_Differences); }
 
 private:
@@ -156,5 +168,6 @@ std::vector<std::string> DifferencesFromServer(server::Player& player) {
     comparison.CompareMissions();
     comparison.CompareDestinations();
     comparison.ComparePosition();
+    comparison.CompareEffects();
     return std::move(comparison).Differences();
 }

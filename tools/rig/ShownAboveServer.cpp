@@ -26,6 +26,11 @@ public:
         for (const auto& [name, shown, held] : WalletCounters(m_Player)) {
             Compare(name, shown, held);
         }
+        for (const auto& [name, shown, held] : FestivalPoints(m_Player)) {
+            Compare(name, shown, held);
+        }
+        const WalletCounter presents = PresentsWaiting(m_Player);
+        Compare(presents.name, presents.shown, presents.held);
     }
 
     // What the server does not list it holds none of.

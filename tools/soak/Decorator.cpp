@@ -6,12 +6,14 @@
 #include "board/scene/map/FieldMapController.h"
 #include "board/scene/map/GridPanelButton.h"
 #include "board/turn/BoardStage.h"
+#include "data/master/records/MasterDecopartsData.h"
 #include "data/user/MyData.h"
 #include "data/user/UserItemData.h"
 #include "deco/DecoCursol.h"
 #include "deco/harvest/DecoBatchRender.h"
 #include "engine/graphics/Screen.h"
 #include "shops/ShopItemInfoDisplay.h"
+#include "tools/rig/Pace.h"
 #include "tools/rig/Targets.h"
 #include "ui/screens/MenuDialogManager.h"
 #include "ui/screens/MenuUtility.h"
@@ -125,6 +127,34 @@ void Decorator::Decorate(AreaDefs::Region region) {
     LeaveDecorationPhase();
 }
 
+// The list's sell button sells the copy that was taken onto the cursor.
+void Decorator::SellAStoredCopy() {
+    if (!EnterDecorationPhase()) return;
+    if (TakeFromList() && TapIfInReach("売る")) SellTheTakenCopy();
+    CloseLayoutMenu();
+    LeaveDecorationPhase();
+}
+
+void Decorator::SellTheTakenCopy() {
+    const auto isBack = [this] { return m_Rig.ReadyDialog() == MenuDialogId::LayoutMenu; };
+    Await([this] { return m_Rig.ReadyDialog() != MenuDialogId::LayoutMenu; }, DialogPatience);
+    Await(
+        [this, &isBack] {
+            if (isBack()) return true;
+            if (Time::FrameCount() % FramesBetweenAnswers != 0) return false;
+            // The sale's counter may start at none, which switches its button off.
+            if (!TapIfInReach("yes") && !TapIfInReach("MenuDialogDecoPartsSell/counter/add")) TapIfInReach("OK");
+            return false;
+        },
+        WorkPatience);
+}
+
+void Decorator::StrengthenOnce() {
+    if (!EnterDecorationPhase()) return;
+    Strengthen();
+    LeaveDecorationPhase();
+}
+
 bool Decorator::Await(const std::function<bool()>& condition, float patience) {
     for (float waited = 0; waited < patience; waited += HeadlessHost::FrameSeconds) {
         if (condition()) return true;
@@ -216,7 +246,9 @@ void Decorator::Strengthen() {
     std::shared_ptr<UserDecopartsData> base;
     for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
         const bool hasMaterial = MyItems().GetUnusedDecoPartsNum(decoration->MasterId) > 0;
-        if (decoration->IsPlaced() && hasMaterial) base = decoration;
+        const auto* master = decoration->MasterData();
+        const bool canRise = master && decoration->Level < master->MaxLevel;
+        if (decoration->IsPlaced() && hasMaterial && canRise) base = decoration;
     }
     if (!base) return;
     // The list covers the land below it while it is open.

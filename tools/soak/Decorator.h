@@ -24,6 +24,11 @@ public:
     /// and then, and goes back to the board.
     void Decorate(AreaDefs::Region region = AreaDefs::Region::Non);
 
+    /// Sells one stored decoration from the list of the decoration phase, and goes back to the board.
+    void SellAStoredCopy();
+    /// Strengthens a placed decoration that has a stored copy of itself, and goes back to the board.
+    void StrengthenOnce();
+
     static bool IsOnStation();
     static int StoredCount();
 
@@ -41,6 +46,8 @@ private:
     /// last.
     void PutWhileLandIsFound(AreaDefs::Region region);
     void CloseLayoutMenu();
+    /// Answers the question of a rare sale, the sale's window and its receipt, back to the layout menu.
+    void SellTheTakenCopy();
     /// Opens the menu of a placed decoration that has a stored copy of itself, and spends the copy on it.
     void Strengthen();
 

@@ -1,28 +1,335 @@
 #include "tools/soak/Pursuit.h"
 
-#include <array>
+#include "board/pieces/FriendPlayerPiece.h"
+#include "board/scene/camera/GameCameraController.h"
+#include "board/scene/camera/GameCameraControllerUtil.h"
+#include "board/turn/BoardStage.h"
+#include "data/user/MyData.h"
+#include "data/user/UserItemData.h"
+#include "engine/device/NativeQuestion.h"
+#include "engine/graphics/BoxCollider2D.h"
+#include "net/NetworkManager.h"
+#include "tools/rig/Pace.h"
+#include "tools/soak/PursuitPreparations.h"
+#include "tools/soak/Soak.h"
+
+#include "engine/core/EnumNames.h"
+
+#include <algorithm>
+#include <fmt/format.h>
 #include <utility>
 
+namespace {
+
+/// How long a player who harvests stays away between two turns, enough for most decorations to ripen.
+constexpr double HoursBetweenHarvests = 1;
+/// Game seconds within which a purchase, a sale or a play is over and its window shown again.
+constexpr float WorkPatience = 30;
+/// A second of frames.
+constexpr int SettledFrames = 30;
+/// Each action is taken that often after the turns, enough for each tab or window that it turns to in turn.
+constexpr int RoundsOfEveryPursuit = 4;
+
+/// The action that makes each call.
+constexpr std::pair<std::string_view, Pursuit> Actions[] = {
+    {"shop/buy", Pursuit::Shop},
+    {"deco/build", Pursuit::Build},
+    {"deco/harvest", Pursuit::Harvest},
+    {"mission/reward", Pursuit::Report},
+    {"review/check", Pursuit::Report},
+    {"review/reward", Pursuit::Review},
+    {"boarditem/use", Pursuit::UseItem},
+    {"loginbonus/check", Pursuit::NewDay},
+    {"loginbonus/get", Pursuit::NewDay},
+    {"loginbonus/pickup/view", Pursuit::NewDay},
+    {"friend/profile", Pursuit::FriendProfile},
+    {"board/rosamelevent/play", Pursuit::Rival},
+    {"user/entry", Pursuit::FreshAccount},
+    {"user/name/check", Pursuit::FreshAccount},
+    {"tutorial/end", Pursuit::FreshAccount},
+    {"gacha/list", Pursuit::Gacha},
+    {"gacha/detail", Pursuit::Gacha},
+    {"gacha/play", Pursuit::Gacha},
+    {"sale/price", Pursuit::SellApples},
+    {"sale/apple", Pursuit::SellApples},
+    {"sale/crystal", Pursuit::SellCrystal},
+    {"deco/sale", Pursuit::SellDecoration},
+    {"user/present/list", Pursuit::OpenPresent},
+    {"user/present/open", Pursuit::OpenPresent},
+    {"deco/strengthen", Pursuit::Strengthen},
+    {"corde/shop/list", Pursuit::BuyOutfit},
+    {"corde/shop/buy", Pursuit::BuyOutfit},
+    {"corde/change", Pursuit::Wear},
+    {"corde/set", Pursuit::Wear},
+    {"gshop/list", Pursuit::BuyCurrency},
+    {"gshop/recommend/list", Pursuit::BuyCurrency},
+    {"gshop/utility/list", Pursuit::BuyCurrency},
+    {"gshop/birthday/check", Pursuit::BuyCurrency},
+    {"gshop/buy/coin", Pursuit::BuyCurrency},
+    {"gshop/buy/gem", Pursuit::BuyCurrency},
+    {"gshop/recommend/buy", Pursuit::BuyCurrency},
+    {"gshop/utility/buy", Pursuit::BuyCurrency},
+    {"recycle/lineup", Pursuit::Recycle},
+    {"recycle/trade", Pursuit::Recycle},
+    {"friend/list", Pursuit::FriendList},
+    {"friend/request/accept", Pursuit::Wish},
+    {"friend/wish/request", Pursuit::Wish},
+    {"friend/wish/accept", Pursuit::WishAnswer},
+    {"friend/wish/get/dice", Pursuit::Wish},
+    {"friend/search", Pursuit::FriendRequest},
+    {"friend/request", Pursuit::FriendRequest},
+    {"friend/request/cancel", Pursuit::FriendRequest},
+    {"friend/request/refusal", Pursuit::FriendRequest},
+    {"friend/removal", Pursuit::FriendRemoval},
+    {"friend/map", Pursuit::Visit},
+    {"friend/harvest", Pursuit::Visit},
+    {"friend/good", Pursuit::Visit},
+    {"event/point_reward_list", Pursuit::Festival},
+    {"event/reward_list", Pursuit::Festival},
+    {"event/rank", Pursuit::Festival},
+    {"event/reward", Pursuit::FestivalPrize},
+    {"multigoal/goal", Pursuit::Race},
+    {"goalcity/shuffle/2", Pursuit::Shuffle},
+};
+
+/// The device's own question, as its store's, which is no window of the game.
+bool IsAskedByTheDevice() {
+    const NativeQuestion* question = FindService<NativeQuestion>();
+    return question && question->IsShowing();
+}
+
+} // namespace
+
 Pursuit PursuitOf(std::string_view path) {
-    static constexpr std::array<std::pair<std::string_view, Pursuit>, 15> Actions{{
-        {"shop/buy", Pursuit::Shop},
-        {"deco/build", Pursuit::Build},
-        {"deco/harvest", Pursuit::Harvest},
-        {"mission/reward", Pursuit::Report},
-        {"review/check", Pursuit::Report},
-        {"review/reward", Pursuit::Review},
-        {"boarditem/use", Pursuit::UseItem},
-        {"loginbonus/check", Pursuit::NewDay},
-        {"loginbonus/get", Pursuit::NewDay},
-        {"loginbonus/pickup/view", Pursuit::NewDay},
-        {"friend/profile", Pursuit::FriendProfile},
-        {"board/rosamelevent/play", Pursuit::Rival},
-        {"user/entry", Pursuit::FreshAccount},
-        {"user/name/check", Pursuit::FreshAccount},
-        {"tutorial/end", Pursuit::FreshAccount},
-    }};
     for (const auto& [call, pursuit] : Actions) {
         if (call == path) return pursuit;
     }
     return Pursuit::None;
+}
+
+std::vector<Pursuit> EveryPursuit() {
+    std::vector<Pursuit> every;
+    for (const auto& [call, pursuit] : Actions) {
+        if (std::ranges::find(every, pursuit) == every.end()) every.push_back(pursuit);
+    }
+    return every;
+}
+
+void Soak::PursueTheDamagedCall() {
+    if (IsDamageWalkUnfinished()) Pursue(m_Pursuit);
+}
+
+// Those actions that the turn brings only now and then; the others are taken where the turn comes to them.
+void Soak::Pursue(Pursuit pursuit) {
+    ++m_TimesPursued[pursuit];
+    switch (pursuit) {
+    case Pursuit::Shop: BuyAtTheItemShop(); break;
+    case Pursuit::UseItem: UseAnItem(); break;
+    case Pursuit::FriendProfile: OpenAFriendsProfile(); break;
+    // Building spends the apples that the harvests bring.
+    case Pursuit::Harvest:
+    case Pursuit::Build: ComeBackLater(); break;
+    case Pursuit::NewDay: ComeBackTheNextDay(); break;
+    case Pursuit::Gacha: PlayAGacha(); break;
+    case Pursuit::SellApples: SellApples(); break;
+    case Pursuit::SellCrystal: SellACrystal(); break;
+    case Pursuit::SellDecoration: m_Decorator.SellAStoredCopy(); break;
+    case Pursuit::OpenPresent: OpenAPresent(); break;
+    case Pursuit::Strengthen: m_Decorator.StrengthenOnce(); break;
+    case Pursuit::BuyOutfit: BuyAnOutfitPart(); break;
+    case Pursuit::Wear: WearSomethingElse(); break;
+    case Pursuit::BuyCurrency: BuyInTheCurrencyShop(); break;
+    case Pursuit::Recycle: TradeAtTheRecyclingShop(); break;
+    case Pursuit::Wish: AnswerFriendsWishes(); break;
+    case Pursuit::WishAnswer: AnswerWishesEveryDay(); break;
+    case Pursuit::FriendList: LookAtTheFriendList(); break;
+    case Pursuit::FriendRequest: AskAStrangerAndThinkBetter(); break;
+    case Pursuit::FriendRemoval: EndAFriendship(); break;
+    case Pursuit::Visit: VisitAFriend(); break;
+    case Pursuit::Festival: LookAtTheFestival(); break;
+    case Pursuit::FestivalPrize: ComeBackForTheFestivalsPrize(); break;
+    case Pursuit::Race: ComeBackForARace(); break;
+    case Pursuit::Shuffle: ShuffleTheDestinations(); break;
+    default: break;
+    }
+    CloseWhatIsOpen();
+}
+
+// After the turns, as a player who has played long enough to hold what each action spends: the account is given it,
+// the game started again, and each action taken once on the board, each checked against the server's holdings.
+void Soak::TryEveryPursuit() {
+    try {
+        for (const Pursuit pursuit : EveryPursuit()) {
+            PrepareFor(pursuit, Server(), m_Uiid);
+        }
+        Launch();
+        for (int round = 0; round < RoundsOfEveryPursuit; ++round) {
+            for (const Pursuit pursuit : EveryPursuit()) {
+                TryAPursuit(pursuit);
+            }
+        }
+    } catch (const RigError& error) {
+        NoteStuck(error);
+    }
+}
+
+void Soak::TryAPursuit(Pursuit pursuit) {
+    GoToBoard();
+    WaitForTurn();
+    Pursue(pursuit);
+    WaitForTurn();
+    if (m_Options.faults == 0) CheckHoldings(fmt::format("the pursuit {}", EnumName(pursuit)));
+    NoteCalledPaths();
+}
+
+// Counted from 0, the one under way included.
+int Soak::TimesPursued(Pursuit pursuit) const {
+    const auto found = m_TimesPursued.find(pursuit);
+    return found == m_TimesPursued.end() ? 0 : found->second - 1;
+}
+
+bool Soak::IsPursuing(Pursuit pursuit) {
+    return m_Pursuit == pursuit && IsDamageWalkUnfinished();
+}
+
+// The keepings are noted again, with what the preparation gave.
+void Soak::PrepareForThePursuit() {
+    PrepareFor(m_Pursuit, Server(), m_Uiid);
+    NoteHeldAtTheDamage();
+}
+
+void Soak::ComeBackLater() {
+    SkipTime(TimeSpan::FromHours(HoursBetweenHarvests));
+}
+
+// A whole day later is always the next game day, whenever in the day it turns.
+void Soak::ComeBackTheNextDay() {
+    ComeBackAfter(TimeSpan::FromHours(24));
+}
+
+void Soak::ComeBackAfter(TimeSpan away, const std::function<void()>& whileAway) {
+    SkipTime(away);
+    if (whileAway) whileAway();
+    Launch();
+    GoToBoard();
+    WaitForTurn();
+}
+
+// Another traveller's piece, brought into view and tapped where it takes a touch, as a curious player does; its
+// profile is closed again.
+void Soak::OpenAFriendsProfile() {
+    for (const Ref<FriendPlayerPiece>& piece : FindComponents<FriendPlayerPiece>()) {
+        const Ref<BoxCollider2D> collider = piece->GetObject().GetInChildren<BoxCollider2D>();
+        if (!piece->GetUserData() || !collider) continue;
+        GameCameraControllerUtil::SetCameraToGrid(piece->Position.x, piece->Position.y);
+        Wait(TouchGuardSeconds);
+        const Vec3 world = collider->GetObject().ToWorldPoint({collider->offset, 0});
+        TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
+        ListenUntil(MenuDialogId::Profile);
+        return;
+    }
+}
+
+// One of the held items that the first page of the item window offers, such as a die; an item that asks for more,
+// as a warp does for its city, is left by the back key.
+void Soak::UseAnItem() {
+    std::vector<std::string> held;
+    for (const UserBoardItemData& item : MyItems().BoardItemList()) {
+        if (item.Num > 0) held.push_back(fmt::format("item{}", item.MasterId));
+    }
+    if (held.empty() || !ReachOf("items").point) return;
+    TapAt(*ReachOf("items").point);
+    if (!ListenUntil(MenuDialogId::ItemUse)) return;
+    const std::string& choice = held[m_Random() % held.size()];
+    if (const auto cell = ReachOf(choice).point) {
+        TapAt(*cell);
+        Wait(TouchGuardSeconds);
+        TapIfInReach("yes", 1);
+    }
+}
+
+// A button of the board's screen, tapped only while the board waits for a roll: a new game day may be taking the
+// board away just now. The links to the gachas and the shop slide in a moment after the board is ready.
+bool Soak::OpenFromTheBoard(std::string_view button, MenuDialogId window) {
+    if (!BoardPlay::IsWaitingForRoll() || !TapWhenInReach(button)) return false;
+    return ListenUntil(window);
+}
+
+// The menu's panel slides open before its buttons take a touch.
+bool Soak::OpenFromTheMenu(std::string_view button, MenuDialogId window) {
+    if (!BoardPlay::IsWaitingForRoll() || !TapWhenInReach("openMenu")) return false;
+    return TapWhenInReach(button) && ListenUntil(window);
+}
+
+// The board ignores a touch that follows another too soon, so the finger waits for its guard first.
+bool Soak::TapWhenInReach(std::string_view query) {
+    Wait(TouchGuardSeconds);
+    for (float waited = 0; waited < DialogPatience; waited += HeadlessHost::FrameSeconds) {
+        if (const auto point = ReachOf(query).point) {
+            TapAt(*point);
+            return true;
+        }
+        Step();
+    }
+    return false;
+}
+
+bool Soak::TapAndListen(std::string_view query, MenuDialogId window) {
+    const auto point = ReachOf(query).point;
+    if (!point) return false;
+    TapAt(*point);
+    return ListenUntil(window);
+}
+
+// What a tap in WINDOW opened, answered button by button, as the question of a purchase, the store's and the
+// receipt, until WINDOW is on top again. False when nothing opened, or the answers did not lead back.
+bool Soak::AnswerBackTo(MenuDialogId window, std::initializer_list<std::string_view> buttons) {
+    const auto isElsewhere = [this, window] { return ReadyDialog() != window; };
+    if (!AwaitQuietly(isElsewhere, DialogPatience)) return false;
+    return TapOnUntil(buttons, [this, window] { return !IsTalking() && ReadyDialog() == window; });
+}
+
+// Every few frames, so that a window may finish opening first. Between two windows of a purchase, as while its call
+// runs or the device's store asks, the window it started from may show for a moment: it counts once it has stayed a
+// while with no call running and no question of the device.
+bool Soak::TapOnUntil(std::initializer_list<std::string_view> buttons, const std::function<bool()>& isDone) {
+    int framesSettled = 0;
+    for (float waited = 0; waited < WorkPatience; waited += HeadlessHost::FrameSeconds) {
+        const bool isSettled = isDone() && !NetworkManager::Instance()->IsBusy() && !IsAskedByTheDevice();
+        framesSettled = isSettled ? framesSettled + 1 : 0;
+        if (framesSettled >= SettledFrames) return true;
+        if (!isSettled && Time::FrameCount() % FramesBetweenAnswers == 0) TapFirstInReach(buttons);
+        Step();
+    }
+    return false;
+}
+
+void Soak::TapFirstInReach(std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) {
+        if (const auto point = ReachOf(button).point) return TapAt(*point);
+    }
+}
+
+bool Soak::AwaitQuietly(const std::function<bool()>& condition, float patience) {
+    for (float waited = 0; waited < patience; waited += HeadlessHost::FrameSeconds) {
+        if (condition()) return true;
+        Step();
+    }
+    return false;
+}
+
+// One of the controls of that name that a tap reaches now, such as a cell of a list, or none.
+std::optional<Vec2> Soak::AnyInReach(std::string_view query) {
+    std::vector<Vec2> points;
+    for (const Ref<Object>& found : FindAll(query)) {
+        if (const auto point = ReachOf(*found).point) points.push_back(*point);
+    }
+    if (points.empty()) return std::nullopt;
+    return points[m_Random() % points.size()];
+}
+
+bool IsAboutFriends(Pursuit pursuit) {
+    constexpr Pursuit WithFriends[] = {Pursuit::Wish,          Pursuit::WishAnswer,    Pursuit::FriendList,
+                                       Pursuit::FriendRequest, Pursuit::FriendRemoval, Pursuit::Visit};
+    return std::ranges::count(WithFriends, pursuit) > 0;
 }

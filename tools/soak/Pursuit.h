@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 /// What a player does as often as the game lets him while the answers of one call are damaged and the damage has yet
 /// to reach every field of them: the action that makes the call. Most calls come often enough by themselves.
 enum class Pursuit {
     None,
-    /// Buys at every station he stops at, heading for stations.
+    /// Buys at every station and item shop he stops at, heading for them.
     Shop,
     /// Buys at every station, comes back an hour later for the apples that building spends, harvests, and places
     /// what is stored at every turn.
@@ -28,6 +29,55 @@ enum class Pursuit {
     /// Reports his cleared missions at every turn, as for Report, and takes the review invitation that they bring;
     /// once his review is rewarded, which it is once an account, he installs the game afresh as a new player.
     Review,
+    /// Plays a gacha at every turn by any of its buttons that he can pay, the day's free play, tickets, diamonds or
+    /// friend points, and now and then looks at what a gacha gives.
+    Gacha,
+    /// Sells apples from the header at every turn.
+    SellApples,
+    /// Sells one of his crystals from the item window at every turn.
+    SellCrystal,
+    /// Sells a stored decoration from the decoration list at every turn.
+    SellDecoration,
+    /// Receives a present from the box at every turn, or all of them now and then.
+    OpenPresent,
+    /// Strengthens a placed decoration with a stored copy of it at every turn.
+    Strengthen,
+    /// Buys an outfit part in the outfit shop at every turn, and now and then wears it at once.
+    BuyOutfit,
+    /// Puts on another part in the wardrobe at every turn and saves, or wears another of his sets.
+    Wear,
+    /// Buys in the currency shop at every turn, from any of its four tabs.
+    BuyCurrency,
+    /// Trades crystals in the recycling shop at every turn, and shuffles its shelf once it is sold out.
+    Recycle,
+    /// Opens his friend list at every turn, collects the dice that his friends sent, answers their wishes and asks
+    /// those he may for dice; once nothing is left to do there, he comes back the next day.
+    Wish,
+    /// Answers his friends' wishes at every turn, and comes back the next day, when they wish again.
+    WishAnswer,
+    /// Opens his friend list a few times at every turn, and leaves the requests that wait for him waiting.
+    FriendList,
+    /// Searches a stranger by his id at every turn, asks him to be friends and takes it back; and refuses the
+    /// requests that wait for him.
+    FriendRequest,
+    /// Ends a friendship at every turn.
+    FriendRemoval,
+    /// Visits his friends' maps, one at every turn and each in turn, harvests the ripe balloons in view, and praises
+    /// the map.
+    Visit,
+    /// Opens the festival's windows at every turn: its rewards for points, its rewards for ranks, and its ranking.
+    Festival,
+    /// Comes back on the festival's prize days, month after month, for the reward of his rank.
+    FestivalPrize,
+    /// Comes back for each race to several destinations, and heads for the nearest of its cities.
+    Race,
+    /// Shuffles his destinations at every turn.
+    Shuffle,
 };
 
 Pursuit PursuitOf(std::string_view path);
+/// The pursuits of every call that has one, each once.
+std::vector<Pursuit> EveryPursuit();
+
+/// Whether the pursuit needs friends, whom the player makes before the damage starts.
+bool IsAboutFriends(Pursuit pursuit);

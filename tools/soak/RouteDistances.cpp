@@ -16,12 +16,15 @@ std::pair<int, int> KeyOf(App::Vector2i cell) {
 
 } // namespace
 
-// A search outward from every destination at once. Roads run both ways, so the steps from a destination are the
-// steps to it.
 RouteDistances RouteDistances::ToDestinations(AreaDefs::Region region) {
+    return ToCities(MyBoard().GetDistinations(region));
+}
+
+// A search outward from every city at once. Roads run both ways, so the steps from a city are the steps to it.
+RouteDistances RouteDistances::ToCities(const std::vector<int>& cities) {
     RouteDistances distances;
     std::deque<const GridPanel*> frontier;
-    for (const int city : MyBoard().GetDistinations(region)) {
+    for (const int city : cities) {
         const GridPanel* station = Field().SearchStationGrid(city);
         if (!station || !distances.m_Steps.try_emplace(KeyOf(station->Cell()), 0).second) continue;
         frontier.push_back(station);

@@ -1,19 +1,14 @@
 #include "tools/soak/Soak.h"
 
 #include "app/tutorial/TutorialManager.h"
-#include "board/pieces/FriendPlayerPiece.h"
 #include "board/pieces/rival/RosamelController.h"
 #include "board/scene/GameSceneController.h"
-#include "board/scene/camera/GameCameraController.h"
-#include "board/scene/camera/GameCameraControllerUtil.h"
 #include "board/scene/map/FieldMapController.h"
 #include "board/turn/BoardStage.h"
 #include "board/turn/GameSugorokuPartController.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
-#include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
-#include "engine/graphics/BoxCollider2D.h"
 #include "engine/graphics/Screen.h"
 #include "engine/io/SettingsStore.h"
 #include "net/NetworkManager.h"
@@ -40,8 +35,6 @@ namespace {
 
 using State = GameSugorokuPartController::State;
 
-/// Game seconds without a way forward after which the game counts as stuck.
-constexpr float StuckSeconds = 120;
 constexpr int TurnOfFirstMeasure = 100;
 constexpr double WanderChance = 0.2;
 constexpr double AsideChance = 0.3;
@@ -54,11 +47,8 @@ constexpr int TurnsBetweenReports = 3;
 constexpr int MostReportsAtOnce = 4;
 constexpr int MostScrollsToReport = 6;
 constexpr int FramesOfAScroll = 12;
-constexpr int FramesBetweenKeys = 10;
 constexpr double ShopChance = 0.7;
 constexpr double DecorateChance = 0.5;
-/// Game seconds within which a tapped button's dialog opens.
-constexpr float DialogPatience = 10;
 /// While the answers of a call are damaged, the client starts again this often, so that the login's calls take the
 /// damage with what the turns have brought.
 constexpr int TurnsBetweenDamagedLogins = 10;
@@ -74,15 +64,15 @@ constexpr int MostThrowsWithoutATurn = 5;
 constexpr int MostFreshAccounts = 40;
 /// What a player who buys for the sake of buying takes from one shop at one stop.
 constexpr int MostPurchasesAtOnce = 3;
-/// How long a player who harvests stays away between two turns, enough for most decorations to ripen.
-constexpr double HoursBetweenHarvests = 1;
+/// Turns between two of the player's outings to his friends, the festival and the shuffle.
+constexpr int TurnsBetweenOutings = 10;
 
-bool IsOnBoard() {
+} // namespace
+
+bool Soak::IsOnBoard() {
     return World::Current().SceneName() == "GameScene" && GameSceneController::isExist() &&
            GameSceneController::Instance()->IsLoaded();
 }
-
-} // namespace
 
 Soak::Soak(std::filesystem::path content, std::filesystem::path folder, SoakOptions options)
     : Rig(std::move(content), folder, options.seed), m_Options(std::move(options)), m_Folder(std::move(folder)),
@@ -128,11 +118,13 @@ SoakReport Soak::Run() {
         }
         NoteCalledPaths();
     }
+    // Counted before every pursuit is tried, whose preparations open the regions of the recycling shop.
+    m_Report.regionsOpen = RegionsOpen();
+    if (m_Options.isTryingEveryPursuit) TryEveryPursuit();
     if (m_IsDamaging) m_Report.damageCoverage = Server().DamageCoverageOf(m_Options.damagedPath);
     Server().ClearFaults();
     if (!m_Options.damagedPath.empty()) LoginAfterTheDamage();
     m_Report.rssAtEnd = ResidentMegabytes();
-    m_Report.regionsOpen = RegionsOpen();
     m_Report.appliedTwice = Server().AppliedTwice();
     for (const std::string& error : Server().Errors())
         m_Report.errors.push_back("server: " + error);
@@ -168,6 +160,7 @@ void Soak::NoteFirstMeasure() {
 void Soak::OnStepped() {
     if (m_FramesUntilStop > 0 && --m_FramesUntilStop == 0) throw Stop{};
     NoteErrorNotice();
+    if (m_IsDamaging) m_StrikeCheck.AfterFrame(Server(), m_Uiid, m_Report.turns, m_Report);
     m_StallRelease.AfterFrame(Server(), HeadlessHost::FrameSeconds);
 }
 
@@ -261,6 +254,7 @@ void Soak::PlayTurn() {
     if (m_Options.faults == 0) CheckHoldings("the turn's end");
     if (Chance(AsideChance)) DoSomethingElse();
     PursueTheDamagedCall();
+    if (m_Report.turns % TurnsBetweenOutings == TurnsBetweenOutings - 1) GoOnAnOuting();
     const bool isReporting = IsPursuing(Pursuit::Report) || IsPursuing(Pursuit::Review);
     if (m_Report.turns % TurnsBetweenReports == 0 || isReporting) ReportMissions();
     Decorate();
@@ -333,7 +327,9 @@ void Soak::Decorate() {
             WaitForTurn();
         }
     }
-    if (Decorator::StoredCount() > 0 && (IsPursuing(Pursuit::Build) || Chance(DecorateChance))) {
+    // A player who sells or strengthens with his stored copies keeps them in store.
+    const bool isKeepingStored = IsPursuing(Pursuit::SellDecoration) || IsPursuing(Pursuit::Strengthen);
+    if (Decorator::StoredCount() > 0 && !isKeepingStored && (IsPursuing(Pursuit::Build) || Chance(DecorateChance))) {
         m_Decorator.Decorate(StoryAim::Now().regionToDecorate);
         WaitForTurn();
     }
@@ -382,13 +378,17 @@ const GridPanel* Soak::ChooseLitPanel() {
 }
 
 const GridPanel* Soak::PursuedPanel(const std::vector<GridPanel*>& panels) {
+    if (IsRacing()) return PanelTowardsTheRace(panels);
     const auto isPursued = [this](const GridPanel* panel) {
         if (IsPursuing(Pursuit::Rival)) {
             const auto& rival = RosamelController::Instance();
             return rival && rival->IsOnBoardRosamel() && rival->IsOnRosamel(panel);
         }
         const bool isBuying = IsPursuing(Pursuit::Shop) || IsPursuing(Pursuit::Build);
-        return isBuying && panel->Data()->type == MasterData::GridType::Station;
+        const MasterData::GridType type = panel->Data()->type;
+        // The item shops sell their sets by the same call as the stations their decorations.
+        const bool isItemShop = IsPursuing(Pursuit::Shop) && type == MasterData::GridType::Itemshop;
+        return (isBuying && type == MasterData::GridType::Station) || isItemShop;
     };
     const auto pursued = std::ranges::find_if(panels, isPursued);
     return pursued == panels.end() ? nullptr : *pursued;
@@ -463,53 +463,6 @@ bool Soak::IsTalking() {
     return talk && talk->IsPlaying();
 }
 
-// Those actions that the turn brings only now and then; the others are taken where the turn comes to them.
-void Soak::PursueTheDamagedCall() {
-    if (!IsDamageWalkUnfinished()) return;
-    switch (m_Pursuit) {
-    case Pursuit::UseItem:
-        UseAnItem();
-        CloseWhatIsOpen();
-        break;
-    case Pursuit::FriendProfile:
-        OpenAFriendsProfile();
-        CloseWhatIsOpen();
-        break;
-    // Building spends the apples that the harvests bring.
-    case Pursuit::Harvest:
-    case Pursuit::Build: SkipTime(TimeSpan::FromHours(HoursBetweenHarvests)); break;
-    case Pursuit::NewDay: ComeBackTheNextDay(); break;
-    default: break;
-    }
-}
-
-bool Soak::IsPursuing(Pursuit pursuit) {
-    return m_Pursuit == pursuit && IsDamageWalkUnfinished();
-}
-
-// A whole day later is always the next game day, whenever in the day it turns.
-void Soak::ComeBackTheNextDay() {
-    SkipTime(TimeSpan::FromHours(24));
-    Launch();
-    GoToBoard();
-    WaitForTurn();
-}
-
-// Another traveller's piece, brought into view and tapped where it takes a touch, as a curious player does; its
-// profile is closed again.
-void Soak::OpenAFriendsProfile() {
-    for (const Ref<FriendPlayerPiece>& piece : FindComponents<FriendPlayerPiece>()) {
-        const Ref<BoxCollider2D> collider = piece->GetObject().GetInChildren<BoxCollider2D>();
-        if (!piece->GetUserData() || !collider) continue;
-        GameCameraControllerUtil::SetCameraToGrid(piece->Position.x, piece->Position.y);
-        Wait(TouchGuardSeconds);
-        const Vec3 world = collider->GetObject().ToWorldPoint({collider->offset, 0});
-        TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
-        ListenUntil(MenuDialogId::Profile);
-        return;
-    }
-}
-
 // What a restless player does between two throws.
 void Soak::DoSomethingElse() {
     constexpr const char* Buttons[] = {"missions", "items", "roll", "toDeco"};
@@ -525,29 +478,16 @@ void Soak::DoSomethingElse() {
     CloseWhatIsOpen();
 }
 
-// One of the held items that the first page of the item window offers, such as a die; an item that asks for more,
-// as a warp does for its city, is left by the back key.
-void Soak::UseAnItem() {
-    std::vector<std::string> held;
-    for (const UserBoardItemData& item : MyItems().BoardItemList()) {
-        if (item.Num > 0) held.push_back(fmt::format("item{}", item.MasterId));
-    }
-    if (held.empty() || !ReachOf("items").point) return;
-    TapAt(*ReachOf("items").point);
-    if (!ListenUntil(MenuDialogId::ItemUse)) return;
-    const std::string& choice = held[m_Random() % held.size()];
-    if (const auto cell = ReachOf(choice).point) {
-        TapAt(*cell);
-        Wait(TouchGuardSeconds);
-        TapIfInReach("yes", 1);
-    }
-}
-
 // An error dialog may have come up in the meantime and cover the button.
-void Soak::TapIfInReach(std::string_view query, int times) {
+bool Soak::TapIfInReach(std::string_view query, int times) {
+    bool isTapped = false;
     for (int tap = 0; tap < times; ++tap) {
-        if (const auto point = ReachOf(query).point) TapAt(*point);
+        const auto point = ReachOf(query).point;
+        if (!point) break;
+        TapAt(*point);
+        isTapped = true;
     }
+    return isTapped;
 }
 
 void Soak::TapSomewhere() {
@@ -637,15 +577,18 @@ void Soak::StartTheDamageOnceHeld() {
         m_Report.heldAtDamage.reset();
         return;
     }
+    PrepareForThePursuit();
     StartTheDamage();
     Launch();
 }
 
 void Soak::StartTheDamage() {
+    if (IsAboutFriends(m_Pursuit)) MakeFriends();
     Server().AddFault({.path = m_Options.damagedPath,
                        .kind = server::Fault::Kind::DamagedAnswer,
                        .value = m_Options.damage,
-                       .field = m_Options.damagedField});
+                       .field = m_Options.damagedField,
+                       .holdsNextCall = true});
     m_IsDamaging = true;
     m_TurnOfDamagedLogin = m_Report.turns;
 }

@@ -7,7 +7,9 @@
 #include "tools/soak/Decorator.h"
 #include "tools/soak/Pursuit.h"
 #include "tools/soak/SoakReport.h"
+#include "tools/soak/StrikeCheck.h"
 
+#include <map>
 #include <random>
 
 /// Its share of faults is also about the chance of a stop and a restart in each turn.
@@ -21,6 +23,8 @@ struct SoakOptions : RunOptions {
     /// Turns that a damaged run may play beyond `turns`, starting again before each, until the damage has reached
     /// every field path seen in the call's answers.
     int coverTurns = 0;
+    /// After the turns, the player takes once each action that a damaged run pursues.
+    bool isTryingEveryPursuit = false;
 };
 
 /// Plays the real client against the real server by taps alone, from a new account, for a number of turns, and
@@ -28,16 +32,25 @@ struct SoakOptions : RunOptions {
 /// seed gives the same run.
 class Soak : public Rig {
 public:
+    /// Game seconds within which a tapped button's dialog opens.
+    static constexpr float DialogPatience = 10;
+
     Soak(std::filesystem::path content, std::filesystem::path folder, SoakOptions options);
     SoakReport Run();
 
 protected:
     void OnStepped() override;
 
+    /// Game seconds without a way forward after which the game counts as stuck.
+    static constexpr float StuckSeconds = 120;
+    /// Frames between two presses of the back key that hurry a talk on.
+    static constexpr int FramesBetweenKeys = 10;
+
 private:
     /// Thrown from the frame at which the client is stopped.
     struct Stop {};
 
+    static bool IsOnBoard();
     void Register();
     /// Damages the calls of the first run from the first start on, and installs the game afresh as a new player until
     /// the damage has reached every field of their answers.
@@ -60,19 +73,96 @@ private:
     const GridPanel* PursuedPanel(const std::vector<GridPanel*>& panels);
     /// The damaged call's action, when it is one that the turn does not bring by itself.
     void PursueTheDamagedCall();
+    void Pursue(Pursuit pursuit);
+    /// Takes every action that a damaged run pursues once, so that the calls made list every call that play reaches.
+    void TryEveryPursuit();
+    void TryAPursuit(Pursuit pursuit);
+    /// How often the pursuit was taken before the one under way, for the tab or window that it turns to next.
+    int TimesPursued(Pursuit pursuit) const;
     bool IsPursuing(Pursuit pursuit);
+    /// What the damaged call's action spends, given to the account before the damage begins.
+    void PrepareForThePursuit();
+
+    // The pursuits, in Pursuit*.cpp: each makes its call once, by taps, and leaves what it opened to be closed.
+    void ComeBackLater();
     void ComeBackTheNextDay();
+    /// Starts the client again after that time away, in which the stand-in may change what the player comes back to.
+    void ComeBackAfter(TimeSpan away, const std::function<void()>& whileAway = {});
     void OpenAFriendsProfile();
+    void UseAnItem();
+    void PlayAGacha();
+    void LookAtAGachasPrizes();
+    void SellApples();
+    void SellACrystal();
+    void OpenAPresent();
+    void BuyAnOutfitPart();
+    void WearSomethingElse();
+    void TryOnAndSave();
+    void BuyInTheCurrencyShop();
+    void TradeAtTheRecyclingShop();
+    void BuyAtTheItemShop();
+
+    // How the pursuits reach their windows.
+    bool OpenFromTheBoard(std::string_view button, MenuDialogId window);
+    bool OpenFromTheMenu(std::string_view button, MenuDialogId window);
+    /// Waits until the control is in reach, and taps it. False when it does not come.
+    bool TapWhenInReach(std::string_view query);
+    /// Taps the control when it is in reach, and waits for the window that it opens.
+    bool TapAndListen(std::string_view query, MenuDialogId window);
+    bool AnswerBackTo(MenuDialogId window, std::initializer_list<std::string_view> buttons);
+    /// Taps the first of the buttons that is in reach, again and again, until `isDone` holds for good; false when it
+    /// never does.
+    bool TapOnUntil(std::initializer_list<std::string_view> buttons, const std::function<bool()>& isDone);
+    void TapFirstInReach(std::initializer_list<std::string_view> buttons);
+    /// Steps until the condition holds, without the error that WaitUntil throws; false when it never does.
+    bool AwaitQuietly(const std::function<bool()>& condition, float patience);
+    std::optional<Vec2> AnyInReach(std::string_view query);
+
     void ReportMissions();
     std::optional<Vec2> ScrollToReport();
+    // The pursuits of the calls of friends, festivals, races and destinations.
+    void MakeFriends();
+    bool OpenTheFriendList();
+    void AnswerFriendsWishes();
+    void AnswerWishesEveryDay();
+    void ApproveFriendRequests();
+    void LookAtTheFriendList();
+    /// Taps the first button of the friend list that shows the label, again and again while one is left, at most so
+    /// often; returns how often.
+    int TapEveryListButton(std::string_view label, int most);
+    /// Agrees to what is asked and reads on until that window is on top again.
+    void AnswerUntilBackAt(MenuDialogId id);
+    void VisitAFriend();
+    void GoHomeFromAVisit();
+    std::vector<std::string> FriendNames();
+    void AskAStrangerAndThinkBetter();
+    void AskAStranger();
+    void TypeIntoTheSearch(const std::string& id);
+    void EndAFriendship();
+    std::string StrangersId();
+    bool OpenTheFestival();
+    void LookAtTheFestival();
+    void LookAtTheFestivalsRewards(MenuDialogId top);
+    void LookAtTheFestivalsRanking(MenuDialogId top);
+    bool ReceiveTheFestivalsPrize();
+    void ComeBackForTheFestivalsPrize();
+    /// Comes back on that day of this month or the next, a few hours after the game's day has turned.
+    void ComeBackOnTheDay(int dayOfMonth);
+    void ComeBackForARace();
+    /// A race to several destinations runs that the player has not finished: he heads for it, as its prizes are worth
+    /// the way, and all the more when its call is damaged.
+    static bool IsRacing();
+    const GridPanel* PanelTowardsTheRace(const std::vector<GridPanel*>& panels);
+    void ShuffleTheDestinations();
+    /// Now and then, in an undamaged run too, one of those that no turn brings by itself, each in turn.
+    void GoOnAnOuting();
     void Decorate();
     bool ListenUntil(MenuDialogId id);
     static bool IsTalking();
     void DoSomethingElse();
     void TapSomewhere();
-    void UseAnItem();
-    /// Taps it once or twice in a row, as an impatient player does, when it is in reach.
-    void TapIfInReach(std::string_view query, int times);
+    /// Taps it once or twice in a row, as an impatient player does, when it is in reach. False when it is not.
+    bool TapIfInReach(std::string_view query, int times);
     void CloseWhatIsOpen();
     void Restart();
     void FinishStalledCalls();
@@ -111,10 +201,12 @@ private:
     int m_MangledAsRealOnBoard = 0;
     int m_StuckShots = 0;
     StallRelease m_StallRelease;
+    StrikeCheck m_StrikeCheck;
     /// Counts down to the next stop; 0 is none.
     int m_FramesUntilStop = 0;
     /// What the player does for the damaged call while its damage has yet to reach every field.
     Pursuit m_Pursuit = Pursuit::None;
+    std::map<Pursuit, int> m_TimesPursued;
     /// While the answers of the damaged call are damaged.
     bool m_IsDamaging = false;
     /// The client could not use an answer of the damaged call, and has yet to show its error notice.
@@ -132,6 +224,9 @@ private:
     bool m_IsDamagedCallMade = false;
     /// The log goes to the standard error stream too, for the state of the calls when the game is stuck.
     bool m_IsEchoingLog = false;
+    /// The friends' maps visited, and the outings made, for the next in turn.
+    int m_FriendsVisited = 0;
+    int m_Outings = 0;
     /// PURREL_LOG shows the whole log, as in the tests.
     bool m_IsLogging = std::getenv("PURREL_LOG") != nullptr;
 };

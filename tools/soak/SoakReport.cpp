@@ -12,6 +12,7 @@ std::string SoakReport::ToJson() const {
         {"differences_under_damage", differencesUnderDamage.size()},
         {"lost", lost.size()},
         {"shown_above_server", shownAboveServer.size()},
+        {"lowered_under_damage", loweredUnderDamage.size()},
         {"regions_open", regionsOpen},
         {"paths_called", pathsCalled.size()},
         {"applied_twice", appliedTwice},

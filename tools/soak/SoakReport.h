@@ -23,8 +23,13 @@ struct SoakReport {
     std::vector<std::string> lost;
     /// Each moment while the damage lasted at which the client showed more than the server held, or offered a reward
     /// that the server had given: a line with the moment and all that was above. A moment is each check of the
-    /// holdings on the board, between turns and after a login.
+    /// holdings on the board, between turns, after a login, and before the call that follows a
+    /// damaged answer.
     std::vector<std::string> shownAboveServer;
+    /// Each moment after a damaged answer, before the next call, at which the device had lowered, ended or deleted a
+    /// count of what it keeps a copy of by more than the server had since the damaged call came: a line with the
+    /// moment and all that it lowered. What the client could not read it must not lower.
+    std::vector<std::string> loweredUnderDamage;
     /// What the account held on the server when the damage began, in a run with damage.
     struct Held {
         int pooledEventMissions = 0;
@@ -43,7 +48,7 @@ struct SoakReport {
 
     bool IsClean() const {
         return stuck.empty() && errors.empty() && mismatches.empty() && lost.empty() && shownAboveServer.empty() &&
-               appliedTwice == 0;
+               loweredUnderDamage.empty() && appliedTwice == 0;
     }
     /// One line of JSON.
     std::string ToJson() const;

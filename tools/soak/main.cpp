@@ -45,8 +45,12 @@ int main(int argc, char** argv) {
                    "damage has reached every field path of the call's answers")
         ->check(CLI::NonNegativeNumber);
     bool isPrintingPaths = false;
-    app.add_flag("--print-paths", isPrintingPaths, "Prints the paths of the calls made, one a line, before the report");
+    app.add_flag("--print-paths", isPrintingPaths,
+                 "Prints the paths of the calls made, one a line, before the report; after the turns, the player "
+                 "takes once each action that a damaged run goes after, so that every call that play reaches is "
+                 "listed");
     CLI11_PARSE(app, argc, argv);
+    options.isTryingEveryPursuit = isPrintingPaths;
 
     SoakReport report;
     {
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
         report = soak.Run();
     }
     for (const auto& list : {report.stuck, report.errors, report.mismatches, report.differencesUnderDamage, report.lost,
-                             report.shownAboveServer}) {
+                             report.shownAboveServer, report.loweredUnderDamage}) {
         for (const std::string& line : list)
             fmt::print(stderr, "{}\n", line);
     }

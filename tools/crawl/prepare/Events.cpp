@@ -1,5 +1,5 @@
 #include "tools/crawl/prepare/Events.h"
-#include "tools/crawl/prepare/StandInTime.h"
+#include "tools/rig/StandInTime.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tools/crawl/prepare/StandInTime.h"
+#include "tools/rig/StandInTime.h"
 
 #include "server/core/Game.h"
 
