@@ -27,7 +27,9 @@ public:
     void SetSeed(std::uint64_t seed);
     /// Those held included.
     int StalledCount();
+    /// The calls held for a damage that holds them (Fault::holdsNextCall), which ReleaseStalled lets go.
     HeldCalls Held();
+    /// Holds the next call as if it came after a damaged answer.
     void HoldNextCall();
     /// How many answers so far were mangled with a value that looks real, such as a count replaced by 0 or -1, or in a
     /// row of a list.
@@ -43,6 +45,7 @@ private:
     std::optional<Fault> Strike(const std::string& path);
     /// Holds a call that comes after a damaged answer, when the fault that damaged it asks for that.
     void HoldIfDue(const std::string& path);
+    /// Holds a call whose answer is to be damaged before it runs.
     void HoldBeforeDamage();
     void Stall();
     void WaitForRelease(std::unique_lock<std::mutex>& lock);
