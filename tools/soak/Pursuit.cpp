@@ -48,7 +48,7 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"user/name/check", Pursuit::FreshAccount},
     {"tutorial/end", Pursuit::FreshAccount},
     {"gacha/list", Pursuit::Gacha},
-    {"gacha/detail", Pursuit::Gacha},
+    {"gacha/detail", Pursuit::GachaPrizes},
     {"gacha/play", Pursuit::Gacha},
     {"sale/price", Pursuit::SellApples},
     {"sale/apple", Pursuit::SellApples},
@@ -112,6 +112,7 @@ void Soak::Pursue(Pursuit pursuit) {
     case Pursuit::Build: ComeBackLater(); break;
     case Pursuit::NewDay: ComeBackTheNextDay(); break;
     case Pursuit::Gacha: PlayAGacha(); break;
+    case Pursuit::GachaPrizes: LookAtAGachasPrizes(); break;
     case Pursuit::SellApples: SellApples(); break;
     case Pursuit::SellCrystal: SellACrystal(); break;
     case Pursuit::SellDecoration: m_Decorator.SellAStoredCopy(); break;
