@@ -29,9 +29,11 @@ enum class Pursuit {
     /// Reports his cleared missions at every turn, as for Report, and takes the review invitation that they bring;
     /// once his review is rewarded, which it is once an account, he installs the game afresh as a new player.
     Review,
-    /// Plays a gacha at every turn by any of its buttons that he can pay, the day's free play, tickets, diamonds or
-    /// friend points, and now and then looks at what a gacha gives.
+    /// Plays a gacha at every turn by any of its buttons that he can pay: the day's free play, tickets, diamonds or
+    /// friend points.
     Gacha,
+    /// Looks at what a gacha gives at every turn.
+    GachaPrizes,
     /// Sells apples from the header at every turn.
     SellApples,
     /// Sells one of his crystals from the item window at every turn.

@@ -10,8 +10,6 @@
 
 namespace {
 
-/// One visit in so many looks at what a gacha gives instead of playing.
-constexpr int VisitsPerLookAtPrizes = 4;
 constexpr double WearAtOnceChance = 0.5;
 
 /// The buttons of the first gacha cards in view that a tap reaches now, those that the player cannot pay being
@@ -39,12 +37,7 @@ Ref<GridPanelButton> RecyclingShopOnTheMap() {
 // The machine's box is chosen, the rest of its show skipped, and each window of prizes closed, which leads back
 // from the gacha's scene to the board and its lineup.
 void Soak::PlayAGacha() {
-    if (!OpenFromTheBoard("gachaLink", MenuDialogId::GachaFull)) return;
-    if (!AwaitQuietly([] { return IsTextShown("中身を見る"); }, DialogPatience)) return;
-    Wait(TouchGuardSeconds);
-    if (TimesPursued(Pursuit::Gacha) % VisitsPerLookAtPrizes == VisitsPerLookAtPrizes - 1) {
-        return LookAtAGachasPrizes();
-    }
+    if (!OpenTheGachas()) return;
     const std::vector<Vec2> buttons = PayableGachaButtons();
     if (buttons.empty()) return;
     TapAt(buttons[m_Random() % buttons.size()]);
@@ -57,9 +50,16 @@ void Soak::PlayAGacha() {
 }
 
 void Soak::LookAtAGachasPrizes() {
-    if (!TapAndListen("中身を見る", MenuDialogId::GachaDetail)) return;
+    if (!OpenTheGachas() || !TapAndListen("中身を見る", MenuDialogId::GachaDetail)) return;
     Wait(1);
     TapIfInReach("done", 1);
+}
+
+bool Soak::OpenTheGachas() {
+    if (!OpenFromTheBoard("gachaLink", MenuDialogId::GachaFull)) return false;
+    if (!AwaitQuietly([] { return IsTextShown("中身を見る"); }, DialogPatience)) return false;
+    Wait(TouchGuardSeconds);
+    return true;
 }
 
 // Each tab in turn, and a row of it chosen at random: a set, a pack of coins for diamonds, or diamonds from the store,

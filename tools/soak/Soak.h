@@ -92,6 +92,8 @@ private:
     void UseAnItem();
     void PlayAGacha();
     void LookAtAGachasPrizes();
+    /// Opens the lineup of the gachas, and waits until it is shown.
+    bool OpenTheGachas();
     void SellApples();
     void SellACrystal();
     void OpenAPresent();
