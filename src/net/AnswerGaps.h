@@ -44,8 +44,8 @@ struct CallReckoning {
 /// the counters and names that it lacks or carries as something other than a number or a text, so that the answer's
 /// handler writes back the value as it was rather than a record's default of 0 or "": a missing key is not a zero (nor,
 /// for a counter that the call changes by RECKONING, the count before it: the price is taken off, and a gain added up
-/// to its cap). A counter below zero, which the counters of the player never go, is read as a missing one. A record about
-/// another player, which names that player's id, is left as it is.
+/// to its cap). A counter below zero, which the counters of the player never go, is read as a missing one. A record
+/// about another player, which names that player's id, is left as it is.
 void FillOwnValueGaps(engine::Value& answer, const CallReckoning& reckoning = {});
 
 /// Gives ANSWER an empty own record under each key where RESPONSE reads one and the answer has none, so that the gap
