@@ -14,6 +14,7 @@
 #include "events/limited/LimitedEventRankingScrollItem.h"
 #include "events/limited/LimitedEventRankingWindow.h"
 #include "events/limited/LimitedEventRewardItems.h"
+#include "events/limited/LimitedEventTabs.h"
 #include "foundation/InGameDateTime.h"
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
@@ -26,8 +27,10 @@
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/FieldJourney.h"
+#include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/LayoutCheck.h"
 #include "tools/rig/Targets.h"
+#include "ui/hud/MenuTabController.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -388,10 +391,83 @@ TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
     EXPECT_TRUE(IsTextShown("1位"));
 }
 
+// A tab lights when its page is shown: a page that failed to load leaves the page before, and the tab of that page.
+TEST_F(LimitedEventJourney, ATabWhosePageFailedToLoadStaysUnlit) {
+    StartWithPetals(900);
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Tap("ranking");
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    const auto window = FindComponent<LimitedEventRankingWindow>();
+    WaitUntil("the own page", [&] { return !window->IsPlaying() && window->NowPage() > 0; });
+    const auto tabs = MenuDialogManager::Instance()
+                          ->GetOpenDialog(MenuDialogId::LimitedEventRanking)
+                          ->GetObject()
+                          .GetInChildren<MenuTabController>();
+    const auto litTab = [&] { return tabs->ActiveTab()->GetObject().Get<LimitedEventRankingTab>()->Category(); };
+    ASSERT_EQ(litTab(), MenuDefs::LimitedEventRankingTabType::MyPage);
+
+    Server().AddFault({.path = "event/rank", .value = server::Status::NotAllowed, .times = 1});
+    const int pages = CallCount("event/rank");
+    Tap("トップ");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the failed page", [&] { return !window->IsPlaying() && CallCount("event/rank") == pages + 1; });
+    Wait(TouchGuard);
+    EXPECT_EQ(litTab(), MenuDefs::LimitedEventRankingTabType::MyPage) << "the top's tab over the own page";
+    Look("LimitedEventRankingAfterAFailedPage");
+}
+
+// On the ranking festival's first morning nobody has petals: the ranking's top says so, as the own page says that the
+// player has no rank yet.
+TEST_F(LimitedEventJourney, OnTheFestivalsFirstMorningTheEmptyRankingSaysSo) {
+    StartWithPetals(0);
+    SkipDays(DaysToTheLastDay);
+    SkipTime(TimeSpan::FromHours(16) + TimeSpan::FromMinutes(1));
+    StartTurns();
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Tap("ranking");
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    const auto window = FindComponent<LimitedEventRankingWindow>();
+    WaitUntil("the own page", [&] { return IsTextShown("まだ順位がありません"); });
+    Wait(TouchGuard);
+    Tap("トップ");
+    WaitUntil("the first page", [&] { return !window->IsPlaying() && window->NowPage() == 1; });
+    EXPECT_TRUE(IsTextShown("まだだれもランキングに参加していません")) << "a blank panel";
+    Look("LimitedEventRankingEmpty");
+}
+
+// The ranking's rewards say that the festival gives none only where its list was read and is empty; a list that could
+// not be read says that.
+TEST_F(LimitedEventJourney, ARankingRewardListThatCouldNotBeReadIsNotCalledEmpty) {
+    StartWithPetals(200);
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Server().AddFault({.path = "event/reward_list",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "List",
+                       .times = 1});
+    Tap("rewards");
+    WaitForDialog(MenuDialogId::LimitedEventReward);
+    Wait(TouchGuard);
+    Tap("ランキングのごほうび");
+    Wait(TouchGuard);
+    EXPECT_FALSE(IsTextShown("ランキングのごほうびはありません")) << "the blossom festival pays for ranks";
+    EXPECT_TRUE(IsTextShown("ランキングのごほうびを読み込めませんでした"));
+    Look("LimitedEventRewardRankingUnread");
+}
+
 TEST_F(LimitedEventJourney, WhileTotalledTheBannerSaysSoAndOncePaidTheRewardIsReceivedOnce) {
     StartWithPetals(900);
     SkipDays(6);
     StartTurns();
+    WaitUntil("the notice's banner", [] { return !MyProfile().m_BannerHomeSavedList.empty(); });
+    EXPECT_EQ(MyProfile().m_BannerHomeSavedList.front().image_path, "/images/banners/event_home_totalling.png")
+        << "the notice invites a look at results that are not there";
+    Wait(1);
+    Look("BoardOnTheTotallingDay");
     OpenEvent();
     WaitForDialog(MenuDialogId::Decide);
     EXPECT_TRUE(IsTextShown("集計中"));

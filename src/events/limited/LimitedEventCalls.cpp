@@ -91,14 +91,18 @@ LimitedEventAPI::CallPointRewardListGet(int eventId) {
     co_return rewards;
 }
 
-RoutineOf<std::optional<std::vector<LimitedEventRankingRewardScrollData>>>
-LimitedEventAPI::CallRankingRewardListGet(int eventId) {
+// A list of rows of which none could be read is read no more than a list left out.
+RoutineOf<std::optional<LimitedEventRankingRewards>> LimitedEventAPI::CallRankingRewardListGet(int eventId) {
     const auto answer = co_await Call<NetworkRequestEventRankingRewardListGet>(eventId);
     if (!answer) co_return std::nullopt;
-    std::vector<LimitedEventRankingRewardScrollData> bands;
-    for (const auto& row : answer.List.value_or(decltype(answer.List)::value_type())) {
-        if (row) bands.push_back({*row});
+    LimitedEventRankingRewards bands;
+    if (!answer.List) co_return bands;
+    std::vector<LimitedEventRankingRewardScrollData> read;
+    for (const auto& row : *answer.List) {
+        if (row) read.push_back({*row});
     }
+    if (read.empty() && !answer.List->empty()) co_return bands;
+    bands.rewards = std::move(read);
     co_return bands;
 }
 
