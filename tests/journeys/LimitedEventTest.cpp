@@ -924,6 +924,27 @@ protected:
     int ServerPetals() {
         return FromServer<int>([](server::Player& player) { return server::EventPointsOf(player, BlossomFestival); });
     }
+
+    /// The moon-viewing festival's reeds, ripe with a day's yield, on the board an hour before the game's day turns,
+    /// DAYS after the rig's date.
+    Cell StartWithRipeReedsBeforeTheDayTurns(int days) {
+        Cell reeds;
+        StartTurns();
+        SkipTime(TimeSpan::FromDays(days) + TimeSpan::FromHours(15));
+        StartTurns([&](server::Player& player) {
+            reeds = LandInARow(player, 1).front();
+            Plant(player, MoonReeds, reeds, player.game.now - server::Day);
+        });
+        return reeds;
+    }
+
+    /// The board tells that the day has turned by a touch after one before the turn.
+    void LetTheDayTurn() {
+        Tap("target");
+        Wait(TouchGuard);
+        SkipTime(TimeSpan::FromHours(2));
+        Wait(1);
+    }
 };
 
 // Harvested petals that reach a reward's points bring it to the present box, once in the festival's period; the next
@@ -964,6 +985,44 @@ TEST_F(FestivalHarvestJourney, PetalsOverAThresholdBringItsRewardToThePresentBox
     EXPECT_TRUE(IsTextShown("コイン x 1000")) << "next month's festival pays its reward of 50 petals";
     EXPECT_TRUE(IsTextShown("りんご x 20"));
     Look("PresentBoxPointRewardsOfTheNextMonth");
+}
+
+// The moon-viewing festival opens where the game's day turns at the end of the blossom festival's prizes. The board
+// that has not read the festival again knows from the periods which festival runs from then: the reeds, ripe, yield
+// their dumplings here as at the server, and no coins.
+TEST_F(FestivalHarvestJourney, AFestivalThatOpensAtTheDaysTurnYieldsItsPointsOnTheBoardAtOnce) {
+    constexpr int ReedsDumplingCap = 50;
+    const Cell reeds = StartWithRipeReedsBeforeTheDayTurns(DaysToTheLastPrizeDay);
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
+    LetTheDayTurn();
+    const int coins = MyProfile().m_Coin;
+    Harvest(reeds);
+    const UserEventPointData* dumplings = MyItems().GetEventPointData(MoonFestival);
+    EXPECT_EQ(dumplings ? dumplings->Num : 0, ReedsDumplingCap) << "the reeds' dumplings on the board";
+    EXPECT_EQ(MyProfile().m_Coin, coins) << "the reeds yielded coins on the board";
+    EditAccount([&](server::Player& player) {
+        EXPECT_EQ(server::EventPointsOf(player, MoonFestival), ReedsDumplingCap);
+        EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+    });
+}
+
+// The moon-viewing festival ends where the game's day turns on the first. The dumplings ripe on the reeds go with it,
+// on the board as at the server, and the player is told so once the board waits for the roll; the reeds then ripen
+// coins.
+TEST_F(FestivalHarvestJourney, DumplingsRipeWhenTheirFestivalEndsGoWithAWord) {
+    StartWithRipeReedsBeforeTheDayTurns(DaysToTheLastDay);
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), MoonFestival);
+    LetTheDayTurn();
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("つきみまつりが終わりました")) << "the ripe dumplings went without a word";
+    Look("FestivalClosedWithRipeDumplings");
+    Tap("ok");
+    WaitForNoDialog();
+    EditAccount([&](server::Player& player) {
+        const server::Decoration& planted = player.State<server::Decorations>().owned.back();
+        EXPECT_EQ(server::RipeYield(player.game, planted).item, CoinItem);
+    });
+    EXPECT_EQ(Master().GetMasterDecopartsData(MoonReeds)->HarvestItemId(), CoinItem);
 }
 
 // The reward of 1000 petals is a hairpin, which a player holds once: to one who holds it, next month's festival sends
