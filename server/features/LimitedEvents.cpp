@@ -22,8 +22,8 @@ constexpr int OwnPage = -1;
 /// The event status of the periods, as the client's master detail records also give them.
 constexpr int StatusCloseReward = 2;
 constexpr int RankingPresentText = 20;
-/// The present texts that name the festival whose points earned a reward, by the festival.
-const std::map<int, int> PointRewardPresentTexts = {{800'001, 21}, {800'002, 22}};
+/// The key of a point reward's row that names the present text of its festival; the client's list does not carry it.
+constexpr auto PointRewardTextKey = "present_text_id";
 /// How the lineups write the first and the last moment of a period.
 constexpr auto PeriodDateForm = "%Y/%m/%d %H:%M";
 
@@ -163,12 +163,6 @@ Reward PointRewardOf(const Json& row) {
     return {static_cast<RewardType>(row.at("reward_type1").get<int>()), row.at("reward_id1"), row.at("reward_value1")};
 }
 
-/// The present text that names the festival, or none.
-int PointRewardPresentText(int eventId) {
-    const auto text = PointRewardPresentTexts.find(eventId);
-    return text != PointRewardPresentTexts.end() ? text->second : 0;
-}
-
 /// Sends to the present box each reward of the festival that the player's points reach and that this month's festival
 /// has not sent yet. Simulated players are paid nothing.
 void SendReachedPointRewards(Player& player, int eventId) {
@@ -178,7 +172,7 @@ void SendReachedPointRewards(Player& player, int eventId) {
     for (const Json& row : player.game.tables.Rows(PointRewardTable)) {
         const int target = row.at("target_value");
         if (row.at("event_id") != eventId || points < target || !sent.insert(target).second) continue;
-        SendPresent(player, PointRewardOf(row), "", PointRewardPresentText(eventId));
+        SendPresent(player, PointRewardOf(row), "", row.value(PointRewardTextKey, 0));
     }
 }
 
@@ -210,6 +204,7 @@ Json PointRewards(Call& call) {
         if (row.at("event_id") != eventId) continue;
         row["achieved"] = points >= row.at("target_value") ? 1 : 0;
         row.erase("event_id");
+        row.erase(PointRewardTextKey);
         list.push_back(std::move(row));
     }
     return {{"List", list}};
@@ -294,6 +289,11 @@ const Route routes[] = {{"event/detail", Detail},
 int RunningEventId(Game& game) {
     const Json* period = CurrentPeriod(game);
     return period ? period->at("event_id").get<int>() : 0;
+}
+
+int RunningPeriodId(Game& game) {
+    const Json* period = CurrentPeriod(game);
+    return period ? period->at("Id").get<int>() : 0;
 }
 
 int OpenEventId(Game& game) {

@@ -8,6 +8,9 @@ namespace server {
 /// The limited event of which a period runs now, open or closed, or 0.
 int RunningEventId(Game& game);
 
+/// The row of the event calendar that runs now, as its Id, or 0.
+int RunningPeriodId(Game& game);
+
 /// The limited event whose open period runs now, in which its points can be earned, or 0.
 int OpenEventId(Game& game);
 

@@ -317,6 +317,27 @@ TEST_F(ChanceJourney, AnyCardTurnsUpTheServersWinner) {
     EXPECT_EQ(CallCount("board/turnend"), 1);
 }
 
+// A winning card of an event that the device does not know keeps the face that it was dealt: the words of that face
+// would tell of an event that the card does not bring, so nothing is told of it.
+TEST_F(ChanceJourney, AWinnerOfAnUnknownEventTellsOfNoOtherEvent) {
+    constexpr int UnknownEvent = 99;
+    LandOn(CellType::Lucky);
+    std::vector<server::Json> cards(5, {{"effect_type", int(Card::Coin)}, {"item_id", 0}, {"item_num", 10}});
+    cards[2] = {{"effect_type", UnknownEvent}, {"item_id", 0}, {"item_num", 0}};
+    FixOutcome({{"Hit_key", 2}, {"Card_list", cards}});
+    const int coinWords = Master().GetMasterLuckeyEventData(Card::Coin)->BoardItemNo;
+    const std::string otherEventsWords = Master().GetText(TextCategory::BoarditemDescription, coinWords);
+    const int turnEnds = CallCount("board/turnend");
+    bool isAnotherEventTold = false;
+    WaitUntil("the card's outcome", [&] {
+        isAnotherEventTold = isAnotherEventTold || IsTextShown(otherEventsWords);
+        if (ReadyDialog() == MenuDialogId::LuckeyEvent && Time::FrameCount() % 20 == 0) TapMiddle();
+        if (MenuDialogManager::Instance()->IsFindDialog(MenuDialogId::ItemGet)) return true;
+        return CallCount("board/turnend") > turnEnds;
+    });
+    EXPECT_FALSE(isAnotherEventTold) << "the coin card's words for a card that brings no coins";
+}
+
 // The server books its card when it deals the cards. Where its answer cannot say which card that was (no key among
 // the rows sent), no card is turned up: any that the device chose could give what the server did not. The player is
 // told, and what the player holds is the server's. Where the answer names a card but sends fewer rows than the window

@@ -15,6 +15,7 @@
 #include "events/limited/LimitedEventRankingScrollItem.h"
 #include "events/limited/LimitedEventRankingWindow.h"
 #include "events/limited/LimitedEventRewardItems.h"
+#include "events/limited/LimitedEventTabs.h"
 #include "foundation/InGameDateTime.h"
 #include "missions/MissionManager.h"
 #include "server/Feature.h"
@@ -27,8 +28,10 @@
 #include "tests/support/BoardJourney.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/FieldJourney.h"
+#include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/LayoutCheck.h"
 #include "tools/rig/Targets.h"
+#include "ui/hud/MenuTabController.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
@@ -389,10 +392,83 @@ TEST_F(LimitedEventJourney, TheRankingOpensOnTheOwnPageAndItsTopTabOnPageOne) {
     EXPECT_TRUE(IsTextShown("1位"));
 }
 
+// A tab lights when its page is shown: a page that failed to load leaves the page before, and the tab of that page.
+TEST_F(LimitedEventJourney, ATabWhosePageFailedToLoadStaysUnlit) {
+    StartWithPetals(900);
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Tap("ranking");
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    const auto window = FindComponent<LimitedEventRankingWindow>();
+    WaitUntil("the own page", [&] { return !window->IsPlaying() && window->NowPage() > 0; });
+    const auto tabs = MenuDialogManager::Instance()
+                          ->GetOpenDialog(MenuDialogId::LimitedEventRanking)
+                          ->GetObject()
+                          .GetInChildren<MenuTabController>();
+    const auto litTab = [&] { return tabs->ActiveTab()->GetObject().Get<LimitedEventRankingTab>()->Category(); };
+    ASSERT_EQ(litTab(), MenuDefs::LimitedEventRankingTabType::MyPage);
+
+    Server().AddFault({.path = "event/rank", .value = server::Status::NotAllowed, .times = 1});
+    const int pages = CallCount("event/rank");
+    Tap("トップ");
+    WaitForDialog(MenuDialogId::Decide);
+    Tap("ok");
+    WaitUntil("the failed page", [&] { return !window->IsPlaying() && CallCount("event/rank") == pages + 1; });
+    Wait(TouchGuard);
+    EXPECT_EQ(litTab(), MenuDefs::LimitedEventRankingTabType::MyPage) << "the top's tab over the own page";
+    Look("LimitedEventRankingAfterAFailedPage");
+}
+
+// On the ranking festival's first morning nobody has petals: the ranking's top says so, as the own page says that the
+// player has no rank yet.
+TEST_F(LimitedEventJourney, OnTheFestivalsFirstMorningTheEmptyRankingSaysSo) {
+    StartWithPetals(0);
+    SkipDays(DaysToTheLastDay);
+    SkipTime(TimeSpan::FromHours(16) + TimeSpan::FromMinutes(1));
+    StartTurns();
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Tap("ranking");
+    WaitForDialog(MenuDialogId::LimitedEventRanking);
+    const auto window = FindComponent<LimitedEventRankingWindow>();
+    WaitUntil("the own page", [&] { return IsTextShown("まだ順位がありません"); });
+    Wait(TouchGuard);
+    Tap("トップ");
+    WaitUntil("the first page", [&] { return !window->IsPlaying() && window->NowPage() == 1; });
+    EXPECT_TRUE(IsTextShown("まだだれもランキングに参加していません")) << "a blank panel";
+    Look("LimitedEventRankingEmpty");
+}
+
+// The ranking's rewards say that the festival gives none only where its list was read and is empty; a list that could
+// not be read says that.
+TEST_F(LimitedEventJourney, ARankingRewardListThatCouldNotBeReadIsNotCalledEmpty) {
+    StartWithPetals(200);
+    OpenEvent();
+    WaitForDialog(MenuDialogId::LimitedEventTopForRanking);
+    Server().AddFault({.path = "event/reward_list",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::RecordLeftOut,
+                       .field = "List",
+                       .times = 1});
+    Tap("rewards");
+    WaitForDialog(MenuDialogId::LimitedEventReward);
+    Wait(TouchGuard);
+    Tap("ランキングのごほうび");
+    Wait(TouchGuard);
+    EXPECT_FALSE(IsTextShown("ランキングのごほうびはありません")) << "the blossom festival pays for ranks";
+    EXPECT_TRUE(IsTextShown("ランキングのごほうびを読み込めませんでした"));
+    Look("LimitedEventRewardRankingUnread");
+}
+
 TEST_F(LimitedEventJourney, WhileTotalledTheBannerSaysSoAndOncePaidTheRewardIsReceivedOnce) {
     StartWithPetals(900);
     SkipDays(6);
     StartTurns();
+    WaitUntil("the notice's banner", [] { return !MyProfile().m_BannerHomeSavedList.empty(); });
+    EXPECT_EQ(MyProfile().m_BannerHomeSavedList.front().image_path, "/images/banners/event_home_totalling.png")
+        << "the notice invites a look at results that are not there";
+    Wait(1);
+    Look("BoardOnTheTotallingDay");
     OpenEvent();
     WaitForDialog(MenuDialogId::Decide);
     EXPECT_TRUE(IsTextShown("集計中"));
@@ -872,6 +948,27 @@ protected:
     int ServerPetals() {
         return FromServer<int>([](server::Player& player) { return server::EventPointsOf(player, BlossomFestival); });
     }
+
+    /// The moon-viewing festival's reeds, ripe with a day's yield, on the board an hour before the game's day turns,
+    /// DAYS after the rig's date.
+    Cell StartWithRipeReedsBeforeTheDayTurns(int days) {
+        Cell reeds;
+        StartTurns();
+        SkipTime(TimeSpan::FromDays(days) + TimeSpan::FromHours(15));
+        StartTurns([&](server::Player& player) {
+            reeds = LandInARow(player, 1).front();
+            Plant(player, MoonReeds, reeds, player.game.now - server::Day);
+        });
+        return reeds;
+    }
+
+    /// The board tells that the day has turned by a touch after one before the turn.
+    void LetTheDayTurn() {
+        Tap("target");
+        Wait(TouchGuard);
+        SkipTime(TimeSpan::FromHours(2));
+        Wait(1);
+    }
 };
 
 // Harvested petals that reach a reward's points bring it to the present box, once in the festival's period; the next
@@ -912,6 +1009,44 @@ TEST_F(FestivalHarvestJourney, PetalsOverAThresholdBringItsRewardToThePresentBox
     EXPECT_TRUE(IsTextShown("コイン x 1000")) << "next month's festival pays its reward of 50 petals";
     EXPECT_TRUE(IsTextShown("りんご x 20"));
     Look("PresentBoxPointRewardsOfTheNextMonth");
+}
+
+// The moon-viewing festival opens where the game's day turns at the end of the blossom festival's prizes. The board
+// that has not read the festival again knows from the periods which festival runs from then: the reeds, ripe, yield
+// their dumplings here as at the server, and no coins.
+TEST_F(FestivalHarvestJourney, AFestivalThatOpensAtTheDaysTurnYieldsItsPointsOnTheBoardAtOnce) {
+    constexpr int ReedsDumplingCap = 50;
+    const Cell reeds = StartWithRipeReedsBeforeTheDayTurns(DaysToTheLastPrizeDay);
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), BlossomFestival);
+    LetTheDayTurn();
+    const int coins = MyProfile().m_Coin;
+    Harvest(reeds);
+    const UserEventPointData* dumplings = MyItems().GetEventPointData(MoonFestival);
+    EXPECT_EQ(dumplings ? dumplings->Num : 0, ReedsDumplingCap) << "the reeds' dumplings on the board";
+    EXPECT_EQ(MyProfile().m_Coin, coins) << "the reeds yielded coins on the board";
+    EditAccount([&](server::Player& player) {
+        EXPECT_EQ(server::EventPointsOf(player, MoonFestival), ReedsDumplingCap);
+        EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+    });
+}
+
+// The moon-viewing festival ends where the game's day turns on the first. The dumplings ripe on the reeds go with it,
+// on the board as at the server, and the player is told so once the board waits for the roll; the reeds then ripen
+// coins.
+TEST_F(FestivalHarvestJourney, DumplingsRipeWhenTheirFestivalEndsGoWithAWord) {
+    StartWithRipeReedsBeforeTheDayTurns(DaysToTheLastDay);
+    ASSERT_EQ(MyProfile().GetNowLimitedEventId(), MoonFestival);
+    LetTheDayTurn();
+    WaitForDialog(MenuDialogId::Decide);
+    EXPECT_TRUE(IsTextShown("つきみまつりが終わりました")) << "the ripe dumplings went without a word";
+    Look("FestivalClosedWithRipeDumplings");
+    Tap("ok");
+    WaitForNoDialog();
+    EditAccount([&](server::Player& player) {
+        const server::Decoration& planted = player.State<server::Decorations>().owned.back();
+        EXPECT_EQ(server::RipeYield(player.game, planted).item, CoinItem);
+    });
+    EXPECT_EQ(Master().GetMasterDecopartsData(MoonReeds)->HarvestItemId(), CoinItem);
 }
 
 // The reward of 1000 petals is a hairpin, which a player holds once: to one who holds it, next month's festival sends

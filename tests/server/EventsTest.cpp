@@ -234,6 +234,27 @@ TEST_F(ServerLimitedEvents, EachPointRewardIsSentOnceInAPeriodWhenThePointsReach
     EXPECT_EQ(pointRewards(), withTheMoonFestivals) << "next month's blossom festival pays again";
 }
 
+// A festival added to the content names the present text of its point rewards beside them; the list that the client
+// reads does not carry it.
+TEST_F(ServerLimitedEvents, AFestivalAddedToTheContentSendsItsPointRewardsWithItsOwnText) {
+    constexpr int HarvestFestival = 800'003;
+    constexpr int HarvestPointsText = 23;
+    ReplaceTable("event_calendar", R"([{"Id": 1, "event_id": 800003, "from_day": 1, "to_day": 31}])");
+    ReplaceTable("event_point_rewards", R"([{"event_id": 800003, "mission_id": 0, "target_value": 10,
+        "reward_type1": 1, "reward_id1": 100001, "reward_value1": 300, "present_text_id": 23}])");
+    Edit([&](Player& player) {
+        player.State<PresentBox>() = {};
+        AddEventPoints(player, 10);
+        const std::vector<Present>& presents = player.State<PresentBox>().presents;
+        ASSERT_EQ(presents.size(), 1u);
+        EXPECT_EQ(presents[0].textId, HarvestPointsText);
+        EXPECT_EQ(presents[0].reward.count, 300);
+    });
+    const Json list = Post("event/point_reward_list", {{"event_id", HarvestFestival}})["List"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].contains("present_text_id"));
+}
+
 // The rig's clock stands on the 15th of a month of thirty days.
 TEST_F(ServerLimitedEvents, AtTheMonthsEndTheMoonFestivalRunsWithItsBannersAndOnTheFirstTheBlossomsComeBack) {
     Wait(14 * Day);
@@ -355,7 +376,9 @@ TEST_F(ServerLimitedEvents, OnlyTheOpenFestivalOffersItsSheetAndBannerAndEarnsPo
     EXPECT_TRUE(offersTheSheet());
     EXPECT_EQ(BannerAt(4), "/images/banners/event_home.png");
 
-    Wait(7 * Day);
+    Wait(6 * Day);
+    EXPECT_EQ(BannerAt(4), "/images/banners/event_home_totalling.png") << "the totalling day invites a look at results";
+    Wait(Day);
     EXPECT_FALSE(offersTheSheet()) << "its prizes are being given";
     EXPECT_NE(StatusOf("loginbonus/get", {{"login_bonus_id", FestivalSheet}}), 0);
     EXPECT_EQ(BannerAt(4), "/images/banners/event_home_results.png");

@@ -38,6 +38,11 @@ bool UserProfileData::IsNowLimitedEventRunning(engine::DateTime now) const {
     return m_IsNowLimitedEventOpen && (!m_NowLimitedEventEnd || now < *m_NowLimitedEventEnd);
 }
 
+int UserProfileData::LimitedEventIdRunningAt(engine::DateTime now) const {
+    if (!m_IsNowLimitedEventOpen) return 0;
+    return IsNowLimitedEventRunning(now) ? m_NowLimitedEventId : m_FollowingLimitedEventId;
+}
+
 int UserProfileData::AddCoin(int value) {
     return m_Coin = AddWithinCap(m_Coin, value, GameDefs::MaxValue::Coin);
 }

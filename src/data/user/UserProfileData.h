@@ -140,6 +140,11 @@ public:
     /// Whether the limited event that the server named is open and has not ended by `now`: the game's day turns at four
     /// in the morning, and the board learns of the next event only when it is read again.
     bool IsNowLimitedEventRunning(engine::DateTime now) const;
+    /// The limited event whose period begins where the named one ends, or 0.
+    void SetFollowingLimitedEventId(int eventId) { m_FollowingLimitedEventId = eventId; }
+    /// The limited event of which a period runs at `now`: the named one until its end, then the one that follows it,
+    /// until the board reads the events again; 0 for none.
+    int LimitedEventIdRunningAt(engine::DateTime now) const;
 
     void NotificationStatusClear() { m_NotificationFlag = {}; }
     bool IsNotificationStatus(MenuDefs::GlobalMenuType type) const;
@@ -230,6 +235,7 @@ public:
     int m_NowLimitedEventId = 0;
     bool m_IsLimitedEventRead = false;                    ///< Not stored: each login reads the event anew.
     std::optional<engine::DateTime> m_NowLimitedEventEnd; ///< Not stored, as above.
+    int m_FollowingLimitedEventId = 0;                    ///< Not stored, as above.
     int m_CommonLimitedMissionNum = 0;
 
     int m_RosamelAppearCount = 0;

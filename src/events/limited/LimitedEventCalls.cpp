@@ -40,6 +40,24 @@ bool GoesOnAfter(int detailId) {
     return next && next->EventStatus != GameDefs::LimitedEventStatus::Close;
 }
 
+/// The event whose period comes next after the last of this period's event. The master table lists the periods in the
+/// order of the month, each event's closed one among them, which need not come (another event may open at once); after
+/// its last row the first comes again.
+int EventThatFollows(int detailId) {
+    const auto* period = Master().GetMasterLimitedEventDetailData(detailId);
+    if (!period) return 0;
+    int rows = 0;
+    while (Master().GetMasterLimitedEventDetailData(rows + 1)) {
+        ++rows;
+    }
+    for (int step = 1; step < rows; ++step) {
+        const auto* later = Master().GetMasterLimitedEventDetailData((detailId - 1 + step) % rows + 1);
+        const bool isOfAnotherEvent = later->LimitedEventId != period->LimitedEventId;
+        if (isOfAnotherEvent && later->EventStatus != GameDefs::LimitedEventStatus::Close) return later->LimitedEventId;
+    }
+    return 0;
+}
+
 /// Where the event ends, as far as the answer says: with the period named, unless another period of the event follows;
 /// then its end is learnt when the event is read again.
 std::optional<engine::DateTime> EventEnd(const NWLimitedEventGet::EventDetailInfo& detail) {
@@ -69,6 +87,7 @@ void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     MyProfile().SetIsNowLimitedEventOpen(eventId != 0);
     MyProfile().SetNowLimitedEventId(eventId);
     MyProfile().SetNowLimitedEventEnd(EventEnd(*answer.EventDetail));
+    MyProfile().SetFollowingLimitedEventId(EventThatFollows(answer.EventDetail->event_detail_id));
     if (eventId == 0) return;
     // The server's count replaces whatever was added locally since the last answer.
     if (!answer.event_point) return;
@@ -92,14 +111,18 @@ LimitedEventAPI::CallPointRewardListGet(int eventId) {
     co_return rewards;
 }
 
-RoutineOf<std::optional<std::vector<LimitedEventRankingRewardScrollData>>>
-LimitedEventAPI::CallRankingRewardListGet(int eventId) {
+// A list of rows of which none could be read is read no more than a list left out.
+RoutineOf<std::optional<LimitedEventRankingRewards>> LimitedEventAPI::CallRankingRewardListGet(int eventId) {
     const auto answer = co_await Call<NetworkRequestEventRankingRewardListGet>(eventId);
     if (!answer) co_return std::nullopt;
-    std::vector<LimitedEventRankingRewardScrollData> bands;
-    for (const auto& row : answer.List.value_or(decltype(answer.List)::value_type())) {
-        if (row) bands.push_back({*row});
+    LimitedEventRankingRewards bands;
+    if (!answer.List) co_return bands;
+    std::vector<LimitedEventRankingRewardScrollData> read;
+    for (const auto& row : *answer.List) {
+        if (row) read.push_back({*row});
     }
+    if (read.empty() && !answer.List->empty()) co_return bands;
+    bands.rewards = std::move(read);
     co_return bands;
 }
 

@@ -117,7 +117,8 @@ struct NWEventRankingPageGet {
     };
 
     struct Response {
-        std::vector<std::optional<UserInfo>> List;
+        /// Absent where the answer's list could not be read.
+        std::optional<std::vector<std::optional<UserInfo>>> List;
         int Page = 0;
         int Count = 0;
         int PageAll = 0;
@@ -217,14 +218,19 @@ struct LimitedEventRankingRewardScrollData {
     std::optional<NWEventRankingRewardListGet::RewardInfo> ItemInfo;
 };
 
+/// The ranking-reward bands of one answer: the rows present, in order; none where its list could not be read, which
+/// says nothing of whether the event pays for ranks.
+struct LimitedEventRankingRewards {
+    std::optional<std::vector<LimitedEventRankingRewardScrollData>> rewards;
+};
+
 /// The calls that the event windows send, each with the answer they need.
 namespace LimitedEventAPI {
 
 /// The point rewards, each with the player's present points of the event.
 engine::RoutineOf<std::optional<std::vector<LimitedEventPointRewardData>>> CallPointRewardListGet(int eventId);
-/// The ranking-reward bands: only the rows present, in order.
-engine::RoutineOf<std::optional<std::vector<LimitedEventRankingRewardScrollData>>>
-CallRankingRewardListGet(int eventId);
+/// The ranking-reward bands; none where the call failed.
+engine::RoutineOf<std::optional<LimitedEventRankingRewards>> CallRankingRewardListGet(int eventId);
 engine::RoutineOf<NetworkRequestEventRankingPageGet::Result> CallRankingPageDataGet(int eventId, int pageNum);
 engine::RoutineOf<NetworkRequestEventRankingRewardGet::Result> CallRankingRewardGet(int eventId);
 

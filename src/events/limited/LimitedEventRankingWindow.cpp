@@ -100,34 +100,44 @@ void LimitedEventRankingWindow::TabElementsDisplay(LimitedEventRankingTabType ty
 void LimitedEventRankingWindow::ShowNoRank() {
     const int message =
         m_CustomParam->IsRankingFinish ? LIMITED_EVENT_RANKING_NO_RANK_END : LIMITED_EVENT_RANKING_NO_RANK;
+    ShowMessageInPlaceOfList(message);
+    ShowPageButtons(-1, -1);
+}
+
+void LimitedEventRankingWindow::ShowMessageInPlaceOfList(int message) {
     if (m_NoRankDisplay.m_MessageText) m_NoRankDisplay.m_MessageText->SetText(HomeText(message));
     m_NoRankDisplay.SetVisible(true);
-    ShowPageButtons(-1, -1);
     m_Scroll->GetObject().SetActive(false);
 }
 
+// A tab lights only once its page is shown: after a failed load, the page shown before stays, and its tab with it.
 Routine LimitedEventRankingWindow::SelectPageDisplay(int pageNum, LimitedEventRankingTabType highlighted) {
-    co_await SelectPageDisplay(pageNum);
-    HighlightTab(m_TabList, highlighted);
+    if (co_await SelectPageDisplay(pageNum)) HighlightTab(m_TabList, highlighted);
 }
 
-Routine LimitedEventRankingWindow::SelectPageDisplay(int pageNum) {
-    if (!m_CustomParam) co_return;
+// A page whose list could not be read is not shown, as a failed load is not; a list that is read and empty is a ranking
+// that nobody has joined yet, and says so.
+RoutineOf<bool> LimitedEventRankingWindow::SelectPageDisplay(int pageNum) {
+    if (!m_CustomParam) co_return false;
     m_IsPlaying = true;
     const auto answer = co_await LimitedEventAPI::CallRankingPageDataGet(m_CustomParam->EventId, pageNum);
-    if (!answer) {
+    if (!answer || !answer.PageData.List) {
         m_IsPlaying = false;
-        co_return;
+        co_return false;
     }
-    m_NoRankDisplay.SetVisible(false);
-    m_Scroll->GetObject().SetActive(true);
     const NWEventRankingPageGet::Response& page = answer.PageData;
     ShowPageButtons(page.Page, page.PageAll);
+    if (page.List->empty()) {
+        ShowMessageInPlaceOfList(LIMITED_EVENT_RANKING_EMPTY);
+    } else {
+        m_NoRankDisplay.SetVisible(false);
+        m_Scroll->GetObject().SetActive(true);
+    }
 
     std::vector<LimitedEventRankingScrollData> rows;
     const int myId = MyUserId();
     bool isMineFound = false;
-    for (const auto& entry : page.List) {
+    for (const auto& entry : *page.List) {
         if (!entry) continue;
         if (entry->user_id == myId && !std::exchange(isMineFound, true)) {
             m_CustomParam->UserRank = entry->rank;
@@ -141,6 +151,7 @@ Routine LimitedEventRankingWindow::SelectPageDisplay(int pageNum) {
     ShowFinalRank(answer.isReward);
     co_await NextFrame();
     m_IsPlaying = false;
+    co_return true;
 }
 
 void LimitedEventRankingWindow::ShowPageButtons(int page, int pageAll) {

@@ -61,9 +61,11 @@ private:
     DESCRIBED;
 
     Routine SelectPageDisplay(int pageNum, MenuDefs::LimitedEventRankingTabType highlighted);
-    Routine SelectPageDisplay(int pageNum);
+    /// Whether the page came and is shown.
+    RoutineOf<bool> SelectPageDisplay(int pageNum);
     Routine RankingRewardGet();
     void ShowNoRank();
+    void ShowMessageInPlaceOfList(int message);
     void ShowPageButtons(int page, int pageAll);
     void WriteNeedRank();
     void ShowFinalRank(bool isReward);

@@ -53,6 +53,18 @@ std::string LimitedEventRewardWindow::NoRankingRewardWords() const {
     return Format(HomeText(MasterTextHomeDefine::LIMITED_EVENT_REWARD_RANKING_NONE), name);
 }
 
+// Only a list that was read and is empty says that the event pays nothing for ranks; one that could not be read says
+// that.
+void LimitedEventRewardWindow::ShowRankingRewards() {
+    const auto& bands = m_CustomParam->RankingRewardDataList;
+    m_RankingRewardScroll->LoadData(bands.value_or(std::vector<LimitedEventRankingRewardScrollData>()));
+    m_RankingRewardScroll->ScrollToStart();
+    if (bands && !bands->empty()) return;
+    m_NoRankingRewardText->GetObject().SetActive(true);
+    m_NoRankingRewardText->SetText(bands ? NoRankingRewardWords()
+                                         : HomeText(MasterTextHomeDefine::LIMITED_EVENT_REWARD_RANKING_UNREAD));
+}
+
 void LimitedEventRewardWindow::OnOpenAnimEnd() {
     if (std::exchange(m_IsOpen, true) || !m_CustomParam) return;
     TabElementsDisplay(LimitedEventRewardCategory::Point);
@@ -80,15 +92,12 @@ Routine LimitedEventRewardWindow::ShowTab(LimitedEventRewardCategory category) {
     m_PointRewardNotice->SetActive(isPoint);
     m_PointRewardScroll->GetObject().SetActive(isPoint);
     m_RankingRewardScroll->GetObject().SetActive(!isPoint);
-    const bool isRankingEmpty = !isPoint && m_CustomParam->RankingRewardDataList.empty();
-    m_NoRankingRewardText->GetObject().SetActive(isRankingEmpty);
-    if (isRankingEmpty) m_NoRankingRewardText->SetText(NoRankingRewardWords());
+    m_NoRankingRewardText->GetObject().SetActive(false);
     if (isPoint) {
         m_PointRewardScroll->LoadData(m_CustomParam->PointRewardDataList);
         m_PointRewardScroll->ScrollToStart();
     } else {
-        m_RankingRewardScroll->LoadData(m_CustomParam->RankingRewardDataList);
-        m_RankingRewardScroll->ScrollToStart();
+        ShowRankingRewards();
     }
     m_UserEventInfoDisplay->SetEventPointVisible(true);
     HighlightTab(m_TabList, category);

@@ -20,7 +20,8 @@ public:
         int EventId = 0;
         int NowEventPoint = 0;
         std::vector<LimitedEventPointRewardData> PointRewardDataList;
-        std::vector<LimitedEventRankingRewardScrollData> RankingRewardDataList;
+        /// None where the list could not be read.
+        std::optional<std::vector<LimitedEventRankingRewardScrollData>> RankingRewardDataList;
     };
 
     void Open(const DialogValue& arg) override;
@@ -39,13 +40,14 @@ private:
 
     Routine ShowTab(MenuDefs::LimitedEventRewardCategory category);
     std::string NoRankingRewardWords() const;
+    void ShowRankingRewards();
 
     Ref<LimitedEventUserInfoDisplay> m_UserEventInfoDisplay;
     Ref<LimitedEventPointRewardScroll> m_PointRewardScroll;
     Ref<LimitedEventRankingRewardScroll> m_RankingRewardScroll;
     Ref<Object> m_TabRoot;
     Ref<Object> m_PointRewardNotice;
-    /// Shown in place of the ranking's empty list.
+    /// Shown in place of the ranking's list when it is empty or could not be read.
     Ref<Text> m_NoRankingRewardText;
     std::vector<Ref<LimitedEventRewardTab>> m_TabList;
     std::optional<OpenParameter> m_CustomParam;

@@ -275,7 +275,7 @@ Routine LimitedEventWindow::OpenRewardWindow() {
     const LimitedEventRewardWindow::OpenParameter rewards{.EventId = m_Param.LimitedEventId,
                                                           .NowEventPoint = m_Param.LimitedEventPoint,
                                                           .PointRewardDataList = *points,
-                                                          .RankingRewardDataList = *bands};
+                                                          .RankingRewardDataList = bands->rewards};
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::LimitedEventReward, Release(),
                                               DialogParameter::With(rewards), true);
 }
@@ -286,10 +286,11 @@ Routine LimitedEventWindow::OpenRankingWindow() {
         m_IsPlaying = false;
         co_return;
     }
-    const LimitedEventRankingWindow::OpenParameter ranking{.EventId = m_Param.LimitedEventId,
-                                                           .UserRank = m_Param.LimitedEventRanking,
-                                                           .EventPoint = m_Param.LimitedEventPoint,
-                                                           .RankingRewardDataList = *bands};
+    const LimitedEventRankingWindow::OpenParameter ranking{
+        .EventId = m_Param.LimitedEventId,
+        .UserRank = m_Param.LimitedEventRanking,
+        .EventPoint = m_Param.LimitedEventPoint,
+        .RankingRewardDataList = bands->rewards.value_or(std::vector<LimitedEventRankingRewardScrollData>())};
     MenuDialogManager::Instance()->OpenDialog(MenuDialogId::LimitedEventRanking, Release(),
                                               DialogParameter::With(ranking), true);
 }

@@ -17,6 +17,11 @@ server::Time UntilTheMonthsEnd(server::Server& server) {
 } // namespace
 
 Preparation MonthsEnd() {
-    // The days pass on both clocks at once; nothing else is set, and they are not taken back.
-    return {.name = "the month's end", .apply = [](server::Server&, const std::string&) {}, .away = UntilTheMonthsEnd};
+    // The days pass on both clocks at once; nothing else is set, and they are not taken back. The header's notice,
+    // which opened the ranking festival's top, now opens the other festival's: the crawler heads for the top that the
+    // notice opened before, and on the way finds the new one, which it explores.
+    return {.name = "the month's end",
+            .apply = [](server::Server&, const std::string&) {},
+            .away = UntilTheMonthsEnd,
+            .shownIn = {MenuDialogId::LimitedEventTopForRanking, MenuDialogId::LimitedEventTop}};
 }

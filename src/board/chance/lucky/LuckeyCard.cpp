@@ -23,7 +23,6 @@ DESCRIBE(LuckeyCard, Component) {
 void LuckeyCard::SetCardData(int eventId) {
     const auto* event = Master().GetMasterLuckeyEventData(eventId);
     if (!event) return;
-    m_EventData = event;
     m_Picture->SetSprite(fmt::format("Card_{:02}", eventId - 1));
     m_Name->SetText(Master().GetText(TextCategory::BoarditemName, event->BoardItemNo));
 }

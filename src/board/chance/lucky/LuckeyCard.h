@@ -15,8 +15,6 @@ class LuckeyCard : public Component {
 public:
     /// An unknown event leaves the face as it is.
     void SetCardData(int eventId);
-    /// The event that the face shows; none before the card has one.
-    const MasterData::MasterLuckeyEventData* EventData() const { return m_EventData; }
     void SetTouchEnable(bool isEnabled);
     void DispEventImage(bool isShown) { m_Face->SetActive(isShown); }
     void DispEventImageOn() { DispEventImage(true); }
@@ -34,5 +32,4 @@ private:
     Ref<Image> m_Picture;
     Ref<Text> m_Name;
     Ref<Button> m_Button;
-    const MasterData::MasterLuckeyEventData* m_EventData = nullptr;
 };

@@ -165,10 +165,12 @@ Routine LuckeyEventWindow::CardSelectEffect(Ref<LuckeyCard> card) {
     co_await card->PlayAnimation("LC_Close");
 }
 
+// The winner's own event says what it does. A card that the device does not know keeps the face that it was dealt,
+// whose words would tell of another event, and an empty panel would wait for a tap on nothing: it shows none.
 Routine LuckeyEventWindow::EventDetailDisplay() {
-    const auto* event = m_ChosenCard->EventData();
-    m_EventDescription.Message->SetText(event ? Master().GetText(TextCategory::BoarditemDescription, event->BoardItemNo)
-                                              : "");
+    const auto* event = Master().GetMasterLuckeyEventData(m_Winner.effect_type);
+    if (!event) co_return;
+    m_EventDescription.Message->SetText(Master().GetText(TextCategory::BoarditemDescription, event->BoardItemNo));
     m_EventDescription.Root->SetActive(true);
     m_InputReceiver->EndTouchAction = {this, [this] { m_EventDescription.Root->SetActive(false); }};
     co_await While([this] { return m_EventDescription.Root->IsActiveSelf(); });

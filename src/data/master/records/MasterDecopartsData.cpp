@@ -9,15 +9,14 @@ namespace MasterData {
 namespace {
 
 /// A decoration whose event yields a limited event's points is in its event only while that event runs: the events
-/// come back each month, which a window of dates cannot say, and one ends where the game's day turns at the end of its
-/// last period, before the board reads the next event.
+/// come back each month, which a window of dates cannot say. One ends where the game's day turns at the end of its
+/// last period, and the one that follows runs from there, before the board reads the events again.
 bool IsItsLimitedEventRunning(int eventItem) {
     namespace Ids = GameDefs::GlobalMasterIdRange;
     const bool isEventPoint = eventItem >= Ids::EventPointMin && eventItem <= Ids::EventPointMax;
     if (!isEventPoint) return true;
     if (!UserDataManager::isExist()) return false;
-    const UserProfileData& profile = UserDataManager::Instance()->Profile();
-    return profile.GetNowLimitedEventId() == eventItem && profile.IsNowLimitedEventRunning(GameTime());
+    return UserDataManager::Instance()->Profile().LimitedEventIdRunningAt(GameTime()) == eventItem;
 }
 
 } // namespace
