@@ -11,7 +11,6 @@
 
 struct NWDecoSale {
     static constexpr auto Path = "deco/sale";
-    static constexpr std::array Required = {"SaleDecoList"};
 
     struct SendData {
         std::vector<int> id_list; ///< Unique ids.
@@ -56,6 +55,8 @@ struct NetworkRequestDecoSale : NetworkRequest<NWDecoSale> {
         : NetworkRequest(std::move(uniqueIds), priceCheckOnly ? 1 : 0) {}
 
 protected:
+    /// The prices are the point of a price check; a sale has sold the copies that it named, whatever its list says.
+    bool IsUsable(const Response&) const override { return m_Param.preview == 0 || !HasLeftRowsOut("SaleDecoList"); }
     void Perther(const Response& answer) override;
 };
 

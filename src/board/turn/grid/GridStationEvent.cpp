@@ -23,6 +23,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundUtil.h"
 #include "missions/MissionManager.h"
+#include "missions/UnreadRewards.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/hud/TalkCharacterManager.h"
 
@@ -59,9 +60,12 @@ void RetireMultiDestinations() {
 }
 
 /// What the server really paid takes the place of what the schedule promised.
-void OverwriteRewards(std::vector<BonusList>& bands, const std::vector<BonusList::Reward>& paid) {
+/// What the server paid takes the place of each band's rewards. Where the answer left rows out, the band's rewards are
+/// those paid alone: the table's in their place may not be what the server gave.
+void OverwriteRewards(std::vector<BonusList>& bands, const std::vector<BonusList::Reward>& paid, bool isUnread) {
     for (BonusList& band : bands) {
         std::copy_n(paid.begin(), std::min(paid.size(), band.reward.size()), band.reward.begin());
+        if (isUnread) band.reward.resize(std::min(paid.size(), band.reward.size()));
     }
 }
 
@@ -85,7 +89,9 @@ Routine GridStationEvent::Execute() {
 }
 
 RoutineOf<bool> GridStationEvent::ArriveAtMultiDestination() {
-    const auto answer = co_await Call<NetworkRequestMultiGoalArrival>(MapId());
+    const auto request = std::make_shared<NetworkRequestMultiGoalArrival>(MapId());
+    co_await Send(request);
+    const auto& answer = request->response();
     UserMultiDistinationData* record = MyBoard().GetMultiDistinationCityData(CityId());
     if (!answer || !record) co_return false;
 
@@ -95,19 +101,23 @@ RoutineOf<bool> GridStationEvent::ArriveAtMultiDestination() {
     if (const auto missions = MissionManager::Instance()) missions->AddCount_ArriveMulti(CityId());
     if (!MyBoard().IsDistinationCity(CityId())) Field().RemoveDistination(CityId());
 
-    co_await StageMultiArrival(answer, record->Bonus);
+    const bool isUnread = request->HasLeftRowsOut("Reward") || request->HasLeftRowsOut("Present");
+    co_await StageMultiArrival(answer, record->Bonus, isUnread);
+    // What could not be read is read again once the rest is paid, so that nothing is counted twice.
+    if (isUnread) ReadBackUnreadRewards();
     BoardMessage::ToManagers(&IDeleteMultiDistinationEvent::OnDeleteMultiDistination);
     co_return true;
 }
 
-Routine GridStationEvent::StageMultiArrival(NWMultiGoalArrival::Response answer, std::vector<BonusList> bands) {
+Routine GridStationEvent::StageMultiArrival(NWMultiGoalArrival::Response answer, std::vector<BonusList> bands,
+                                            bool isUnread) {
     StartConfetti();
     PlayJingleMulti();
     if (answer.Rank >= 1) co_await OpenArrivalMultiEffectWindow(answer.Rank);
     if (const auto notice = FindComponent<MultiEventNotice>(Search::IncludeInactive)) StartRoutine(notice->Close());
     co_await NextFrame();
 
-    OverwriteRewards(bands, answer.rewardList());
+    OverwriteRewards(bands, answer.rewardList(), isUnread);
     co_await OpenArrivalMultiBonusWindow(answer.Rank, std::move(bands), answer.Bonus);
 }
 

@@ -17,7 +17,7 @@ private:
 
     /// Whether the server has confirmed the arrival.
     RoutineOf<bool> ArriveAtMultiDestination();
-    Routine StageMultiArrival(NWMultiGoalArrival::Response answer, std::vector<BonusList> bands);
+    Routine StageMultiArrival(NWMultiGoalArrival::Response answer, std::vector<BonusList> bands, bool isUnread);
     /// Gives the shop item that the arrival has unlocked, or 0.
     RoutineOf<int> ArriveAtDestination();
     void RenewDestination();
