@@ -154,8 +154,6 @@ void BoardItemManager::UserTypeResetItem(ItemUserType type) {
 void BoardItemManager::UpdateItem() {
     m_NowUseItemNo = 0;
     std::erase_if(m_InEffectItemNo, [](const EffectInfo& effect) { return effect.leftTurns == 0; });
-    // Read before this count, the server's list would be counted down once more here.
-    if (std::exchange(m_IsToReadAgain, false)) CallAndForget<NetworkRequestBoardItemEffect>();
 }
 
 void BoardItemManager::GoalResetItem() {

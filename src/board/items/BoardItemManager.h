@@ -37,8 +37,6 @@ public:
     void UserTypeResetItem(ItemUserType type);
     /// The end of a turn.
     void UpdateItem();
-    /// The effects that the turn's end could not read are read from the server once the turn has counted them down.
-    void ReadAgainAtTheTurnsEnd() { m_IsToReadAgain = true; }
     /// Arriving at a destination lifts most of the rival's effects.
     void GoalResetItem();
     /// Forgets every effect, and leaves the map as it is.
@@ -104,5 +102,4 @@ private:
 
     int m_NowUseItemNo = 0;
     std::vector<EffectInfo> m_InEffectItemNo;
-    bool m_IsToReadAgain = false;
 };

@@ -64,7 +64,7 @@ void NetworkRequestTurnEnd::Perther(const Response& answer) {
     profile.TakeWallet(answer.user_info);
     TakeEffects(answer.effect_info, HasLeftRowsOut("Effect_info"));
     // The server counted the effects down: where its list could not be read, the device reads it again.
-    if (HasLeftRowsOut("Effect_info")) BoardItemManager::Instance()->ReadAgainAtTheTurnsEnd();
+    if (HasLeftRowsOut("Effect_info")) CallAndForget<NetworkRequestBoardItemEffect>();
     if (!HasLeftRowsOut("NowMulti")) MyBoard().MultiDistinationsServerState = answer.multi_distination_state();
     if (!HasLeftRowsOut("GoodCount")) profile.m_GoodPoint = answer.good_count;
     profile.NotificationStatusClear();
