@@ -164,12 +164,7 @@ TEST_F(RecyclingJourney, ATradeWhoseAnswerIsLostIsMadeOnce) {
     expected[first.Id] += first.Amount;
 
     Server().AddFault({.path = "recycle/trade", .kind = server::Fault::Kind::LostAnswer, .times = 1});
-    Tap(FirstCell());
-    WaitForDialog(MenuDialogId::RecyclingShopBuy);
-    Tap("trade");
-    WaitForDialog(MenuDialogId::RecyclingShopBuyResult);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::RecyclingShop);
+    TradeTheFirst();
     EXPECT_EQ(CallCount("recycle/trade"), 2);
     EditAccount([&expected](server::Player& player) {
         for (const auto& [crystal, count] : expected) {
