@@ -281,6 +281,22 @@ struct NestedRecord<Held> {
     using type = std::remove_cvref_t<decltype(*std::declval<Held&>())>;
 };
 
+/// The list that a field of an answer holds: the field itself, or a list of records that may be absent, whose rows are
+/// taken as those of any list once it is there.
+template <class Field>
+struct ListField {
+    static constexpr bool IsList = engine::detail::IsA<Field, std::vector>;
+    using type = Field;
+};
+
+template <class Held>
+    requires engine::detail::IsA<Held, std::optional> && engine::detail::IsA<typename Held::value_type, std::vector> &&
+             engine::Record<typename Held::value_type::value_type>
+struct ListField<Held> {
+    static constexpr bool IsList = true;
+    using type = typename Held::value_type;
+};
+
 /// Takes the record under KEY of ANSWER as a row: where it would be left out, the key is removed, so that it reads as
 /// absent. Nothing where the answer has no record there.
 template <class Record>
@@ -436,14 +452,15 @@ AnswerRowsTaken TakeReadableRows(engine::Value& answer, std::string_view path) {
     Response blank{};
     blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
         using Nested = typename AnswerRows::NestedRecord<Field>::type;
+        using List = AnswerRows::ListField<Field>;
         if constexpr (AnswerRows::NamesItsId<Nested>) {
             const auto taken = AnswerRows::TakeNestedRecord<Nested>(answer, key);
             if (taken && (!taken->row || taken->mended > 0)) LogDamagedRecord(path, key, *taken);
-        } else if constexpr (engine::detail::IsA<Field, std::vector>) {
+        } else if constexpr (List::IsList) {
             const engine::Value* const given = answer.Find(key);
             if (!given || !given->IsArray()) return;
             engine::Value list = *given;
-            const AnswerRows::ListTaken taken = AnswerRows::TakeRows<typename Field::value_type>(list);
+            const AnswerRows::ListTaken taken = AnswerRows::TakeRows<typename List::type::value_type>(list);
             answer.Set(key, std::move(list));
             result.kept.emplace_back(key, taken.isKept);
             if (taken.leftOut == 0 && taken.mended == 0) return;

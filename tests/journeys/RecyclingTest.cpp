@@ -62,6 +62,24 @@ protected:
         return {};
     }
 
+    /// Trades the first trade on the shelf once, and comes back to the shop.
+    void TradeTheFirst() {
+        Tap(FirstCell());
+        WaitForDialog(MenuDialogId::RecyclingShopBuy);
+        Tap("trade");
+        WaitForDialog(MenuDialogId::RecyclingShopBuyResult);
+        Tap("ok");
+        WaitForDialog(MenuDialogId::RecyclingShop);
+    }
+
+    void DamageTheLineup(const char* field, server::Fault::Damage damage, int times = server::Fault::Always) {
+        Server().AddFault({.path = "recycle/lineup",
+                           .kind = server::Fault::Kind::DamagedAnswer,
+                           .value = damage,
+                           .field = field,
+                           .times = times});
+    }
+
     void ExpectHoldingsAsOnTheServer() {
         EditAccount([](server::Player& player) {
             EXPECT_EQ(MyProfile().m_Coin, Held(player, RewardType::Coin));
@@ -146,12 +164,7 @@ TEST_F(RecyclingJourney, ATradeWhoseAnswerIsLostIsMadeOnce) {
     expected[first.Id] += first.Amount;
 
     Server().AddFault({.path = "recycle/trade", .kind = server::Fault::Kind::LostAnswer, .times = 1});
-    Tap(FirstCell());
-    WaitForDialog(MenuDialogId::RecyclingShopBuy);
-    Tap("trade");
-    WaitForDialog(MenuDialogId::RecyclingShopBuyResult);
-    Tap("ok");
-    WaitForDialog(MenuDialogId::RecyclingShop);
+    TradeTheFirst();
     EXPECT_EQ(CallCount("recycle/trade"), 2);
     EditAccount([&expected](server::Player& player) {
         for (const auto& [crystal, count] : expected) {
@@ -161,5 +174,83 @@ TEST_F(RecyclingJourney, ATradeWhoseAnswerIsLostIsMadeOnce) {
     ExpectHoldingsAsOnTheServer();
     EXPECT_EQ(Shelf()->TableData().front().BuyCount, 1);
 }
+
+/// A field of the lineup's answer, and how every answer of the lineup carries it.
+struct LineupDamage {
+    const char* name;
+    const char* field;
+    server::Fault::Damage damage;
+
+    friend void PrintTo(const LineupDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class UnreadTradeJourney : public RecyclingJourney, public testing::WithParamInterface<LineupDamage> {};
+
+// The struck trade cannot say which crystals it takes: offered from defaults, it would take none on the device of
+// those that the server takes. It is not offered, and the others are.
+TEST_P(UnreadTradeJourney, ATradeWhoseCrystalsGivenCannotBeReadIsNotOffered) {
+    StartWith(AllRegionsOpen, 5000);
+    DamageTheLineup(GetParam().field, GetParam().damage);
+    OpenShop();
+    EXPECT_EQ(Shelf()->TableData().size(), 3) << "the trades that can be read are offered";
+    TradeTheFirst();
+    ExpectHoldingsAsOnTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, UnreadTradeJourney,
+    testing::Values(
+        LineupDamage{"CrystalIdNull", "Lineup.need_crystal_list.crystal_id", server::Fault::NullValue},
+        LineupDamage{"CrystalIdLeftOut", "Lineup.need_crystal_list.crystal_id", server::Fault::RowWithoutKey},
+        LineupDamage{"CrystalIdBelowZero", "Lineup.need_crystal_list.crystal_id", server::Fault::CountBelowZero},
+        LineupDamage{"CountBelowZero", "Lineup.need_crystal_list.crystal_num", server::Fault::CountBelowZero},
+        LineupDamage{"ListLeftOut", "Lineup.need_crystal_list", server::Fault::RecordLeftOut},
+        LineupDamage{"ListNull", "Lineup.need_crystal_list", server::Fault::NullValue}),
+    [](const testing::TestParamInfo<LineupDamage>& info) { return info.param.name; });
+
+class UnreadShuffleTermsJourney : public RecyclingJourney, public testing::WithParamInterface<LineupDamage> {};
+
+// An answer whose terms of a new lineup cannot be read is read again: the shuffle is offered at the server's price,
+// never as free, and costs what the server takes.
+TEST_P(UnreadShuffleTermsJourney, TheShuffleIsOfferedAtThePriceThatIsReadAgain) {
+    StartWith(AllRegionsOpen, 5000);
+    DamageTheLineup(GetParam().field, GetParam().damage, 1);
+    OpenShop();
+    Tap("shuffle");
+    WaitUntil("the question of the shuffle", [this] {
+        return ReadyDialog() == MenuDialogId::RecyclingShopShuffleCheck || ReadyDialog() == MenuDialogId::YesNo;
+    });
+    ASSERT_EQ(ReadyDialog(), MenuDialogId::RecyclingShopShuffleCheck) << "the shuffle is offered as free";
+    EXPECT_TRUE(IsTextShown("5000 → 4900"));
+    const int lineups = CallCount("recycle/lineup");
+    Tap("yes");
+    WaitUntil("the new lineup", [this, lineups] { return CallCount("recycle/lineup") == lineups + 1; });
+    WaitForDialog(MenuDialogId::RecyclingShop);
+    ExpectHoldingsAsOnTheServer();
+}
+
+// Struck in every answer, the terms are never read: the shuffle is not offered, the reading ends, and the trades are
+// offered all the same.
+TEST_P(UnreadShuffleTermsJourney, WithoutItsTermsTheShuffleIsNotOfferedAndTheTradesAre) {
+    StartWith(AllRegionsOpen, 5000);
+    DamageTheLineup(GetParam().field, GetParam().damage);
+    OpenShop();
+    Wait(3);
+    const int lineups = CallCount("recycle/lineup");
+    Wait(3);
+    EXPECT_EQ(CallCount("recycle/lineup"), lineups) << "the lineup is read without end";
+    EXPECT_FALSE(ReachOf("shuffle").point) << "a shuffle whose terms cannot be read is offered";
+    EXPECT_FALSE(IsTextShown("むりょう"));
+    TradeTheFirst();
+    ExpectHoldingsAsOnTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnreadShuffleTermsJourney,
+                         testing::Values(LineupDamage{"CostNull", "ShuffleCost", server::Fault::NullValue},
+                                         LineupDamage{"CostLeftOut", "ShuffleCost", server::Fault::RowWithoutKey},
+                                         LineupDamage{"CostBelowZero", "ShuffleCost", server::Fault::CountBelowZero},
+                                         LineupDamage{"CostTypeNull", "ShuffleCostType", server::Fault::NullValue},
+                                         LineupDamage{"CountLeftOut", "ShuffleCount", server::Fault::RowWithoutKey}),
+                         [](const testing::TestParamInfo<LineupDamage>& info) { return info.param.name; });
 
 } // namespace

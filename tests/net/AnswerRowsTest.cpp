@@ -10,6 +10,7 @@
 #include "outfits/CordeCalls.h"
 #include "shops/ShopCalls.h"
 #include "shops/gacha/GachaCalls.h"
+#include "shops/recycle/RecyclingShopCalls.h"
 #include "tests/data/user/UserDataTest.h"
 
 #include <fmt/ranges.h>
@@ -255,6 +256,33 @@ TEST(AnswerRowsTest, AnOfferWhosePriceCannotBeReadIsLeftOut) {
         const std::string answer = fmt::format(R"({{"Lineup": [{}, {}]}})", row, good);
         ExpectRows<NWShopLineup::Response>("Lineup", {{answer.c_str(), goodOnly.c_str()}});
     }
+}
+
+/// A list that an answer may leave out is taken row by row once it is there, as any list: a trade that cannot say
+/// which crystals it takes is left out, and the others are offered. Left out, the list stays absent.
+TEST(AnswerRowsTest, AListThatMayBeAbsentIsTakenRowByRow) {
+    const auto trade = [](int id, std::string_view needs) {
+        return fmt::format(R"({{"lineup_column_id": {0}, "recycle_id": {0}, "trade_count": 0, "crystal_id": 410002,
+            "crystal_num": 1, "pay_type": 0, "pay_value": 100, "limit_num": 1, {1}}})",
+                           id, needs);
+    };
+    const std::string good = trade(2, R"("need_crystal_list": [{"crystal_id": 400003, "crystal_num": 2}])");
+    const std::string goodOnly = fmt::format("[{}]", good);
+    const std::vector<std::string> unreadable = {
+        trade(1, R"("need_crystal_list": [{"crystal_id": null, "crystal_num": 2}])"),
+        trade(1, R"("need_crystal_list": [{"crystal_num": 2}])"),
+        trade(1, R"("need_crystal_list": [{"crystal_id": -1, "crystal_num": 2}])"),
+        trade(1, R"("need_crystal_list": [{"crystal_id": 400003, "crystal_num": -1}])"),
+        trade(1, R"("need_crystal_list": null)"),
+        trade(1, R"("other": 0)"),
+    };
+    for (const std::string& row : unreadable) {
+        const std::string answer = fmt::format(R"({{"Lineup": [{}, {}]}})", row, good);
+        ExpectRows<NWRecycleLineupGet::Response>("Lineup", {{answer.c_str(), goodOnly.c_str()}});
+    }
+    auto absent = engine::Value::Parse(R"({"ShuffleCount": 3})");
+    TakeReadableRows<NWRecycleLineupGet::Response>(*absent, "test");
+    EXPECT_FALSE(absent->Find("Lineup"));
 }
 
 /// The index that an answer gives into its own list names a row as the list is taken: past the rows left out before

@@ -3,9 +3,8 @@
 RecycleShopItemData::RecycleShopItemData(const NWRecycleLineupGet::ItemInfo& entry)
     : Id(entry.crystal_id), Amount(entry.crystal_num), ShopItemId(entry.recycle_id), DisplayNum(entry.lineup_column_id),
       PaymentType(entry.pay_type), Price(entry.pay_value), LimitedNum(entry.limit_num), BuyCount(entry.trade_count) {
-    if (!entry.need_crystal_list) return;
     auto& needs = NeedElements.emplace();
-    for (const NWRecycleLineupGet::NeedElemInfo& need : *entry.need_crystal_list) {
+    for (const NWRecycleLineupGet::NeedElemInfo& need : entry.need_crystal_list) {
         needs.push_back({need.crystal_id, need.crystal_num});
     }
 }

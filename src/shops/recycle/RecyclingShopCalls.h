@@ -20,7 +20,8 @@ struct NWRecycleLineupGet {
         FIELDS(purrel_gems_num, purrel_coins_num)
     };
 
-    // A trade is shown at its price only when the whole of it can be read: from defaults it would cost nothing.
+    // A trade is offered only when the whole of it can be read, its crystals given included: from defaults it would
+    // cost nothing, and the device would keep the crystals that the server takes for it.
     struct NeedElemInfo {
         static constexpr bool WaitsForAReadableRow = true;
         int crystal_id = 0;
@@ -39,15 +40,19 @@ struct NWRecycleLineupGet {
         MenuDefs::PaymentType pay_type{};
         int pay_value = 0;
         int limit_num = 0; ///< 0 is sold out, as any count reached.
-        std::optional<std::vector<NeedElemInfo>> need_crystal_list;
+        /// A trade that gives no crystals has an empty list: a list left out says nothing of what the trade takes.
+        std::vector<NeedElemInfo> need_crystal_list;
         FIELDS(lineup_column_id, recycle_id, trade_count, crystal_id, crystal_num, pay_type, pay_value, limit_num,
                need_crystal_list)
     };
 
+    /// The terms of a new lineup are absent where they cannot be read: a price read from a default would be free.
+    static constexpr std::array Kept = {"ShuffleCount", "ShuffleCostType", "ShuffleCost"};
+
     struct Response {
-        int ShuffleRestCount = 0; ///< The new lineups that may still be drawn.
-        MenuDefs::PaymentType ShuffleCostType{};
-        int ShuffleCost = 0; ///< 0 or less is free.
+        std::optional<int> ShuffleRestCount; ///< The new lineups that may still be drawn.
+        std::optional<MenuDefs::PaymentType> ShuffleCostType;
+        std::optional<int> ShuffleCost; ///< 0 is free.
         UserInfo User_info;
         std::optional<std::vector<ItemInfo>> Lineup;
 

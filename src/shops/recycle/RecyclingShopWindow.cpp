@@ -33,6 +33,8 @@ namespace {
 
 constexpr int CoinId = 100001;
 constexpr int DiamondId = 100003;
+/// How many times more the lineup is read while its terms of a new lineup cannot be read.
+constexpr int ReadsForShuffleTerms = 2;
 
 } // namespace
 
@@ -64,14 +66,32 @@ void RecyclingShopWindow::OnCloseButton() {
 
 Routine RecyclingShopWindow::GetLineup() {
     const auto answer = co_await RecyclingShopAPI::CallShopLineupGet(0);
-    if (answer) LineupGetCallback(answer);
+    if (answer) co_await TakeLineup(answer);
+}
+
+Routine RecyclingShopWindow::TakeLineup(NetworkRequestRecycleLineupGet::Result result) {
+    LineupGetCallback(result);
+    if (!m_HasShuffleTerms) co_await ReadShuffleTermsAgain();
+}
+
+Routine RecyclingShopWindow::ReadShuffleTermsAgain() {
+    const Guard busy = Hold(m_IsPlaying);
+    for (int read = 0; read < ReadsForShuffleTerms && !m_HasShuffleTerms; ++read) {
+        const auto answer = co_await RecyclingShopAPI::CallShopLineupGet(0);
+        if (!answer) co_return;
+        LineupGetCallback(answer);
+    }
 }
 
 void RecyclingShopWindow::LineupGetCallback(const NetworkRequestRecycleLineupGet::Result& result) {
-    m_ShufflePriceType = result.ShuffleCostType;
-    m_ShufflePrice = result.ShuffleCost;
-    m_ShuffleRestCount = result.ShuffleRestCount;
-    m_Menu.Setup(m_ShuffleRestCount, m_ShufflePriceType, m_ShufflePrice, false);
+    m_HasShuffleTerms = result.ShuffleRestCount && result.ShuffleCostType && result.ShuffleCost;
+    if (m_HasShuffleTerms) {
+        m_ShufflePriceType = *result.ShuffleCostType;
+        m_ShufflePrice = *result.ShuffleCost;
+        m_ShuffleRestCount = *result.ShuffleRestCount;
+    }
+    // Without its terms a new lineup is not offered: the shuffle's controls stay hidden, as while the shop loads.
+    m_Menu.Setup(m_ShuffleRestCount, m_ShufflePriceType, m_ShufflePrice, !m_HasShuffleTerms);
     // Without a lineup in the answer the list stays as it was.
     if (result.Lineup) {
         m_LineupDataList.clear();
@@ -88,7 +108,7 @@ void RecyclingShopWindow::LoadList() {
 }
 
 void RecyclingShopWindow::OnShuffleButton() {
-    if (!m_IsPlaying) StartRoutine(GetLineupAndShuffle());
+    if (!m_IsPlaying && m_HasShuffleTerms) StartRoutine(GetLineupAndShuffle());
 }
 
 Routine RecyclingShopWindow::GetLineupAndShuffle() {
@@ -97,7 +117,7 @@ Routine RecyclingShopWindow::GetLineupAndShuffle() {
     co_await NextFrame();
     const auto answer = co_await RecyclingShopAPI::CallShopLineupGet(1, m_ShufflePriceType, m_ShufflePrice);
     if (static_cast<int>(answer.result_code) == StaleLineup) co_return co_await GetLineup();
-    if (answer) LineupGetCallback(answer);
+    if (answer) co_await TakeLineup(answer);
 }
 
 RoutineOf<bool> RecyclingShopWindow::OpenShuffleCheck() {

@@ -39,6 +39,9 @@ private:
     };
 
     Routine GetLineup();
+    /// Shows the lineup of RESULT, and reads it again where its terms of a new lineup cannot be read.
+    Routine TakeLineup(NetworkRequestRecycleLineupGet::Result result);
+    Routine ReadShuffleTermsAgain();
     void LineupGetCallback(const NetworkRequestRecycleLineupGet::Result& result);
     Routine GetLineupAndShuffle();
     /// Whether the player has agreed to pay for a new lineup.
@@ -61,6 +64,8 @@ private:
     MenuDefs::PaymentType m_ShufflePriceType{};
     int m_ShufflePrice = 0;
     int m_ShuffleRestCount = 0;
+    /// The last lineup answer named the count, the currency and the price of a new lineup.
+    bool m_HasShuffleTerms = false;
     bool m_IsPlaying = false;
     bool m_IsOpened = false;
 };
