@@ -509,6 +509,9 @@ void DecorationListJourney::StrengthenAFountain() {
         EXPECT_THAT(ShownAboveServer(player), testing::IsEmpty());
     });
     EXPECT_FALSE(IsTextShown("(1)"));
+    // The list of decorations behind counts what is held, and shows no row of the copy used up.
+    EXPECT_TRUE(IsTextShown("もちもの 1/9999"));
+    EXPECT_FALSE(IsTextShown("(0)"));
 }
 
 TEST_F(DecorationListJourney, StrengtheningChargesApplesAndUsesUpTheMaterial) {

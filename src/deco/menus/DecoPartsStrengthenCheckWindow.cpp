@@ -84,7 +84,9 @@ Routine DecoPartsStrengthenCheckWindow::StrengtheningFlow() {
         }
         const auto& menu = GameMenuController::Instance();
         menu->UpdateDataDisplay();
-        menu->UpdateDecoPartsListDisplay(master, m_TargetData->Level, false, false);
+        // The material is gone from what is held: the list is built afresh, as after a removal, so that neither its
+        // row nor the count of what is held stays behind.
+        menu->UpdateDecoPartsListDisplay(master, m_TargetData->Level, true, false);
     }
     co_await NextFrame();
     CloseSelf();
