@@ -164,6 +164,37 @@ TEST_F(ItemWindowJourney, ATicketIsTradedAndTheWindowStays) {
     EXPECT_TRUE(ReachOf(Cell(BOARDITEM_DICE_3)).point);
 }
 
+/// How the answer of a trade says what the player holds of the ticket and of what it was traded for: the damage, and
+/// the field that it strikes.
+class TicketTradeJourney : public ItemWindowJourney,
+                           public testing::WithParamInterface<std::pair<server::Fault::Damage, std::string>> {};
+
+// The server spent the ticket and gave the choice: an answer that cannot say their counts shows them so all the same,
+// neither the ticket kept nor the choice left out.
+TEST_P(TicketTradeJourney, ATradeWhoseCountsCannotBeReadShowsWhatTheServerTraded) {
+    const auto& [damage, field] = GetParam();
+    OpenWith({BOARDITEM_EXCHANGE_DICE});
+    Server().AddFault(
+        {.path = "boarditem/trade", .kind = server::Fault::Kind::DamagedAnswer, .value = damage, .field = field});
+    Tap("どうぐ");
+    Tap(Cell(BOARDITEM_EXCHANGE_DICE));
+    WaitForDialog(MenuDialogId::SelectExchangeItem);
+    Tap("3のサイコロ");
+    Tap("yes");
+    Tap("ok");
+    WaitForDialog(MenuDialogId::ItemUse);
+    EXPECT_EQ(CallCount("boarditem/trade"), 1);
+    ExpectHeld(BOARDITEM_EXCHANGE_DICE, 1);
+    ExpectHeld(BOARDITEM_DICE_3, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, TicketTradeJourney,
+                         testing::Values(std::pair{server::Fault::NullValue, std::string("ItemList")},
+                                         std::pair{server::Fault::RecordLeftOut, std::string("ItemList")},
+                                         std::pair{server::Fault::NullValue, std::string("item_num")},
+                                         std::pair{server::Fault::CountBelowZero, std::string("item_num")},
+                                         std::pair{server::Fault::RowWithoutKey, std::string("item_num")}));
+
 TEST_F(ItemWindowJourney, RipeningFillsThePlacedDecorations) {
     constexpr int AppleTree = 55000002;
     int uniqueId = 0;
