@@ -38,6 +38,17 @@ protected:
 
     static std::string Cell(int item) { return "item" + std::to_string(item); }
 
+    /// Trades the dice's exchange ticket on the tools tab for a die that always throws 3, back to the window.
+    void TradeTheDiceTicketForAThree() {
+        Tap("どうぐ");
+        Tap(Cell(BOARDITEM_EXCHANGE_DICE));
+        WaitForDialog(MenuDialogId::SelectExchangeItem);
+        Tap("3のサイコロ");
+        Tap("yes");
+        Tap("ok");
+        WaitForDialog(MenuDialogId::ItemUse);
+    }
+
     void ExpectHeld(int item, int count) {
         EXPECT_EQ(MyItems().GetBoardItemNum(item), count);
         EditAccount(
@@ -150,13 +161,7 @@ TEST_F(ItemWindowJourney, AWarpLeadsToTheChosenCity) {
 TEST_F(ItemWindowJourney, ATicketIsTradedAndTheWindowStays) {
     constexpr int Crystal = 400001;
     OpenWith({BOARDITEM_EXCHANGE_DICE, Crystal});
-    Tap("どうぐ");
-    Tap(Cell(BOARDITEM_EXCHANGE_DICE));
-    WaitForDialog(MenuDialogId::SelectExchangeItem);
-    Tap("3のサイコロ");
-    Tap("yes");
-    Tap("ok");
-    WaitForDialog(MenuDialogId::ItemUse);
+    TradeTheDiceTicketForAThree();
     ExpectHeld(BOARDITEM_EXCHANGE_DICE, 1);
     ExpectHeld(BOARDITEM_DICE_3, 1);
     Tap("サイコロ");
@@ -176,13 +181,7 @@ TEST_P(TicketTradeJourney, ATradeWhoseCountsCannotBeReadShowsWhatTheServerTraded
     OpenWith({BOARDITEM_EXCHANGE_DICE});
     Server().AddFault(
         {.path = "boarditem/trade", .kind = server::Fault::Kind::DamagedAnswer, .value = damage, .field = field});
-    Tap("どうぐ");
-    Tap(Cell(BOARDITEM_EXCHANGE_DICE));
-    WaitForDialog(MenuDialogId::SelectExchangeItem);
-    Tap("3のサイコロ");
-    Tap("yes");
-    Tap("ok");
-    WaitForDialog(MenuDialogId::ItemUse);
+    TradeTheDiceTicketForAThree();
     EXPECT_EQ(CallCount("boarditem/trade"), 1);
     ExpectHeld(BOARDITEM_EXCHANGE_DICE, 1);
     ExpectHeld(BOARDITEM_DICE_3, 1);
