@@ -175,16 +175,18 @@ class TicketTradeJourney : public ItemWindowJourney,
                            public testing::WithParamInterface<std::pair<server::Fault::Damage, std::string>> {};
 
 // The server spent the ticket and gave the choice: an answer that cannot say their counts shows them so all the same,
-// neither the ticket kept nor the choice left out.
+// neither the ticket kept nor the choice left out, and lowers nothing that the trade did not touch. The die held
+// beside the ticket comes first in the answer's list, where a damaged count strikes.
 TEST_P(TicketTradeJourney, ATradeWhoseCountsCannotBeReadShowsWhatTheServerTraded) {
     const auto& [damage, field] = GetParam();
-    OpenWith({BOARDITEM_EXCHANGE_DICE});
+    OpenWith({BOARDITEM_EXCHANGE_DICE, BOARDITEM_DICE_1});
     Server().AddFault(
         {.path = "boarditem/trade", .kind = server::Fault::Kind::DamagedAnswer, .value = damage, .field = field});
     TradeTheDiceTicketForAThree();
     EXPECT_EQ(CallCount("boarditem/trade"), 1);
     ExpectHeld(BOARDITEM_EXCHANGE_DICE, 1);
     ExpectHeld(BOARDITEM_DICE_3, 1);
+    ExpectHeld(BOARDITEM_DICE_1, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, TicketTradeJourney,

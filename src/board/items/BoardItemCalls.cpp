@@ -39,15 +39,10 @@ void NetworkRequestBoardItemUse::Perther(const Response&) {
     Analytics::CustomEvent("UseBoardItem", {{"ItemMasterID", m_Param.item_id}});
 }
 
-// The server spent the ticket and gave one of the choice, which the device reckons as it did: a row of the answer for
-// either may be one whose count could not be read, which would keep the count from before the trade, and the choice
-// is often an item that the player did not hold yet.
-void NetworkRequestBoardItemTrade::Perther(const Response& answer) {
-    const auto isTraded = [this](int id) { return id == m_Param.item_id || id == m_Param.trade_item_id; };
-    for (const BoardItemList::Row& row : answer.ItemList) {
-        UserBoardItemData* owned = MyItems().GetBoardItem(row.item_id);
-        if (owned && !isTraded(row.item_id)) owned->Num = row.item_num;
-    }
+// The server spent the ticket and gave one of the choice, which the device reckons as it did. The counts of the
+// answer's list are not taken: a row whose count could not be read keeps the count from before the trade, or reads
+// as 0 where it was below zero, and the trade changes no other item.
+void NetworkRequestBoardItemTrade::Perther(const Response&) {
     MyItems().UseBoardItem(m_Param.item_id);
     MyItems().AddBoardItem(m_Param.trade_item_id, 1);
 }
