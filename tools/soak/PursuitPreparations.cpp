@@ -29,9 +29,10 @@ constexpr int AdultAge = 30;
 /// The rival comes to players of this level and above, and the road block is among its tricks from the next.
 constexpr int RivalsLevel = 5;
 constexpr int RoadBlockLevel = 8;
-/// The badge that drives the rival off, a few meetings' worth of them, the dearer ones too.
+/// The badge that drives the rival off, a few meetings' worth of them: once they are spent, the rival plays its tricks
+/// again, the road block among them.
 constexpr int Badge = 100023;
-constexpr int Badges = 20;
+constexpr int Badges = 6;
 /// Traded or spent one a turn, a few of each kind for every turn of a run.
 constexpr std::array ExchangeTickets{100201, 100202, 100203};
 constexpr int EachTicket = 30;
@@ -158,13 +159,10 @@ void HoldRipeningItems(server::Player& player) {
     server::Grant(player, server::Reward::OfItem(RipeningItem, RipeningItems));
 }
 
-/// Tickets for the refills, and every move spent, as after a long sitting.
+/// Tickets for the refills; the moves that they refill the pursuit spends itself.
 void HoldRecoveryTickets(server::Player& player) {
     server::Wallet& wallet = player.State<server::Wallet>();
     wallet.recoveryTickets = std::max(wallet.recoveryTickets, RecoveryTickets);
-    server::Moves& moves = server::MovesOf(player);
-    moves.count = 0;
-    moves.countedFrom = player.game.now;
 }
 
 } // namespace
