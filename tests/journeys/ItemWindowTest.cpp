@@ -38,6 +38,17 @@ protected:
 
     static std::string Cell(int item) { return "item" + std::to_string(item); }
 
+    /// Trades the dice's exchange ticket on the tools tab for a die that always throws 3, back to the window.
+    void TradeTheDiceTicketForAThree() {
+        Tap("どうぐ");
+        Tap(Cell(BOARDITEM_EXCHANGE_DICE));
+        WaitForDialog(MenuDialogId::SelectExchangeItem);
+        Tap("3のサイコロ");
+        Tap("yes");
+        Tap("ok");
+        WaitForDialog(MenuDialogId::ItemUse);
+    }
+
     void ExpectHeld(int item, int count) {
         EXPECT_EQ(MyItems().GetBoardItemNum(item), count);
         EditAccount(
@@ -150,19 +161,40 @@ TEST_F(ItemWindowJourney, AWarpLeadsToTheChosenCity) {
 TEST_F(ItemWindowJourney, ATicketIsTradedAndTheWindowStays) {
     constexpr int Crystal = 400001;
     OpenWith({BOARDITEM_EXCHANGE_DICE, Crystal});
-    Tap("どうぐ");
-    Tap(Cell(BOARDITEM_EXCHANGE_DICE));
-    WaitForDialog(MenuDialogId::SelectExchangeItem);
-    Tap("3のサイコロ");
-    Tap("yes");
-    Tap("ok");
-    WaitForDialog(MenuDialogId::ItemUse);
+    TradeTheDiceTicketForAThree();
     ExpectHeld(BOARDITEM_EXCHANGE_DICE, 1);
     ExpectHeld(BOARDITEM_DICE_3, 1);
     Tap("サイコロ");
     Step(2);
     EXPECT_TRUE(ReachOf(Cell(BOARDITEM_DICE_3)).point);
 }
+
+/// How the answer of a trade says what the player holds of the ticket and of what it was traded for: the damage, and
+/// the field that it strikes.
+class TicketTradeJourney : public ItemWindowJourney,
+                           public testing::WithParamInterface<std::pair<server::Fault::Damage, std::string>> {};
+
+// The server spent the ticket and gave the choice: an answer that cannot say their counts shows them so all the same,
+// neither the ticket kept nor the choice left out, and lowers nothing that the trade did not touch. The die held
+// beside the ticket comes first in the answer's list, where a damaged count strikes.
+TEST_P(TicketTradeJourney, ATradeWhoseCountsCannotBeReadShowsWhatTheServerTraded) {
+    const auto& [damage, field] = GetParam();
+    OpenWith({BOARDITEM_EXCHANGE_DICE, BOARDITEM_DICE_1});
+    Server().AddFault(
+        {.path = "boarditem/trade", .kind = server::Fault::Kind::DamagedAnswer, .value = damage, .field = field});
+    TradeTheDiceTicketForAThree();
+    EXPECT_EQ(CallCount("boarditem/trade"), 1);
+    ExpectHeld(BOARDITEM_EXCHANGE_DICE, 1);
+    ExpectHeld(BOARDITEM_DICE_3, 1);
+    ExpectHeld(BOARDITEM_DICE_1, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, TicketTradeJourney,
+                         testing::Values(std::pair{server::Fault::NullValue, std::string("ItemList")},
+                                         std::pair{server::Fault::RecordLeftOut, std::string("ItemList")},
+                                         std::pair{server::Fault::NullValue, std::string("item_num")},
+                                         std::pair{server::Fault::CountBelowZero, std::string("item_num")},
+                                         std::pair{server::Fault::RowWithoutKey, std::string("item_num")}));
 
 TEST_F(ItemWindowJourney, RipeningFillsThePlacedDecorations) {
     constexpr int AppleTree = 55000002;

@@ -82,6 +82,11 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"event/reward", Pursuit::FestivalPrize},
     {"multigoal/goal", Pursuit::Race},
     {"goalcity/shuffle/2", Pursuit::Shuffle},
+    {"board/blockway/set", Pursuit::RoadBlock},
+    {"board/purrelpins/use", Pursuit::Badge},
+    {"boarditem/trade", Pursuit::Exchange},
+    {"deco/ripen", Pursuit::Ripen},
+    {"dice/recovery", Pursuit::Refill},
 };
 
 } // namespace
@@ -137,6 +142,11 @@ void Soak::Pursue(Pursuit pursuit) {
     case Pursuit::FestivalPrize: ComeBackForTheFestivalsPrize(); break;
     case Pursuit::Race: ComeBackForARace(); break;
     case Pursuit::Shuffle: ShuffleTheDestinations(); break;
+    case Pursuit::Badge:
+    case Pursuit::RoadBlock: ComeBackForTheRival(); break;
+    case Pursuit::Exchange: TradeATicket(); break;
+    case Pursuit::Ripen: RipenTheLand(); break;
+    case Pursuit::Refill: RefillTheMoves(); break;
     default: break;
     }
     CloseWhatIsOpen();
@@ -165,6 +175,7 @@ void Soak::TryAPursuit(Pursuit pursuit) {
     WaitForTurn();
     Pursue(pursuit);
     WaitForTurn();
+    if (IsAboutTheRival(pursuit)) PlayTowardsTheRival(pursuit);
     if (m_Options.faults == 0) CheckHoldings(fmt::format("the pursuit {}", EnumName(pursuit)));
     NoteCalledPaths();
 }
@@ -176,7 +187,14 @@ int Soak::TimesPursued(Pursuit pursuit) const {
 }
 
 bool Soak::IsPursuing(Pursuit pursuit) {
-    return m_Pursuit == pursuit && IsDamageWalkUnfinished();
+    return m_Trying == pursuit || (m_Pursuit == pursuit && IsDamageWalkUnfinished());
+}
+
+bool Soak::HasMadeTheCallsOf(Pursuit pursuit) {
+    NoteCalledPaths();
+    return std::ranges::all_of(Actions, [this, pursuit](const auto& action) {
+        return action.second != pursuit || m_Report.pathsCalled.contains(std::string(action.first));
+    });
 }
 
 // The keepings are noted again, with what the preparation gave.
@@ -220,19 +238,15 @@ void Soak::OpenAFriendsProfile() {
 // One of the held items that the first page of the item window offers, such as a die; an item that asks for more,
 // as a warp does for its city, is left by the back key.
 void Soak::UseAnItem() {
-    std::vector<std::string> held;
+    std::vector<int> held;
     for (const UserBoardItemData& item : MyItems().BoardItemList()) {
-        if (item.Num > 0) held.push_back(fmt::format("item{}", item.MasterId));
+        if (item.Num > 0) held.push_back(item.MasterId);
     }
-    if (held.empty() || !ReachOf("items").point) return;
-    TapAt(*ReachOf("items").point);
-    if (!ListenUntil(MenuDialogId::ItemUse)) return;
-    const std::string& choice = held[m_Random() % held.size()];
-    if (const auto cell = ReachOf(choice).point) {
-        TapAt(*cell);
-        Wait(TouchGuardSeconds);
-        TapIfInReach("yes", 1);
-    }
+    if (TapAnItem("", held)) TapIfInReach("yes", 1);
+}
+
+bool IsAboutTheRival(Pursuit pursuit) {
+    return pursuit == Pursuit::Badge || pursuit == Pursuit::RoadBlock;
 }
 
 bool IsAboutFriends(Pursuit pursuit) {

@@ -75,6 +75,18 @@ enum class Pursuit {
     Race,
     /// Shuffles his destinations at every turn.
     Shuffle,
+    /// Heads for the rival while it is on the board, with badges in his bag that drive it off when it meets him; while
+    /// it is away, he comes back once it is due again.
+    Badge,
+    /// Heads for the rival as for Badge, and takes its trick, at a level at which the road block is among them.
+    RoadBlock,
+    /// Trades one of his exchange tickets from the item window at every turn.
+    Exchange,
+    /// Harvests every town at every turn, and ripens the land again with an item from the item window.
+    Ripen,
+    /// Refills his moves with a ticket by the button beside them at every turn; with his moves full, he comes back
+    /// after a sitting that spent them.
+    Refill,
 };
 
 Pursuit PursuitOf(std::string_view path);
@@ -83,3 +95,5 @@ std::vector<Pursuit> EveryPursuit();
 
 /// Whether the pursuit needs friends, whom the player makes before the damage starts.
 bool IsAboutFriends(Pursuit pursuit);
+/// Whether the pursuit leads to the rival, whom the player meets on his walk rather than by a tap.
+bool IsAboutTheRival(Pursuit pursuit);

@@ -26,6 +26,19 @@ constexpr int StoredCopiesOfEachKind = 40;
 constexpr int DecorationsToStrengthen = 4;
 constexpr int PresentsOfEachKind = 15;
 constexpr int AdultAge = 30;
+/// The rival comes to players of this level and above, and the road block is among its tricks from the next.
+constexpr int RivalsLevel = 5;
+constexpr int RoadBlockLevel = 8;
+/// The badge that drives the rival off, a few meetings' worth of them: once they are spent, the rival plays its tricks
+/// again, the road block among them.
+constexpr int Badge = 100023;
+constexpr int Badges = 6;
+/// Traded or spent one a turn, a few of each kind for every turn of a run.
+constexpr std::array ExchangeTickets{100201, 100202, 100203};
+constexpr int EachTicket = 30;
+constexpr int RipeningItem = 100053;
+constexpr int RipeningItems = 60;
+constexpr int RecoveryTickets = 200;
 /// A few parts of the conductor's series beside the first outfit, to change between.
 constexpr std::array ConductorParts{6000101, 6000102, 6000103, 6000104, 6000105};
 
@@ -121,6 +134,37 @@ void PlantBasesToStrengthen(server::Player& player) {
     HoldApples(player, ApplesToStrengthen);
 }
 
+/// The rival due at the end of the next turn, to a player of that level at least.
+void BringTheRivalSoon(server::Player& player, int level) {
+    server::Profile& profile = player.State<server::Profile>();
+    profile.level = std::max(profile.level, level);
+    server::Rival& rival = player.State<server::Rival>();
+    if (!rival.isOnBoard) rival.turnsUntilAppearance = 0;
+}
+
+void HoldBadges(server::Player& player) {
+    BringTheRivalSoon(player, RivalsLevel);
+    server::Grant(player, server::Reward::OfItem(Badge, Badges));
+}
+
+void HoldExchangeTickets(server::Player& player) {
+    for (const int ticket : ExchangeTickets) {
+        server::Grant(player, server::Reward::OfItem(ticket, EachTicket));
+    }
+}
+
+/// A slow grower beside what the player placed, so that a ripening always has something to fill.
+void HoldRipeningItems(server::Player& player) {
+    PlantASlowGrower(player);
+    server::Grant(player, server::Reward::OfItem(RipeningItem, RipeningItems));
+}
+
+/// Tickets for the refills; the moves that they refill the pursuit spends itself.
+void HoldRecoveryTickets(server::Player& player) {
+    server::Wallet& wallet = player.State<server::Wallet>();
+    wallet.recoveryTickets = std::max(wallet.recoveryTickets, RecoveryTickets);
+}
+
 } // namespace
 
 void PrepareFor(Pursuit pursuit, server::Server& server, const std::string& uiid) {
@@ -138,6 +182,11 @@ void PrepareFor(Pursuit pursuit, server::Server& server, const std::string& uiid
     case Pursuit::BuyCurrency: return edit(BeRich);
     case Pursuit::Wear: return edit(GiveConductorParts);
     case Pursuit::Recycle: return OpenTheRecyclingShop(server, uiid);
+    case Pursuit::Badge: return edit(HoldBadges);
+    case Pursuit::RoadBlock: return edit([](server::Player& player) { BringTheRivalSoon(player, RoadBlockLevel); });
+    case Pursuit::Exchange: return edit(HoldExchangeTickets);
+    case Pursuit::Ripen: return edit(HoldRipeningItems);
+    case Pursuit::Refill: return edit(HoldRecoveryTickets);
     default: return;
     }
 }

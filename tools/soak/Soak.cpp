@@ -380,7 +380,7 @@ const GridPanel* Soak::ChooseLitPanel() {
 const GridPanel* Soak::PursuedPanel(const std::vector<GridPanel*>& panels) {
     if (IsRacing()) return PanelTowardsTheRace(panels);
     const auto isPursued = [this](const GridPanel* panel) {
-        if (IsPursuing(Pursuit::Rival)) {
+        if (IsHeadingForTheRival()) {
             const auto& rival = RosamelController::Instance();
             return rival && rival->IsOnBoardRosamel() && rival->IsOnRosamel(panel);
         }

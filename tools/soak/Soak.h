@@ -11,6 +11,7 @@
 
 #include <map>
 #include <random>
+#include <span>
 
 /// Its share of faults is also about the chance of a stop and a restart in each turn.
 struct SoakOptions : RunOptions {
@@ -77,6 +78,8 @@ private:
     /// Takes every action that a damaged run pursues once, so that the calls made list every call that play reaches.
     void TryEveryPursuit();
     void TryAPursuit(Pursuit pursuit);
+    /// Whether every call that the pursuit makes has come since the run began.
+    bool HasMadeTheCallsOf(Pursuit pursuit);
     /// How often the pursuit was taken before the one under way, for the tab or window that it turns to next.
     int TimesPursued(Pursuit pursuit) const;
     bool IsPursuing(Pursuit pursuit);
@@ -103,6 +106,19 @@ private:
     void BuyInTheCurrencyShop();
     void TradeAtTheRecyclingShop();
     void BuyAtTheItemShop();
+    // The pursuits of the board's rarer calls, in PursuitBoard.cpp.
+    /// Heads for the rival on the walk while a pursuit that meets it is under way.
+    bool IsHeadingForTheRival();
+    /// While the rival stays away, comes back once it is due again.
+    void ComeBackForTheRival();
+    /// Plays turns towards the rival until the calls of the pursuit have come, or for a few turns at most.
+    void PlayTowardsTheRival(Pursuit pursuit);
+    void TradeATicket();
+    void RipenTheLand();
+    void RefillTheMoves();
+    /// Opens the item window, turns to the tab when one is named, and taps one of those items that he holds. False
+    /// when he holds none of them, or its cell is not in reach.
+    bool TapAnItem(std::string_view tab, std::span<const int> items);
 
     // How the pursuits reach their windows.
     bool OpenFromTheBoard(std::string_view button, MenuDialogId window);
@@ -209,6 +225,8 @@ private:
     /// What the player does for the damaged call while its damage has yet to reach every field.
     Pursuit m_Pursuit = Pursuit::None;
     std::map<Pursuit, int> m_TimesPursued;
+    /// The pursuit that plays turns after the run's own, which counts as pursued while it does.
+    Pursuit m_Trying = Pursuit::None;
     /// While the answers of the damaged call are damaged.
     bool m_IsDamaging = false;
     /// The client could not use an answer of the damaged call, and has yet to show its error notice.

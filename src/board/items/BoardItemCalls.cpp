@@ -39,8 +39,10 @@ void NetworkRequestBoardItemUse::Perther(const Response&) {
     Analytics::CustomEvent("UseBoardItem", {{"ItemMasterID", m_Param.item_id}});
 }
 
-void NetworkRequestBoardItemTrade::Perther(const Response& answer) {
-    for (const BoardItemList::Row& row : answer.ItemList) {
-        if (UserBoardItemData* owned = MyItems().GetBoardItem(row.item_id)) owned->Num = row.item_num;
-    }
+// The server spent the ticket and gave one of the choice, which the device reckons as it did. The counts of the
+// answer's list are not taken: a row whose count could not be read keeps the count from before the trade, or reads
+// as 0 where it was below zero, and the trade changes no other item.
+void NetworkRequestBoardItemTrade::Perther(const Response&) {
+    MyItems().UseBoardItem(m_Param.item_id);
+    MyItems().AddBoardItem(m_Param.trade_item_id, 1);
 }
