@@ -20,6 +20,8 @@
 #include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Targets.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using TurnJourney = BoardJourney;
@@ -211,6 +213,7 @@ TEST_F(TurnJourney, ALuckyCardsEffectWhoseTurnsCannotBeReadAtTheTurnsEndStaysInF
             << "the effect of item " << item << " ended on the device, damage " << damage;
         Server().ClearFaults();
         WaitForTurn();
+        Look(fmt::format("EffectKeptAtTheTurnsEnd{}", item));
 
         EditAccount([item](server::Player& player) {
             const std::vector<server::Effect>& inForce = player.State<server::Effects>().inForce;
