@@ -25,7 +25,8 @@
 ///    effect that lasts. The numbers that peers send as text are whole too;
 ///  - a number that reads but cannot be so is no word of the server's: an id below zero names nothing, so its row is
 ///    left out, as is a number below zero in a list of plain numbers, whose numbers are ids; and in a row that
-///    `WaitsForAReadableRow`, whose numbers are prices, counts and kinds, a number below zero cannot be read;
+///    `WaitsForAReadableRow`, whose numbers are prices, counts and kinds, a number below zero cannot be read, but
+///    under a key that the record names in `KeysBelowZero`, as the turns of an effect without end;
 ///  - an index that an answer gives into a list of its own (`IndexesInto`) names a row of that list as it is taken:
 ///    it moves down past the rows left out before it, and where it names no row that is taken (out of the list's
 ///    range, or a row left out) it cannot be read, and the key is removed.
@@ -52,6 +53,10 @@ concept WaitsForReadable = Row::WaitsForAReadableRow;
 /// by a peer.
 template <class Row>
 concept NamesOfferKeys = requires { Row::OfferKeys; };
+
+/// A row some of whose numbers mean something below zero (`KeysBelowZero`), as the turns of an effect without end.
+template <class Row>
+concept NamesKeysBelowZero = requires { Row::KeysBelowZero; };
 
 /// An answer that gives the place of a row in one of its own lists.
 template <class Response>
@@ -92,14 +97,25 @@ bool IsBelowZero(const engine::Value& given) {
     }
 }
 
-/// Whether ROW cannot take GIVEN, the value under the key of one of its fields, or nothing where the key is gone. A
-/// row that is not taken from defaults has no number below zero: its numbers are prices, counts and kinds.
+/// Whether KEY of ROW is one whose numbers mean something below zero.
+template <class Row>
+bool MayBeBelowZero(std::string_view key) {
+    if constexpr (NamesKeysBelowZero<Row>) {
+        return std::ranges::find(Row::KeysBelowZero, key) != std::ranges::end(Row::KeysBelowZero);
+    } else {
+        return false;
+    }
+}
+
+/// Whether ROW cannot take GIVEN, the value under KEY, one of its fields, or nothing where the key is gone. A row that
+/// is not taken from defaults has no number below zero, but under the keys that it names as `KeysBelowZero`: its
+/// numbers are prices, counts and kinds.
 template <class Row, class Field>
-bool IsUnreadable(const engine::Value* given) {
+bool IsUnreadable(std::string_view key, const engine::Value* given) {
     if (!given) return !MayLack<Row, Field>();
     if (!IsWhole<Field>(*given)) return true;
     if constexpr (WaitsForReadable<Row>) {
-        return IsBelowZero<Field>(*given);
+        return IsBelowZero<Field>(*given) && !MayBeBelowZero<Row>(key);
     } else {
         return false;
     }
@@ -129,7 +145,7 @@ bool IsWholeRecord(const engine::Value& value) {
     bool isWhole = true;
     Row blank{};
     blank.VisitFields([&]<class Field>(std::string_view key, Field&) {
-        if (IsUnreadable<Row, Field>(value.Find(key))) isWhole = false;
+        if (IsUnreadable<Row, Field>(key, value.Find(key))) isWhole = false;
     });
     return isWhole;
 }
@@ -209,7 +225,7 @@ engine::Value Mended(const engine::Value& row, const engine::Value& held, int& m
     engine::Value taken = row;
     Row blank{};
     blank.VisitFields([&]<class Field>(std::string_view key, Field& field) {
-        if (!IsUnreadable<Row, Field>(row.Find(key))) return;
+        if (!IsUnreadable<Row, Field>(key, row.Find(key))) return;
         const engine::Value* const kept = held.IsObject() ? held.Find(key) : nullptr;
         taken.Set(key, kept ? *kept : engine::ToValue(field));
         ++mended;
@@ -352,6 +368,8 @@ struct AnswerRowsTaken {
     std::vector<std::string> shortened;
     /// The keys of the lists whose every row was left out.
     std::vector<std::string> emptied;
+    /// The keys of the lists that had rows taken with fields that could not be read, which kept what the device holds.
+    std::vector<std::string> mended;
     /// For each list that was taken, by its key: which rows as they were sent were taken.
     std::vector<std::pair<std::string, std::vector<bool>>> kept;
 };
@@ -466,6 +484,7 @@ AnswerRowsTaken TakeReadableRows(engine::Value& answer, std::string_view path) {
             if (taken.leftOut == 0 && taken.mended == 0) return;
             LogDamagedRows(path, key, taken);
             if (taken.leftOut > 0) result.shortened.emplace_back(key);
+            if (taken.mended > 0) result.mended.emplace_back(key);
             if (taken.isEmptied) result.emptied.emplace_back(key);
         }
     });

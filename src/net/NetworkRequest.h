@@ -93,6 +93,7 @@ public:
         }
         if (HasEmptiedARequiredList(rows)) return false;
         m_ShortenedLists = rows.shortened;
+        m_MendedLists = rows.mended;
         AddAbsentOwnRecords<Response>(json);
         FillOwnValueGaps(json, Reckoning());
         Response travelled;
@@ -114,6 +115,12 @@ public:
     /// The same for the list under KEY, or for a kept key that could not be read.
     bool HasLeftRowsOut(std::string_view key) const {
         return std::ranges::find(m_ShortenedLists, key) != m_ShortenedLists.end();
+    }
+
+    /// Whether a row of the list under KEY had fields that could not be read, which kept what the device holds of it:
+    /// what the server changed of them since is not on the device yet.
+    bool HasKeptHeldFields(std::string_view key) const {
+        return std::ranges::find(m_MendedLists, key) != m_MendedLists.end();
     }
 
     void ErrorPerther(ErrorStatus status) final {
@@ -188,6 +195,7 @@ private:
 
     Result m_ResponseData;
     std::vector<std::string> m_ShortenedLists;
+    std::vector<std::string> m_MendedLists;
 };
 
 /// Hands a request to the NetworkManager and returns at once.

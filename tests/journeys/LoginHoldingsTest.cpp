@@ -1,5 +1,7 @@
+#include "board/items/BoardItemManager.h"
 #include "data/defs/MenuDialogId.h"
 #include "data/master/MasterDataManager.h"
+#include "data/master/ids/MasterBoarditemsDefine.h"
 #include "data/master/records/MasterMissionData.h"
 #include "data/user/MyData.h"
 #include "data/user/UserBoardData.h"
@@ -330,6 +332,41 @@ TEST_F(DamagedRowsJourney, ARoadBlockBelowZeroKeepsTheBlockHeld) {
     GoHomeWithTheLastAnswerOf("boarditem/effect", [](server::Json& answer) { answer["BlockWay"] = -1; });
     EXPECT_EQ(MyBoard().RoadClosed, std::vector{App::FromMapId(block)}) << "the road block was cleared";
     EditAccount([&](server::Player& player) { EXPECT_EQ(player.State<server::Effects>().roadBlock, block); });
+}
+
+// A row of the effects in force whose user or turns cannot be read (null, gone, or below zero where it cannot be)
+// keeps what the device holds of its effect: the rival's red panels are not taken for the game's, which would end the
+// lucky card's bargain beside them, and neither effect ends.
+TEST_F(DamagedRowsJourney, AnEffectWhoseRowCannotBeReadWholeKeepsWhatTheDeviceHolds) {
+    constexpr int Bargain = MasterBoarditemsDefine::BOARDITEM_LUCKY_BARGAIN;
+    constexpr int RedPanels = MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED;
+    const struct {
+        const char* field;
+        server::Json value; ///< A discarded value removes the key.
+    } damages[] = {
+        {"use_type", nullptr},
+        {"use_type", server::Json::value_t::discarded},
+        {"use_type", -1},
+        {"remained_turn", nullptr},
+    };
+    StartTurns([](server::Player& player) {
+        server::StartEffect(player, server::EffectUser::System, Bargain);
+        server::StartEffect(player, server::EffectUser::Rival, RedPanels);
+    });
+    for (const auto& [field, value] : damages) {
+        VisitTheTopOfTheRanking();
+        GoHomeWithTheLastAnswerOf("boarditem/effect", [&](server::Json& answer) {
+            for (server::Json& row : answer["Effect_info"]) {
+                if (row["item_id"] == RedPanels) PutField(row, field, value);
+            }
+        });
+        const BoardItemManager& effects = *BoardItemManager::Instance();
+        EXPECT_TRUE(effects.IsBargainItem()) << "the bargain ended, " << field << " " << value;
+        EXPECT_TRUE(effects.IsAddRedPanelItem()) << "the red panels ended, " << field << " " << value;
+        EXPECT_EQ(effects.GetEffectItemUser(RedPanels), BoardItemManager::ItemUserType::rosamel)
+            << field << " " << value;
+        EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+    }
 }
 
 /// A start-up list of which the device holds a copy, and how its answer leaves it unreadable.

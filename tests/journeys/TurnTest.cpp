@@ -20,6 +20,8 @@
 #include "tools/rig/HoldingsCheck.h"
 #include "tools/rig/Targets.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using TurnJourney = BoardJourney;
@@ -167,6 +169,60 @@ TEST_P(UnreadEffectsJourney, ATurnEndWhoseEffectsCannotBeReadEndsNone) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, UnreadEffectsJourney,
                          testing::Values(server::Fault::RecordLeftOut, server::Fault::NullValue));
+
+/// The first of PANELS that is not of TYPE, or null.
+const GridPanel* FirstPanelNotOf(const std::vector<GridPanel*>& panels, MasterData::GridType type) {
+    const auto found =
+        std::ranges::find_if(panels, [type](const GridPanel* panel) { return panel->Data()->type != type; });
+    return found == panels.end() ? nullptr : *found;
+}
+
+/// A lucky card's effect, and how the answer of the turn's end damages the turns of its row.
+struct UnreadTurns {
+    int item;
+    server::Fault::Damage damage;
+};
+
+// A row of the turn's end whose turns cannot be read (null, or gone) says nothing of its effect: a lucky card's
+// effect, with an end or without, is still in force on the device when the next call goes out, before any answer
+// could bring it back; the device then comes to the turns left that the server counted.
+TEST_F(TurnJourney, ALuckyCardsEffectWhoseTurnsCannotBeReadAtTheTurnsEndStaysInForce) {
+    using server::Fault;
+    constexpr int JustStop = MasterBoarditemsDefine::BOARDITEM_LUCKY_JUST_STOP;
+    constexpr int Bargain = MasterBoarditemsDefine::BOARDITEM_LUCKY_BARGAIN;
+    for (const auto [item, damage] :
+         {UnreadTurns{JustStop, Fault::NullValue}, UnreadTurns{JustStop, Fault::RowWithoutKey},
+          UnreadTurns{Bargain, Fault::NullValue}}) {
+        StartTurns([item](server::Player& player) { server::StartEffect(player, server::EffectUser::System, item); });
+        ASSERT_TRUE(BoardItemManager::Instance()->IsNowEffectItem(item)) << item;
+        Server().AddFault({.path = "board/turnend",
+                           .kind = Fault::Kind::DamagedAnswer,
+                           .value = damage,
+                           .field = "Effect_info.remained_turn",
+                           .holdsNextCall = true,
+                           .times = 1});
+        Roll(1);
+        const GridPanel* const besideTheStations = FirstPanelNotOf(LitPanels(), MasterData::GridType::Station);
+        ASSERT_TRUE(besideTheStations);
+        WalkTo(*besideTheStations);
+        PlayUntil("the damaged turn's end", [this] { return Server().Held().beforeDamage > 0; });
+        Server().ReleaseStalled();
+        PlayUntil("the call after it, or the next roll",
+                  [this] { return Server().Held().afterDamage > 0 || BoardPlay::IsWaitingForRoll(); });
+        EXPECT_TRUE(BoardItemManager::Instance()->IsNowEffectItem(item))
+            << "the effect of item " << item << " ended on the device, damage " << damage;
+        Server().ClearFaults();
+        WaitForTurn();
+        Look(fmt::format("EffectKeptAtTheTurnsEnd{}", item));
+
+        EditAccount([item](server::Player& player) {
+            const std::vector<server::Effect>& inForce = player.State<server::Effects>().inForce;
+            ASSERT_EQ(inForce.size(), 1u);
+            EXPECT_EQ(BoardItemManager::Instance()->LeftTurnItem(item), inForce.front().remained_turn) << item;
+            EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty());
+        });
+    }
+}
 
 // The view zooms out for the choice a moment after the panels light; the player taps one meanwhile.
 TEST_F(TurnJourney, ALitPanelTappedWhileTheViewZoomsIsTaken) {

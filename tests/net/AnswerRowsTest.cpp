@@ -358,6 +358,26 @@ TEST(AnswerRowsTest, ARewardThatCannotSayWhatItGivesIsLeftOut) {
                     R"([{"category": 5, "item_id": 400001, "count": 1, "is_new": 0}])"}});
 }
 
+/// An effect's row says who caused it and how many turns it has left. Where one of them cannot be read and the device
+/// holds nothing of that effect, the row is left out: 0 turns would end it, and user 0 would make it the game's. Turns
+/// below zero are an effect without end, and are read; a user below zero is nobody.
+TEST(AnswerRowsTest, AnEffectRowThatCannotBeReadWholeWaitsWhereNothingIsHeld) {
+    constexpr auto Endless = R"({"use_type": 0, "item_id": 100107, "remained_turn": -1})";
+    const std::string endlessOnly = fmt::format("[{}]", Endless);
+    for (const char* row : {
+             R"({"use_type": 2, "item_id": 100102, "remained_turn": null})",
+             R"({"use_type": 2, "item_id": 100102})",
+             R"({"use_type": 2, "item_id": 100102, "remained_turn": "?"})",
+             R"({"use_type": null, "item_id": 100102, "remained_turn": 3})",
+             R"({"item_id": 100102, "remained_turn": 3})",
+             R"({"use_type": -1, "item_id": 100102, "remained_turn": 3})",
+         }) {
+        const std::string answer = fmt::format(R"({{"Effect_info": [{}, {}]}})", row, Endless);
+        ExpectRows<NWTurnEnd::Response>("Effect_info", {{answer.c_str(), endlessOnly.c_str()}});
+        ExpectRows<NWBoardItemEffect::Response>("Effect_info", {{answer.c_str(), endlessOnly.c_str()}});
+    }
+}
+
 struct KeptCase {
     const char* value; ///< The key's value in the answer; nullptr leaves the key out.
     const char* taken; ///< Its value as it is taken; nullptr where it is removed, and so read as absent.

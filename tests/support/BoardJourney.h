@@ -16,6 +16,10 @@ protected:
     void StartTurns(const std::function<void(server::Player&)>& setUp = {});
     /// Plays through whatever is shown until the board waits for a roll.
     void WaitForTurn() { m_Play.WaitForTurn(TurnPatience); }
+    /// Plays through whatever is shown until `isDone`.
+    void PlayUntil(std::string_view what, const std::function<bool()>& isDone) {
+        m_Play.PlayUntil(what, isDone, TurnPatience);
+    }
     /// Throws the dice, and waits for the choice of a panel. `steps` decides one die beforehand.
     void Roll(int steps = 0) { m_Play.Roll(steps); }
     std::vector<GridPanel*> LitPanels() const { return m_Play.LitPanels(); }

@@ -61,12 +61,16 @@ bool BoardPlay::IsDecorating() {
 }
 
 void BoardPlay::WaitForTurn(float patience) {
-    const auto isWaiting = [this] {
-        if (IsWaitingForRoll()) return true;
+    PlayUntil("the next turn", &BoardPlay::IsWaitingForRoll, patience);
+}
+
+void BoardPlay::PlayUntil(std::string_view what, const std::function<bool()>& isDone, float patience) {
+    const auto isPlayedThrough = [this, &isDone] {
+        if (isDone()) return true;
         if (Time::FrameCount() % FramesBetweenAnswers == 0) AnswerWhateverIsAsked();
         return false;
     };
-    m_Rig.WaitUntil("the next turn", isWaiting, patience);
+    m_Rig.WaitUntil(what, isPlayedThrough, patience);
 }
 
 void BoardPlay::AnswerWhateverIsAsked() {

@@ -21,6 +21,8 @@ public:
 
     /// Plays through whatever is shown until the board waits for a roll.
     void WaitForTurn(float patience);
+    /// Plays through whatever is shown until `isDone`.
+    void PlayUntil(std::string_view what, const std::function<bool()>& isDone, float patience);
     /// The board waits for a roll, and the roll button can be pressed.
     static bool IsWaitingForRoll();
     /// The board is in its decoration phase, which holds the turn until the player goes back.

@@ -60,6 +60,8 @@ public:
     std::vector<int> GetEffectItemsFromType(ItemUserType type) const;
     ItemUserType GetEffectItemUser(int itemId) const;
     int GetEffectItemIdFromUser(ItemUserType type) const;
+    /// The first effect of that item, whatever its count; null when there is none.
+    const EffectInfo* Find(int itemId) const;
 
     bool IsNowRosamelItem() const { return IsNowEffectItem(Id::BOARDITEM_BLOCK_ROSAMEL); }
     bool IsNowRedPanelItem() const { return IsNowEffectItem(Id::BOARDITEM_BLOCK_RED); }
@@ -98,7 +100,6 @@ private:
     void SetupPanelEffectFromAPI(int useItemNo, ItemUserType userType, int leftTurn);
     void Replace(const EffectInfo& effect);
     void EndEffects(const std::function<bool(const EffectInfo&)>& isEnding);
-    const EffectInfo* Find(int itemId) const;
 
     int m_NowUseItemNo = 0;
     std::vector<EffectInfo> m_InEffectItemNo;

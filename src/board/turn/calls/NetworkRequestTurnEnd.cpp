@@ -63,8 +63,11 @@ void NetworkRequestTurnEnd::Perther(const Response& answer) {
     profile.TakeMoveClock(answer.user_info.last_movable_count_update);
     profile.TakeWallet(answer.user_info);
     TakeEffects(answer.effect_info, HasLeftRowsOut("Effect_info"));
-    // The server counted the effects down: where its list could not be read, the device reads it again.
-    if (HasLeftRowsOut("Effect_info")) CallAndForget<NetworkRequestBoardItemEffect>();
+    // The server counted the effects down: where its list could not be read, or a row kept the turns that the device
+    // held before the count, the device reads it again.
+    if (HasLeftRowsOut("Effect_info") || HasKeptHeldFields("Effect_info")) {
+        CallAndForget<NetworkRequestBoardItemEffect>();
+    }
     if (!HasLeftRowsOut("NowMulti")) MyBoard().MultiDistinationsServerState = answer.multi_distination_state();
     if (!HasLeftRowsOut("GoodCount")) profile.m_GoodPoint = answer.good_count;
     profile.NotificationStatusClear();
