@@ -1,5 +1,6 @@
 #include "tools/soak/Pursuit.h"
 
+#include "board/items/BoardItemManager.h"
 #include "board/pieces/FriendPlayerPiece.h"
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"
@@ -93,6 +94,14 @@ Pursuit PursuitOf(std::string_view path) {
     return Pursuit::None;
 }
 
+std::vector<std::string_view> PursuedPaths() {
+    std::vector<std::string_view> paths;
+    for (const auto& [call, pursuit] : Actions) {
+        paths.push_back(call);
+    }
+    return paths;
+}
+
 std::vector<Pursuit> EveryPursuit() {
     std::vector<Pursuit> every;
     for (const auto& [call, pursuit] : Actions) {
@@ -167,6 +176,9 @@ void Soak::TryAPursuit(Pursuit pursuit) {
     WaitForTurn();
     if (m_Options.faults == 0) CheckHoldings(fmt::format("the pursuit {}", EnumName(pursuit)));
     NoteCalledPaths();
+    // An item used switches off every cell of the item window until the turn is over, the crystals' that are sold
+    // from it too: the next action starts at a new turn.
+    if (BoardItemManager::Instance()->IsNowTurnItemUsed()) ThrowAndWalk();
 }
 
 // Counted from 0, the one under way included.

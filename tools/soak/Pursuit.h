@@ -78,6 +78,8 @@ enum class Pursuit {
 };
 
 Pursuit PursuitOf(std::string_view path);
+/// The calls that have a pursuit, each once: play reaches each of them.
+std::vector<std::string_view> PursuedPaths();
 /// The pursuits of every call that has one, each once.
 std::vector<Pursuit> EveryPursuit();
 

@@ -66,6 +66,8 @@ private:
     void GoToBoard();
     void AnswerOffTheBoard();
     void RefillMovesByWaiting();
+    /// Throws, walks to the panel chosen, and waits for the next turn.
+    void ThrowAndWalk();
     void Throw();
     void NoteTurnEnd(bool isEnded);
     const GridPanel* ChooseLitPanel();
