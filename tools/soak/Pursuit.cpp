@@ -83,6 +83,12 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"event/reward", Pursuit::FestivalPrize},
     {"multigoal/goal", Pursuit::Race},
     {"goalcity/shuffle/2", Pursuit::Shuffle},
+    {"user/name/change", Pursuit::Rename},
+    {"user/mutter/change", Pursuit::Message},
+    {"user/diamond/breakdown", Pursuit::DiamondBreakdown},
+    {"cmbonus/get", Pursuit::Advert},
+    // After the currency shop's calls, so that its preparation, which knows an adult's birth month, comes first.
+    {"gshop/birthday/set", Pursuit::BirthMonth},
 };
 
 } // namespace
@@ -146,6 +152,11 @@ void Soak::Pursue(Pursuit pursuit) {
     case Pursuit::FestivalPrize: ComeBackForTheFestivalsPrize(); break;
     case Pursuit::Race: ComeBackForARace(); break;
     case Pursuit::Shuffle: ShuffleTheDestinations(); break;
+    case Pursuit::Rename: RenameOneself(); break;
+    case Pursuit::Message: WriteANewMessage(); break;
+    case Pursuit::DiamondBreakdown: LookAtTheDiamondsBreakdown(); break;
+    case Pursuit::Advert: WatchAnAdvert(); break;
+    case Pursuit::BirthMonth: GiveTheBirthMonth(); break;
     default: break;
     }
     CloseWhatIsOpen();

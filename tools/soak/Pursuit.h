@@ -75,6 +75,17 @@ enum class Pursuit {
     Race,
     /// Shuffles his destinations at every turn.
     Shuffle,
+    /// Gives himself a new name in his profile at every turn.
+    Rename,
+    /// Writes a new message in his profile at every turn.
+    Message,
+    /// Looks at how many of his diamonds were bought and how many given, from the other menu, at every turn.
+    DiamondBreakdown,
+    /// Watches an advert on his map for its bonus at every turn; once every spot has given today, he comes back the
+    /// next day.
+    Advert,
+    /// Gives his birth month when the currency shop's diamonds ask for it, which they do once an account.
+    BirthMonth,
 };
 
 Pursuit PursuitOf(std::string_view path);
