@@ -1,5 +1,6 @@
 #include "tools/soak/Pursuit.h"
 
+#include "board/items/BoardItemManager.h"
 #include "board/pieces/FriendPlayerPiece.h"
 #include "board/scene/camera/GameCameraController.h"
 #include "board/scene/camera/GameCameraControllerUtil.h"
@@ -87,6 +88,12 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"boarditem/trade", Pursuit::Exchange},
     {"deco/ripen", Pursuit::Ripen},
     {"dice/recovery", Pursuit::Refill},
+    {"user/name/change", Pursuit::Rename},
+    {"user/mutter/change", Pursuit::Message},
+    {"user/diamond/breakdown", Pursuit::DiamondBreakdown},
+    {"cmbonus/get", Pursuit::Advert},
+    // After the currency shop's calls, so that its preparation, which knows an adult's birth month, comes first.
+    {"gshop/birthday/set", Pursuit::BirthMonth},
 };
 
 } // namespace
@@ -96,6 +103,14 @@ Pursuit PursuitOf(std::string_view path) {
         if (call == path) return pursuit;
     }
     return Pursuit::None;
+}
+
+std::vector<std::string_view> PursuedPaths() {
+    std::vector<std::string_view> paths;
+    for (const auto& [call, pursuit] : Actions) {
+        paths.push_back(call);
+    }
+    return paths;
 }
 
 std::vector<Pursuit> EveryPursuit() {
@@ -147,6 +162,11 @@ void Soak::Pursue(Pursuit pursuit) {
     case Pursuit::Exchange: TradeATicket(); break;
     case Pursuit::Ripen: RipenTheLand(); break;
     case Pursuit::Refill: RefillTheMoves(); break;
+    case Pursuit::Rename: RenameOneself(); break;
+    case Pursuit::Message: WriteANewMessage(); break;
+    case Pursuit::DiamondBreakdown: LookAtTheDiamondsBreakdown(); break;
+    case Pursuit::Advert: WatchAnAdvert(); break;
+    case Pursuit::BirthMonth: GiveTheBirthMonth(); break;
     default: break;
     }
     CloseWhatIsOpen();
@@ -178,6 +198,9 @@ void Soak::TryAPursuit(Pursuit pursuit) {
     if (IsAboutTheRival(pursuit)) PlayTowardsTheRival(pursuit);
     if (m_Options.faults == 0) CheckHoldings(fmt::format("the pursuit {}", EnumName(pursuit)));
     NoteCalledPaths();
+    // An item used switches off every cell of the item window until the turn is over, the crystals' that are sold
+    // from it too: the next action starts at a new turn.
+    if (BoardItemManager::Instance()->IsNowTurnItemUsed()) ThrowAndWalk();
 }
 
 // Counted from 0, the one under way included.

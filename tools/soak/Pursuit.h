@@ -87,9 +87,22 @@ enum class Pursuit {
     /// Refills his moves with a ticket by the button beside them at every turn; with his moves full, he comes back
     /// after a sitting that spent them.
     Refill,
+    /// Gives himself a new name in his profile at every turn.
+    Rename,
+    /// Writes a new message in his profile at every turn.
+    Message,
+    /// Looks at how many of his diamonds were bought and how many given, from the other menu, at every turn.
+    DiamondBreakdown,
+    /// Watches an advert on his map for its bonus at every turn; once every spot has given today, he comes back the
+    /// next day.
+    Advert,
+    /// Gives his birth month when the currency shop's diamonds ask for it, which they do once an account.
+    BirthMonth,
 };
 
 Pursuit PursuitOf(std::string_view path);
+/// The calls that have a pursuit, each once: play reaches each of them.
+std::vector<std::string_view> PursuedPaths();
 /// The pursuits of every call that has one, each once.
 std::vector<Pursuit> EveryPursuit();
 

@@ -70,6 +70,13 @@ void KnowTheBirthMonth(server::Player& player) {
     spending.birthMonth = 1;
 }
 
+/// A player who has yet to give his birth month, which the diamonds of the currency shop ask for.
+void ForgetTheBirthMonth(server::Player& player) {
+    server::Spending& spending = player.State<server::Spending>();
+    spending.birthYear = 0;
+    spending.birthMonth = 0;
+}
+
 /// Coins, diamonds, apples, dice and crystals: the rows that each kind of present answers with.
 void FillThePresentBox(server::Player& player) {
     const server::Reward kinds[] = {{server::RewardType::Coin, 0, 100},
@@ -187,6 +194,7 @@ void PrepareFor(Pursuit pursuit, server::Server& server, const std::string& uiid
     case Pursuit::Exchange: return edit(HoldExchangeTickets);
     case Pursuit::Ripen: return edit(HoldRipeningItems);
     case Pursuit::Refill: return edit(HoldRecoveryTickets);
+    case Pursuit::BirthMonth: return edit(ForgetTheBirthMonth);
     default: return;
     }
 }

@@ -3,6 +3,7 @@
 #include "net/NetworkManager.h"
 #include "tools/rig/Pace.h"
 #include "tools/soak/Soak.h"
+#include "ui/hud/TalkCharacterManager.h"
 
 namespace {
 
@@ -97,4 +98,35 @@ std::optional<Vec2> Soak::AnyInReach(std::string_view query) {
     }
     if (points.empty()) return std::nullopt;
     return points[m_Random() % points.size()];
+}
+
+/// Taps through every talk until that dialog is on top.
+// False when the dialog does not come, as when the tap that should open it fell into the touch guard.
+bool Soak::ListenUntil(MenuDialogId id) {
+    for (float waited = 0; waited < DialogPatience; waited += HeadlessHost::FrameSeconds) {
+        if (!IsTalking() && ReadyDialog() == id) {
+            Wait(TouchGuardSeconds);
+            return true;
+        }
+        if (IsTalking() && Time::FrameCount() % FramesBetweenKeys == 0) PressKey(Key::Back);
+        Step();
+    }
+    return false;
+}
+
+bool Soak::IsTalking() {
+    const auto& talk = TalkCharacterManager::Instance();
+    return talk && talk->IsPlaying();
+}
+
+// An error dialog may have come up in the meantime and cover the button.
+bool Soak::TapIfInReach(std::string_view query, int times) {
+    bool isTapped = false;
+    for (int tap = 0; tap < times; ++tap) {
+        const auto point = ReachOf(query).point;
+        if (!point) break;
+        TapAt(*point);
+        isTapped = true;
+    }
+    return isTapped;
 }

@@ -23,7 +23,6 @@
 #include "tools/rig/Targets.h"
 #include "tools/soak/RouteDistances.h"
 #include "tools/soak/StoryAim.h"
-#include "ui/hud/TalkCharacterManager.h"
 #include "ui/screens/MenuDialogManager.h"
 
 #include <chrono>
@@ -258,14 +257,17 @@ void Soak::PlayTurn() {
     const bool isReporting = IsPursuing(Pursuit::Report) || IsPursuing(Pursuit::Review);
     if (m_Report.turns % TurnsBetweenReports == 0 || isReporting) ReportMissions();
     Decorate();
+    const int turnEndsBefore = TurnEndCount();
+    ThrowAndWalk();
+    NoteTurnEnd(TurnEndCount() > turnEndsBefore);
+}
+
+void Soak::ThrowAndWalk() {
     RefillMovesByWaiting();
     WaitForTurn();
-
-    const int turnEndsBefore = TurnEndCount();
     Throw();
     if (const GridPanel* panel = ChooseLitPanel()) m_Play.WalkTo(*panel);
     WaitForTurn();
-    NoteTurnEnd(TurnEndCount() > turnEndsBefore);
 }
 
 // A throw that the server refuses every time, as when its answer lacks the record that is its point, leads the
@@ -444,25 +446,6 @@ std::optional<Vec2> Soak::ScrollToReport() {
     return std::nullopt;
 }
 
-/// Taps through every talk until that dialog is on top.
-// False when the dialog does not come, as when the tap that should open it fell into the touch guard.
-bool Soak::ListenUntil(MenuDialogId id) {
-    for (float waited = 0; waited < DialogPatience; waited += HeadlessHost::FrameSeconds) {
-        if (!IsTalking() && ReadyDialog() == id) {
-            Wait(TouchGuardSeconds);
-            return true;
-        }
-        if (IsTalking() && Time::FrameCount() % FramesBetweenKeys == 0) PressKey(Key::Back);
-        Step();
-    }
-    return false;
-}
-
-bool Soak::IsTalking() {
-    const auto& talk = TalkCharacterManager::Instance();
-    return talk && talk->IsPlaying();
-}
-
 // What a restless player does between two throws.
 void Soak::DoSomethingElse() {
     constexpr const char* Buttons[] = {"missions", "items", "roll", "toDeco"};
@@ -476,18 +459,6 @@ void Soak::DoSomethingElse() {
     }
     Wait(1);
     CloseWhatIsOpen();
-}
-
-// An error dialog may have come up in the meantime and cover the button.
-bool Soak::TapIfInReach(std::string_view query, int times) {
-    bool isTapped = false;
-    for (int tap = 0; tap < times; ++tap) {
-        const auto point = ReachOf(query).point;
-        if (!point) break;
-        TapAt(*point);
-        isTapped = true;
-    }
-    return isTapped;
 }
 
 void Soak::TapSomewhere() {

@@ -67,6 +67,8 @@ private:
     void GoToBoard();
     void AnswerOffTheBoard();
     void RefillMovesByWaiting();
+    /// Throws, walks to the panel chosen, and waits for the next turn.
+    void ThrowAndWalk();
     void Throw();
     void NoteTurnEnd(bool isEnded);
     const GridPanel* ChooseLitPanel();
@@ -172,6 +174,15 @@ private:
     static bool IsRacing();
     const GridPanel* PanelTowardsTheRace(const std::vector<GridPanel*>& panels);
     void ShuffleTheDestinations();
+    // The pursuits of the account's calls.
+    void RenameOneself();
+    void WriteANewMessage();
+    void LookAtTheDiamondsBreakdown();
+    void WatchAnAdvert();
+    void GiveTheBirthMonth();
+    bool OpenOwnProfile();
+    /// Types the text into the profile's field that the button makes editable, and waits for what it sends.
+    void EditProfileField(std::string_view button, const std::string& text);
     /// Now and then, in an undamaged run too, one of those that no turn brings by itself, each in turn.
     void GoOnAnOuting();
     void Decorate();

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -13,6 +14,17 @@ void PrintUndamagedPaths(const server::DamageCoverage& coverage) {
     for (const std::string& path : coverage.paths) {
         if (!coverage.damaged.contains(path)) fmt::print(stderr, "not damaged: {}\n", path);
     }
+}
+
+/// The calls made, and beside them every call that has a pursuit: a call that play reaches is listed also when this
+/// run did not make it, so that a table made from the list measures it, and says so where it never comes.
+void PrintPaths(const std::set<std::string>& called) {
+    std::set<std::string> listed = called;
+    for (const std::string_view path : PursuedPaths()) {
+        if (listed.insert(std::string(path)).second) fmt::print(stderr, "pursued but not made: {}\n", path);
+    }
+    for (const std::string& path : listed)
+        fmt::print("{}\n", path);
 }
 
 } // namespace
@@ -64,10 +76,7 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "{}\n", line);
     }
     if (report.damageCoverage) PrintUndamagedPaths(*report.damageCoverage);
-    if (isPrintingPaths) {
-        for (const std::string& path : report.pathsCalled)
-            fmt::print("{}\n", path);
-    }
+    if (isPrintingPaths) PrintPaths(report.pathsCalled);
     fmt::print("{}\n", report.ToJson());
     return report.IsClean() ? 0 : 1;
 }

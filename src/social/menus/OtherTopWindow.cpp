@@ -163,8 +163,8 @@ Routine OtherTopWindow::OpenDiamondDetailFlow() {
         m_IsSelected = false;
         co_return;
     }
-    const DiamondDetailWindow::OpenParameter breakdown{m_FullDialogHeaderController, answer.payment_gem,
-                                                       answer.free_gem};
+    const DiamondDetailWindow::OpenParameter breakdown{m_FullDialogHeaderController, *answer.payment_gem,
+                                                       *answer.free_gem};
     OpenPage(MenuDialogId::DiamondDetail, Title::DIAMONDDETAIL, breakdown);
 }
 
