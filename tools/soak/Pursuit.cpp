@@ -82,6 +82,12 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"event/reward", Pursuit::FestivalPrize},
     {"multigoal/goal", Pursuit::Race},
     {"goalcity/shuffle/2", Pursuit::Shuffle},
+    {"deco/movement", Pursuit::MoveDecoration},
+    {"deco/reverse", Pursuit::TurnDecoration},
+    {"deco/removal", Pursuit::StoreDecoration},
+    {"field/development", Pursuit::DevelopLand},
+    // Last, since it clears a whole region of what the others arrange.
+    {"deco/removal/region", Pursuit::StoreRegion},
 };
 
 } // namespace
@@ -137,6 +143,11 @@ void Soak::Pursue(Pursuit pursuit) {
     case Pursuit::FestivalPrize: ComeBackForTheFestivalsPrize(); break;
     case Pursuit::Race: ComeBackForARace(); break;
     case Pursuit::Shuffle: ShuffleTheDestinations(); break;
+    case Pursuit::MoveDecoration: MoveADecoration(); break;
+    case Pursuit::TurnDecoration: TurnADecoration(); break;
+    case Pursuit::StoreDecoration: StoreADecoration(); break;
+    case Pursuit::StoreRegion: StoreARegion(); break;
+    case Pursuit::DevelopLand: DevelopABlock(); break;
     default: break;
     }
     CloseWhatIsOpen();

@@ -26,6 +26,13 @@ constexpr int StoredCopiesOfEachKind = 40;
 constexpr int DecorationsToStrengthen = 4;
 constexpr int PresentsOfEachKind = 15;
 constexpr int AdultAge = 30;
+/// Decorations planted for the player to move, turn round and store, one a turn, beside what he placed himself.
+constexpr int DecorationsToArrange = 6;
+/// The item that stores the decorations of a region: one spent a turn.
+constexpr int RegionClearer = 100204;
+constexpr int RegionClearers = 40;
+/// Enough for every block of the first two regions.
+constexpr int CoinsToDevelop = 20000;
 /// A few parts of the conductor's series beside the first outfit, to change between.
 constexpr std::array ConductorParts{6000101, 6000102, 6000103, 6000104, 6000105};
 
@@ -121,6 +128,20 @@ void PlantBasesToStrengthen(server::Player& player) {
     HoldApples(player, ApplesToStrengthen);
 }
 
+/// Decorations on the land to arrange, and apples for the land that they are moved onto.
+void PlantDecorationsToArrange(server::Player& player) {
+    for (int planted = 0; planted < DecorationsToArrange; ++planted) {
+        PlantASlowGrower(player);
+    }
+    HoldApples(player, Apples);
+}
+
+void HoldRegionClearers(server::Player& player) {
+    PlantDecorationsToArrange(player);
+    int& held = player.State<server::Inventory>().boardItems[RegionClearer];
+    held = std::max(held, RegionClearers);
+}
+
 } // namespace
 
 void PrepareFor(Pursuit pursuit, server::Server& server, const std::string& uiid) {
@@ -138,6 +159,11 @@ void PrepareFor(Pursuit pursuit, server::Server& server, const std::string& uiid
     case Pursuit::BuyCurrency: return edit(BeRich);
     case Pursuit::Wear: return edit(GiveConductorParts);
     case Pursuit::Recycle: return OpenTheRecyclingShop(server, uiid);
+    case Pursuit::MoveDecoration:
+    case Pursuit::TurnDecoration:
+    case Pursuit::StoreDecoration: return edit(PlantDecorationsToArrange);
+    case Pursuit::StoreRegion: return edit(HoldRegionClearers);
+    case Pursuit::DevelopLand: return edit([](server::Player& player) { FillTheWallet(player, CoinsToDevelop, 0); });
     default: return;
     }
 }

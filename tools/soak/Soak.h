@@ -156,6 +156,17 @@ private:
     static bool IsRacing();
     const GridPanel* PanelTowardsTheRace(const std::vector<GridPanel*>& panels);
     void ShuffleTheDestinations();
+    // The pursuits of the player's towns.
+    void MoveADecoration();
+    void TurnADecoration();
+    void StoreADecoration();
+    void StoreARegion();
+    /// Finds the region clearer on the item window's tab of tools, scrolling its row along, and taps it.
+    bool TapTheRegionClearer();
+    void DevelopABlock();
+    /// Answers what the field's call brings, its notice or an error, until the field is done and no dialog but the
+    /// layout menu is left.
+    void AnswerTheField();
     /// Now and then, in an undamaged run too, one of those that no turn brings by itself, each in turn.
     void GoOnAnOuting();
     void Decorate();
