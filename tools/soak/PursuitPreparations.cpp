@@ -28,7 +28,7 @@ constexpr int PresentsOfEachKind = 15;
 constexpr int AdultAge = 30;
 /// Decorations planted for the player to move, turn round and store, one a turn, beside what he placed himself.
 constexpr int DecorationsToArrange = 6;
-/// The item that stores the decorations of a region: one spent a turn.
+/// The item that stores the decorations of a region, of which the pursuit spends one a turn.
 constexpr int RegionClearer = 100204;
 constexpr int RegionClearers = 40;
 /// Enough for every block of the first two regions.

@@ -28,7 +28,7 @@ constexpr float ScrollOfTheTools = 500;
 /// How far from the piece blocks are looked for, in cells along each axis: about a region's breadth.
 constexpr int BlockReach = 60;
 
-/// The placed decorations of the map that the player plays on, those that can be turned round only where asked.
+/// The decorations placed on the map that the player plays on; with `isToTurn`, only those that can be turned round.
 std::vector<Decoration> PlacedDecorations(bool isToTurn) {
     std::vector<Decoration> placed;
     for (const Decoration& decoration : MyItems().GetDecopartsDataAllList()) {
