@@ -14,6 +14,7 @@
 #include "deco/DecoCursol.h"
 #include "tools/soak/Soak.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace {
@@ -27,6 +28,8 @@ constexpr int MostScrollsToAnItem = 4;
 constexpr float ScrollOfTheTools = 500;
 /// How far from the piece blocks are looked for, in cells along each axis: about a region's breadth.
 constexpr int BlockReach = 60;
+/// The placed decorations tried in a turn, one after the other, until one of them finds other land nearby.
+constexpr size_t MostDecorationsTriedToMove = 4;
 
 /// The decorations placed on the map that the player plays on; with `isToTurn`, only those that can be turned round.
 std::vector<Decoration> PlacedDecorations(bool isToTurn) {
@@ -80,18 +83,28 @@ std::optional<App::Vector2i> NearestDevelopableBlock() {
 
 } // namespace
 
-// Taken up from the land, it is put down on the nearest other land where it can stand.
+// Taken up from the land, it is put down on the nearest other land where it can stand. One that others hem in is
+// left where it stands, and another is tried.
 void Soak::MoveADecoration() {
-    const std::vector<Decoration> placed = PlacedDecorations(false);
+    std::vector<Decoration> placed = PlacedDecorations(false);
     if (placed.empty() || !m_Decorator.EnterDecorationPhase()) return;
-    const Decoration& chosen = placed[m_Random() % placed.size()];
-    if (m_Decorator.OpenMenuOf(*chosen)) {
+    std::ranges::shuffle(placed, m_Random);
+    if (placed.size() > MostDecorationsTriedToMove) placed.resize(MostDecorationsTriedToMove);
+    for (const Decoration& chosen : placed) {
+        if (MoveOntoOtherLand(*chosen)) break;
+    }
+    m_Decorator.LeaveDecorationPhase();
+}
+
+bool Soak::MoveOntoOtherLand(const UserDecopartsData& decoration) {
+    bool isMoved = false;
+    if (m_Decorator.OpenMenuOf(decoration)) {
         m_Play.MoveCursorOntoOtherLand();
-        if (Field().IsDecoBuilt() && Field().Cursol()->gridPos != chosen->Position && m_Decorator.Put())
-            AnswerTheField();
+        isMoved = Field().IsDecoBuilt() && Field().Cursol()->gridPos != decoration.Position && m_Decorator.Put();
+        if (isMoved) AnswerTheField();
     }
     m_Decorator.CloseLayoutMenu();
-    m_Decorator.LeaveDecorationPhase();
+    return isMoved;
 }
 
 // Turned round on its own land and put down where it stood.

@@ -158,6 +158,8 @@ private:
     void ShuffleTheDestinations();
     // The pursuits of the player's towns.
     void MoveADecoration();
+    /// Takes the decoration up and puts it down on other land nearby. False when none is found nearby.
+    bool MoveOntoOtherLand(const UserDecopartsData& decoration);
     void TurnADecoration();
     void StoreADecoration();
     void StoreARegion();
