@@ -32,6 +32,10 @@ constexpr int FingerDragFrames = 30;
 /// How far from the cursor free land is looked for, in cells.
 constexpr int FreeLandReach = 4;
 
+bool IsPlacing() {
+    return FieldMapController::isExist() && GameCameraController::isExist() && Field().IsActivateDecoCursol();
+}
+
 } // namespace
 
 void BoardPlay::RegisterNewPlayer() {
@@ -179,21 +183,22 @@ std::optional<BoardPlay::Stroke> BoardPlay::DragThatTheTutorialShows() {
 
 // The board may go away during the waits between the taps, as after an error that leads to the title.
 void BoardPlay::MoveCursorOntoFreeLand() {
-    const auto isPlacing = [] {
-        return FieldMapController::isExist() && GameCameraController::isExist() && Field().IsActivateDecoCursol();
-    };
-    if (!isPlacing() || Field().IsDecoBuilt()) return;
+    if (IsPlacing() && !Field().IsDecoBuilt()) MoveCursorOntoOtherLand();
+}
+
+void BoardPlay::MoveCursorOntoOtherLand() {
+    if (!IsPlacing()) return;
     const App::Vector2i start = Field().Cursol()->gridPos;
     for (int reach = 1; reach <= FreeLandReach; ++reach) {
         for (int dx = -reach; dx <= reach; ++dx) {
             for (int dy = -reach; dy <= reach; ++dy) {
                 if (std::max(std::abs(dx), std::abs(dy)) != reach) continue;
                 m_Rig.Wait(Rig::TouchGuardSeconds);
-                if (!isPlacing()) return;
+                if (!IsPlacing()) return;
                 const Vec2 cell = Field().GetWorldPosition(start.x + dx, start.y + dy);
                 const Vec3 world = Vec3(cell, 0) + Field().GetObject().WorldPosition();
                 m_Rig.TapAt(BoardCamera().GetWorld2Screen(world.x, world.y));
-                if (isPlacing() && Field().IsDecoBuilt()) return;
+                if (IsPlacing() && Field().IsDecoBuilt() && Field().Cursol()->gridPos != start) return;
             }
         }
     }

@@ -57,6 +57,9 @@ public:
     static std::optional<Stroke> DragThatTheTutorialShows();
     /// Taps the land around the placement cursor until the decoration can stand where the cursor is.
     void MoveCursorOntoFreeLand();
+    /// Taps the land around the placement cursor until the decoration can stand where the cursor is, away from the
+    /// cell where it stands now: a placed decoration's cursor starts on its own land.
+    void MoveCursorOntoOtherLand();
     /// Where the placement cursor shows, in screen pixels; nowhere while it is hidden.
     static std::optional<Vec2> CursorOnScreen();
 

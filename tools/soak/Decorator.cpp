@@ -242,6 +242,28 @@ void Decorator::CloseLayoutMenu() {
     }
 }
 
+void Decorator::TapCell(App::Vector2i cell) {
+    // The list covers the land below it while it is open.
+    if (IsTextShown("配置中を見る")) {
+        TapIfInReach("toggle");
+        m_Rig.Wait(Rig::TouchGuardSeconds);
+    }
+    GameCameraControllerUtil::SetCameraToGrid(cell.x, cell.y);
+    m_Rig.Wait(Rig::TouchGuardSeconds);
+    m_Rig.TapAt(ScreenOfCell(cell));
+}
+
+bool Decorator::OpenMenuOf(const UserDecopartsData& decoration) {
+    TapCell(decoration.Position);
+    return AwaitDialog(MenuDialogId::LayoutMenu);
+}
+
+bool Decorator::Put() {
+    if (!TapIfInReach("put")) return false;
+    Await([] { return !FieldMapController::isExist() || !Field().BuiltWait(); }, WorkPatience);
+    return true;
+}
+
 void Decorator::Strengthen() {
     std::shared_ptr<UserDecopartsData> base;
     for (const auto& decoration : MyItems().GetDecopartsDataAllList()) {
@@ -251,15 +273,7 @@ void Decorator::Strengthen() {
         if (decoration->IsPlaced() && hasMaterial && canRise) base = decoration;
     }
     if (!base) return;
-    // The list covers the land below it while it is open.
-    if (IsTextShown("配置中を見る")) {
-        TapIfInReach("toggle");
-        m_Rig.Wait(Rig::TouchGuardSeconds);
-    }
-    GameCameraControllerUtil::SetCameraToGrid(base->Position.x, base->Position.y);
-    m_Rig.Wait(Rig::TouchGuardSeconds);
-    m_Rig.TapAt(ScreenOfCell(base->Position));
-    if (!AwaitDialog(MenuDialogId::LayoutMenu) || !TapIfInReach("levelUp")) return CloseLayoutMenu();
+    if (!OpenMenuOf(*base) || !TapIfInReach("levelUp")) return CloseLayoutMenu();
     if (AwaitDialog(MenuDialogId::DecoPartsStrength) && TapIfInReach("DecoPartsItem")) {
         m_Rig.Wait(Rig::TouchGuardSeconds);
         if (TapIfInReach("強化する") && AwaitDialog(MenuDialogId::DecoPartsStrengthCheck)) {

@@ -94,6 +94,12 @@ constexpr std::pair<std::string_view, Pursuit> Actions[] = {
     {"cmbonus/get", Pursuit::Advert},
     // After the currency shop's calls, so that its preparation, which knows an adult's birth month, comes first.
     {"gshop/birthday/set", Pursuit::BirthMonth},
+    {"deco/movement", Pursuit::MoveDecoration},
+    {"deco/reverse", Pursuit::TurnDecoration},
+    {"deco/removal", Pursuit::StoreDecoration},
+    {"field/development", Pursuit::DevelopLand},
+    // Last, since it clears a whole region of what the others arrange.
+    {"deco/removal/region", Pursuit::StoreRegion},
 };
 
 } // namespace
@@ -167,6 +173,11 @@ void Soak::Pursue(Pursuit pursuit) {
     case Pursuit::DiamondBreakdown: LookAtTheDiamondsBreakdown(); break;
     case Pursuit::Advert: WatchAnAdvert(); break;
     case Pursuit::BirthMonth: GiveTheBirthMonth(); break;
+    case Pursuit::MoveDecoration: MoveADecoration(); break;
+    case Pursuit::TurnDecoration: TurnADecoration(); break;
+    case Pursuit::StoreDecoration: StoreADecoration(); break;
+    case Pursuit::StoreRegion: StoreARegion(); break;
+    case Pursuit::DevelopLand: DevelopABlock(); break;
     default: break;
     }
     CloseWhatIsOpen();

@@ -98,6 +98,16 @@ enum class Pursuit {
     Advert,
     /// Gives his birth month when the currency shop's diamonds ask for it, which they do once an account.
     BirthMonth,
+    /// Takes up one of his placed decorations at every turn, and puts it down on other land nearby.
+    MoveDecoration,
+    /// Turns one of his placed decorations round where it stands at every turn.
+    TurnDecoration,
+    /// Puts one of his placed decorations back in store at every turn.
+    StoreDecoration,
+    /// Stores the decorations of one of his regions all at once at every turn, by the item that clears a region.
+    StoreRegion,
+    /// Develops a block of his blocked land at every turn.
+    DevelopLand,
 };
 
 Pursuit PursuitOf(std::string_view path);

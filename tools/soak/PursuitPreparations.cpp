@@ -39,6 +39,13 @@ constexpr int EachTicket = 30;
 constexpr int RipeningItem = 100053;
 constexpr int RipeningItems = 60;
 constexpr int RecoveryTickets = 200;
+/// Decorations planted for the player to move, turn round and store, one a turn, beside what he placed himself.
+constexpr int DecorationsToArrange = 6;
+/// The item that stores the decorations of a region, of which the pursuit spends one a turn.
+constexpr int RegionClearer = 100204;
+constexpr int RegionClearers = 40;
+/// Enough for every block of the first two regions.
+constexpr int CoinsToDevelop = 20000;
 /// A few parts of the conductor's series beside the first outfit, to change between.
 constexpr std::array ConductorParts{6000101, 6000102, 6000103, 6000104, 6000105};
 
@@ -170,6 +177,18 @@ void HoldRipeningItems(server::Player& player) {
 void HoldRecoveryTickets(server::Player& player) {
     server::Wallet& wallet = player.State<server::Wallet>();
     wallet.recoveryTickets = std::max(wallet.recoveryTickets, RecoveryTickets);
+/// Decorations on the land to arrange, and apples for the land that they are moved onto.
+void PlantDecorationsToArrange(server::Player& player) {
+    for (int planted = 0; planted < DecorationsToArrange; ++planted) {
+        PlantASlowGrower(player);
+    }
+    HoldApples(player, Apples);
+}
+
+void HoldRegionClearers(server::Player& player) {
+    PlantDecorationsToArrange(player);
+    int& held = player.State<server::Inventory>().boardItems[RegionClearer];
+    held = std::max(held, RegionClearers);
 }
 
 } // namespace
@@ -195,6 +214,11 @@ void PrepareFor(Pursuit pursuit, server::Server& server, const std::string& uiid
     case Pursuit::Ripen: return edit(HoldRipeningItems);
     case Pursuit::Refill: return edit(HoldRecoveryTickets);
     case Pursuit::BirthMonth: return edit(ForgetTheBirthMonth);
+    case Pursuit::MoveDecoration:
+    case Pursuit::TurnDecoration:
+    case Pursuit::StoreDecoration: return edit(PlantDecorationsToArrange);
+    case Pursuit::StoreRegion: return edit(HoldRegionClearers);
+    case Pursuit::DevelopLand: return edit([](server::Player& player) { FillTheWallet(player, CoinsToDevelop, 0); });
     default: return;
     }
 }

@@ -183,6 +183,19 @@ private:
     bool OpenOwnProfile();
     /// Types the text into the profile's field that the button makes editable, and waits for what it sends.
     void EditProfileField(std::string_view button, const std::string& text);
+    // The pursuits of the player's towns.
+    void MoveADecoration();
+    /// Takes the decoration up and puts it down on other land nearby. False when none is found nearby.
+    bool MoveOntoOtherLand(const UserDecopartsData& decoration);
+    void TurnADecoration();
+    void StoreADecoration();
+    void StoreARegion();
+    /// Finds the region clearer on the item window's tab of tools, scrolling its row along, and taps it.
+    bool TapTheRegionClearer();
+    void DevelopABlock();
+    /// Answers what the field's call brings, its notice or an error, until the field is done and no dialog but the
+    /// layout menu is left.
+    void AnswerTheField();
     /// Now and then, in an undamaged run too, one of those that no turn brings by itself, each in turn.
     void GoOnAnOuting();
     void Decorate();
