@@ -177,6 +177,8 @@ void HoldRipeningItems(server::Player& player) {
 void HoldRecoveryTickets(server::Player& player) {
     server::Wallet& wallet = player.State<server::Wallet>();
     wallet.recoveryTickets = std::max(wallet.recoveryTickets, RecoveryTickets);
+}
+
 /// Decorations on the land to arrange, and apples for the land that they are moved onto.
 void PlantDecorationsToArrange(server::Player& player) {
     for (int planted = 0; planted < DecorationsToArrange; ++planted) {
