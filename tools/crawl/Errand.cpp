@@ -3,6 +3,7 @@
 #include <deque>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <set>
 
 namespace {
 
@@ -70,8 +71,11 @@ std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vecto
     const auto isStateLeft = [this](const std::string& at) {
         return ShowsErrand(at) && IsErrandLeftAt(at) && IsWorthHeadingFor(at);
     };
-    const std::optional<Action> way =
+    std::optional<Action> way =
         isOnErrand ? TowardsState(state, isStateLeft) : TowardsStateFromTheseWindows(actions, isStateLeft);
+    // What the preparation gave may be reached only from a state not seen before, as the decoration that it planted
+    // is tapped on the land: the steps of the other states of each windows on the way are borrowed.
+    if (!way && !isOnErrand) way = TowardsStateFromTheseWindows(actions, isStateLeft, Borrowing::EveryStep);
     if (way && m_IsTracing) fmt::print(stderr, "  on the errand to {}\n", fmt::join(m_Errand, ", "));
     return way;
 }
@@ -106,9 +110,12 @@ std::vector<std::string> Crawl::WhereLeads(const std::string& state, const Actio
 
 // A breadth-first search over the states and the actions that led from one to another, from the actions in reach. An
 // action not yet taken in this state starts from every state that it led to from the same windows, as the board's
-// states differ by what it shows from one visit to the next: the way from there is one that the crawl has gone.
+// states differ by what it shows from one visit to the next: the way from there is one that the crawl has gone. With
+// every step borrowed, each state on the way goes on by what any state of its windows did, as the land shows a state
+// not seen before whenever a decoration on it has come or gone; such a way may not hold beyond its first step.
 std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Action>& actions,
-                                                          const std::function<bool(const std::string&)>& isGoal) const {
+                                                          const std::function<bool(const std::string&)>& isGoal,
+                                                          Borrowing borrowing) const {
     const std::string here = StateKey();
     std::map<std::string, const Action*> firstStep = {{here, nullptr}};
     std::deque<std::string> queue;
@@ -119,17 +126,46 @@ std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Acti
             queue.push_back(next);
         }
     }
+    const std::map<std::string, std::vector<const Transition*>> stepsOfWindows =
+        borrowing == Borrowing::EveryStep ? StepsByWindows() : std::map<std::string, std::vector<const Transition*>>();
+    std::set<std::string> windowsGoneOn = {WindowsOf(here)};
     while (!queue.empty()) {
         const std::string at = queue.front();
         queue.pop_front();
         if (isGoal(at)) return *firstStep[at];
-        const auto steps = m_Steps.find(at);
-        if (steps == m_Steps.end()) continue;
-        for (const auto& [key, step] : steps->second) {
-            if (firstStep.contains(step.next)) continue;
-            firstStep[step.next] = firstStep[at];
-            queue.push_back(step.next);
+        std::vector<const Transition*> steps;
+        if (borrowing == Borrowing::FirstStep) {
+            steps = StepsFrom(at);
+        } else if (const auto ofWindows = stepsOfWindows.find(WindowsOf(at));
+                   ofWindows != stepsOfWindows.end() && windowsGoneOn.insert(ofWindows->first).second) {
+            steps = ofWindows->second;
+        }
+        for (const Transition* step : steps) {
+            if (firstStep.contains(step->next)) continue;
+            firstStep[step->next] = firstStep[at];
+            queue.push_back(step->next);
         }
     }
     return std::nullopt;
+}
+
+std::vector<const Crawl::Transition*> Crawl::StepsFrom(const std::string& state) const {
+    std::vector<const Transition*> steps;
+    const auto found = m_Steps.find(state);
+    if (found == m_Steps.end()) return steps;
+    for (const auto& [key, step] : found->second) {
+        steps.push_back(&step);
+    }
+    return steps;
+}
+
+std::map<std::string, std::vector<const Crawl::Transition*>> Crawl::StepsByWindows() const {
+    std::map<std::string, std::vector<const Transition*>> stepsOfWindows;
+    for (const auto& [state, steps] : m_Steps) {
+        std::vector<const Transition*>& ofWindows = stepsOfWindows[WindowsOf(state)];
+        for (const auto& [key, step] : steps) {
+            ofWindows.push_back(&step);
+        }
+    }
+    return stepsOfWindows;
 }
