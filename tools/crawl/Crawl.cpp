@@ -256,6 +256,7 @@ void Crawl::Perform(const Action& action) {
     NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
     m_Steps[state].insert_or_assign(action.Key(), Transition{.action = action, .next = next});
+    m_EverLed[windows][action.Key()].insert(next);
     ReopenUnanswered(windows, state, action, wasNew);
     CheckForFaults();
 }

@@ -89,11 +89,11 @@ private:
     bool IsErrandLeftAt(const std::string& state) const;
     /// The first action in reach of the shortest known way to a state that `isGoal` accepts, from any state of the
     /// windows shown now: the board's states differ from one visit to the next by what it shows.
-    /// Whether a way goes on from each state by the steps of the other states of its windows, or only from the first.
-    enum class Borrowing { FirstStep, EveryStep };
     std::optional<Action> TowardsStateFromTheseWindows(const std::vector<Action>& actions,
-                                                       const std::function<bool(const std::string&)>& isGoal,
-                                                       Borrowing borrowing = Borrowing::FirstStep) const;
+                                                       const std::function<bool(const std::string&)>& isGoal) const;
+    std::optional<Action>
+    TowardsStateByAnyWayOfTheseWindows(const std::vector<Action>& actions,
+                                       const std::function<bool(const std::string&)>& isGoal) const;
     std::vector<std::string> WhereLeads(const std::string& state, const Action& action) const;
     /// Heads back into the question that the action closed, a dialog of a few buttons, when a button that does not
     /// leave is left untried there and none taken there has led on to another window: such as whether to issue a
@@ -189,9 +189,8 @@ private:
     };
     /// Where each action led, by state, for the shortest ways to what was found.
     std::map<std::string, std::map<std::string, Transition>> m_Steps;
-    std::vector<const Transition*> StepsFrom(const std::string& state) const;
-    /// The steps taken in any state of each windows, by windows.
-    std::map<std::string, std::vector<const Transition*>> StepsByWindows() const;
+    /// Every state that each action has led to, by the windows that it was taken in and the action.
+    std::map<std::string, std::map<std::string, std::set<std::string>>> m_EverLed;
     /// The states seen at the board, waiting for a roll.
     std::set<std::string> m_BoardStates;
     /// The actions since the board, or since the first board of the tutorial.

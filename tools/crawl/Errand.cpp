@@ -73,9 +73,9 @@ std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vecto
     };
     std::optional<Action> way =
         isOnErrand ? TowardsState(state, isStateLeft) : TowardsStateFromTheseWindows(actions, isStateLeft);
-    // What the preparation gave may be reached only from a state not seen before, as the decoration that it planted
-    // is tapped on the land: the steps of the other states of each windows on the way are borrowed.
-    if (!way && !isOnErrand) way = TowardsStateFromTheseWindows(actions, isStateLeft, Borrowing::EveryStep);
+    // What the preparation gave may be reached only from states not seen before, as the decoration that it planted is
+    // tapped on the land, and the last step taken from a state may have led elsewhere than the one before it did.
+    if (!way && !isOnErrand) way = TowardsStateByAnyWayOfTheseWindows(actions, isStateLeft);
     if (way && m_IsTracing) fmt::print(stderr, "  on the errand to {}\n", fmt::join(m_Errand, ", "));
     return way;
 }
@@ -110,12 +110,9 @@ std::vector<std::string> Crawl::WhereLeads(const std::string& state, const Actio
 
 // A breadth-first search over the states and the actions that led from one to another, from the actions in reach. An
 // action not yet taken in this state starts from every state that it led to from the same windows, as the board's
-// states differ by what it shows from one visit to the next: the way from there is one that the crawl has gone. With
-// every step borrowed, each state on the way goes on by what any state of its windows did, as the land shows a state
-// not seen before whenever a decoration on it has come or gone; such a way may not hold beyond its first step.
+// states differ by what it shows from one visit to the next: the way from there is one that the crawl has gone.
 std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Action>& actions,
-                                                          const std::function<bool(const std::string&)>& isGoal,
-                                                          Borrowing borrowing) const {
+                                                          const std::function<bool(const std::string&)>& isGoal) const {
     const std::string here = StateKey();
     std::map<std::string, const Action*> firstStep = {{here, nullptr}};
     std::deque<std::string> queue;
@@ -126,46 +123,52 @@ std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Acti
             queue.push_back(next);
         }
     }
-    const std::map<std::string, std::vector<const Transition*>> stepsOfWindows =
-        borrowing == Borrowing::EveryStep ? StepsByWindows() : std::map<std::string, std::vector<const Transition*>>();
-    std::set<std::string> windowsGoneOn = {WindowsOf(here)};
     while (!queue.empty()) {
         const std::string at = queue.front();
         queue.pop_front();
         if (isGoal(at)) return *firstStep[at];
-        std::vector<const Transition*> steps;
-        if (borrowing == Borrowing::FirstStep) {
-            steps = StepsFrom(at);
-        } else if (const auto ofWindows = stepsOfWindows.find(WindowsOf(at));
-                   ofWindows != stepsOfWindows.end() && windowsGoneOn.insert(ofWindows->first).second) {
-            steps = ofWindows->second;
-        }
-        for (const Transition* step : steps) {
-            if (firstStep.contains(step->next)) continue;
-            firstStep[step->next] = firstStep[at];
-            queue.push_back(step->next);
+        const auto steps = m_Steps.find(at);
+        if (steps == m_Steps.end()) continue;
+        for (const auto& [key, step] : steps->second) {
+            if (firstStep.contains(step.next)) continue;
+            firstStep[step.next] = firstStep[at];
+            queue.push_back(step.next);
         }
     }
     return std::nullopt;
 }
 
-std::vector<const Crawl::Transition*> Crawl::StepsFrom(const std::string& state) const {
-    std::vector<const Transition*> steps;
-    const auto found = m_Steps.find(state);
-    if (found == m_Steps.end()) return steps;
-    for (const auto& [key, step] : found->second) {
-        steps.push_back(&step);
-    }
-    return steps;
-}
-
-std::map<std::string, std::vector<const Crawl::Transition*>> Crawl::StepsByWindows() const {
-    std::map<std::string, std::vector<const Transition*>> stepsOfWindows;
-    for (const auto& [state, steps] : m_Steps) {
-        std::vector<const Transition*>& ofWindows = stepsOfWindows[WindowsOf(state)];
-        for (const auto& [key, step] : steps) {
-            ofWindows.push_back(&step);
+// The same over windows, by every place that an action has led to from any of their states, not only the last: the
+// land shows a state not seen before whenever a decoration on it has come or gone, and the strengthening of a
+// decoration opens only while the decoration is there. Such a way may not hold beyond its first step.
+std::optional<Action>
+Crawl::TowardsStateByAnyWayOfTheseWindows(const std::vector<Action>& actions,
+                                          const std::function<bool(const std::string&)>& isGoal) const {
+    const std::string windowsHere = WindowsKey();
+    std::map<std::string, const Action*> firstStep = {{StateKey(), nullptr}};
+    std::deque<std::string> queue;
+    const auto ledFromHere = m_EverLed.find(windowsHere);
+    for (const Action& action : actions) {
+        if (ledFromHere == m_EverLed.end()) break;
+        const auto led = ledFromHere->second.find(action.Key());
+        if (led == ledFromHere->second.end()) continue;
+        for (const std::string& next : led->second) {
+            if (firstStep.try_emplace(next, &action).second) queue.push_back(next);
         }
     }
-    return stepsOfWindows;
+    std::set<std::string> windowsGoneOn = {windowsHere};
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (isGoal(at)) return *firstStep[at];
+        const std::string windows = WindowsOf(at);
+        const auto ledFrom = m_EverLed.find(windows);
+        if (ledFrom == m_EverLed.end() || !windowsGoneOn.insert(windows).second) continue;
+        for (const auto& [key, nexts] : ledFrom->second) {
+            for (const std::string& next : nexts) {
+                if (firstStep.try_emplace(next, firstStep[at]).second) queue.push_back(next);
+            }
+        }
+    }
+    return std::nullopt;
 }
