@@ -149,7 +149,7 @@ bool Crawl::Explore() {
             const auto reopened = m_Reopenings.find(goal);
             const bool isIntoQuestion = reopened != m_Reopenings.end() && reopened->second > 0;
             if (!isIntoQuestion) next = Untried(state, actions, Novelty::NewAnywhere);
-            if (!next) next = TowardsState(state, [&goal](const std::string& at) { return at == goal; });
+            if (!next) next = TowardsGoal(state, goal);
         }
         if (!next) next = Untried(state, actions, Novelty::NewAnywhere);
         if (!next) next = OnErrand(state, actions);
@@ -256,6 +256,7 @@ void Crawl::Perform(const Action& action) {
     NoteWayIntoAStuckScreen(windows, state, action);
     m_Leads[windows][action.Key()] = WindowsKey();
     m_Steps[state].insert_or_assign(action.Key(), Transition{.action = action, .next = next});
+    m_EverLed[windows][action.Key()].insert(next);
     ReopenUnanswered(windows, state, action, wasNew);
     CheckForFaults();
 }

@@ -75,6 +75,8 @@ private:
     std::optional<Action> TowardsUntried(const std::vector<Action>& actions) const;
     std::optional<Action> TowardsUntriedState(const std::string& state, const std::vector<Action>& actions);
     std::optional<Action> TowardsState(const std::string& state, const std::function<bool(const std::string&)>& isGoal);
+    /// The next step towards the goal chosen before, until it has been headed for too often.
+    std::optional<Action> TowardsGoal(const std::string& state, const std::string& goal);
     std::optional<Action> TowardsStateFromAnyOfTheseWindows(const std::vector<Action>& actions,
                                                             const std::function<bool(const std::string&)>& isGoal);
     bool IsWorthHeadingFor(const std::string& goal) const;
@@ -89,6 +91,9 @@ private:
     /// windows shown now: the board's states differ from one visit to the next by what it shows.
     std::optional<Action> TowardsStateFromTheseWindows(const std::vector<Action>& actions,
                                                        const std::function<bool(const std::string&)>& isGoal) const;
+    std::optional<Action>
+    TowardsStateByAnyWayOfTheseWindows(const std::vector<Action>& actions,
+                                       const std::function<bool(const std::string&)>& isGoal) const;
     std::vector<std::string> WhereLeads(const std::string& state, const Action& action) const;
     /// Heads back into the question that the action closed, a dialog of a few buttons, when a button that does not
     /// leave is left untried there and none taken there has led on to another window: such as whether to issue a
@@ -184,6 +189,8 @@ private:
     };
     /// Where each action led, by state, for the shortest ways to what was found.
     std::map<std::string, std::map<std::string, Transition>> m_Steps;
+    /// Every state that each action has led to, by the windows that it was taken in and the action.
+    std::map<std::string, std::map<std::string, std::set<std::string>>> m_EverLed;
     /// The states seen at the board, waiting for a roll.
     std::set<std::string> m_BoardStates;
     /// The actions since the board, or since the first board of the tutorial.

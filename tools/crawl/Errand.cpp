@@ -3,6 +3,7 @@
 #include <deque>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <set>
 
 namespace {
 
@@ -70,8 +71,11 @@ std::optional<Action> Crawl::OnErrand(const std::string& state, const std::vecto
     const auto isStateLeft = [this](const std::string& at) {
         return ShowsErrand(at) && IsErrandLeftAt(at) && IsWorthHeadingFor(at);
     };
-    const std::optional<Action> way =
+    std::optional<Action> way =
         isOnErrand ? TowardsState(state, isStateLeft) : TowardsStateFromTheseWindows(actions, isStateLeft);
+    // What the preparation gave may be reached only from states not seen before, as the decoration that it planted is
+    // tapped on the land, and the last step taken from a state may have led elsewhere than the one before it did.
+    if (!way && !isOnErrand) way = TowardsStateByAnyWayOfTheseWindows(actions, isStateLeft);
     if (way && m_IsTracing) fmt::print(stderr, "  on the errand to {}\n", fmt::join(m_Errand, ", "));
     return way;
 }
@@ -129,6 +133,41 @@ std::optional<Action> Crawl::TowardsStateFromTheseWindows(const std::vector<Acti
             if (firstStep.contains(step.next)) continue;
             firstStep[step.next] = firstStep[at];
             queue.push_back(step.next);
+        }
+    }
+    return std::nullopt;
+}
+
+// The same over windows, by every place that an action has led to from any of their states, not only the last: the
+// land shows a state not seen before whenever a decoration on it has come or gone, and the strengthening of a
+// decoration opens only while the decoration is there. Such a way may not hold beyond its first step.
+std::optional<Action>
+Crawl::TowardsStateByAnyWayOfTheseWindows(const std::vector<Action>& actions,
+                                          const std::function<bool(const std::string&)>& isGoal) const {
+    const std::string windowsHere = WindowsKey();
+    std::map<std::string, const Action*> firstStep = {{StateKey(), nullptr}};
+    std::deque<std::string> queue;
+    const auto ledFromHere = m_EverLed.find(windowsHere);
+    for (const Action& action : actions) {
+        if (ledFromHere == m_EverLed.end()) break;
+        const auto led = ledFromHere->second.find(action.Key());
+        if (led == ledFromHere->second.end()) continue;
+        for (const std::string& next : led->second) {
+            if (firstStep.try_emplace(next, &action).second) queue.push_back(next);
+        }
+    }
+    std::set<std::string> windowsGoneOn = {windowsHere};
+    while (!queue.empty()) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        if (isGoal(at)) return *firstStep[at];
+        const std::string windows = WindowsOf(at);
+        const auto ledFrom = m_EverLed.find(windows);
+        if (ledFrom == m_EverLed.end() || !windowsGoneOn.insert(windows).second) continue;
+        for (const auto& [key, nexts] : ledFrom->second) {
+            for (const std::string& next : nexts) {
+                if (firstStep.try_emplace(next, firstStep[at]).second) queue.push_back(next);
+            }
         }
     }
     return std::nullopt;

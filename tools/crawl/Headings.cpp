@@ -116,6 +116,16 @@ std::optional<Action> Crawl::TowardsState(const std::string& state,
     return std::nullopt;
 }
 
+// Each step on the way to a goal is a heading for it: a way that leads elsewhere at some step, as a state of the board
+// that is not the one the way was seen from, would otherwise be taken again and again for as long as the crawl lasts.
+std::optional<Action> Crawl::TowardsGoal(const std::string& state, const std::string& goal) {
+    if (IsWorthHeadingFor(goal)) return TowardsState(state, [&goal](const std::string& at) { return at == goal; });
+    if (m_IsTracing) fmt::print(stderr, "  the state {} given up\n", goal);
+    m_Goal.clear();
+    m_Question.clear();
+    return std::nullopt;
+}
+
 // A goal that the crawler has headed for often without reaching it is given up, as the ways to it do not hold.
 bool Crawl::IsWorthHeadingFor(const std::string& goal) const {
     constexpr int MostHeadings = 40;
