@@ -1,5 +1,9 @@
 #include "net/NetworkManager.h"
 
+#include "data/defs/TutorialDefs.h"
+#include "data/user/MyData.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/UserProfileData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Describe.h"
 #include "engine/util/Format.h"
@@ -88,6 +92,16 @@ void NetworkManager::Update() {
     UpdateExchanges();
     CountDownRetries();
     UpdateErrorDialog();
+    SaveWhatAnswersChanged();
+}
+
+// What the answers changed goes to the stored copy once their callers have taken it, so that a game stopped between
+// two turns does not start again with what the player held before them, where the next start cannot read it. The
+// tutorial saves at its own steps, from which it goes on after a stop.
+void NetworkManager::SaveWhatAnswersChanged() {
+    if (m_FramesUntilSave == 0 || --m_FramesUntilSave > 0) return;
+    if (!UserDataManager::isExist() || MyProfile().m_TutorialID != TutorialDefs::TutorialEndNo) return;
+    MyData().SaveData();
 }
 
 // Over a copy, because an answer may send further calls.
@@ -105,6 +119,7 @@ void NetworkManager::OnNetworkCommonSuccess(int handle) {
     RunGuarded(request.Path(), [&] { isUsable = request.TakeAnswer(request.NWObj()); });
     if (isUsable) {
         request.Done();
+        m_FramesUntilSave = FramesBeforeSave;
     } else {
         Log(LogLevel::Info, std::string(request.Path()) + ": an answer that cannot be used");
         constexpr ErrorStatus Code = ErrorStatus::UNKNOWN_ERROR;

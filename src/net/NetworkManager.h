@@ -15,6 +15,8 @@ public:
     static constexpr int NETWORKMANAGER_RETRY_MAX = 3;
     /// Seconds before a re-send.
     static constexpr float NETWORKMANAGER_RETRY_INTERVAL = 5;
+    /// Frames from the last answer taken to the save of what it changed: its caller has taken it by then.
+    static constexpr int FramesBeforeSave = 3;
 
     /// Whether a mode sends a request again after a failure that may pass, and whether it tells the player.
     static constexpr bool IsTryRetry(ErrorHandling mode) { return mode != ErrorHandling::Notice; }
@@ -63,6 +65,7 @@ private:
     void OnNetworkCommonFail(int handle, ErrorStatus code, const std::string& message);
     void QueueRetry(int handle, NetworkRequestBase& request);
     void CountDownRetries();
+    void SaveWhatAnswersChanged();
     Routine RetryLogin();
 
     /// 0 when no request uses the transport.
@@ -80,5 +83,7 @@ private:
     std::vector<RetryInfo> m_RetryList;
     std::vector<ErrorInfo> m_ErrorList;
     int m_IndexNo = 0;
+    /// 0 while no answer waits for its save.
+    int m_FramesUntilSave = 0;
     bool m_LoginRetry = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "server/Feature.h"
 #include "tests/support/BoardJourney.h"
+#include "tools/rig/HoldingsCheck.h"
 #include "ui/screens/MenuDialogManager.h"
 #include "ui/screens/MenuSysManager.h"
 
@@ -258,5 +259,26 @@ TEST_P(CrystalSaleJourney, ASaleWhoseCrystalCannotBeReadTakesTheSoldCrystalsOff)
 INSTANTIATE_TEST_SUITE_P(Damages, CrystalSaleJourney,
                          testing::Values(server::Fault::CountBelowZero, server::Fault::NullValue,
                                          server::Fault::RowWithoutKey));
+
+// The game may be stopped at any moment between two turns. An item used before it is not shown again by the next
+// start, even where that start's list cannot say how many are left: the device keeps what it held last.
+TEST_F(ItemWindowJourney, AnItemUsedBeforeAStopIsNotShownAgainByAStartWhoseListCannotBeRead) {
+    OpenWith({BOARDITEM_DICE_DOUBLE});
+    Tap(Cell(BOARDITEM_DICE_DOUBLE));
+    Tap("yes");
+    WaitForNoDialog();
+    WaitForTurn();
+    ExpectHeld(BOARDITEM_DICE_DOUBLE, 1);
+
+    Launch();
+    Server().AddFault({.path = "item/list",
+                       .kind = server::Fault::Kind::DamagedAnswer,
+                       .value = server::Fault::NullValue,
+                       .field = "item_num"});
+    EnterBoard();
+    WaitForTurn();
+    ASSERT_EQ(CallCount("item/list"), 2) << "the start read the list";
+    EditAccount([&](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+}
 
 } // namespace

@@ -245,6 +245,7 @@ void Soak::WaitForTurn() {
 }
 
 void Soak::PlayTurn() {
+    m_TurnUnderWay = m_Report.turns;
     // A player whose registration failed tries it again after the restart.
     if (m_Uiid.empty()) Register();
     GoToBoard();
@@ -640,7 +641,7 @@ void Soak::NoteCalledPaths() {
         m_GivenUp.Note(request);
     }
     for (const std::string& place : Server().TakeDamagedPlaces()) {
-        fmt::print(stderr, "turn {}: damaged {}\n", m_Report.turns, place);
+        fmt::print(stderr, "turn {}: damaged {}\n", m_TurnUnderWay, place);
     }
     m_ForgottenTurnEnds += static_cast<int>(Server().Requests("board/turnend").size());
     Server().ForgetRequests();

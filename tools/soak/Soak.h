@@ -239,6 +239,8 @@ private:
     SoakReport m_Report;
     int m_ForgottenTurnEnds = 0;
     int m_ThrowsWithoutATurn = 0;
+    /// The turn that was being played when the calls of the last round were made, as the strike check counts it.
+    int m_TurnUnderWay = 0;
     /// The answers mangled as real when the client was last seen on its board.
     int m_MangledAsRealOnBoard = 0;
     int m_StuckShots = 0;
