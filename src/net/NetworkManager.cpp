@@ -101,7 +101,7 @@ void NetworkManager::Update() {
 void NetworkManager::SaveWhatAnswersChanged() {
     if (m_FramesUntilSave == 0 || --m_FramesUntilSave > 0) return;
     if (!UserDataManager::isExist() || MyProfile().m_TutorialID != TutorialDefs::TutorialEndNo) return;
-    MyData().SaveData();
+    if (MyData().SaveCount() == m_SavesAtLastAnswer) MyData().SaveData();
 }
 
 // Over a copy, because an answer may send further calls.
@@ -120,6 +120,7 @@ void NetworkManager::OnNetworkCommonSuccess(int handle) {
     if (isUsable) {
         request.Done();
         m_FramesUntilSave = FramesBeforeSave;
+        if (UserDataManager::isExist()) m_SavesAtLastAnswer = MyData().SaveCount();
     } else {
         Log(LogLevel::Info, std::string(request.Path()) + ": an answer that cannot be used");
         constexpr ErrorStatus Code = ErrorStatus::UNKNOWN_ERROR;

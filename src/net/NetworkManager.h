@@ -85,5 +85,7 @@ private:
     int m_IndexNo = 0;
     /// 0 while no answer waits for its save.
     int m_FramesUntilSave = 0;
+    /// The hub's saves when the last answer was taken: one made after it holds what the answer changed.
+    int m_SavesAtLastAnswer = 0;
     bool m_LoginRetry = false;
 };

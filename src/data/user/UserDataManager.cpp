@@ -123,6 +123,7 @@ void UserDataManager::SaveData() {
     m_Items->SaveData();
     m_Mission->SaveData();
     Flush();
+    ++m_SaveCount;
 }
 
 bool UserDataManager::HasSaveData() const {

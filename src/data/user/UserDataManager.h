@@ -32,6 +32,8 @@ public:
 
     void LoadData();
     void SaveData();
+    /// How many saves this run has made.
+    int SaveCount() const { return m_SaveCount; }
     bool HasSaveData() const;
     /// Forgets the account: back to a first run, with a new device id.
     void AllClearSaveData();
@@ -83,6 +85,7 @@ private:
 
     bool m_IsInitialize = false;
     bool m_IsInitializeFromAPI = false;
+    int m_SaveCount = 0;
 
     UserDataAPIState m_ProfileDataAPIState{};
     std::vector<UserDataAPIState> m_LoadStates; ///< In the order of StartUpLoads.
