@@ -13,6 +13,7 @@
 #include "server/player/Board.h"
 #include "server/player/Decorations.h"
 #include "server/player/Effects.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
@@ -75,6 +76,55 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLoad{
             "CrystalsRefused", {.path = "crystal/list", .value = server::Status::InvalidRequest, .times = 1}, true},
         BrokenLoad{"ItemsRefused", {.path = "item/list", .value = server::Status::InvalidRequest, .times = 1}, true}),
+    [](const testing::TestParamInfo<BrokenLoad>& info) { return info.param.name; });
+
+/// What the server holds of the running festival and of the effects in force, beside the owned things.
+void GiveFestivalPointsAndAnEffect(server::Player& player) {
+    GiveHoldings(player);
+    server::AddEventPoints(player, 30);
+    server::StartEffect(player, server::EffectUser::Rival, MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED);
+}
+
+class NextLoginJourney : public LoginHoldingsJourney {};
+
+// A device that has played a turn keeps from its last session which festival runs, but neither the festival's points
+// nor the effects in force: only the login's reads bring those. A read that went wrong once is sent again after the
+// notice, so that the board does not show 0 points or no effect as though the server had said so.
+TEST_P(NextLoginJourney, ShowsWhatTheServerHoldsAfterAReadThatWentWrong) {
+    const BrokenLoad& load = GetParam();
+    StartTurns(GiveFestivalPointsAndAnEffect);
+    const int festival = MyProfile().GetNowLimitedEventId();
+    ASSERT_NE(festival, 0) << "a festival runs for the prepared account";
+    const UserEventPointData* points = MyItems().GetEventPointData(festival);
+    ASSERT_TRUE(points && points->Num == 30) << "and the device read its points";
+    Roll();
+    WalkTo(*LitPanels().front());
+    WaitForTurn();
+    const int callsBefore = CallCount(load.fault.path);
+    Launch();
+    WaitForScene("TitleScene");
+    Server().AddFault(load.fault);
+    Tap("start");
+    WaitForDialog(MenuDialogId::Decide);
+    Look(std::string("NextLogin") + load.name);
+    Tap("ok");
+    WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
+    WaitForTurn();
+    Look(std::string("NextLoginBoard") + load.name);
+    const std::vector<std::string> keys = ActionKeysSent(load.fault.path);
+    ASSERT_EQ(std::ssize(keys) - callsBefore, 2) << "the call is sent again, once";
+    EXPECT_EQ(keys.back(), keys[callsBefore]) << "as the same request";
+    EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, NextLoginJourney,
+    testing::Values(BrokenLoad{"FestivalRefused",
+                               {.path = "event/detail", .value = server::Status::InvalidRequest, .times = 1},
+                               true},
+                    BrokenLoad{"EffectsRefused",
+                               {.path = "boarditem/effect", .value = server::Status::InvalidRequest, .times = 1},
+                               true}),
     [](const testing::TestParamInfo<BrokenLoad>& info) { return info.param.name; });
 
 class DamagedRowsJourney : public BoardJourney {

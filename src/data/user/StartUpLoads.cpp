@@ -23,12 +23,13 @@ RoutineOf<bool> Load(Arguments... arguments) {
     co_return static_cast<bool>(co_await Call<Request>(arguments...));
 }
 
-/// A load of what the player owns. A login starts the records again from placeholders, so a load that failed would
-/// leave the player with less than the server holds: after each error notice it is sent again, until it succeeds or
-/// the error leads to the title.
-template <class Request>
-RoutineOf<bool> LoadHoldings() {
-    const auto request = std::make_shared<Request>();
+/// A load of what the player holds: what he owns, the festival's points and the effects in force. A login starts the
+/// records again from placeholders, and the device keeps no copy of the points or the effects from its last session,
+/// so a load that failed would leave the player with less than the server holds: after each error notice it is sent
+/// again, until it succeeds or the error leads to the title.
+template <class Request, class... Arguments>
+RoutineOf<bool> LoadHoldings(Arguments... arguments) {
+    const auto request = std::make_shared<Request>(arguments...);
     request->m_ErrorHandling = ErrorHandling::RetryAndNoticeLoop;
     co_await Send(request);
     co_return static_cast<bool>(request->response());
@@ -59,7 +60,7 @@ RoutineOf<bool> LoadAreaOpenListDataFromAPI() {
 }
 
 RoutineOf<bool> LoadBoardItemEffectFromAPI() {
-    return Load<NetworkRequestBoardItemEffect>();
+    return LoadHoldings<NetworkRequestBoardItemEffect>();
 }
 
 RoutineOf<bool> LoadFriendListDataFromAPI() {
@@ -100,7 +101,7 @@ RoutineOf<bool> LoadMultiGoalScheduleFromAPI() {
 
 RoutineOf<bool> LoadEventDetailDataFromAPI() {
     constexpr int IsLoading = 0;
-    return Load<NetworkRequestLimitedEventGet>(IsLoading);
+    return LoadHoldings<NetworkRequestLimitedEventGet>(IsLoading);
 }
 
 /// The shop's mark counts the first tab that has a sale, or else the first that has a limited offer. An answer without
