@@ -259,6 +259,40 @@ TEST_F(DamagedRowsJourney, ADeviceThatHasReadNoEventDeletesNoFestivalMissionOnAn
     EXPECT_TRUE(MyMissions().MissionGet(festival.front())) << "the device forgot a festival mission";
 }
 
+// The festival's points come with its read alone. Where a login's answer names the festival but cannot say its
+// points, and the device holds none, the read is asked again as the same request, a few times: it then shows the
+// server's points, or, under an answer that never says them, goes on to the board all the same.
+TEST_F(DamagedRowsJourney, AFestivalWhosePointsCannotBeReadAtALoginIsAskedAgain) {
+    const struct {
+        const char* damage;
+        int times;
+        int asks;
+    } cases[] = {{"once", 1, 2}, {"on every answer", server::Fault::Always, 3}};
+    for (const auto& [damage, times, asks] : cases) {
+        SCOPED_TRACE(damage);
+        LaunchPrepared();
+        EditAccount([](server::Player& player) { server::AddEventPoints(player, 30); });
+        const auto before = std::ssize(ActionKeysSent("event/detail"));
+        Server().AddFault({.path = "event/detail",
+                           .kind = Kind::DamagedAnswer,
+                           .value = server::Fault::RowWithoutKey,
+                           .field = "Point",
+                           .times = times});
+        Tap("start");
+        WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
+        WaitForTurn();
+        Server().ClearFaults();
+        EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+        const std::vector<std::string> sent = ActionKeysSent("event/detail");
+        const std::vector<std::string> keys(sent.begin() + before, sent.end());
+        EXPECT_EQ(std::ssize(keys), asks);
+        EXPECT_EQ(std::ranges::count(keys, keys.front()), asks) << "each ask is the same request";
+        if (times == 1) {
+            EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+        }
+    }
+}
+
 // A key missing from a mission's row is a field that cannot be read: the mission keeps the progress and the reward
 // that the device holds, and no count sends less than the server holds.
 TEST_F(DamagedRowsJourney, AMissionRowWithoutAKeyKeepsWhatTheDeviceHolds) {

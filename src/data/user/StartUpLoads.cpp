@@ -23,14 +23,20 @@ RoutineOf<bool> Load(Arguments... arguments) {
     co_return static_cast<bool>(co_await Call<Request>(arguments...));
 }
 
-/// A load of what the player holds: what he owns, the festival's points and the effects in force. A login starts the
-/// records again from placeholders, and the device keeps no copy of the points or the effects from its last session,
-/// so a load that failed would leave the player with less than the server holds: after each error notice it is sent
-/// again, until it succeeds or the error leads to the title.
+/// A request of a load of what the player holds: what he owns, the festival's points and the effects in force. A login
+/// starts the records again from placeholders, and the device keeps no copy of the points or the effects from its last
+/// session, so a load that failed would leave the player with less than the server holds: after each error notice it
+/// is sent again, until it succeeds or the error leads to the title.
 template <class Request, class... Arguments>
-RoutineOf<bool> LoadHoldings(Arguments... arguments) {
+std::shared_ptr<Request> HoldingsRequest(Arguments... arguments) {
     const auto request = std::make_shared<Request>(arguments...);
     request->m_ErrorHandling = ErrorHandling::RetryAndNoticeLoop;
+    return request;
+}
+
+template <class Request>
+RoutineOf<bool> LoadHoldings() {
+    const auto request = HoldingsRequest<Request>();
     co_await Send(request);
     co_return static_cast<bool>(request->response());
 }
@@ -101,7 +107,8 @@ RoutineOf<bool> LoadMultiGoalScheduleFromAPI() {
 
 RoutineOf<bool> LoadEventDetailDataFromAPI() {
     constexpr int IsLoading = 0;
-    return LoadHoldings<NetworkRequestLimitedEventGet>(IsLoading);
+    const auto answer = co_await LimitedEventAPI::ReadEvent(HoldingsRequest<NetworkRequestLimitedEventGet>(IsLoading));
+    co_return static_cast<bool>(answer);
 }
 
 /// The shop's mark counts the first tab that has a sale, or else the first that has a limited offer. An answer without
