@@ -85,36 +85,72 @@ void GiveFestivalPointsAndAnEffect(server::Player& player) {
     server::StartEffect(player, server::EffectUser::Rival, MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED);
 }
 
-class NextLoginJourney : public LoginHoldingsJourney {};
+class NextLoginJourney : public LoginHoldingsJourney {
+protected:
+    /// Plays a turn on a device that has read the festival's points, and starts the game again with FAULT, as far as
+    /// the tap on start. The sendings of the fault's call before it.
+    std::ptrdiff_t StartAgainAfterATurnWith(const server::Fault& fault) {
+        StartTurns(GiveFestivalPointsAndAnEffect);
+        const int festival = MyProfile().GetNowLimitedEventId();
+        EXPECT_NE(festival, 0) << "a festival runs for the prepared account";
+        const UserEventPointData* points = MyItems().GetEventPointData(festival);
+        EXPECT_TRUE(points && points->Num == 30) << "and the device read its points";
+        Roll();
+        WalkTo(*LitPanels().front());
+        WaitForTurn();
+        const auto sentBefore = std::ssize(ActionKeysSent(fault.path));
+        Launch();
+        WaitForScene("TitleScene");
+        Server().AddFault(fault);
+        Tap("start");
+        return sentBefore;
+    }
+
+    /// The action keys of the fault's call since the new start.
+    std::vector<std::string> KeysSentSince(const std::string& path, std::ptrdiff_t sentBefore) {
+        const std::vector<std::string> sent = ActionKeysSent(path);
+        return {sent.begin() + sentBefore, sent.end()};
+    }
+
+    void WaitForTheBoard() {
+        WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
+        WaitForTurn();
+    }
+};
 
 // A device that has played a turn keeps from its last session which festival runs, but neither the festival's points
 // nor the effects in force: only the login's reads bring those. A read that went wrong once is sent again after the
 // notice, so that the board does not show 0 points or no effect as though the server had said so.
 TEST_P(NextLoginJourney, ShowsWhatTheServerHoldsAfterAReadThatWentWrong) {
     const BrokenLoad& load = GetParam();
-    StartTurns(GiveFestivalPointsAndAnEffect);
-    const int festival = MyProfile().GetNowLimitedEventId();
-    ASSERT_NE(festival, 0) << "a festival runs for the prepared account";
-    const UserEventPointData* points = MyItems().GetEventPointData(festival);
-    ASSERT_TRUE(points && points->Num == 30) << "and the device read its points";
-    Roll();
-    WalkTo(*LitPanels().front());
-    WaitForTurn();
-    const int callsBefore = CallCount(load.fault.path);
-    Launch();
-    WaitForScene("TitleScene");
-    Server().AddFault(load.fault);
-    Tap("start");
+    const std::ptrdiff_t sentBefore = StartAgainAfterATurnWith(load.fault);
     WaitForDialog(MenuDialogId::Decide);
     Look(std::string("NextLogin") + load.name);
     Tap("ok");
-    WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
-    WaitForTurn();
+    WaitForTheBoard();
     Look(std::string("NextLoginBoard") + load.name);
-    const std::vector<std::string> keys = ActionKeysSent(load.fault.path);
-    ASSERT_EQ(std::ssize(keys) - callsBefore, 2) << "the call is sent again, once";
-    EXPECT_EQ(keys.back(), keys[callsBefore]) << "as the same request";
+    const std::vector<std::string> keys = KeysSentSince(load.fault.path, sentBefore);
+    ASSERT_EQ(std::ssize(keys), 2) << "the call is sent again, once";
+    EXPECT_EQ(keys.back(), keys.front()) << "as the same request";
     EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+}
+
+// Neither read is what the board stands on: while the server refuses it, the player is told a few times, and then
+// plays on without it.
+TEST_P(NextLoginJourney, GoesOnToTheBoardAfterAFewNoticesWhileTheReadIsRefused) {
+    server::Fault fault = GetParam().fault;
+    fault.times = server::Fault::Always;
+    const std::ptrdiff_t sentBefore = StartAgainAfterATurnWith(fault);
+    constexpr int Notices = 3;
+    for (int notice = 0; notice < Notices; ++notice) {
+        WaitForDialog(MenuDialogId::Decide);
+        Tap("ok");
+    }
+    WaitForTheBoard();
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+    const std::vector<std::string> keys = KeysSentSince(fault.path, sentBefore);
+    EXPECT_EQ(std::ssize(keys), Notices);
+    EXPECT_EQ(std::ranges::count(keys, keys.front()), std::ssize(keys)) << "each sending is the same request";
 }
 
 INSTANTIATE_TEST_SUITE_P(
