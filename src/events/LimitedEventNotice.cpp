@@ -117,7 +117,7 @@ Routine LimitedEventNotice::OpenEventWindowFlow() {
 }
 
 RoutineOf<std::optional<LimitedEventNotice::EventState>> LimitedEventNotice::CallEventInfoGetAPI() {
-    const auto answer = co_await Call<NetworkRequestLimitedEventGet>(IsTopPage);
+    const auto answer = co_await LimitedEventAPI::ReadEvent(std::make_shared<NetworkRequestLimitedEventGet>(IsTopPage));
     if (!answer) co_return std::nullopt;
     // The windows open on the frame after the answer.
     co_await NextFrame();

@@ -13,6 +13,7 @@
 #include "server/player/Board.h"
 #include "server/player/Decorations.h"
 #include "server/player/Effects.h"
+#include "server/player/EventPoints.h"
 #include "server/player/Holdings.h"
 #include "server/player/Missions.h"
 #include "tests/support/BoardJourney.h"
@@ -75,6 +76,91 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLoad{
             "CrystalsRefused", {.path = "crystal/list", .value = server::Status::InvalidRequest, .times = 1}, true},
         BrokenLoad{"ItemsRefused", {.path = "item/list", .value = server::Status::InvalidRequest, .times = 1}, true}),
+    [](const testing::TestParamInfo<BrokenLoad>& info) { return info.param.name; });
+
+/// What the server holds of the running festival and of the effects in force, beside the owned things.
+void GiveFestivalPointsAndAnEffect(server::Player& player) {
+    GiveHoldings(player);
+    server::AddEventPoints(player, 30);
+    server::StartEffect(player, server::EffectUser::Rival, MasterBoarditemsDefine::BOARDITEM_ROSAMEL_ADD_RED);
+}
+
+class NextLoginJourney : public LoginHoldingsJourney {
+protected:
+    /// Plays a turn on a device that has read the festival's points, and starts the game again with FAULT, as far as
+    /// the tap on start. The sendings of the fault's call before it.
+    std::ptrdiff_t StartAgainAfterATurnWith(const server::Fault& fault) {
+        StartTurns(GiveFestivalPointsAndAnEffect);
+        const int festival = MyProfile().GetNowLimitedEventId();
+        EXPECT_NE(festival, 0) << "a festival runs for the prepared account";
+        const UserEventPointData* points = MyItems().GetEventPointData(festival);
+        EXPECT_TRUE(points && points->Num == 30) << "and the device read its points";
+        Roll();
+        WalkTo(*LitPanels().front());
+        WaitForTurn();
+        const auto sentBefore = std::ssize(ActionKeysSent(fault.path));
+        Launch();
+        WaitForScene("TitleScene");
+        Server().AddFault(fault);
+        Tap("start");
+        return sentBefore;
+    }
+
+    /// The action keys of the fault's call since the new start.
+    std::vector<std::string> KeysSentSince(const std::string& path, std::ptrdiff_t sentBefore) {
+        const std::vector<std::string> sent = ActionKeysSent(path);
+        return {sent.begin() + sentBefore, sent.end()};
+    }
+
+    void WaitForTheBoard() {
+        WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
+        WaitForTurn();
+    }
+};
+
+// A device that has played a turn keeps from its last session which festival runs, but neither the festival's points
+// nor the effects in force: only the login's reads bring those. A read that went wrong once is sent again after the
+// notice, so that the board does not show 0 points or no effect as though the server had said so.
+TEST_P(NextLoginJourney, ShowsWhatTheServerHoldsAfterAReadThatWentWrong) {
+    const BrokenLoad& load = GetParam();
+    const std::ptrdiff_t sentBefore = StartAgainAfterATurnWith(load.fault);
+    WaitForDialog(MenuDialogId::Decide);
+    Look(std::string("NextLogin") + load.name);
+    Tap("ok");
+    WaitForTheBoard();
+    Look(std::string("NextLoginBoard") + load.name);
+    const std::vector<std::string> keys = KeysSentSince(load.fault.path, sentBefore);
+    ASSERT_EQ(std::ssize(keys), 2) << "the call is sent again, once";
+    EXPECT_EQ(keys.back(), keys.front()) << "as the same request";
+    EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+}
+
+// Neither read is what the board stands on: while the server refuses it, the player is told a few times, and then
+// plays on without it.
+TEST_P(NextLoginJourney, GoesOnToTheBoardAfterAFewNoticesWhileTheReadIsRefused) {
+    server::Fault fault = GetParam().fault;
+    fault.times = server::Fault::Always;
+    const std::ptrdiff_t sentBefore = StartAgainAfterATurnWith(fault);
+    constexpr int Notices = 3;
+    for (int notice = 0; notice < Notices; ++notice) {
+        WaitForDialog(MenuDialogId::Decide);
+        Tap("ok");
+    }
+    WaitForTheBoard();
+    EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+    const std::vector<std::string> keys = KeysSentSince(fault.path, sentBefore);
+    EXPECT_EQ(std::ssize(keys), Notices);
+    EXPECT_EQ(std::ranges::count(keys, keys.front()), std::ssize(keys)) << "each sending is the same request";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, NextLoginJourney,
+    testing::Values(BrokenLoad{"FestivalRefused",
+                               {.path = "event/detail", .value = server::Status::InvalidRequest, .times = 1},
+                               true},
+                    BrokenLoad{"EffectsRefused",
+                               {.path = "boarditem/effect", .value = server::Status::InvalidRequest, .times = 1},
+                               true}),
     [](const testing::TestParamInfo<BrokenLoad>& info) { return info.param.name; });
 
 class DamagedRowsJourney : public BoardJourney {
@@ -207,6 +293,40 @@ TEST_F(DamagedRowsJourney, ADeviceThatHasReadNoEventDeletesNoFestivalMissionOnAn
     GoHomeWithTheLastAnswerOf("event/detail", [](server::Json& answer) { answer.erase("EventDetail"); });
     EXPECT_EQ(FestivalMissionsHeld(), festival) << "festival missions were deleted at the server";
     EXPECT_TRUE(MyMissions().MissionGet(festival.front())) << "the device forgot a festival mission";
+}
+
+// The festival's points come with its read alone. Where a login's answer names the festival but cannot say its
+// points, and the device holds none, the read is asked again as the same request, a few times: it then shows the
+// server's points, or, under an answer that never says them, goes on to the board all the same.
+TEST_F(DamagedRowsJourney, AFestivalWhosePointsCannotBeReadAtALoginIsAskedAgain) {
+    const struct {
+        const char* damage;
+        int times;
+        int asks;
+    } cases[] = {{"once", 1, 2}, {"on every answer", server::Fault::Always, 3}};
+    for (const auto& [damage, times, asks] : cases) {
+        SCOPED_TRACE(damage);
+        LaunchPrepared();
+        EditAccount([](server::Player& player) { server::AddEventPoints(player, 30); });
+        const auto before = std::ssize(ActionKeysSent("event/detail"));
+        Server().AddFault({.path = "event/detail",
+                           .kind = Kind::DamagedAnswer,
+                           .value = server::Fault::RowWithoutKey,
+                           .field = "Point",
+                           .times = times});
+        Tap("start");
+        WaitUntil("the board", [] { return World::Current().SceneName() == "GameScene" && IsUncovered(); });
+        WaitForTurn();
+        Server().ClearFaults();
+        EXPECT_EQ(ReadyDialog(), MenuDialogId::None);
+        const std::vector<std::string> sent = ActionKeysSent("event/detail");
+        const std::vector<std::string> keys(sent.begin() + before, sent.end());
+        EXPECT_EQ(std::ssize(keys), asks);
+        EXPECT_EQ(std::ranges::count(keys, keys.front()), asks) << "each ask is the same request";
+        if (times == 1) {
+            EditAccount([](server::Player& player) { EXPECT_THAT(DifferencesFromServer(player), testing::IsEmpty()); });
+        }
+    }
 }
 
 // A key missing from a mission's row is a field that cannot be read: the mission keeps the progress and the reward

@@ -11,6 +11,7 @@
 #include "events/login/LoginBonusCalls.h"
 #include "foundation/Engine.h"
 #include "missions/MissionCalls.h"
+#include "net/NetWorkError.h"
 #include "net/banner/NetworkRequestBannerGet.h"
 #include "net/login/NetworkRequestGameDataLoad.h"
 #include "outfits/CordeCalls.h"
@@ -32,6 +33,28 @@ RoutineOf<bool> LoadHoldings() {
     request->m_ErrorHandling = ErrorHandling::RetryAndNoticeLoop;
     co_await Send(request);
     co_return static_cast<bool>(request->response());
+}
+
+/// The sendings of a read that fails, each told by its notice, after which the board goes on without it.
+constexpr int MostSendsOfASideRead = 3;
+
+/// A load of what the board can do without, but of which the device keeps no copy from its last session: the
+/// festival's points and the effects in force. Left unread, the board would show none of them as though the server
+/// had said so, so a read that failed is sent again after its notice, as the same request. It is not what the board
+/// stands on, so after a few notices, or an error that leads to the title, the board goes on without it.
+template <class Read>
+RoutineOf<bool> LoadSideRead(Read read) {
+    for (int sending = 1;; ++sending) {
+        const auto answer = co_await read();
+        const bool isLast = sending == MostSendsOfASideRead || NetWorkError::IsFatalError(answer.result_code);
+        if (answer || isLast) co_return static_cast<bool>(answer);
+    }
+}
+
+template <class Request>
+RoutineOf<typename Request::Result> AnswerOf(std::shared_ptr<Request> request) {
+    co_await Send(request);
+    co_return request->response();
 }
 
 RoutineOf<bool> LoadDecoPartsDataFromAPI() {
@@ -59,7 +82,8 @@ RoutineOf<bool> LoadAreaOpenListDataFromAPI() {
 }
 
 RoutineOf<bool> LoadBoardItemEffectFromAPI() {
-    return Load<NetworkRequestBoardItemEffect>();
+    const auto request = std::make_shared<NetworkRequestBoardItemEffect>();
+    return LoadSideRead([request] { return AnswerOf(request); });
 }
 
 RoutineOf<bool> LoadFriendListDataFromAPI() {
@@ -100,7 +124,8 @@ RoutineOf<bool> LoadMultiGoalScheduleFromAPI() {
 
 RoutineOf<bool> LoadEventDetailDataFromAPI() {
     constexpr int IsLoading = 0;
-    return Load<NetworkRequestLimitedEventGet>(IsLoading);
+    const auto request = std::make_shared<NetworkRequestLimitedEventGet>(IsLoading);
+    return LoadSideRead([request] { return LimitedEventAPI::ReadEvent(request); });
 }
 
 /// The shop's mark counts the first tab that has a sale, or else the first that has a limited offer. An answer without

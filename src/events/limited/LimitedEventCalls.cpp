@@ -8,9 +8,17 @@
 
 namespace {
 
+/// The asks of a festival's read beyond the first while its answers cannot say the points.
+constexpr int MostAsksForPoints = 2;
+
 int EventPointsOf(int eventId) {
     const UserEventPointData* points = MyItems().GetEventPointData(eventId);
     return points ? points->Num : 0;
+}
+
+/// A read that names an event leaves its points on the device whenever it can say them, 0 included.
+bool ArePointsUnread(const NWLimitedEventGet::Result& event) {
+    return event.limited_event_id != 0 && !MyItems().GetEventPointData(event.limited_event_id);
 }
 
 /// The period's last day is a day of the game, which ends at the next day's turn; an end that cannot be read is none.
@@ -93,6 +101,16 @@ void NetworkRequestLimitedEventGet::Perther(const Response& answer) {
     if (!answer.event_point) return;
     MyItems().Initialize_EventPoint();
     MyItems().AddEventPointData(eventId, *answer.event_point);
+}
+
+RoutineOf<NetworkRequestLimitedEventGet::Result>
+LimitedEventAPI::ReadEvent(std::shared_ptr<NetworkRequestLimitedEventGet> request) {
+    co_await Send(request);
+    for (int ask = 0; ask < MostAsksForPoints; ++ask) {
+        if (!request->response() || !ArePointsUnread(request->response())) break;
+        co_await Send(request);
+    }
+    co_return request->response();
 }
 
 LimitedEventPointRewardData::LimitedEventPointRewardData(const NWEventPointRewardListGet::RewardInfo& info,

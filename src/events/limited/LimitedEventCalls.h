@@ -227,6 +227,12 @@ struct LimitedEventRankingRewards {
 /// The calls that the event windows send, each with the answer they need.
 namespace LimitedEventAPI {
 
+/// Sends a read of the current event. The festival's points come with no other call: an answer that names the running
+/// festival but cannot say its points, while the device holds none of them, is asked again as the same request a few
+/// times, and after that the read goes on without them.
+engine::RoutineOf<NetworkRequestLimitedEventGet::Result>
+ReadEvent(std::shared_ptr<NetworkRequestLimitedEventGet> request);
+
 /// The point rewards, each with the player's present points of the event.
 engine::RoutineOf<std::optional<std::vector<LimitedEventPointRewardData>>> CallPointRewardListGet(int eventId);
 /// The ranking-reward bands; none where the call failed.
