@@ -97,10 +97,12 @@ void NetworkManager::Update() {
 
 // What the answers changed goes to the stored copy once their callers have taken it, so that a game stopped between
 // two turns does not start again with what the player held before them, where the next start cannot read it. The
-// tutorial saves at its own steps, from which it goes on after a stop.
+// tutorial saves at its own steps, from which it goes on after a stop. A login's answers are saved once it has shown
+// what it brings: a save in the midst of the board's load would add its copy of the records to the load's own peak.
 void NetworkManager::SaveWhatAnswersChanged() {
-    if (m_FramesUntilSave == 0 || --m_FramesUntilSave > 0) return;
-    if (!UserDataManager::isExist() || MyProfile().m_TutorialID != TutorialDefs::TutorialEndNo) return;
+    if (m_FramesUntilSave == 0 || !UserDataManager::isExist()) return;
+    if (MyProfile().m_IsNowLogin || --m_FramesUntilSave > 0) return;
+    if (MyProfile().m_TutorialID != TutorialDefs::TutorialEndNo) return;
     if (MyData().SaveCount() == m_SavesAtLastAnswer) MyData().SaveData();
 }
 
