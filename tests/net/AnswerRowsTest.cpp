@@ -36,6 +36,16 @@ void ExpectRows(std::string_view key, std::initializer_list<Case> cases) {
     }
 }
 
+/// Each of ROWS, given in the list KEY before GOOD, is left out, and GOOD is taken.
+template <class Response>
+void ExpectEachLeftOutBefore(std::string_view key, const char* good, std::initializer_list<const char*> rows) {
+    const std::string goodOnly = fmt::format("[{}]", good);
+    for (const char* row : rows) {
+        const std::string answer = fmt::format(R"({{"{}": [{}, {}]}})", key, row, good);
+        ExpectRows<Response>(key, {{answer.c_str(), goodOnly.c_str()}});
+    }
+}
+
 /// A row whose id can be read is taken, and a field of it that cannot be read (gone, or of another type) takes its
 /// default where the device holds nothing; a row without its id is left out. A count below zero is taken as 0.
 TEST(AnswerRowsTest, ListOfHoldingsKeepsEveryRowWithAnIdAndFloorsCounts) {
@@ -325,34 +335,27 @@ TEST(AnswerRowsTest, AnIndexIntoTheAnswersOwnListNamesARowThatIsTaken) {
 /// or a count below zero. A gacha's prize is left out where its kind, item or count cannot be read, and is shown as
 /// not new where only that cannot be read.
 TEST(AnswerRowsTest, ARewardThatCannotSayWhatItGivesIsLeftOut) {
-    constexpr auto Good = R"({"category": 6, "item_id": 100024, "count": 1})";
-    const std::string goodOnly = fmt::format("[{}]", Good);
-    for (const char* row : {
-             R"({"category": 6, "item_id": null, "count": 1})",
-             R"({"category": 6, "count": 1})",
-             R"({"category": 6, "item_id": -1, "count": 1})",
-             R"({"category": 6, "item_id": "?", "count": 1})",
-             R"({"category": 6, "item_id": 100024, "count": -1})",
-             R"({"category": 6, "item_id": 100024})",
-             R"({"category": null, "item_id": 100024, "count": 1})",
-         }) {
-        const std::string answer = fmt::format(R"({{"Reward": [{}, {}]}})", row, Good);
-        ExpectRows<NWMissionReward::Response>("Reward", {{answer.c_str(), goodOnly.c_str()}});
-    }
+    ExpectEachLeftOutBefore<NWMissionReward::Response>("Reward", R"({"category": 6, "item_id": 100024, "count": 1})",
+                                                       {
+                                                           R"({"category": 6, "item_id": null, "count": 1})",
+                                                           R"({"category": 6, "count": 1})",
+                                                           R"({"category": 6, "item_id": -1, "count": 1})",
+                                                           R"({"category": 6, "item_id": "?", "count": 1})",
+                                                           R"({"category": 6, "item_id": 100024, "count": -1})",
+                                                           R"({"category": 6, "item_id": 100024})",
+                                                           R"({"category": null, "item_id": 100024, "count": 1})",
+                                                       });
     ExpectRows<NWMissionReward::Response>("Reward", {{R"({"Reward": [{"category": 1, "item_id": "0", "count": 200}]})",
                                                       R"([{"category": 1, "item_id": "0", "count": 200}])"}});
 
-    constexpr auto Prize = R"({"category": 5, "item_id": 400001, "count": 1, "is_new": 1})";
-    const std::string prizeOnly = fmt::format("[{}]", Prize);
-    for (const char* row : {
-             R"({"category": 5, "item_id": null, "count": 1, "is_new": 1})",
-             R"({"category": 5, "count": 1, "is_new": 1})",
-             R"({"category": 5, "item_id": -1, "count": 1, "is_new": 1})",
-             R"({"category": 5, "item_id": 400001, "count": -1, "is_new": 1})",
-         }) {
-        const std::string answer = fmt::format(R"({{"Reward": [{}, {}]}})", row, Prize);
-        ExpectRows<NWGachaPlay::Response>("Reward", {{answer.c_str(), prizeOnly.c_str()}});
-    }
+    ExpectEachLeftOutBefore<NWGachaPlay::Response>(
+        "Reward", R"({"category": 5, "item_id": 400001, "count": 1, "is_new": 1})",
+        {
+            R"({"category": 5, "item_id": null, "count": 1, "is_new": 1})",
+            R"({"category": 5, "count": 1, "is_new": 1})",
+            R"({"category": 5, "item_id": -1, "count": 1, "is_new": 1})",
+            R"({"category": 5, "item_id": 400001, "count": -1, "is_new": 1})",
+        });
     ExpectRows<NWGachaPlay::Response>(
         "Reward", {{R"({"Reward": [{"category": 5, "item_id": 400001, "count": 1, "is_new": null}]})",
                     R"([{"category": 5, "item_id": 400001, "count": 1, "is_new": 0}])"}});
@@ -363,19 +366,16 @@ TEST(AnswerRowsTest, ARewardThatCannotSayWhatItGivesIsLeftOut) {
 /// below zero are an effect without end, and are read; a user below zero is nobody.
 TEST(AnswerRowsTest, AnEffectRowThatCannotBeReadWholeWaitsWhereNothingIsHeld) {
     constexpr auto Endless = R"({"use_type": 0, "item_id": 100107, "remained_turn": -1})";
-    const std::string endlessOnly = fmt::format("[{}]", Endless);
-    for (const char* row : {
-             R"({"use_type": 2, "item_id": 100102, "remained_turn": null})",
-             R"({"use_type": 2, "item_id": 100102})",
-             R"({"use_type": 2, "item_id": 100102, "remained_turn": "?"})",
-             R"({"use_type": null, "item_id": 100102, "remained_turn": 3})",
-             R"({"item_id": 100102, "remained_turn": 3})",
-             R"({"use_type": -1, "item_id": 100102, "remained_turn": 3})",
-         }) {
-        const std::string answer = fmt::format(R"({{"Effect_info": [{}, {}]}})", row, Endless);
-        ExpectRows<NWTurnEnd::Response>("Effect_info", {{answer.c_str(), endlessOnly.c_str()}});
-        ExpectRows<NWBoardItemEffect::Response>("Effect_info", {{answer.c_str(), endlessOnly.c_str()}});
-    }
+    const std::initializer_list<const char*> unread = {
+        R"({"use_type": 2, "item_id": 100102, "remained_turn": null})",
+        R"({"use_type": 2, "item_id": 100102})",
+        R"({"use_type": 2, "item_id": 100102, "remained_turn": "?"})",
+        R"({"use_type": null, "item_id": 100102, "remained_turn": 3})",
+        R"({"item_id": 100102, "remained_turn": 3})",
+        R"({"use_type": -1, "item_id": 100102, "remained_turn": 3})",
+    };
+    ExpectEachLeftOutBefore<NWTurnEnd::Response>("Effect_info", Endless, unread);
+    ExpectEachLeftOutBefore<NWBoardItemEffect::Response>("Effect_info", Endless, unread);
 }
 
 struct KeptCase {
