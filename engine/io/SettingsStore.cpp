@@ -32,10 +32,24 @@ std::optional<nlohmann::json> ReadValues(const std::filesystem::path& file) {
     return stored;
 }
 
-/// Without the phrase marks of our texts, which are for drawing only.
-template <class Values>
-std::string TextOf(const Values& values) {
-    return WithoutPhraseMarks(nlohmann::json(values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+/// A text as a JSON string, without the phrase marks of our texts, which are for drawing only.
+std::string Quoted(std::string_view text) {
+    const nlohmann::json string = std::string(text);
+    return WithoutPhraseMarks(string.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+/// The file: an object of texts by key, in the order of the keys, one to a line. It is written entry by entry, so
+/// that a save holds no whole copy of its values beside their texts and the file's.
+std::string TextOf(const std::map<std::string_view, std::string_view>& entries) {
+    if (entries.empty()) return "{}";
+    std::string text = "{";
+    for (const auto& [key, value] : entries) {
+        text += text.size() == 1 ? "\n " : ",\n ";
+        text += Quoted(key);
+        text += ": ";
+        text += Quoted(value);
+    }
+    return text + "\n}";
 }
 
 std::filesystem::path CopyOf(const std::filesystem::path& file) {
@@ -143,10 +157,12 @@ bool SettingsStore::Save() {
     if (!m_IsChanged || m_File.empty()) return isWritten;
     if (!m_Jobs) m_Jobs = std::make_unique<FileJobs>();
     // Copying the values takes microseconds; turning them into text takes milliseconds, so the worker does that.
-    const auto text = [values = m_Values, later = m_Later]() mutable {
-        for (const auto& [key, value] : later)
-            values[key] = value->Text();
-        return TextOf(values);
+    const auto text = [values = m_Values, later = m_Later] {
+        std::map<std::string_view, std::string_view> entries(values.begin(), values.end());
+        for (const auto& [key, value] : later) {
+            entries.emplace(key, value->Text());
+        }
+        return TextOf(entries);
     };
     m_Writing.push_back(m_Jobs->Write({m_File, CopyOf(m_File)}, text));
     m_IsChanged = false;

@@ -33,4 +33,13 @@ void SetObject(std::string_view key, const Record& record) {
     Store().SetStringMadeLater(key, [value = std::move(value)] { return value->Dump(); });
 }
 
+/// For a record made for the store alone, which points at nothing that the game goes on changing: it is kept as it
+/// is, and turned into text when the store writes its file, on the thread that writes it. A long list then costs the
+/// frame that saves it no more than its copy.
+template <class Record>
+void SetOwnedObject(std::string_view key, Record record) {
+    auto owned = std::make_shared<const Record>(std::move(record));
+    Store().SetStringMadeLater(key, [owned = std::move(owned)] { return engine::ToJson(*owned); });
+}
+
 } // namespace SettingsStoreUtils

@@ -28,7 +28,7 @@ void AddLand(Land& land, int mapId) {
 template <class StoredArray>
 void SaveLand(std::string_view key, const Land& land) {
     const auto cells = std::views::values(land);
-    SettingsStoreUtils::SetObject(key, StoredArray{{cells.begin(), cells.end()}});
+    SettingsStoreUtils::SetOwnedObject(key, StoredArray{{cells.begin(), cells.end()}});
 }
 
 template <class StoredArray>

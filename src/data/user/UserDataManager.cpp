@@ -11,6 +11,7 @@
 
 using SettingsStoreUtils::HasObject;
 using SettingsStoreUtils::SetObject;
+using SettingsStoreUtils::SetOwnedObject;
 using SettingsStoreUtils::Store;
 
 namespace {
@@ -162,7 +163,7 @@ bool UserDataManager::IsAssetBundleUpdate() const {
 
 void UserDataManager::CacheDiceValues(std::vector<int> values) {
     DiceValues = std::move(values);
-    SetObject(ThrowKey, DiceValuesSeliarize{DiceValues});
+    SetOwnedObject(ThrowKey, DiceValuesSeliarize{DiceValues});
     Flush();
 }
 

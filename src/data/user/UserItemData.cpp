@@ -64,7 +64,7 @@ void UserItemData::CreateDummyDataAvatarParts() {
 
 void UserItemData::SaveData() const {
     SettingsStoreUtils::SetObject(ItemKey, *this);
-    SettingsStoreUtils::SetObject(DecopartsKey, UserDecopartsDataArray{DecopartsDictionary.Copies()});
+    SettingsStoreUtils::SetOwnedObject(DecopartsKey, UserDecopartsDataArray{DecopartsDictionary.Copies()});
 }
 
 void UserItemData::LoadData() {

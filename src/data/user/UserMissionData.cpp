@@ -83,7 +83,7 @@ const MasterMissionData* UserMissionData::UserMissionInfo::MasterData() const {
 
 void UserMissionData::SaveData() const {
     const auto counts = std::views::values(CharacterMissionCount);
-    SettingsStoreUtils::SetObject(
+    SettingsStoreUtils::SetOwnedObject(
         MissionKey, UserMissionDataArray{Missions.Copies(), {counts.begin(), counts.end()}, EventCommonMissions});
 }
 
