@@ -6,6 +6,7 @@
 #include "data/master/MasterDataManager.h"
 #include "data/user/UserItemData.h"
 #include "data/user/UserProfileData.h"
+#include "engine/ui/graphics/Text.h"
 #include "server/Feature.h"
 #include "shops/ShopCalls.h"
 #include "shops/board/BoardShopWindow.h"
@@ -79,6 +80,7 @@ TEST_F(ItemShopJourney, BuysUpToTheCountFromWhichTheSecondPriceApplies) {
     EXPECT_EQ(MyProfile().m_Coin, 5000 - 3 * DiePrice);
     EXPECT_TRUE(IsTextShown("10/99"));
     ExpectHoldingsAsOnTheServer();
+    WaitUntil("the coins behind the shop while it stays open", [] { return FindAll("counters/coins/value").front()->Get<Text>()->GetText() == "3800"; });
 
     Tap("1のサイコロ");
     WaitForDialog(MenuDialogId::ShopItemBuy);

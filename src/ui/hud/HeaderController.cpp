@@ -13,6 +13,7 @@
 #include "events/LimitedEventNotice.h"
 #include "foundation/effects/EffectManager.h"
 #include "missions/MissionManager.h"
+#include "ui/hud/FullDialogHeaderController.h"
 #include "ui/hud/HudTutorial.h"
 #include "ui/hud/MultiEventNotice.h"
 #include "ui/hud/StatusBar.h"
@@ -91,9 +92,11 @@ void HeaderController::ShowBoardParts(bool isShown) {
     }
 }
 
+// A full-screen window over the board shows the same counters in its own bar, which then follows them too.
 void HeaderController::UpdateUserDataDisplay(AreaDefs::Region targetAreaType) {
     m_Statusbar->UpdateDisplay();
     m_HappyPoints->Refresh(targetAreaType);
+    if (m_FullDialogHeader) m_FullDialogHeader->UpdateContents();
 }
 
 std::vector<Ref<Object>> HeaderController::TopRow() const {

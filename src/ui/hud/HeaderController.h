@@ -23,7 +23,7 @@ public:
     void SetInteractable(bool isActive);
     void BoardPhaseDisplay();
     void BuildPhaseDisplay();
-    /// Non keeps the region that was chosen before.
+    /// Non keeps the region that was chosen before. The registered full-screen window's counters are refreshed too.
     void UpdateUserDataDisplay(AreaDefs::Region targetAreaType);
 
     // To the global menu.
