@@ -59,7 +59,8 @@ TEST_F(CurrencyShop, ASetIsChargedOnceAndDelivered) {
     Tap("yes");
     WaitForDialog(MenuDialogId::Decide);
     EXPECT_TRUE(IsTextShown("旅じたくセットを購入しました！"));
-    WaitUntil("the shop's coins while the purchase is told", [] { return FindAll("bar/counters/coins/value").front()->Get<Text>()->GetText() == "700"; });
+    WaitUntil("the shop's coins while the purchase is told",
+              [] { return FindAll("bar/counters/coins/value").front()->Get<Text>()->GetText() == "700"; });
     Tap("OK");
     WaitForDialog(MenuDialogId::GameMoneyShopAll);
     EXPECT_EQ(CallCount("gshop/recommend/buy"), 1);

@@ -80,7 +80,8 @@ TEST_F(ItemShopJourney, BuysUpToTheCountFromWhichTheSecondPriceApplies) {
     EXPECT_EQ(MyProfile().m_Coin, 5000 - 3 * DiePrice);
     EXPECT_TRUE(IsTextShown("10/99"));
     ExpectHoldingsAsOnTheServer();
-    WaitUntil("the coins behind the shop while it stays open", [] { return FindAll("counters/coins/value").front()->Get<Text>()->GetText() == "3800"; });
+    WaitUntil("the coins behind the shop while it stays open",
+              [] { return FindAll("counters/coins/value").front()->Get<Text>()->GetText() == "3800"; });
 
     Tap("1のサイコロ");
     WaitForDialog(MenuDialogId::ShopItemBuy);
