@@ -10,6 +10,7 @@
 #include "foundation/DebugCommon.h"
 #include "net/NetWorkHelper.h"
 #include "net/login/NetworkRequestLogin.h"
+#include "ui/screens/MenuDialogManager.h"
 
 DESCRIBE(NetworkManager, Component) {}
 
@@ -95,13 +96,24 @@ void NetworkManager::Update() {
     SaveWhatAnswersChanged();
 }
 
+namespace {
+
+// The frames that make a window and send its pictures are the heaviest; a save waits until it has opened.
+bool IsAWindowOnItsWay() {
+    if (!MenuDialogManager::isExist()) return false;
+    const MenuDialogManager& dialogs = *MenuDialogManager::Instance();
+    return dialogs.IsOpenPending() || (dialogs.IsOpen() && !dialogs.IsForegroundReady());
+}
+
+} // namespace
+
 // What the answers changed goes to the stored copy once their callers have taken it, so that a game stopped between
 // two turns does not start again with what the player held before them, where the next start cannot read it. The
 // tutorial saves at its own steps, from which it goes on after a stop. A login's answers are saved once it has shown
 // what it brings: a save in the midst of the board's load would add its copy of the records to the load's own peak.
 void NetworkManager::SaveWhatAnswersChanged() {
     if (m_FramesUntilSave == 0 || !UserDataManager::isExist()) return;
-    if (MyProfile().m_IsNowLogin || --m_FramesUntilSave > 0) return;
+    if (MyProfile().m_IsNowLogin || IsAWindowOnItsWay() || --m_FramesUntilSave > 0) return;
     if (MyProfile().m_TutorialID != TutorialDefs::TutorialEndNo) return;
     if (MyData().SaveCount() == m_SavesAtLastAnswer) MyData().SaveData();
 }
